@@ -1,0 +1,49 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// Throughput of each 512-bit hash function on 64-byte and 80-byte messages,
+// one thread; items per second are hashes per second.
+
+#include "hashes/sph_hash.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct alignas(64) AnyState {
+    unsigned char data[4096];
+};
+
+void HashMessage(benchmark::State& state, const SphHashFunction* pf, size_t nLen)
+{
+    std::vector<unsigned char> vMsg(nLen, 0x5a);
+    AnyState ctx;
+    unsigned char out[SPH_DIGEST_SIZE];
+    pf->Init(&ctx);
+    for (auto _ : state) {
+        pf->Absorb(&ctx, vMsg.data(), vMsg.size());
+        pf->Close(&ctx, out);
+        vMsg[0] = out[0];
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * nLen);
+}
+
+int RegisterAll()
+{
+    size_t nCount;
+    const SphHashFunction* pf = SphHashFunctions(nCount);
+    for (size_t i = 0; i < nCount; i++)
+        for (size_t nLen : {64, 80})
+            benchmark::RegisterBenchmark((std::string(pf[i].pszName) + "/" + std::to_string(nLen)).c_str(),
+                                         HashMessage, &pf[i], nLen);
+    return 0;
+}
+
+const int nRegistered = RegisterAll();
+
+} // namespace

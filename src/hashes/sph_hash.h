@@ -1,0 +1,54 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_HASHES_SPH_HASH_H
+#define QUORVANE_HASHES_SPH_HASH_H
+
+// The shared streaming interface of the fifteen 512-bit hash functions.
+//
+// Every function comes as a context record `sph_NAME_state` owned by the caller
+// and three operations:
+//   sph_NAME_init(cc)            sets cc to the function's initial state;
+//   sph_NAME(cc, data, len)      absorbs len bytes (any count, 0 included; with
+//                                len 0 data is not read); calls continue one message;
+//   sph_NAME_close(cc, dst)      pads, writes exactly 64 digest bytes to dst in the
+//                                byte order of the function's definition, and leaves
+//                                cc in its initial state again.
+// None allocates, none fails, none keeps state outside the context record, and
+// their constant tables are read-only, so any number of threads may hash at once.
+//
+// The descriptor table below lets tests and benchmarks drive all fifteen through
+// one loop; the chained block hash calls the typed functions directly.
+
+#include <cstddef>
+#include <cstdint>
+
+static const size_t SPH_DIGEST_SIZE = 64;
+
+struct SphHashFunction {
+    const char* pszName;    // the name used in the known-answer data, e.g. "blake512"
+    size_t nStateSize;      // sizeof the function's context record
+    void (*Init)(void* cc);
+    void (*Absorb)(void* cc, const void* data, size_t len);
+    void (*Close)(void* cc, void* dst);
+};
+
+/** The fifteen functions in the order of the chained block hash. */
+const SphHashFunction* SphHashFunctions(size_t& nCount);
+
+/** The function of that name, or nullptr. */
+const SphHashFunction* SphFindHashFunction(const char* pszName);
+
+/** Largest context record of the fifteen; a buffer of this size, aligned to 64, holds any. */
+size_t SphMaxStateSize();
+
+/** Run-time CPU features that the vectorised paths select on. Portable paths give the same
+ *  digests. A function reads these in its init operation and keeps its choice in the context. */
+bool SphCpuHasAesNi();
+bool SphCpuHasSse41();
+bool SphCpuHasAvx2();
+
+/** Makes the three queries above answer false from now on (true) or report the CPU again
+ *  (false), so tests can run the portable paths on any machine. */
+void SphForcePortable(bool fForce);
+
+#endif // QUORVANE_HASHES_SPH_HASH_H
