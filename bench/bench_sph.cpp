@@ -1,9 +1,11 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 //
-// Throughput of each 512-bit hash function on 64-byte and 80-byte messages,
-// one thread; items per second are hashes per second.
+// Throughput of each 512-bit hash function on 64-byte and 80-byte messages, and
+// of the chained block hash on a header; one thread, items per second are
+// hashes per second.
 
+#include "hashes/hashsph.h"
 #include "hashes/sph_hash.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +34,19 @@ void HashMessage(benchmark::State& state, const SphHashFunction* pf, size_t nLen
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * nLen);
 }
+
+// The block id: the fifteen-stage chain over an 80-byte header.
+void HashSphHeader(benchmark::State& state)
+{
+    unsigned char header[80] = {1};
+    for (auto _ : state) {
+        uint256 hash = HashSph(header, header + sizeof(header));
+        header[76] = *hash.begin();
+        benchmark::DoNotOptimize(hash);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HashSphHeader);
 
 int RegisterAll()
 {
