@@ -152,15 +152,16 @@ std::string OpenSslDigest(const char* pszAlgorithm, const std::vector<unsigned c
 
 TEST(SphOracleTest, WhirlpoolMatchesOpenSsl)
 {
+    // Loading any provider stops the default one from loading by itself: load both,
+    // and keep the default loaded for the tests after this one.
+    OSSL_PROVIDER_load(nullptr, "default");
     OSSL_PROVIDER* pLegacy = OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER* pDefault = OSSL_PROVIDER_load(nullptr, "default");
     ASSERT_NE(pLegacy, nullptr) << "OpenSSL legacy provider not available";
     for (const char* pszMsg : {"empty", "abc", "zero80", "seq64", "ramp1000", "abc448"}) {
         const std::vector<unsigned char> vMsg = SphVectorMessage(pszMsg);
         EXPECT_EQ(Digest(*SphFindHashFunction("whirlpool"), vMsg), OpenSslDigest("WHIRLPOOL", vMsg)) << pszMsg;
     }
     OSSL_PROVIDER_unload(pLegacy);
-    OSSL_PROVIDER_unload(pDefault);
 }
 
 TEST(SphOracleTest, KeccakIsNotSha3)
