@@ -3,16 +3,30 @@
 #ifndef QUORVANE_HASHES_HAMSI_H
 #define QUORVANE_HASHES_HAMSI_H
 
-// PLACEHOLDER: to be replaced by the real implementation.
+// Hamsi-512: 8-byte message blocks expanded by a linear code to 16 words, mixed
+// with the 16-word chaining value in a 32-word state by 6 rounds (12 rounds with
+// other constants for the final block, which holds the 64-bit bit length), with
+// the corrected initial value (the UTF-8 text of the designer's address).
 
 #include "hashes/sph_hash.h"
 
+#include <cstdint>
+
+/** Context of one Hamsi-512 computation. */
 struct sph_hamsi512_state {
-    unsigned char buf[1];
+    uint32_t h[16];           // chaining value
+    uint64_t nBytes;          // message bytes absorbed so far
+    uint32_t nPartial;        // bytes pending in partial (0..7)
+    unsigned char partial[8]; // start of an incomplete block
 };
 
+/** Sets cc to the Hamsi-512 initial state. */
 void sph_hamsi512_init(sph_hamsi512_state* cc);
+
+/** Absorbs len bytes of data; any len, with len 0 data is not read. */
 void sph_hamsi512(sph_hamsi512_state* cc, const void* data, size_t len);
+
+/** Pads, processes the length block, writes the 64-byte digest to dst and resets cc. */
 void sph_hamsi512_close(sph_hamsi512_state* cc, void* dst);
 
 #endif // QUORVANE_HASHES_HAMSI_H
