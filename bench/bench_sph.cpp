@@ -35,9 +35,11 @@ void HashMessage(benchmark::State& state, const SphHashFunction* pf, size_t nLen
     state.SetBytesProcessed(state.iterations() * nLen);
 }
 
-// The block id: the fifteen-stage chain over an 80-byte header.
-void HashSphHeader(benchmark::State& state)
+// The block id: the fifteen-stage chain over an 80-byte header, on the CPU's
+// fastest paths and, for comparison, with the portable code forced.
+void HashSphHeader(benchmark::State& state, bool fPortable)
 {
+    SphForcePortable(fPortable);
     unsigned char header[80] = {1};
     for (auto _ : state) {
         uint256 hash = HashSph(header, header + sizeof(header));
@@ -45,8 +47,10 @@ void HashSphHeader(benchmark::State& state)
         benchmark::DoNotOptimize(hash);
     }
     state.SetItemsProcessed(state.iterations());
+    SphForcePortable(false);
 }
-BENCHMARK(HashSphHeader);
+BENCHMARK_CAPTURE(HashSphHeader, fastest, false);
+BENCHMARK_CAPTURE(HashSphHeader, portable, true);
 
 int RegisterAll()
 {

@@ -2,6 +2,10 @@
 // Distributed under the MIT software license.
 #include "util.h"
 
+#include "netbase.h"
+#include "ui_interface.h"
+
+#include <openssl/rand.h>
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>
 #include <boost/program_options/detail/config_file.hpp>
@@ -14,9 +18,11 @@
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sys/time.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -32,6 +38,11 @@ bool fPrintToConsole = false;
 bool fPrintToDebugger = false;
 bool fLogTimestamps = false;
 bool fTestNet = false;
+bool fServer = false;
+bool fDaemon = false;
+bool fNoListen = false;
+std::atomic<bool> fRequestShutdown{false};
+std::atomic<bool> fShutdown{false};
 
 namespace {
 
@@ -122,6 +133,16 @@ std::mutex mutexDebugLog; // guards fileout and fStartedNewLine
 FILE* fileout = nullptr;
 bool fStartedNewLine = true;
 
+// Closes the log at process exit, after the last static object that might log.
+struct CDebugLogCloser {
+    ~CDebugLogCloser()
+    {
+        std::lock_guard<std::mutex> lock(mutexDebugLog);
+        if (fileout) fclose(fileout);
+        fileout = nullptr;
+    }
+} debugLogCloser;
+
 fs::path DebugLogPath() { return GetDataDir(true) / "debug.log"; }
 
 // Opens debug.log for appending, unbuffered. Needs mutexDebugLog.
@@ -156,9 +177,10 @@ int OutputDebugStringF(const char* pszFormat, ...)
 
     std::lock_guard<std::mutex> lock(mutexDebugLog);
     if (fReopenDebugLog.exchange(false) && fileout) {
-        // A failed reopen has closed the old stream: drop it and open afresh below.
-        fileout = freopen(DebugLogPath().string().c_str(), "a", fileout);
-        if (fileout) setbuf(fileout, nullptr);
+        // Close and open afresh (below) rather than freopen: when the new open fails
+        // there is no closed stream left to write to, and the next call retries.
+        fclose(fileout);
+        fileout = nullptr;
     }
     if (!fileout && !OpenDebugLog()) return 0;
 
@@ -470,4 +492,498 @@ void FileCommit(FILE* fileout)
 {
     fflush(fileout);
     fsync(fileno(fileout));
+}
+
+// ---------------------------------------------------------------------------
+// Amounts as text
+
+std::string FormatMoney(int64_t n, bool fPlus)
+{
+    // Unsigned magnitude: the most negative amount has no signed one.
+    uint64_t nAbs = n < 0 ? 0 - (uint64_t)n : (uint64_t)n;
+    uint64_t nQuotient = nAbs / (uint64_t)UNITS_PER_COIN;
+    uint64_t nRemainder = nAbs % (uint64_t)UNITS_PER_COIN;
+    std::string str = strprintf("%llu.%08llu", (unsigned long long)nQuotient, (unsigned long long)nRemainder);
+
+    // Trailing zeros go, but two decimals stay: two places left of the second
+    // decimal stands the ".", which stops the count.
+    size_t nTrim = 0;
+    for (size_t i = str.size() - 1; i >= 2 && str[i] == '0' && IsAsciiDigit(str[i - 2]); i--) nTrim++;
+    str.erase(str.size() - nTrim, nTrim);
+
+    if (n < 0)
+        str.insert(0, 1, '-');
+    else if (fPlus && n > 0)
+        str.insert(0, 1, '+');
+    return str;
+}
+
+bool ParseMoney(const std::string& str, int64_t& nRet) { return ParseMoney(str.c_str(), nRet); }
+
+bool ParseMoney(const char* pszIn, int64_t& nRet)
+{
+    std::string strWhole;
+    int64_t nUnits = 0;
+    const char* p = pszIn;
+    while (IsAsciiSpace(*p)) p++;
+    for (; *p; p++) {
+        if (*p == '.') {
+            p++;
+            int64_t nMult = UNITS_PER_CENT * 10;
+            while (IsAsciiDigit(*p) && nMult > 0) {
+                nUnits += nMult * (*p++ - '0');
+                nMult /= 10;
+            }
+            break;
+        }
+        if (IsAsciiSpace(*p)) break;
+        if (!IsAsciiDigit(*p)) return false;
+        strWhole.insert(strWhole.end(), *p);
+    }
+    for (; *p; p++)
+        if (!IsAsciiSpace(*p)) return false;
+    // Ten digits keep the product within the signed 64-bit range.
+    if (strWhole.size() > 10) return false;
+    int64_t nWhole = 0;
+    for (char c : strWhole) nWhole = nWhole * 10 + (c - '0');
+    nRet = nWhole * UNITS_PER_COIN + nUnits;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hex and text helpers
+
+bool IsHex(const std::string& str)
+{
+    for (char c : str)
+        if (HexDigit(c) < 0) return false;
+    return !str.empty() && str.size() % 2 == 0;
+}
+
+std::vector<unsigned char> ParseHex(const char* psz)
+{
+    std::vector<unsigned char> vch;
+    for (;;) {
+        while (IsAsciiSpace(*psz)) psz++;
+        int nHigh = HexDigit(*psz++);
+        if (nHigh < 0) break;
+        int nLow = HexDigit(*psz++);
+        if (nLow < 0) break;
+        vch.push_back((unsigned char)(nHigh * 16 + nLow));
+    }
+    return vch;
+}
+
+std::vector<unsigned char> ParseHex(const std::string& str) { return ParseHex(str.c_str()); }
+
+std::string ValueString(const std::vector<unsigned char>& vch)
+{
+    if (vch.size() > 4) return HexStr(vch);
+    // Script number: little-endian magnitude, sign in the top bit of the last byte.
+    // Four bytes give a magnitude of at most 2^31 - 1, so the value fits an int.
+    int64_t nMagnitude = 0;
+    bool fNegative = false;
+    for (size_t i = 0; i < vch.size(); i++) {
+        unsigned char c = vch[i];
+        if (i + 1 == vch.size() && (c & 0x80)) {
+            fNegative = true;
+            c &= 0x7f;
+        }
+        nMagnitude |= (int64_t)c << (8 * i);
+    }
+    return strprintf("%d", (int)(fNegative ? -nMagnitude : nMagnitude));
+}
+
+void ParseString(const std::string& str, char c, std::vector<std::string>& vstr)
+{
+    if (str.empty()) return;
+    size_t nBegin = 0;
+    for (;;) {
+        size_t nEnd = str.find(c, nBegin);
+        if (nEnd == std::string::npos) {
+            vstr.push_back(str.substr(nBegin));
+            return;
+        }
+        vstr.push_back(str.substr(nBegin, nEnd - nBegin));
+        nBegin = nEnd + 1;
+    }
+}
+
+bool WildcardMatch(const char* psz, const char* mask)
+{
+    for (;;) {
+        switch (*mask) {
+        case '\0':
+            return *psz == '\0';
+        case '*':
+            return WildcardMatch(psz, mask + 1) || (*psz && WildcardMatch(psz + 1, mask));
+        case '?':
+            if (*psz == '\0') return false;
+            break;
+        default:
+            if (*psz != *mask) return false;
+            break;
+        }
+        psz++;
+        mask++;
+    }
+}
+
+bool WildcardMatch(const std::string& str, const std::string& mask) { return WildcardMatch(str.c_str(), mask.c_str()); }
+
+// ---------------------------------------------------------------------------
+// Base64 and Base32
+
+namespace {
+
+// Value of each byte in the decoding alphabet, -1 outside it.
+int Decode64(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+int Decode32(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return c - 'a';
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= '2' && c <= '7') return c - '2' + 26;
+    return -1;
+}
+
+// True when p starts with nPad "=" characters followed by a non-alphabet byte.
+bool IsPaddedEnd(const char* p, int nPad, int (*decode)(unsigned char))
+{
+    for (int i = 0; i < nPad; i++)
+        if (*p++ != '=') return false;
+    return decode((unsigned char)*p) < 0;
+}
+
+} // namespace
+
+std::string EncodeBase64(const unsigned char* pch, size_t len)
+{
+    static const char* pbase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string strRet;
+    strRet.reserve((len + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= len; i += 3) {
+        uint32_t n = (uint32_t)pch[i] << 16 | (uint32_t)pch[i + 1] << 8 | pch[i + 2];
+        for (int nShift = 18; nShift >= 0; nShift -= 6) strRet += pbase64[(n >> nShift) & 63];
+    }
+    if (len - i == 1) {
+        uint32_t n = (uint32_t)pch[i] << 16;
+        strRet += pbase64[n >> 18];
+        strRet += pbase64[(n >> 12) & 63];
+        strRet += "==";
+    } else if (len - i == 2) {
+        uint32_t n = (uint32_t)pch[i] << 16 | (uint32_t)pch[i + 1] << 8;
+        strRet += pbase64[n >> 18];
+        strRet += pbase64[(n >> 12) & 63];
+        strRet += pbase64[(n >> 6) & 63];
+        strRet += '=';
+    }
+    return strRet;
+}
+
+std::string EncodeBase64(const std::string& str) { return EncodeBase64((const unsigned char*)str.data(), str.size()); }
+
+std::vector<unsigned char> DecodeBase64(const char* p, bool* pfInvalid)
+{
+    if (pfInvalid) *pfInvalid = false;
+    std::vector<unsigned char> vchRet;
+    vchRet.reserve(strlen(p) * 3 / 4);
+
+    int mode = 0;
+    int left = 0;
+    for (;; p++) {
+        int dec = Decode64((unsigned char)*p);
+        if (dec == -1) break;
+        switch (mode) {
+        case 0:
+            left = dec;
+            mode = 1;
+            break;
+        case 1:
+            vchRet.push_back((unsigned char)((left << 2) | (dec >> 4)));
+            left = dec & 15;
+            mode = 2;
+            break;
+        case 2:
+            vchRet.push_back((unsigned char)((left << 4) | (dec >> 2)));
+            left = dec & 3;
+            mode = 3;
+            break;
+        case 3:
+            vchRet.push_back((unsigned char)((left << 6) | dec));
+            mode = 0;
+            break;
+        }
+    }
+
+    if (pfInvalid) {
+        switch (mode) {
+        case 0: // a whole number of groups: what follows does not matter
+            break;
+        case 1: // a lone character carries less than a byte
+            *pfInvalid = true;
+            break;
+        case 2:
+            *pfInvalid = left != 0 || !IsPaddedEnd(p, 2, Decode64);
+            break;
+        case 3:
+            *pfInvalid = left != 0 || !IsPaddedEnd(p, 1, Decode64);
+            break;
+        }
+    }
+    return vchRet;
+}
+
+std::string DecodeBase64(const std::string& str)
+{
+    std::vector<unsigned char> vchRet = DecodeBase64(str.c_str());
+    return std::string(vchRet.begin(), vchRet.end());
+}
+
+std::string EncodeBase32(const unsigned char* pch, size_t len)
+{
+    static const char* pbase32 = "abcdefghijklmnopqrstuvwxyz234567";
+    // Characters and "=" written for a last group of 1..4 bytes.
+    static const int nChars[5] = {0, 2, 4, 5, 7};
+    static const int nPadding[5] = {0, 6, 4, 3, 1};
+    std::string strRet;
+    strRet.reserve((len + 4) / 5 * 8);
+    for (size_t i = 0; i < len; i += 5) {
+        size_t nGroup = std::min<size_t>(5, len - i);
+        uint64_t n = 0;
+        for (size_t j = 0; j < 5; j++) n = n << 8 | (j < nGroup ? pch[i + j] : 0);
+        int nOut = nGroup == 5 ? 8 : nChars[nGroup];
+        for (int k = 0; k < nOut; k++) strRet += pbase32[(n >> (35 - 5 * k)) & 31];
+        if (nGroup < 5) strRet.append(nPadding[nGroup], '=');
+    }
+    return strRet;
+}
+
+std::string EncodeBase32(const std::string& str) { return EncodeBase32((const unsigned char*)str.data(), str.size()); }
+
+std::vector<unsigned char> DecodeBase32(const char* p, bool* pfInvalid)
+{
+    if (pfInvalid) *pfInvalid = false;
+    std::vector<unsigned char> vchRet;
+    vchRet.reserve(strlen(p) * 5 / 8);
+
+    int mode = 0;
+    int left = 0;
+    for (;; p++) {
+        int dec = Decode32((unsigned char)*p);
+        if (dec == -1) break;
+        switch (mode) {
+        case 0:
+            left = dec;
+            mode = 1;
+            break;
+        case 1:
+            vchRet.push_back((unsigned char)((left << 3) | (dec >> 2)));
+            left = dec & 3;
+            mode = 2;
+            break;
+        case 2:
+            left = left << 5 | dec;
+            mode = 3;
+            break;
+        case 3:
+            vchRet.push_back((unsigned char)((left << 1) | (dec >> 4)));
+            left = dec & 15;
+            mode = 4;
+            break;
+        case 4:
+            vchRet.push_back((unsigned char)((left << 4) | (dec >> 1)));
+            left = dec & 1;
+            mode = 5;
+            break;
+        case 5:
+            left = left << 5 | dec;
+            mode = 6;
+            break;
+        case 6:
+            vchRet.push_back((unsigned char)((left << 2) | (dec >> 3)));
+            left = dec & 7;
+            mode = 7;
+            break;
+        case 7:
+            vchRet.push_back((unsigned char)((left << 5) | dec));
+            mode = 0;
+            break;
+        }
+    }
+
+    if (pfInvalid) {
+        // "=" needed after a stop in each state; -1 where no padding can end the text.
+        static const int nPadNeeded[8] = {0, -1, 6, -1, 4, 3, -1, 1};
+        int nPad = nPadNeeded[mode];
+        if (nPad < 0)
+            *pfInvalid = true;
+        else if (nPad > 0)
+            *pfInvalid = left != 0 || !IsPaddedEnd(p, nPad, Decode32);
+    }
+    return vchRet;
+}
+
+std::string DecodeBase32(const std::string& str)
+{
+    std::vector<unsigned char> vchRet = DecodeBase32(str.c_str());
+    return std::string(vchRet.begin(), vchRet.end());
+}
+
+// ---------------------------------------------------------------------------
+// Random numbers
+
+namespace {
+
+// Every caller relies on its value being unpredictable (eviction points, salts,
+// coin selection), so a pool that cannot deliver stops the process.
+void GetRandBytes(unsigned char* buf, int num)
+{
+    if (RAND_bytes(buf, num) != 1) {
+        OutputDebugStringF("GetRandBytes() : RAND_bytes failed, aborting\n");
+        fprintf(stderr, "Error: GetRandBytes() : RAND_bytes failed, aborting\n");
+        abort();
+    }
+}
+
+} // namespace
+
+void RandAddSeed()
+{
+    // The wall clock even under a mock time: the sample is entropy, not node time.
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    int64_t nCounter = (int64_t)tv.tv_sec * 1000000 + tv.tv_usec;
+    RAND_add(&nCounter, sizeof(nCounter), 1.5);
+}
+
+void RandAddSeedPerfmon() { RandAddSeed(); }
+
+uint64_t GetRand(uint64_t nMax)
+{
+    if (nMax == 0) return 0;
+    // The largest multiple of nMax below 2^64 avoids modulo bias.
+    uint64_t nRange = (std::numeric_limits<uint64_t>::max() / nMax) * nMax;
+    uint64_t nRand = 0;
+    do {
+        GetRandBytes((unsigned char*)&nRand, sizeof(nRand));
+    } while (nRand >= nRange);
+    return nRand % nMax;
+}
+
+int GetRandInt(int nMax) { return (int)GetRand((uint64_t)(int64_t)nMax); }
+
+uint256 GetRandHash()
+{
+    uint256 hash;
+    GetRandBytes(hash.begin(), (int)hash.size());
+    return hash;
+}
+
+namespace {
+
+// Runs during static initialisation, before any node code: seeds the pool once.
+// OpenSSL 3 guards its own state, so unlike 1.0 it needs no table of locks and
+// no locking callback from us; CRYPTO_set_locking_callback is a no-op there.
+class CInit
+{
+public:
+    CInit() { RandAddSeed(); }
+};
+
+CInit instance_of_cinit;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Network-adjusted time
+
+namespace {
+
+std::atomic<int64_t> nTimeOffset{0};
+
+// Guards the samples, the known peers and the warning flag. The node feeds them
+// from the message thread only, but a lock of their own keeps them sound for any
+// caller; it is never held while the warning is shown.
+std::mutex cs_timeData;
+CMedianFilter<int64_t> vTimeOffsets(200, 0);
+std::set<CNetAddr> setKnown; // the address only: a CAddress is sliced, its port dropped
+bool fDone = false;
+
+// nTime - nNow, saturated at +/-INT64_MAX: a peer can announce any 64-bit time.
+int64_t ClockDifference(int64_t nTime, int64_t nNow)
+{
+    int64_t nDiff;
+    if (__builtin_sub_overflow(nTime, nNow, &nDiff) || nDiff == std::numeric_limits<int64_t>::min())
+        return nTime < nNow ? -std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::max();
+    return nDiff;
+}
+
+} // namespace
+
+int64_t GetTimeOffset() { return nTimeOffset.load(std::memory_order_relaxed); }
+
+int64_t GetAdjustedTime() { return GetTime() + GetTimeOffset(); }
+
+void AddTimeData(const CNetAddr& ip, int64_t nTime)
+{
+    int64_t nNow = GetTime();
+    std::string strWarning;
+    {
+        std::lock_guard<std::mutex> lock(cs_timeData);
+        if (!setKnown.insert(ip).second) return;
+
+        int64_t nOffsetSample = ClockDifference(nTime, nNow);
+        vTimeOffsets.input(nOffsetSample);
+        OutputDebugStringF("Added time data, samples %d, offset %+lld (%+lld minutes)\n", vTimeOffsets.size(),
+                           (long long)nOffsetSample, (long long)(nOffsetSample / 60));
+        if (vTimeOffsets.size() < 5 || (vTimeOffsets.size() & 1) == 0) return;
+
+        int64_t nMedian = vTimeOffsets.median();
+        std::vector<int64_t> vSorted = vTimeOffsets.sorted();
+        // The samples saturate at +/-INT64_MAX, so their magnitudes have a form.
+        if (std::abs(nMedian) < 70 * 60) {
+            nTimeOffset.store(nMedian, std::memory_order_relaxed);
+        } else {
+            nTimeOffset.store(0, std::memory_order_relaxed);
+            if (!fDone) {
+                bool fMatch = false;
+                for (int64_t nOffset : vSorted)
+                    if (nOffset != 0 && std::abs(nOffset) < 5 * 60) fMatch = true;
+                if (!fMatch) {
+                    fDone = true;
+                    strWarning = _("Warning: Please check that your computer's date and time are correct! If your "
+                                   "clock is wrong Quorvane will not work properly.");
+                    SetMiscWarning(strWarning);
+                    OutputDebugStringF("*** %s\n", strWarning.c_str());
+                }
+            }
+        }
+        if (fDebug) {
+            for (int64_t n : vSorted) OutputDebugStringF("%+lld  ", (long long)n);
+            OutputDebugStringF("|  ");
+        }
+        int64_t nOffset = nTimeOffset.load(std::memory_order_relaxed);
+        OutputDebugStringF("nTimeOffset = %+lld  (%+lld minutes)\n", (long long)nOffset, (long long)(nOffset / 60));
+    }
+    if (!strWarning.empty())
+        uiInterface.ThreadSafeMessageBox(strWarning + " ", "Quorvane", CClientUIInterface::MSG_WARNING | CClientUIInterface::MSG_OK);
+}
+
+void ResetTimeData()
+{
+    std::lock_guard<std::mutex> lock(cs_timeData);
+    vTimeOffsets = CMedianFilter<int64_t>(200, 0);
+    setKnown.clear();
+    fDone = false;
+    nTimeOffset.store(0, std::memory_order_relaxed);
 }

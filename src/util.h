@@ -4,11 +4,17 @@
 #define QUORVANE_UTIL_H
 
 // The runtime foundation's utility module: the option store and configuration
-// file, the data directory, the debug log and error reporting, the clock, and
-// the current warning text.
+// file, the data directory, the debug log and error reporting, the clock, the
+// current warning text, amounts and byte strings as text, random numbers and the
+// network-adjusted time.
+
+#include "uint256.h"
 
 #include <boost/filesystem/path.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+class CNetAddr;
 
 // ---------------------------------------------------------------------------
 // Process-wide flags. Start-up sets them from the options before its first log
@@ -30,6 +38,16 @@ extern bool fPrintToConsole;
 extern bool fPrintToDebugger;
 extern bool fLogTimestamps;
 extern bool fTestNet;
+extern bool fServer;
+extern bool fDaemon;
+extern bool fNoListen;
+/** Set by the termination-signal handler; the message thread polls it. */
+extern std::atomic<bool> fRequestShutdown;
+/** Set once by Shutdown; every thread loop tests it and ends. */
+extern std::atomic<bool> fShutdown;
+
+/** strftime format, applied to UTC, of the time stamps the stake code logs. */
+static const std::string strTimestampFormat("%Y-%m-%d %H:%M:%S UTC");
 
 /** Set by the SIGHUP handler: the next write to debug.log reopens the file. */
 void RequestReopenDebugLog();
@@ -39,6 +57,15 @@ void RequestReopenDebugLog();
 
 inline bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+/** 0..15 for an ASCII hex digit of either case, -1 for every other byte. */
+inline int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 // ---------------------------------------------------------------------------
 // Text formatting and the log.
@@ -132,5 +159,163 @@ void FileCommit(FILE* fileout);
 /** Seconds since 1970: the mock time when one is set (non-zero), else the system clock. */
 int64_t GetTime();
 void SetMockTime(int64_t nMockTimeIn);
+
+// ---------------------------------------------------------------------------
+// Amounts as text. An amount is a signed 64-bit count of base units.
+
+static const int64_t UNITS_PER_COIN = 100000000;
+static const int64_t UNITS_PER_CENT = 1000000;
+
+/** Coin text with two to eight decimals ("1.50", "0.00000001"); "-" in front of a
+ *  negative amount, "+" in front of a positive one when fPlus is set. Never fails;
+ *  does not check the money range. */
+std::string FormatMoney(int64_t n, bool fPlus = false);
+
+/** Reads coin text: optional white space, at most ten whole-coin digits, optionally
+ *  "." and at most eight decimals, optional white space. No sign. On failure returns
+ *  false and leaves nRet untouched. The string form ends at the first NUL. */
+bool ParseMoney(const std::string& str, int64_t& nRet);
+bool ParseMoney(const char* pszIn, int64_t& nRet);
+
+// ---------------------------------------------------------------------------
+// Hex and text helpers.
+
+/** True for a non-empty, even-length text of hex digits only (no "0x", no space). */
+bool IsHex(const std::string& str);
+
+/** Decodes hex pairs, each optionally preceded by white space, up to the first pair
+ *  that is not hex; a final lone digit is dropped. Never fails: callers that must
+ *  refuse bad input check IsHex first. */
+std::vector<unsigned char> ParseHex(const char* psz);
+std::vector<unsigned char> ParseHex(const std::string& str);
+
+/** Lower-case hex of the bytes in [itbegin, itend), optionally one space between bytes. */
+template <typename T>
+std::string HexStr(const T itbegin, const T itend, bool fSpaces = false)
+{
+    static const char hexmap[] = "0123456789abcdef";
+    std::string rv;
+    rv.reserve((itend - itbegin) * 3);
+    for (T it = itbegin; it < itend; ++it) {
+        unsigned char val = (unsigned char)(*it);
+        if (fSpaces && it != itbegin) rv.push_back(' ');
+        rv.push_back(hexmap[val >> 4]);
+        rv.push_back(hexmap[val & 15]);
+    }
+    return rv;
+}
+
+template <typename T>
+std::string HexStr(const T& vch, bool fSpaces = false)
+{
+    return HexStr(vch.begin(), vch.end(), fSpaces);
+}
+
+/** The text of a pushed script value: a push of up to four bytes as the signed script
+ *  number it encodes (little-endian magnitude, sign in the top bit of the last byte),
+ *  a longer push as hex. */
+std::string ValueString(const std::vector<unsigned char>& vch);
+
+/** Appends to vstr each piece of str between separators, empty pieces included;
+ *  appends nothing for an empty str. */
+void ParseString(const std::string& str, char c, std::vector<std::string>& vstr);
+
+/** Glob match of the whole text: "*" any run of characters, "?" exactly one; no escape. */
+bool WildcardMatch(const char* psz, const char* mask);
+bool WildcardMatch(const std::string& str, const std::string& mask);
+
+// ---------------------------------------------------------------------------
+// Base64 and Base32 (RFC 4648, with "=" padding; Base32 in lower case).
+// The decoders stop at the first character outside the alphabet and return what
+// they decoded; when pfInvalid is given it is set to whether that stop is not a
+// well-formed end of an encoded text. They never throw.
+
+std::string EncodeBase64(const unsigned char* pch, size_t len);
+std::string EncodeBase64(const std::string& str);
+std::vector<unsigned char> DecodeBase64(const char* p, bool* pfInvalid = nullptr);
+std::string DecodeBase64(const std::string& str);
+std::string EncodeBase32(const unsigned char* pch, size_t len);
+std::string EncodeBase32(const std::string& str);
+std::vector<unsigned char> DecodeBase32(const char* p, bool* pfInvalid = nullptr);
+std::string DecodeBase32(const std::string& str);
+
+// ---------------------------------------------------------------------------
+// Random numbers, from the cryptographic library's pool. A failure of the pool is
+// logged and aborts the process: no caller can do without its random value.
+
+/** Mixes one wall-clock sample (microseconds) into the pool. */
+void RandAddSeed();
+void RandAddSeedPerfmon();
+
+/** Uniform in [0, nMax); 0 when nMax is 0, without drawing. */
+uint64_t GetRand(uint64_t nMax);
+/** Uniform in [0, nMax); 0 when nMax is 0. nMax must not be negative. */
+int GetRandInt(int nMax);
+/** 32 random bytes; byte 0 of the draw is the least significant byte. */
+uint256 GetRandHash();
+
+// ---------------------------------------------------------------------------
+// Network-adjusted time.
+
+/** A sliding window of the last nSize values with their median. Holds at least one
+ *  value (the initial one) at all times. No lock of its own: each user guards its
+ *  instance. */
+template <typename T>
+class CMedianFilter
+{
+private:
+    std::vector<T> vValues;
+    std::vector<T> vSorted;
+    unsigned int nSize;
+
+public:
+    CMedianFilter(unsigned int size, T initial_value) : nSize(size)
+    {
+        vValues.reserve(size);
+        vValues.push_back(initial_value);
+        vSorted = vValues;
+    }
+
+    void input(T value)
+    {
+        if (vValues.size() == nSize) vValues.erase(vValues.begin());
+        vValues.push_back(value);
+        vSorted = vValues;
+        std::sort(vSorted.begin(), vSorted.end());
+    }
+
+    /** The middle sorted value; for an even count the mean of the two middle values,
+     *  truncated toward zero and computed without overflow for any values. */
+    T median() const
+    {
+        size_t size = vSorted.size();
+        assert(size > 0);
+        if (size & 1) return vSorted[size / 2];
+        T a = vSorted[size / 2 - 1];
+        T b = vSorted[size / 2];
+        // With opposite signs the sum cannot overflow; with equal signs the halves
+        // and their remainders add up to the truncated mean.
+        if ((a < 0) != (b < 0)) return (a + b) / 2;
+        return a / 2 + b / 2 + (a % 2 + b % 2) / 2;
+    }
+
+    int size() const { return (int)vValues.size(); }
+    std::vector<T> sorted() const { return vSorted; }
+};
+
+/** The network time offset in seconds (the median of the peers' clock differences
+ *  while it lies within 70 minutes, else 0). Lock-free. */
+int64_t GetTimeOffset();
+/** GetTime() plus the network time offset. Lock-free. */
+int64_t GetAdjustedTime();
+
+/** Records the clock difference a peer announced, once per peer address (port not
+ *  counted), and may change the offset or warn once that the local clock looks wrong.
+ *  Any 64-bit nTime is accepted: the difference saturates at +/-INT64_MAX. */
+void AddTimeData(const CNetAddr& ip, int64_t nTime);
+
+/** Forgets all clock samples, the known peers, the offset and the given warning. Only
+ *  tests call it: the running node keeps one set of samples for its life. */
+void ResetTimeData();
 
 #endif // QUORVANE_UTIL_H

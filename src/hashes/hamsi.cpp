@@ -22,7 +22,7 @@ const uint32_t kHamsi512Iv[16] = {
 // symbols go in groups of three (read as one GF(64) element), each group enters
 // every run of six code symbols multiplied by a constant of that run, and each run
 // is a word of a [6, 3] inner code; a row that breaks this is mistyped.
-const uint32_t kGenerator[32][16] = {
+constexpr uint32_t kGenerator[32][16] = {
     {0xef0b0270, 0x3afd0000, 0x5dae0000, 0x69490000, 0x9b0f3c06, 0x4405b5f9, 0x66140a51, 0x924f5d0a,
      0xc96b0030, 0xe7250000, 0x2f840000, 0x264f0000, 0x08695bf9, 0x6dfcf137, 0x509f6984, 0x9e69af68},
     {0x145a3c00, 0xb9e90000, 0x61270000, 0xf1610000, 0xce613d6c, 0xb0493d78, 0x47a96720, 0xe18e24c5,

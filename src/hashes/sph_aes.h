@@ -32,30 +32,27 @@ constexpr uint8_t GfMul(uint8_t a, uint8_t b)
     return r;
 }
 
-constexpr uint8_t GfInverse(uint8_t x)
-{
-    if (x == 0) return 0;
-    // x^254 = x^-1 in GF(2^8).
-    uint8_t r = 1;
-    for (int i = 0; i < 254; i++) r = GfMul(r, x);
-    return r;
-}
-
 constexpr uint8_t Rotl8(uint8_t x, int n) { return uint8_t((x << n) | (x >> (8 - n))); }
 
-constexpr uint8_t SubByte(uint8_t x)
-{
-    uint8_t b = GfInverse(x);
-    return uint8_t(b ^ Rotl8(b, 1) ^ Rotl8(b, 2) ^ Rotl8(b, 3) ^ Rotl8(b, 4) ^ 0x63);
-}
+constexpr uint8_t Affine(uint8_t b) { return uint8_t(b ^ Rotl8(b, 1) ^ Rotl8(b, 2) ^ Rotl8(b, 3) ^ Rotl8(b, 4) ^ 0x63); }
 
 struct Tables {
     uint8_t sbox[256];
     uint32_t t0[256];
     constexpr Tables() : sbox(), t0()
     {
+        // Inverses through powers of the generator 3: x^-1 = 3^(255 - log3 x). Cheap
+        // enough for every compiler's constant-evaluation limit.
+        uint8_t exp[256] = {}, log[256] = {};
+        uint8_t p = 1;
+        for (int i = 0; i < 255; i++) {
+            exp[i] = p;
+            log[p] = uint8_t(i);
+            p = uint8_t(p ^ XTime(p));
+        }
         for (int i = 0; i < 256; i++) {
-            uint8_t s = SubByte(uint8_t(i));
+            uint8_t inv = i == 0 ? 0 : exp[(255 - log[i]) % 255];
+            uint8_t s = Affine(inv);
             sbox[i] = s;
             t0[i] = uint32_t(GfMul(s, 2)) | (uint32_t(s) << 8) | (uint32_t(s) << 16) |
                     (uint32_t(GfMul(s, 3)) << 24);

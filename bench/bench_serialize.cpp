@@ -1,0 +1,63 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The serialization paths every node runs for each transaction and block:
+// computing a transaction id by serializing into a CHashWriter (items per
+// second are ids per second), and reading a block of 100 transactions from a
+// memory stream (bytes per second of block data).
+
+#include "hash.h"
+#include "main.h"
+#include "serialize.h"
+#include "version.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A typical payment: two signed inputs, a payment and a change output.
+CTransaction TypicalTx(uint32_t nSalt)
+{
+    CTransaction tx;
+    tx.nTime = 1400000000 + nSalt;
+    for (uint32_t i = 0; i < 2; i++) {
+        CTxIn in(COutPoint(uint256(static_cast<uint64_t>(nSalt) * 7 + i), i));
+        in.scriptSig.assign(107, static_cast<unsigned char>(0x30 + i));
+        tx.vin.push_back(in);
+    }
+    for (int i = 0; i < 2; i++) {
+        CTxOut out;
+        out.nValue = 100000000LL * (i + 1);
+        out.scriptPubKey.assign(25, 0x76);
+        tx.vout.push_back(out);
+    }
+    return tx;
+}
+
+void TransactionId(benchmark::State& state)
+{
+    const CTransaction tx = TypicalTx(1);
+    for (auto _ : state) benchmark::DoNotOptimize(tx.GetHash());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TransactionId);
+
+void DeserializeBlock(benchmark::State& state)
+{
+    CBlock block;
+    for (uint32_t i = 0; i < 100; i++) block.vtx.push_back(TypicalTx(i));
+    block.vchBlockSig.assign(71, 0x30);
+    CDataStream ssBlock(STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+    ssBlock << block;
+    const std::vector<char> vBytes(ssBlock.begin(), ssBlock.end());
+    for (auto _ : state) {
+        CDataStream ss(vBytes, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+        CBlock back;
+        ss >> back;
+        benchmark::DoNotOptimize(back.vtx.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(vBytes.size()));
+}
+BENCHMARK(DeserializeBlock);
+
+} // namespace
