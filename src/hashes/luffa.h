@@ -3,7 +3,7 @@
 #ifndef QUORVANE_HASHES_LUFFA_H
 #define QUORVANE_HASHES_LUFFA_H
 
-// Luffa-512, second-round specification: five 256-bit lanes, 32-byte blocks,
+// Luffa-512, as defined for the second SHA-3 round: five 256-bit lanes, 32-byte blocks,
 // 8 steps per lane permutation, two blank rounds at the end.
 
 #include "hashes/sph_hash.h"

@@ -1,0 +1,311 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "tovrikrpc.h"
+
+#include "init.h"
+#include "util.h"
+
+#include <iterator>
+#include <set>
+#include <stdexcept>
+
+using namespace json;
+
+std::string strRPCUserColonPass;
+CRecursiveLock cs_THREAD_RPCHANDLER;
+
+namespace {
+
+// The money range of RPC amounts: 0 to 26,298,000 coins.
+const int64_t MAX_MONEY_UNITS = 26298000 * UNITS_PER_COIN;
+
+bool IsInMoneyRange(int64_t nAmount) { return nAmount >= 0 && nAmount <= MAX_MONEY_UNITS; }
+
+// A method name goes into the log as one line whatever the client sent.
+std::string LoggableMethodName(const std::string& strMethod)
+{
+    std::string str(strMethod);
+    for (char& c : str)
+        if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
+    return str;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Messages and errors
+
+Object JSONRPCError(int nCode, const std::string& strMessage)
+{
+    Object error;
+    error.push_back(Pair("code", nCode));
+    error.push_back(Pair("message", strMessage));
+    return error;
+}
+
+std::string JSONRPCRequest(const std::string& strMethod, const Array& params, const Value& id)
+{
+    Object request;
+    request.push_back(Pair("method", strMethod));
+    request.push_back(Pair("params", params));
+    request.push_back(Pair("id", id));
+    return write_string(Value(std::move(request))) + "\n";
+}
+
+Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id)
+{
+    Object reply;
+    reply.push_back(Pair("result", error.is_null() ? result : Value()));
+    reply.push_back(Pair("error", error));
+    reply.push_back(Pair("id", id));
+    return reply;
+}
+
+std::string JSONRPCReply(const Value& result, const Value& error, const Value& id)
+{
+    return write_string(Value(JSONRPCReplyObj(result, error, id))) + "\n";
+}
+
+void JSONRequest::parse(const Value& valRequest)
+{
+    if (valRequest.type() != obj_type)
+        throw JSONRPCError(RPCERR_INVALID_REQUEST, "Invalid Request object");
+    const Object& request = valRequest.get_obj();
+
+    id = find_value(request, "id");
+
+    const Value& valMethod = find_value(request, "method");
+    if (valMethod.is_null())
+        throw JSONRPCError(RPCERR_INVALID_REQUEST, "Missing method");
+    if (valMethod.type() != str_type)
+        throw JSONRPCError(RPCERR_INVALID_REQUEST, "Method must be a string");
+    method = valMethod.get_str();
+    // Miners poll these two many times a second; logging them would bury the rest.
+    if (method != "getwork" && method != "getblocktemplate")
+        OutputDebugStringF("ThreadRPCServer method=%s\n", LoggableMethodName(method).c_str());
+
+    const Value& valParams = find_value(request, "params");
+    if (valParams.type() == array_type)
+        params = valParams.get_array();
+    else if (valParams.is_null())
+        params = Array();
+    else
+        throw JSONRPCError(RPCERR_INVALID_REQUEST, "Params must be an array");
+}
+
+// ---------------------------------------------------------------------------
+// Parameter and value helpers
+
+void RPCTypeCheck(const Array& params, const std::list<Value_type>& typesExpected, bool fAllowNull)
+{
+    size_t i = 0;
+    for (Value_type t : typesExpected) {
+        if (i >= params.size()) break;
+        const Value& v = params[i++];
+        if (v.type() != t && !(fAllowNull && v.is_null()))
+            throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Expected type %s, got %s", Value_type_name(t), Value_type_name(v.type())));
+    }
+}
+
+void RPCTypeCheck(const Object& o, const std::map<std::string, Value_type>& typesExpected, bool fAllowNull)
+{
+    for (const auto& [strName, t] : typesExpected) {
+        const Value& v = find_value(o, strName);
+        if (!fAllowNull && v.is_null())
+            throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Missing %s", strName.c_str()));
+        if (v.type() != t && !(fAllowNull && v.is_null()))
+            throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Expected type %s for %s, got %s", Value_type_name(t), strName.c_str(), Value_type_name(v.type())));
+    }
+}
+
+int64_t AmountFromValue(const Value& value)
+{
+    double dAmount = value.get_real();
+    // Written so that NaN is refused as well.
+    if (!(dAmount > 0.0))
+        throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
+    double dUnits = dAmount * (double)UNITS_PER_COIN + 0.5;
+    // 2^63: converting anything at or above it to int64 is undefined.
+    if (!(dUnits < 9223372036854775808.0))
+        throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
+    int64_t nAmount = (int64_t)dUnits;
+    if (!IsInMoneyRange(nAmount))
+        throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
+    return nAmount;
+}
+
+Value ValueFromAmount(int64_t nAmount)
+{
+    return Value((double)nAmount / (double)UNITS_PER_COIN);
+}
+
+std::string HexBits(unsigned int nBits)
+{
+    return strprintf("%08x", nBits);
+}
+
+namespace {
+
+const std::string& HexParameterText(const Value& v, const std::string& strName)
+{
+    static const std::string strEmpty;
+    const std::string& strHex = v.type() == str_type ? v.get_str() : strEmpty;
+    if (!IsHex(strHex))
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, strName + " must be hexadecimal string (not '" + strHex + "')");
+    return strHex;
+}
+
+} // namespace
+
+uint256 ParseHashV(const Value& v, const std::string& strName)
+{
+    uint256 hash;
+    hash.SetHex(HexParameterText(v, strName));
+    return hash;
+}
+
+uint256 ParseHashO(const Object& o, const std::string& strKey)
+{
+    return ParseHashV(find_value(o, strKey), strKey);
+}
+
+std::vector<unsigned char> ParseHexV(const Value& v, const std::string& strName)
+{
+    return ParseHex(HexParameterText(v, strName));
+}
+
+std::vector<unsigned char> ParseHexO(const Object& o, const std::string& strKey)
+{
+    return ParseHexV(find_value(o, strKey), strKey);
+}
+
+// ---------------------------------------------------------------------------
+// The commands of the table itself
+
+namespace {
+
+// The detach flag that stop's parameter sets belongs to the wallet database
+// environment, which consults it when it flushes at shutdown; this node has no
+// such environment yet, so the checked value has nothing to change.
+void SetDatabaseDetachForShutdown(bool)
+{
+}
+
+} // namespace
+
+Value help(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "help [command]\n"
+            "List commands, or get help for a command.");
+
+    std::string strCommand;
+    if (params.size() > 0)
+        strCommand = params[0].get_str();
+    return tableRPC.help(strCommand);
+}
+
+Value stop(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "stop <detach>\n"
+            "<detach> is true or false to detach the database or not for this stop only\n"
+            "Stop Quorvane server (and possibly override the detachdb config value).");
+
+    if (params.size() > 0)
+        SetDatabaseDetachForShutdown(params[0].get_bool());
+    StartShutdown();
+    return "Quorvane server stopping";
+}
+
+// ---------------------------------------------------------------------------
+// Command table and dispatcher
+
+namespace {
+
+// Table order is the order commands are registered in; help lists them by name.
+const CRPCCommand vRPCCommands[] = {
+    //  name       handler  allowedInSafeMode  runsWithoutLocks
+    {"help", &help, true, true},
+    {"stop", &stop, true, true},
+};
+
+// The warning that puts the server in safe mode, empty when there is none.
+// -testsafemode is the one source the node has without a chain state; the
+// chain's own warnings (an invalid checkpoint, an applicable alert) come with it.
+std::string GetRPCWarning()
+{
+    return GetBoolArg("-testsafemode") ? "test" : "";
+}
+
+// Runs a command that is not lock-free. Its locks are the chain lock cs_main,
+// then the main wallet's cs_walletState, held across the call; neither exists in
+// this node yet, so the handler runs as a lock-free one does.
+Value CallWithChainAndWalletLocks(const CRPCCommand& cmd, const Array& params)
+{
+    return cmd.handler(params, false);
+}
+
+} // namespace
+
+CRPCTable::CRPCTable() : CRPCTable(std::begin(vRPCCommands), std::end(vRPCCommands)) {}
+
+CRPCTable::CRPCTable(const CRPCCommand* pBegin, const CRPCCommand* pEnd)
+{
+    for (const CRPCCommand* pcmd = pBegin; pcmd != pEnd; ++pcmd)
+        commandsByName[pcmd->name] = pcmd;
+}
+
+const CRPCCommand* CRPCTable::operator[](const std::string& strName) const
+{
+    auto it = commandsByName.find(strName);
+    return it == commandsByName.end() ? nullptr : it->second;
+}
+
+std::string CRPCTable::help(const std::string& strCommand) const
+{
+    std::string strRet;
+    std::set<rpcfn_type> setDone;
+    for (const auto& [strName, pcmd] : commandsByName) {
+        if (strName.find("label") != std::string::npos) continue;
+        if (!strCommand.empty() && strName != strCommand) continue;
+        if (!setDone.insert(pcmd->handler).second) continue;
+        try {
+            pcmd->handler(Array(), true);
+        } catch (const std::exception& e) {
+            std::string strHelp = e.what();
+            if (strCommand.empty()) {
+                size_t nNewline = strHelp.find('\n');
+                if (nNewline != std::string::npos) strHelp.resize(nNewline);
+            }
+            strRet += strHelp + "\n";
+        }
+    }
+    if (strRet.empty())
+        strRet = strprintf("help: unknown command: %s\n", strCommand.c_str());
+    strRet.resize(strRet.size() - 1);
+    return strRet;
+}
+
+Value CRPCTable::execute(const std::string& strMethod, const Array& params) const
+{
+    const CRPCCommand* pcmd = (*this)[strMethod];
+    if (!pcmd)
+        throw JSONRPCError(RPCERR_METHOD_NOT_FOUND, "Method not found");
+
+    std::string strWarning = GetRPCWarning();
+    if (!strWarning.empty() && !GetBoolArg("-disablesafemode") && !pcmd->allowedInSafeMode)
+        throw JSONRPCError(RPCERR_SAFE_MODE, "Safe mode: " + strWarning);
+
+    try {
+        if (pcmd->runsWithoutLocks)
+            return pcmd->handler(params, false);
+        return CallWithChainAndWalletLocks(*pcmd, params);
+    } catch (const std::exception& e) {
+        throw JSONRPCError(RPCERR_COMMAND_FAILED, e.what());
+    }
+}
+
+const CRPCTable tableRPC;

@@ -1,0 +1,188 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_TOVRIKRPC_H
+#define QUORVANE_TOVRIKRPC_H
+
+// The in-process half of the JSON-RPC interface: request, reply and error
+// messages, the error codes, the parameter and value helpers the command handlers
+// share, and the command table with its dispatcher. The HTTP server and the
+// command-line client carry these messages; the GUI console calls the table
+// directly.
+
+#include "json.h"
+#include "sync.h"
+#include "uint256.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Messages and errors
+
+/** Every code an RPC error carries. The last three are JSON-RPC's own; the HTTP
+ *  server answers them with 400, 404 and 500, everything else with 500. */
+enum RPCErrorCode {
+    RPCERR_COMMAND_FAILED = -1,
+    RPCERR_SAFE_MODE = -2,
+    RPCERR_WRONG_TYPE = -3,
+    RPCERR_WALLET_FAILED = -4,
+    RPCERR_BAD_ADDRESS_OR_KEY = -5,
+    RPCERR_INSUFFICIENT_FUNDS = -6,
+    RPCERR_OUT_OF_MEMORY = -7,
+    RPCERR_BAD_PARAMETER = -8,
+    RPCERR_NOT_CONNECTED = -9,
+    RPCERR_DOWNLOADING = -10,
+    RPCERR_BAD_ACCOUNT = -11,
+    RPCERR_KEYPOOL_EMPTY = -12,
+    RPCERR_UNLOCK_NEEDED = -13,
+    RPCERR_WRONG_PASSPHRASE = -14,
+    RPCERR_WRONG_ENCRYPTION_STATE = -15,
+    RPCERR_ENCRYPTION_FAILED = -16,
+    RPCERR_ALREADY_UNLOCKED = -17,
+    RPCERR_DATABASE = -20,
+    RPCERR_DECODE_OR_REJECT = -22,
+    RPCERR_AMOUNT_TOO_SMALL = -101,
+    RPCERR_INVALID_REQUEST = -32600,
+    RPCERR_METHOD_NOT_FOUND = -32601,
+    RPCERR_PARSE_ERROR = -32700
+};
+
+/** The error object {"code": nCode, "message": strMessage}. RPC code reports a
+ *  failure by throwing this Object itself; nothing on the way to the caller of
+ *  the dispatcher wraps or renumbers it. */
+json::Object JSONRPCError(int nCode, const std::string& strMessage);
+
+/** The compact request {"method","params","id"} followed by "\n", as a client sends it. */
+std::string JSONRPCRequest(const std::string& strMethod, const json::Array& params, const json::Value& id);
+
+/** The reply {"result","error","id"}; the result is replaced by null when error is
+ *  not null. */
+json::Object JSONRPCReplyObj(const json::Value& result, const json::Value& error, const json::Value& id);
+
+/** The compact text of JSONRPCReplyObj followed by "\n". */
+std::string JSONRPCReply(const json::Value& result, const json::Value& error, const json::Value& id);
+
+/** One request as the server reads it. Starts with a null id, an empty method
+ *  and no parameters. */
+class JSONRequest
+{
+public:
+    json::Value id;
+    std::string method;
+    json::Array params;
+
+    /** Fills the fields from a request value, logging the method name (except for
+     *  getwork and getblocktemplate). Throws a -32600 error object for a value that
+     *  is not an object, a missing or non-string method and params that are neither
+     *  an array nor null; id is set before method and params are examined, so the
+     *  error reply can carry it. */
+    void parse(const json::Value& valRequest);
+};
+
+// ---------------------------------------------------------------------------
+// Parameter and value helpers. Each throws a JSONRPCError object on refusal and
+// takes no lock.
+
+/** Checks the kinds of the leading parameters against typesExpected, position by
+ *  position, as far as both lists go; with fAllowNull a null parameter passes any
+ *  check. Throws -3 "Expected type %s, got %s". */
+void RPCTypeCheck(const json::Array& params, const std::list<json::Value_type>& typesExpected, bool fAllowNull = false);
+
+/** Checks the named members of o, in name order; members not named are ignored.
+ *  Throws -3 "Missing %s" for an absent or null member (unless fAllowNull) and
+ *  -3 "Expected type %s for %s, got %s" for one of another kind. */
+void RPCTypeCheck(const json::Object& o, const std::map<std::string, json::Value_type>& typesExpected, bool fAllowNull = false);
+
+/** A number of coins as base units, rounded half away from zero. Throws -3
+ *  "Invalid amount" for a value not above 0 or outside the money range, and the
+ *  JSON kind error (std::runtime_error) for a value that is not a number. */
+int64_t AmountFromValue(const json::Value& value);
+
+/** Base units as a real number of coins (n / UNITS_PER_COIN). */
+json::Value ValueFromAmount(int64_t nAmount);
+
+/** A compact target as 8 lower-case hex digits, most significant byte first. */
+std::string HexBits(unsigned int nBits);
+
+/** A hash parameter: a str of an even number (at least two) of hex digits, read as
+ *  uint256::SetHex reads it. Throws -8 "<name> must be hexadecimal string (not
+ *  '<text>')" otherwise. */
+uint256 ParseHashV(const json::Value& v, const std::string& strName);
+/** ParseHashV of the member strKey of o (null when absent). */
+uint256 ParseHashO(const json::Object& o, const std::string& strKey);
+/** A hex parameter as bytes, refused like ParseHashV. */
+std::vector<unsigned char> ParseHexV(const json::Value& v, const std::string& strName);
+/** ParseHexV of the member strKey of o (null when absent). */
+std::vector<unsigned char> ParseHexO(const json::Object& o, const std::string& strKey);
+
+// ---------------------------------------------------------------------------
+// Command table and dispatcher
+
+/** A command handler. With fHelp, or a parameter count outside its range, it
+ *  throws std::runtime_error carrying its usage text and does nothing else; it
+ *  reports its own failures as JSONRPCError objects and returns its result. */
+typedef json::Value (*rpcfn_type)(const json::Array& params, bool fHelp);
+
+/** One entry of the command table. */
+class CRPCCommand
+{
+public:
+    std::string name;
+    rpcfn_type handler;
+    /** Runs even while a warning puts the server in safe mode. */
+    bool allowedInSafeMode;
+    /** Called with no lock held; the handler takes what it needs itself. */
+    bool runsWithoutLocks;
+};
+
+/** The commands by name. Built once during static initialisation and immutable
+ *  afterwards, so any thread may use it without a lock. */
+class CRPCTable
+{
+public:
+    /** The table of the node's commands. */
+    CRPCTable();
+    /** A table of the entries [pBegin, pEnd), which must outlive it; a later entry
+     *  replaces an earlier one of the same name. */
+    CRPCTable(const CRPCCommand* pBegin, const CRPCCommand* pEnd);
+    CRPCTable(const CRPCTable&) = delete;
+    CRPCTable& operator=(const CRPCTable&) = delete;
+
+    /** The entry called exactly strName, or null. */
+    const CRPCCommand* operator[](const std::string& strName) const;
+
+    /** With an empty strCommand, the first usage line of each command in name
+     *  order; otherwise that command's whole usage text, or "help: unknown
+     *  command: <name>". Lines joined by "\n", no newline at the end. */
+    std::string help(const std::string& strCommand) const;
+
+    /** Runs one command and returns its result. Throws a JSONRPCError object:
+     *  -32601 for an unknown name, -2 for a command not allowed in safe mode while
+     *  a warning is active (unless -disablesafemode), -1 with the text of any
+     *  std::exception the handler raises; the handler's own error objects pass
+     *  through unchanged. Takes the chain and wallet locks around every command
+     *  that is not lock-free. */
+    json::Value execute(const std::string& strMethod, const json::Array& params) const;
+
+private:
+    std::map<std::string, const CRPCCommand*> commandsByName;
+};
+
+/** The process's command table. */
+extern const CRPCTable tableRPC;
+
+/** The RPC user name, ":" and the RPC password that HTTP Basic authorization must
+ *  carry; empty until the RPC listener sets it at its start, read-only after. */
+extern std::string strRPCUserColonPass;
+
+/** Guards the count of running RPC connection threads. */
+extern CRecursiveLock cs_THREAD_RPCHANDLER;
+
+// The commands of the table itself.
+json::Value help(const json::Array& params, bool fHelp);
+json::Value stop(const json::Array& params, bool fHelp);
+
+#endif // QUORVANE_TOVRIKRPC_H
