@@ -139,6 +139,32 @@ TEST_P(SphFunctionTest, StreamingContract)
 INSTANTIATE_TEST_SUITE_P(AllFunctions, SphFunctionTest, ::testing::ValuesIn(FunctionNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// Loads OpenSSL providers for one test and unloads them after it. Once any
+// provider is loaded explicitly the default one no longer loads by itself, so
+// each oracle test loads what it uses.
+class CProviders
+{
+public:
+    explicit CProviders(std::initializer_list<const char*> vNames)
+    {
+        for (const char* pszName : vNames) vProviders.push_back(OSSL_PROVIDER_load(nullptr, pszName));
+    }
+    ~CProviders()
+    {
+        for (OSSL_PROVIDER* p : vProviders)
+            if (p) OSSL_PROVIDER_unload(p);
+    }
+    bool AllLoaded() const
+    {
+        for (OSSL_PROVIDER* p : vProviders)
+            if (!p) return false;
+        return true;
+    }
+
+private:
+    std::vector<OSSL_PROVIDER*> vProviders;
+};
+
 std::string OpenSslDigest(const char* pszAlgorithm, const std::vector<unsigned char>& vMsg)
 {
     EVP_MD* md = EVP_MD_fetch(nullptr, pszAlgorithm, nullptr);
@@ -152,20 +178,17 @@ std::string OpenSslDigest(const char* pszAlgorithm, const std::vector<unsigned c
 
 TEST(SphOracleTest, WhirlpoolMatchesOpenSsl)
 {
-    // Loading any provider stops the default one from loading by itself: load both,
-    // and keep the default loaded for the tests after this one.
-    OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER* pLegacy = OSSL_PROVIDER_load(nullptr, "legacy");
-    ASSERT_NE(pLegacy, nullptr) << "OpenSSL legacy provider not available";
+    CProviders providers({"default", "legacy"});
+    ASSERT_TRUE(providers.AllLoaded()) << "OpenSSL legacy provider not available";
     for (const char* pszMsg : {"empty", "abc", "zero80", "seq64", "ramp1000", "abc448"}) {
         const std::vector<unsigned char> vMsg = SphVectorMessage(pszMsg);
         EXPECT_EQ(Digest(*SphFindHashFunction("whirlpool"), vMsg), OpenSslDigest("WHIRLPOOL", vMsg)) << pszMsg;
     }
-    OSSL_PROVIDER_unload(pLegacy);
 }
 
 TEST(SphOracleTest, KeccakIsNotSha3)
 {
+    CProviders providers({"default"});
     for (const char* pszMsg : {"empty", "abc", "ramp1000"}) {
         const std::vector<unsigned char> vMsg = SphVectorMessage(pszMsg);
         const std::string strSha3 = OpenSslDigest("SHA3-512", vMsg);
