@@ -7,9 +7,12 @@
 
 #include <cstdio>
 
-void noui_ThreadSafeMessageBox(const std::string& message, const std::string& caption, int)
+void noui_ThreadSafeMessageBox(const std::string& message, const std::string& caption, int style)
 {
-    OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
+    if (style & CClientUIInterface::MSG_SECRET)
+        OutputDebugStringF("%s: (message holding a secret, shown on standard error only)\n", caption.c_str());
+    else
+        OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
     fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
 }
 

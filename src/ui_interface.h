@@ -32,7 +32,10 @@ public:
     enum MessageBoxFlags {
         MSG_OK = 0x00000004,
         MSG_WARNING = 0x00000100,
-        MSG_MODAL = 0x00040000
+        MSG_MODAL = 0x00040000,
+        // The message holds a secret (such as a suggested password): show it to the
+        // user, never write it to a log. Front ends that only show messages ignore it.
+        MSG_SECRET = 0x01000000
     };
 
     CClientUIInterface() = default;

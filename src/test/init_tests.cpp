@@ -105,6 +105,13 @@ TEST(NoUI, Handlers)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quorvane: disk full\n: no caption\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quorvane: disk full\n: no caption\n");
 
+    // A message holding a secret reaches the user but not the log.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    noui_ThreadSafeMessageBox("rpcpassword=s3cret", "Error", 0x40004 | CClientUIInterface::MSG_SECRET);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: rpcpassword=s3cret\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("s3cret"), std::string::npos);
+
     EXPECT_TRUE(noui_ThreadSafeAskFee(0, "Sending..."));
     EXPECT_TRUE(noui_ThreadSafeAskFee(std::numeric_limits<int64_t>::max(), ""));
 
