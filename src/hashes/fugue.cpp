@@ -132,9 +132,13 @@ inline void Word(uint32_t* S, uint32_t w)
 // The offsets of column 0 before words 0, 1 and 2 of each group of three.
 constexpr int kPhaseOffset[3] = {0, 24, 12};
 
+// The state is worked on in a local copy: through cc every column write would
+// have to reach memory before the next read, which puts a store-to-load forward
+// on the serial chain from one SMIX to the next.
 void AbsorbWords(sph_fugue512_state* cc, const unsigned char* p, size_t nWords)
 {
-    uint32_t* S = cc->S;
+    uint32_t S[36];
+    std::memcpy(S, cc->S, sizeof(S));
     uint32_t nPhase = cc->nPhase;
     for (; nWords > 0 && nPhase != 0; nWords--, p += 4) {
         if (nPhase == 1) Word<24>(S, LoadBe32(p));
@@ -154,6 +158,7 @@ void AbsorbWords(sph_fugue512_state* cc, const unsigned char* p, size_t nWords)
             nPhase = 2;
         }
     }
+    std::memcpy(cc->S, S, sizeof(S));
     cc->nPhase = nPhase;
 }
 
@@ -197,8 +202,10 @@ inline void CloseRounds(uint32_t* S, std::integer_sequence<int, K...>)
 // The final stage from offset O: 32 sub-rounds, 13 closing rounds, a last column
 // addition, then the digest from 16 of the 36 columns.
 template <int O>
-void Finish(uint32_t* S, unsigned char* out)
+void Finish(const uint32_t* pState, unsigned char* out)
 {
+    uint32_t S[36];
+    std::memcpy(S, pState, sizeof(S));
     CloseSubRounds<O>(S, std::make_integer_sequence<int, 32>{});
     constexpr int O1 = Mod36(O - 96);
     CloseRounds<O1>(S, std::make_integer_sequence<int, 13>{});

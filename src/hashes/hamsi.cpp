@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <immintrin.h>
+
 namespace {
 
 // "steelpark Arenberg 10, bus 2446, B-3001 Leuven-Heverlee, Belgium" read as
@@ -133,16 +135,31 @@ const uint32_t kAlphaFinal[32] = {
 
 inline uint32_t Rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-// The 4-bit S-box {8, 6, 7, 9, 3, 12, 10, 15, 13, 1, 14, 4, 0, 11, 5, 2} on 32
-// columns at once; a holds the least significant input and output bit.
-inline void Sbox(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d)
+// The 4-bit S-box {8, 6, 7, 9, 3, 12, 10, 15, 13, 1, 14, 4, 0, 11, 5, 2} on every
+// column of words a, b, c, d at once (a holds the least significant input and
+// output bit), as a 15-gate circuit; W is a 32-bit word or a vector of them.
+template <typename W>
+__attribute__((always_inline)) inline void Sbox(W& a, W& b, W& c, W& d)
 {
-    const uint32_t x0 = a, x1 = b, x2 = c, x3 = d;
-    const uint32_t t = x1 ^ x2;
-    a = t ^ x3 ^ (x0 & x2);
-    b = x0 ^ t ^ (x1 & x2 & ~x0) ^ (x3 & (x2 ^ (x0 & ~t)));
-    c = x0 ^ x1 ^ x3 ^ (x1 & x2) ^ (x3 & t & ~x0);
-    d = ~(x0 ^ t ^ (x0 & x1 & x2) ^ (x1 & x3));
+    W t = a;
+    a &= c;
+    a ^= d;
+    c ^= b;
+    c ^= a;
+    d |= t;
+    d ^= b;
+    t ^= c;
+    b = d;
+    d |= t;
+    d ^= a;
+    a &= b;
+    t ^= a;
+    b ^= d;
+    b ^= t;
+    a = c;
+    c = b;
+    b = d;
+    d = ~t;
 }
 
 inline void Diffuse(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d)
@@ -183,27 +200,229 @@ inline void Permute(uint32_t s[32], const uint32_t alpha[32], int nRounds)
     }
 }
 
-// One compression: expand the block, interleave it with the chaining value,
-// permute, and fold rows 0 and 2 of the result into the chaining value.
-inline void Compress(uint32_t h[16], const unsigned char* block, const uint32_t alpha[32], int nRounds)
+// One compression per 8-byte block: expand the block, interleave it with the
+// chaining value, permute, and fold rows 0 and 2 of the result into the chaining value.
+void CompressPortable(uint32_t hOut[16], const unsigned char* p, size_t nBlocks, const uint32_t alpha[32],
+                      int nRounds)
 {
-    uint32_t m[16];
-    std::memcpy(m, kExpand.t[0][block[0]], sizeof(m));
-    for (int u = 1; u < 8; u++) {
-        const uint32_t* e = kExpand.t[u][block[u]];
-        for (int w = 0; w < 16; w++) m[w] ^= e[w];
+    uint32_t h[16];
+    std::memcpy(h, hOut, sizeof(h));
+    for (; nBlocks > 0; nBlocks--, p += 8) {
+        uint32_t m[16];
+        std::memcpy(m, kExpand.t[0][p[0]], sizeof(m));
+        for (int u = 1; u < 8; u++) {
+            const uint32_t* e = kExpand.t[u][p[u]];
+            for (int w = 0; w < 16; w++) m[w] ^= e[w];
+        }
+        uint32_t s[32] = {
+            m[0],  m[1],  h[0],  h[1],  m[2],  m[3],  h[2],  h[3],
+            h[4],  h[5],  m[4],  m[5],  h[6],  h[7],  m[6],  m[7],
+            m[8],  m[9],  h[8],  h[9],  m[10], m[11], h[10], h[11],
+            h[12], h[13], m[12], m[13], h[14], h[15], m[14], m[15],
+        };
+        Permute(s, alpha, nRounds);
+        for (int i = 0; i < 8; i++) {
+            h[i] ^= s[i];
+            h[i + 8] ^= s[i + 16];
+        }
     }
-    uint32_t s[32] = {
-        m[0],  m[1],  h[0],  h[1],  m[2],  m[3],  h[2],  h[3],
-        h[4],  h[5],  m[4],  m[5],  h[6],  h[7],  m[6],  m[7],
-        m[8],  m[9],  h[8],  h[9],  m[10], m[11], h[10], h[11],
-        h[12], h[13], m[12], m[13], h[14], h[15], m[14], m[15],
-    };
-    Permute(s, alpha, nRounds);
-    for (int i = 0; i < 8; i++) {
-        h[i] ^= s[i];
-        h[i + 8] ^= s[i + 16];
+    std::memcpy(hOut, h, sizeof(h));
+}
+
+// The AVX2 path holds each state row in one register. The S-box wants the rows
+// aligned column by column, the first diffusion layer wants row k turned left by
+// k columns so the diagonals line up, and the second wants its four quadruples
+// side by side; each row therefore moves between three column orders per round:
+//   C    lane j holds column kOrderC[j], the same for every row;
+//   D_k  lane j holds column kOrderC[j] + k (mod 8): the diagonals in lanes;
+//   Q_k  lane j holds column kOrderQ[k][j]: quadruple member a of row k in lane k,
+//        c in lane k + 4, b in lane k ^ 1, d in lane (k ^ 1) + 4.
+// kOrderC is chosen equal to Q_0 and D_0, so row 0 stays put; only the copy of
+// Q_k with its halves exchanged, which the packed diffusion also takes, costs
+// row 0 a move.
+constexpr int kOrderC[8] = {0, 2, 1, 3, 5, 7, 4, 6};
+constexpr int kOrderQ[4][8] = {
+    {0, 2, 1, 3, 5, 7, 4, 6},
+    {3, 1, 0, 2, 6, 4, 5, 7},
+    {1, 2, 0, 3, 4, 7, 5, 6},
+    {0, 3, 2, 1, 5, 6, 7, 4},
+};
+
+constexpr int LaneOf(const int (&order)[8], int nCol)
+{
+    int j = 0;
+    while (order[j] != nCol) j++;
+    return j;
+}
+
+// Lane selectors for _mm256_permutevar8x32_epi32: toD, toQ and toC for rows
+// 1..3 (index k - 1); toQSwapped[k] goes from D_k to Q_k with its halves exchanged.
+struct MoveTables {
+    int32_t toD[3][8];
+    int32_t toQ[3][8];
+    int32_t toC[3][8];
+    int32_t toQSwapped[4][8];
+    int32_t fromNatural[8];
+    int32_t toNatural[8];
+    constexpr MoveTables() : toD(), toQ(), toC(), toQSwapped(), fromNatural(), toNatural()
+    {
+        for (int k = 0; k < 4; k++) {
+            for (int j = 0; j < 8; j++) {
+                if (k > 0) {
+                    toD[k - 1][j] = LaneOf(kOrderC, (kOrderC[j] + k) % 8);
+                    toQ[k - 1][j] = LaneOf(kOrderC, (kOrderQ[k][j] - k + 8) % 8);
+                    toC[k - 1][j] = LaneOf(kOrderQ[k], kOrderC[j]);
+                }
+                toQSwapped[k][j] = LaneOf(kOrderC, (kOrderQ[k][(j + 4) % 8] - k + 8) % 8);
+            }
+        }
+        for (int j = 0; j < 8; j++) {
+            fromNatural[j] = kOrderC[j];
+            toNatural[j] = LaneOf(kOrderC, j);
+        }
     }
+};
+
+constexpr MoveTables kMove{};
+
+#define HAMSI_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+HAMSI_AVX2 __m256i Load256(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+HAMSI_AVX2 __m256i Load256(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+template <int N>
+HAMSI_AVX2 __m256i Rotl256(__m256i x)
+{
+    return _mm256_or_si256(_mm256_slli_epi32(x, N), _mm256_srli_epi32(x, 32 - N));
+}
+
+HAMSI_AVX2 __m256i RotlVar(__m256i x, __m256i n, __m256i nRest)
+{
+    return _mm256_or_si256(_mm256_sllv_epi32(x, n), _mm256_srlv_epi32(x, nRest));
+}
+
+// Diffuse on all eight diagonals, rows in the D orders.
+HAMSI_AVX2 void DiffuseRows(__m256i& a, __m256i& b, __m256i& c, __m256i& d)
+{
+    a = Rotl256<13>(a);
+    c = Rotl256<3>(c);
+    b = _mm256_xor_si256(b, _mm256_xor_si256(a, c));
+    d = _mm256_xor_si256(d, _mm256_xor_si256(c, _mm256_slli_epi32(a, 3)));
+    b = Rotl256<1>(b);
+    d = Rotl256<7>(d);
+    a = _mm256_xor_si256(a, _mm256_xor_si256(b, d));
+    c = _mm256_xor_si256(c, _mm256_xor_si256(d, _mm256_slli_epi32(b, 7)));
+    a = Rotl256<5>(a);
+    c = Rotl256<22>(c);
+}
+
+// Diffuse on the four quadruples packed as x = (a | c) and y = (b | d), one
+// quadruple per lane of each half, with copies xs = (c | a) and ys = (d | b)
+// carried along so no step waits for a move across the halves.
+HAMSI_AVX2 void DiffusePacked(__m256i& x, __m256i xs, __m256i& y, __m256i ys)
+{
+    const __m256i shift1 = _mm256_setr_epi32(0, 0, 0, 0, 3, 3, 3, 3);
+    const __m256i shift2 = _mm256_setr_epi32(0, 0, 0, 0, 7, 7, 7, 7);
+    x = RotlVar(x, _mm256_setr_epi32(13, 13, 13, 13, 3, 3, 3, 3), _mm256_setr_epi32(19, 19, 19, 19, 29, 29, 29, 29));
+    xs = RotlVar(xs, _mm256_setr_epi32(3, 3, 3, 3, 13, 13, 13, 13), _mm256_setr_epi32(29, 29, 29, 29, 19, 19, 19, 19));
+    y = _mm256_xor_si256(y, _mm256_xor_si256(x, _mm256_sllv_epi32(xs, shift1)));
+    ys = _mm256_xor_si256(ys, _mm256_xor_si256(xs, _mm256_sllv_epi32(x, _mm256_setr_epi32(3, 3, 3, 3, 0, 0, 0, 0))));
+    y = RotlVar(y, _mm256_setr_epi32(1, 1, 1, 1, 7, 7, 7, 7), _mm256_setr_epi32(31, 31, 31, 31, 25, 25, 25, 25));
+    ys = RotlVar(ys, _mm256_setr_epi32(7, 7, 7, 7, 1, 1, 1, 1), _mm256_setr_epi32(25, 25, 25, 25, 31, 31, 31, 31));
+    x = _mm256_xor_si256(x, _mm256_xor_si256(y, _mm256_sllv_epi32(ys, shift2)));
+    x = RotlVar(x, _mm256_setr_epi32(5, 5, 5, 5, 22, 22, 22, 22), _mm256_setr_epi32(27, 27, 27, 27, 10, 10, 10, 10));
+}
+
+// Rows in the C order; alpha rows already in the C order.
+HAMSI_AVX2 void PermuteAvx2(__m256i r[4], const __m256i alpha[4], int nRounds)
+{
+    __m256i r0 = r[0], r1 = r[1], r2 = r[2], r3 = r[3];
+    const __m256i toD1 = Load256(kMove.toD[0]), toD2 = Load256(kMove.toD[1]), toD3 = Load256(kMove.toD[2]);
+    const __m256i toQ1 = Load256(kMove.toQ[0]), toQ2 = Load256(kMove.toQ[1]), toQ3 = Load256(kMove.toQ[2]);
+    const __m256i toC1 = Load256(kMove.toC[0]), toC2 = Load256(kMove.toC[1]), toC3 = Load256(kMove.toC[2]);
+    const __m256i toQs0 = Load256(kMove.toQSwapped[0]), toQs1 = Load256(kMove.toQSwapped[1]);
+    const __m256i toQs2 = Load256(kMove.toQSwapped[2]), toQs3 = Load256(kMove.toQSwapped[3]);
+    for (int n = 0; n < nRounds; n++) {
+        // The round number goes into column 1 of row 0, lane 2 of the C order.
+        r0 = _mm256_xor_si256(r0, _mm256_xor_si256(alpha[0], _mm256_setr_epi32(0, 0, n, 0, 0, 0, 0, 0)));
+        r1 = _mm256_xor_si256(r1, alpha[1]);
+        r2 = _mm256_xor_si256(r2, alpha[2]);
+        r3 = _mm256_xor_si256(r3, alpha[3]);
+        Sbox(r0, r1, r2, r3);
+
+        r1 = _mm256_permutevar8x32_epi32(r1, toD1);
+        r2 = _mm256_permutevar8x32_epi32(r2, toD2);
+        r3 = _mm256_permutevar8x32_epi32(r3, toD3);
+        DiffuseRows(r0, r1, r2, r3);
+
+        const __m256i s0 = _mm256_permutevar8x32_epi32(r0, toQs0);
+        const __m256i s1 = _mm256_permutevar8x32_epi32(r1, toQs1);
+        const __m256i s2 = _mm256_permutevar8x32_epi32(r2, toQs2);
+        const __m256i s3 = _mm256_permutevar8x32_epi32(r3, toQs3);
+        r1 = _mm256_permutevar8x32_epi32(r1, toQ1);
+        r2 = _mm256_permutevar8x32_epi32(r2, toQ2);
+        r3 = _mm256_permutevar8x32_epi32(r3, toQ3);
+        // Lanes k and k + 4 of Q_k give x = (a | c), lanes k ^ 1 and (k ^ 1) + 4 give
+        // y = (b | d) with neighbouring lanes exchanged.
+        __m256i x = _mm256_blend_epi32(_mm256_blend_epi32(r0, r1, 0x22), _mm256_blend_epi32(r2, r3, 0x88), 0xcc);
+        __m256i y = _mm256_blend_epi32(_mm256_blend_epi32(r1, r0, 0x22), _mm256_blend_epi32(r3, r2, 0x88), 0xcc);
+        const __m256i xs = _mm256_blend_epi32(_mm256_blend_epi32(s0, s1, 0x22), _mm256_blend_epi32(s2, s3, 0x88), 0xcc);
+        const __m256i ys = _mm256_blend_epi32(_mm256_blend_epi32(s1, s0, 0x22), _mm256_blend_epi32(s3, s2, 0x88), 0xcc);
+        y = _mm256_shuffle_epi32(y, 0xb1);
+        DiffusePacked(x, xs, y, _mm256_shuffle_epi32(ys, 0xb1));
+        y = _mm256_shuffle_epi32(y, 0xb1);
+        // Rows 0 and 3 take their quadruples back from the same lanes of x and y,
+        // and so do rows 1 and 2.
+        const __m256i m03 = _mm256_blend_epi32(x, y, 0x66);
+        const __m256i m12 = _mm256_blend_epi32(x, y, 0x99);
+        r0 = _mm256_blend_epi32(r0, m03, 0x33);
+        r1 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(r1, m12, 0x33), toC1);
+        r2 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(r2, m12, 0xcc), toC2);
+        r3 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(r3, m03, 0xcc), toC3);
+    }
+    r[0] = r0;
+    r[1] = r1;
+    r[2] = r2;
+    r[3] = r3;
+}
+
+// CompressPortable with the expansion in 256-bit XORs and the state in registers.
+__attribute__((target("avx2"))) void CompressAvx2(uint32_t hOut[16], const unsigned char* p, size_t nBlocks,
+                                                  const uint32_t alphaIn[32], int nRounds)
+{
+    const __m256i fromNatural = Load256(kMove.fromNatural), toNatural = Load256(kMove.toNatural);
+    __m256i alpha[4];
+    for (int k = 0; k < 4; k++) alpha[k] = _mm256_permutevar8x32_epi32(Load256(alphaIn + 8 * k), fromNatural);
+    __m256i h0 = Load256(hOut), h1 = Load256(hOut + 8);
+    for (; nBlocks > 0; nBlocks--, p += 8) {
+        __m256i m0 = Load256(kExpand.t[0][p[0]]), m1 = Load256(kExpand.t[0][p[0]] + 8);
+        for (int u = 1; u < 8; u++) {
+            m0 = _mm256_xor_si256(m0, Load256(kExpand.t[u][p[u]]));
+            m1 = _mm256_xor_si256(m1, Load256(kExpand.t[u][p[u]] + 8));
+        }
+        // Row 0 is m0 m1 h0 h1 m2 m3 h2 h3 and row 1 h4 h5 m4 m5 h6 h7 m6 m7; in
+        // the C order, the message and chaining words alternate.
+        const __m256i lowPairs = _mm256_setr_epi32(0, 0, 1, 1, 3, 3, 2, 2);
+        const __m256i highPairs = _mm256_setr_epi32(4, 4, 5, 5, 7, 7, 6, 6);
+        __m256i r[4] = {
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(m0, lowPairs), _mm256_permutevar8x32_epi32(h0, lowPairs), 0xaa),
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(h0, highPairs), _mm256_permutevar8x32_epi32(m0, highPairs), 0xaa),
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(m1, lowPairs), _mm256_permutevar8x32_epi32(h1, lowPairs), 0xaa),
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(h1, highPairs), _mm256_permutevar8x32_epi32(m1, highPairs), 0xaa),
+        };
+        PermuteAvx2(r, alpha, nRounds);
+        h0 = _mm256_xor_si256(h0, _mm256_permutevar8x32_epi32(r[0], toNatural));
+        h1 = _mm256_xor_si256(h1, _mm256_permutevar8x32_epi32(r[2], toNatural));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(hOut), h0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(hOut + 8), h1);
+}
+
+void Compress(sph_hamsi512_state* cc, const unsigned char* p, size_t nBlocks, const uint32_t alpha[32], int nRounds)
+{
+    if (cc->fAvx2) CompressAvx2(cc->h, p, nBlocks, alpha, nRounds);
+    else CompressPortable(cc->h, p, nBlocks, alpha, nRounds);
 }
 
 } // namespace
@@ -213,6 +432,7 @@ void sph_hamsi512_init(sph_hamsi512_state* cc)
     std::memcpy(cc->h, kHamsi512Iv, sizeof(kHamsi512Iv));
     cc->nBytes = 0;
     cc->nPartial = 0;
+    cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_hamsi512(sph_hamsi512_state* cc, const void* data, size_t len)
@@ -227,10 +447,14 @@ void sph_hamsi512(sph_hamsi512_state* cc, const void* data, size_t len)
         p += nTake;
         len -= nTake;
         if (cc->nPartial < 8) return;
-        Compress(cc->h, cc->partial, kAlpha, 6);
+        Compress(cc, cc->partial, 1, kAlpha, 6);
         cc->nPartial = 0;
     }
-    for (; len >= 8; len -= 8, p += 8) Compress(cc->h, p, kAlpha, 6);
+    if (len >= 8) {
+        Compress(cc, p, len / 8, kAlpha, 6);
+        p += len & ~size_t(7);
+        len &= 7;
+    }
     std::memcpy(cc->partial, p, len);
     cc->nPartial = uint32_t(len);
 }
@@ -241,11 +465,11 @@ void sph_hamsi512_close(sph_hamsi512_state* cc, void* dst)
     // big-endian, then fills the final block.
     cc->partial[cc->nPartial] = 0x80;
     std::memset(cc->partial + cc->nPartial + 1, 0, 7 - cc->nPartial);
-    Compress(cc->h, cc->partial, kAlpha, 6);
+    Compress(cc, cc->partial, 1, kAlpha, 6);
     unsigned char tail[8];
     const uint64_t nBits = cc->nBytes << 3;
     for (int i = 0; i < 8; i++) tail[i] = (unsigned char)(nBits >> (56 - 8 * i));
-    Compress(cc->h, tail, kAlphaFinal, 12);
+    Compress(cc, tail, 1, kAlphaFinal, 12);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
     for (int i = 0; i < 16; i++) {

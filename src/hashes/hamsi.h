@@ -18,9 +18,10 @@ struct sph_hamsi512_state {
     uint64_t nBytes;          // message bytes absorbed so far
     uint32_t nPartial;        // bytes pending in partial (0..7)
     unsigned char partial[8]; // start of an incomplete block
+    bool fAvx2;               // compress with AVX2, chosen at init
 };
 
-/** Sets cc to the Hamsi-512 initial state. */
+/** Sets cc to the Hamsi-512 initial state and picks the AVX2 path when the CPU has it. */
 void sph_hamsi512_init(sph_hamsi512_state* cc);
 
 /** Absorbs len bytes of data; any len, with len 0 data is not read. */
