@@ -3,9 +3,12 @@
 #ifndef QUORVANE_KEY_H
 #define QUORVANE_KEY_H
 
-// secp256k1 keys and the 160-bit ids of public keys and redeem scripts.
+// secp256k1 keys, their ECDSA signatures (DER and 65-byte compact), and the
+// 160-bit ids of public keys and redeem scripts.
 
 #include "allocators.h"
+#include "hash.h"
+#include "serialize.h"
 #include "uint256.h"
 
 #include <stdexcept>
@@ -39,48 +42,123 @@ public:
     explicit CScriptID(const uint160& in) : uint160(in) {}
 };
 
-/** A private key as 32 big-endian bytes, in page-locked memory wiped on release. */
-typedef std::vector<unsigned char, secure_allocator<unsigned char>> CSecret;
+/** Bytes of a secret (private keys, master keys), in page-locked memory wiped on
+ *  release. */
+typedef std::vector<unsigned char, secure_allocator<unsigned char>> SecureBytes;
 
-/** A secp256k1 key pair; the public key is used compressed (33 bytes) or not
- *  (65 bytes). Copyable; a copy owns its own library key. Not thread-safe: one
- *  thread uses an object at a time. */
+/** A private key as 32 big-endian bytes. */
+typedef SecureBytes CSecret;
+
+/** A private key in OpenSSL's DER form (i2d_ECPrivateKey). */
+typedef SecureBytes CPrivKey;
+
+/** A serialized public key: 33 bytes starting 0x02/0x03 (compressed) or 65 bytes
+ *  starting 0x04 (uncompressed); empty when unset. Serialized as a byte vector.
+ *  Holds bytes only: whether they are a point on the curve is CKey::SetPubKey's
+ *  test. */
+class CPubKey
+{
+private:
+    std::vector<unsigned char> vchPubKey;
+
+public:
+    CPubKey() {}
+    explicit CPubKey(const std::vector<unsigned char>& vchPubKeyIn) : vchPubKey(vchPubKeyIn) {}
+
+    friend bool operator==(const CPubKey& a, const CPubKey& b) { return a.vchPubKey == b.vchPubKey; }
+    friend bool operator!=(const CPubKey& a, const CPubKey& b) { return a.vchPubKey != b.vchPubKey; }
+    friend bool operator<(const CPubKey& a, const CPubKey& b) { return a.vchPubKey < b.vchPubKey; }
+
+    ADD_SERIALIZE_METHODS
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        READWRITE(vchPubKey);
+    }
+
+    /** RIPEMD-160 of SHA-256 of the bytes. */
+    CKeyID GetID() const { return CKeyID(Sha256Ripemd160(vchPubKey.begin(), vchPubKey.end())); }
+    /** Double SHA-256 of the bytes: the initialisation vector of the key's encrypted secret. */
+    uint256 GetHash() const { return Hash(vchPubKey.begin(), vchPubKey.end()); }
+    /** True for the two lengths a public key can have. */
+    bool IsValid() const { return vchPubKey.size() == 33 || vchPubKey.size() == 65; }
+    bool IsCompressed() const { return vchPubKey.size() == 33; }
+    const std::vector<unsigned char>& Raw() const { return vchPubKey; }
+};
+
+/** A secp256k1 key pair, or a public key alone; the public key is serialized
+ *  compressed (33 bytes) or not (65 bytes). Copyable; a copy owns its own library
+ *  key. Not thread-safe: one thread uses an object at a time. Library failures
+ *  that break the object's invariants throw key_error; refused input gives false. */
 class CKey
 {
 private:
-    EC_KEY* pkey;
-    bool fSet;
+    EC_KEY* pkey;     // never null; always on secp256k1
+    bool fSet;        // a private or public key is loaded
     bool fCompressedPubKey;
 
-    void SetCompressedPubKey(bool fCompressed);
-
 public:
-    /** Throws key_error when the library cannot create a key object. */
+    /** An empty key. Throws key_error when the library cannot create a key object. */
     CKey();
     CKey(const CKey& b);
     CKey& operator=(const CKey& b);
     ~CKey();
 
-    /** Forgets the key pair. */
+    /** Forgets the key pair and clears both flags. */
     void Reset();
-    /** True while no private key is set. */
+    /** True while no key is loaded. */
     bool IsNull() const { return !fSet; }
     bool IsCompressed() const { return fCompressedPubKey; }
+    /** Serializes the public key compressed from now on; only Reset undoes it. */
+    void SetCompressedPubKey();
 
-    /** Draws a new private key from the library's pool. Throws key_error on failure. */
+    /** Draws a new private key. Throws key_error on failure. */
     void MakeNewKey(bool fCompressed);
 
-    /** Sets the private key from 32 big-endian bytes and derives its public key.
+    /** Loads a DER private key (named-curve or explicit-parameters form of
+     *  secp256k1; a private key whose public part disagrees is refused). The
+     *  compressed flag is kept. False, with the key reset, for anything else. */
+    bool SetPrivKey(const CPrivKey& vchPrivKey);
+    /** The DER private key, named-curve form. Throws key_error without a private key. */
+    CPrivKey GetPrivKey() const;
+
+    /** Sets the private key from 32 big-endian bytes and derives its public key; the
+     *  key is compressed when fCompressed is set or it was compressed before.
      *  Returns false, with the key reset, for another length or a value that is not
      *  a valid secp256k1 private key (0 or not below the group order). */
     bool SetSecret(const CSecret& vchSecret, bool fCompressed = false);
-
     /** The private key as exactly 32 big-endian bytes, with its compressed flag.
      *  Throws key_error when no private key is set. */
     CSecret GetSecret(bool& fCompressed) const;
 
-    /** The serialized public key (33 bytes compressed, 65 not); empty when no key is set. */
-    std::vector<unsigned char> GetPubKeyBytes() const;
+    /** Loads a public key alone, in any encoding OpenSSL reads (33 bytes make the
+     *  key compressed). False, with the key reset, when the bytes are no point. */
+    bool SetPubKey(const CPubKey& vchPubKey);
+    /** The serialized public key in the key's form; empty when no key is set. */
+    CPubKey GetPubKey() const;
+
+    /** A DER signature of hash with S at most half the group order. False when
+     *  the key has no private part. */
+    bool Sign(const uint256& hash, std::vector<unsigned char>& vchSig) const;
+    /** A 65-byte signature from which the public key can be recovered: header
+     *  27 + recovery id (+4 when compressed), r and s as 32 bytes each. False
+     *  without a private part. */
+    bool SignCompact(const uint256& hash, std::vector<unsigned char>& vchSig) const;
+    /** Replaces this key with the public key that made vchSig over hash. False for
+     *  a size other than 65, a header outside 27..34 or no recoverable key; the
+     *  key is then to be reset or discarded. */
+    bool SetCompactSignature(const uint256& hash, const std::vector<unsigned char>& vchSig);
+
+    /** Whether vchSig, in any encoding d2i_ECDSA_SIG parses (after shortening
+     *  an outer long-form length padded with zero bytes), is a valid signature of
+     *  hash by this key. High S is accepted. */
+    bool Verify(const uint256& hash, const std::vector<unsigned char>& vchSig) const;
+    /** Whether the key recovered from vchSig is this key, in the same form. */
+    bool VerifyCompact(const uint256& hash, const std::vector<unsigned char>& vchSig) const;
+
+    /** True when a private key is set, the library's key check passes and the
+     *  secret regenerates the same public key. False for a public key alone. */
+    bool IsValid() const;
 };
 
 #endif // QUORVANE_KEY_H

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 /** A reference to a transaction output: 36 bytes, the transaction id then the
@@ -36,6 +37,9 @@ public:
     friend bool operator<(const COutPoint& a, const COutPoint& b) { return a.hash < b.hash || (a.hash == b.hash && a.n < b.n); }
     friend bool operator==(const COutPoint& a, const COutPoint& b) { return a.hash == b.hash && a.n == b.n; }
     friend bool operator!=(const COutPoint& a, const COutPoint& b) { return !(a == b); }
+
+    /** "COutPoint(<first 10 hex digits of hash>, <n>)". */
+    std::string ToString() const;
 
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
@@ -67,6 +71,10 @@ public:
         return a.prevout == b.prevout && a.scriptSig == b.scriptSig && a.nSequence == b.nSequence;
     }
     friend bool operator!=(const CTxIn& a, const CTxIn& b) { return !(a == b); }
+
+    /** The outpoint, then the coinbase data in hex or the start of the script
+     *  text, then the sequence number when it is not final. */
+    std::string ToString() const;
 
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
@@ -101,6 +109,10 @@ public:
     friend bool operator==(const CTxOut& a, const CTxOut& b) { return a.nValue == b.nValue && a.scriptPubKey == b.scriptPubKey; }
     friend bool operator!=(const CTxOut& a, const CTxOut& b) { return !(a == b); }
 
+    /** "CTxOut(empty)", "CTxOut(error)" for a script under 6 bytes, or the amount
+     *  and the script text. */
+    std::string ToString() const;
+
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
     {
@@ -134,6 +146,19 @@ public:
 
     /** The transaction id: double SHA-256 of the byte form. */
     uint256 GetHash() const;
+
+    /** One input with a null outpoint, and at least one output. */
+    bool IsCoinBase() const { return vin.size() == 1 && vin[0].prevout.IsNull() && !vout.empty(); }
+    /** A first input that spends something, at least two outputs, the first one
+     *  empty. Never true of a coinbase. */
+    bool IsCoinStake() const
+    {
+        return !vin.empty() && !vin[0].prevout.IsNull() && vout.size() >= 2 && vout[0].IsEmpty();
+    }
+
+    /** The kind, the id's first 10 hex digits and the fields, then one line per
+     *  input and per output. */
+    std::string ToString() const;
 
     /** Equal byte forms; the misbehaviour score takes no part. */
     friend bool operator==(const CTransaction& a, const CTransaction& b)
@@ -229,6 +254,13 @@ public:
 
     /** The block id: HashSph of the 80 header bytes. */
     uint256 GetHash() const;
+
+    /** At least two transactions and the second is a coinstake. */
+    bool IsProofOfStake() const { return vtx.size() > 1 && vtx[1].IsCoinStake(); }
+    bool IsProofOfWork() const { return !IsProofOfStake(); }
+
+    /** Writes the header, each transaction and the merkle tree to the log. */
+    void print() const;
 
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)

@@ -292,3 +292,138 @@ TEST(RecordsTest, AddressAndInventoryOrders)
     EXPECT_THROW(CInv("filter", high), std::out_of_range);
     EXPECT_THROW(CInv(3, high).GetCommand(), std::out_of_range);
 }
+
+TEST(RecordsTest, KnownTransactionForms)
+{
+    CTransaction empty;
+    empty.nTime = 0x11223344;
+    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ss << empty;
+    EXPECT_EQ(HexStr(StreamBytes(ss)), "01000000" "44332211" "00" "00" "00000000");
+
+    // The genesis coinbase: a push of 0, a push of 42 and the 20 bytes of text.
+    CTransaction coinbase;
+    coinbase.nTime = 1448956800;
+    coinbase.vin.resize(1);
+    const std::string strText = "QRV to the tree top!";
+    coinbase.vin[0].scriptSig = CScript() << 0 << CBigNum(42) << std::vector<unsigned char>(strText.begin(), strText.end());
+    coinbase.vout.push_back(CTxOut(0, CScript()));
+    CDataStream genesis(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    genesis << coinbase;
+    EXPECT_EQ(genesis.size(), 88u);
+    EXPECT_EQ(HexStr(StreamBytes(genesis)),
+              "0100000080535d5601" + std::string(64, '0') + "ffffffff18" "00012a14" "51525620746f20746865207472656520746f7021"
+              "ffffffff01" "0000000000000000" "00" "00000000");
+    EXPECT_EQ(coinbase.GetHash().GetHex(), "871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
+    EXPECT_TRUE(coinbase.IsCoinBase());
+    EXPECT_FALSE(coinbase.IsCoinStake());
+
+    CBlock block;
+    block.vtx.push_back(coinbase);
+    CDataStream blockBytes(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    blockBytes << block;
+    EXPECT_EQ(blockBytes.size(), 170u); // header, count, transaction, empty signature
+    EXPECT_EQ(blockBytes[169], 0);
+}
+
+TEST(RecordsTest, KindsOfTransactionAndBlock)
+{
+    const CTxIn spend(COutPoint(HashOf(1), 0));
+    const CTxOut pay(5, CScript() << OP_1);
+    struct {
+        const char* name;
+        std::vector<CTxIn> vin;
+        std::vector<CTxOut> vout;
+        bool fCoinBase, fCoinStake;
+    } const cases[] = {
+        {"coinbase", {CTxIn()}, {pay}, true, false},
+        {"coinbase without outputs", {CTxIn()}, {}, false, false},
+        {"two null inputs", {CTxIn(), CTxIn()}, {pay}, false, false},
+        {"coinstake", {spend}, {CTxOut(0, CScript()), pay}, false, true},
+        {"coinstake of two inputs", {spend, CTxIn()}, {CTxOut(0, CScript()), pay, pay}, false, true},
+        {"first output not empty", {spend}, {pay, CTxOut(0, CScript())}, false, false},
+        {"one output", {spend}, {CTxOut(0, CScript())}, false, false},
+        {"null first input", {CTxIn(), spend}, {CTxOut(0, CScript()), pay}, false, false},
+        {"ordinary", {spend}, {pay}, false, false},
+    };
+    for (const auto& c : cases) {
+        CTransaction tx;
+        tx.vin = c.vin;
+        tx.vout = c.vout;
+        EXPECT_EQ(tx.IsCoinBase(), c.fCoinBase) << c.name;
+        EXPECT_EQ(tx.IsCoinStake(), c.fCoinStake) << c.name;
+
+        CBlock block;
+        block.vtx.resize(1);
+        EXPECT_FALSE(block.IsProofOfStake());
+        block.vtx.push_back(tx);
+        EXPECT_EQ(block.IsProofOfStake(), c.fCoinStake) << c.name;
+        EXPECT_EQ(block.IsProofOfWork(), !c.fCoinStake) << c.name;
+    }
+
+    // Equal hashes order by index, 0xFFFFFFFF last; hashes by value, so the first
+    // stored byte is the least significant.
+    uint256 a, b;
+    a.begin()[0] = 1;
+    b.begin()[0] = 2;
+    EXPECT_TRUE(COutPoint(a, 0xfffffffe) < COutPoint(a, 0xffffffff));
+    EXPECT_FALSE(COutPoint(a, 0xffffffff) < COutPoint(a, 0));
+    EXPECT_TRUE(COutPoint(a, 5) < COutPoint(b, 0));
+    b.begin()[31] = 0;
+    a.begin()[31] = 1;
+    EXPECT_TRUE(COutPoint(b, 5) < COutPoint(a, 0));
+}
+
+TEST(RecordsTest, TextForms)
+{
+    SetMockTime(0);
+    CTransaction tx;
+    tx.nTime = 0xfffffffe;
+    tx.nLockTime = 0xffffffff;
+    tx.vin.push_back(CTxIn(COutPoint(), CScript() << OP_0 << std::vector<unsigned char>{0xab, 0xcd}));
+    tx.vin.push_back(CTxIn(COutPoint(HashOf(1), 3), CScript() << std::vector<unsigned char>(30, 0x11), 7));
+    tx.vout.push_back(CTxOut(0, CScript()));
+    tx.vout.push_back(CTxOut(0, CScript() << std::vector<unsigned char>(4, 1)));
+    tx.vout.push_back(CTxOut(5, CScript()));
+    tx.vout.push_back(CTxOut(150000000, CScript() << OP_DUP << OP_HASH160 << std::vector<unsigned char>(4, 1) << OP_CHECKSIG));
+
+    const std::string strHash1 = HashOf(1).GetHex().substr(0, 10);
+    EXPECT_EQ(tx.vin[0].ToString(), "CTxIn(COutPoint(0000000000, 4294967295), coinbase 0002abcd)");
+    EXPECT_EQ(tx.vin[1].ToString(), "CTxIn(COutPoint(" + strHash1 + ", 3), scriptSig=" + std::string(24, '1') + ", nSequence=7)");
+    EXPECT_EQ(tx.vout[0].ToString(), "CTxOut(empty)");
+    EXPECT_EQ(tx.vout[1].ToString(), "CTxOut(error)");
+    EXPECT_EQ(tx.vout[2].ToString(), "CTxOut(error)");
+    EXPECT_EQ(tx.vout[3].ToString(), "CTxOut(nValue=1.50, scriptPubKey=OP_DUP OP_HASH160 16843009 OP_CHECKSIG)");
+
+    EXPECT_EQ(tx.ToString(), "CTransaction(hash=" + tx.GetHash().GetHex().substr(0, 10) +
+                                 ", nTime=-2, ver=1, vin.size=2, vout.size=4, nLockTime=-1)\n"
+                                 "    " + tx.vin[0].ToString() + "\n    " + tx.vin[1].ToString() + "\n"
+                                 "    CTxOut(empty)\n    CTxOut(error)\n    CTxOut(error)\n    " + tx.vout[3].ToString() + "\n");
+    tx.vin.resize(1);
+    tx.vout.resize(1);
+    tx.vout.push_back(CTxOut(5, CScript() << OP_1));
+    EXPECT_EQ(tx.ToString().substr(0, 9), "Coinbase(");
+    tx.vin[0].prevout = COutPoint(HashOf(1), 0);
+    EXPECT_EQ(tx.ToString().substr(0, 10), "Coinstake(");
+}
+
+TEST(RecordsTest, LongScriptsAreReadInPieces)
+{
+    CTxOut out(1, CScript());
+    out.scriptPubKey.assign(6000000, 0x51);
+    CDataStream ss(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    ss << out;
+    CTxOut back;
+    ss >> back;
+    EXPECT_EQ(back.scriptPubKey, out.scriptPubKey);
+
+    // A declared length of 6,000,000 with 10 bytes behind it fails in the first piece.
+    CDataStream forged(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    forged << int64_t(1);
+    WriteCompactSize(forged, 6000000);
+    forged << std::vector<unsigned char>(9, 0x51);
+    const bool fSaved = fPrintToDebugger;
+    fPrintToDebugger = true; // keep the expected failure's stack trace out of debug.log
+    EXPECT_THROW(forged >> back, std::ios_base::failure);
+    fPrintToDebugger = fSaved;
+}
