@@ -333,8 +333,9 @@ TEST(KeyTest, CompactSignatures)
     ASSERT_TRUE(key.SignCompact(hash, vchSig));
     const std::vector<unsigned char> vchRS(vchSig.begin() + 1, vchSig.end());
     auto WithHeader = [&](int nHeader, const std::vector<unsigned char>& vchBody) {
-        std::vector<unsigned char> vch(1, static_cast<unsigned char>(nHeader));
-        vch.insert(vch.end(), vchBody.begin(), vchBody.end());
+        std::vector<unsigned char> vch(vchBody.size() + 1);
+        vch[0] = static_cast<unsigned char>(nHeader);
+        std::copy(vchBody.begin(), vchBody.end(), vch.begin() + 1);
         return vch;
     };
     std::vector<unsigned char> vchRZero(vchRS);
