@@ -135,31 +135,12 @@ void sph_blake512_init(sph_blake512_state* cc)
 
 void sph_blake512(sph_blake512_state* cc, const void* data, size_t len)
 {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     // A block is compressed as soon as it is complete: the padding never reaches back into it,
     // and a final block of padding alone carries a zero counter.
-    if (cc->nBuffered > 0) {
-        size_t nTake = sizeof(cc->buf) - cc->nBuffered;
-        if (len < nTake) {
-            if (len > 0) std::memcpy(cc->buf + cc->nBuffered, p, len);
-            cc->nBuffered += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        p += nTake;
-        len -= nTake;
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) {
         CountBlock(cc);
-        Compress(cc->h, cc->buf, cc->nBitsLow, cc->nBitsHigh);
-        cc->nBuffered = 0;
-    }
-    while (len >= 128) {
-        CountBlock(cc);
-        Compress(cc->h, p, cc->nBitsLow, cc->nBitsHigh);
-        p += 128;
-        len -= 128;
-    }
-    if (len > 0) std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+        Compress(cc->h, pBlock, cc->nBitsLow, cc->nBitsHigh);
+    });
 }
 
 void sph_blake512_close(sph_blake512_state* cc, void* dst)

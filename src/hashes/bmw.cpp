@@ -139,29 +139,9 @@ void sph_bmw512_init(sph_bmw512_state* cc)
 
 void sph_bmw512(sph_bmw512_state* cc, const void* data, size_t len)
 {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBits += 8 * static_cast<uint64_t>(len);
     // A block is compressed as soon as it is complete: the padding never reaches back into it.
-    if (cc->nBuffered > 0) {
-        size_t nTake = sizeof(cc->buf) - cc->nBuffered;
-        if (len < nTake) {
-            if (len > 0) std::memcpy(cc->buf + cc->nBuffered, p, len);
-            cc->nBuffered += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        p += nTake;
-        len -= nTake;
-        CompressBytes(cc->h, cc->buf);
-        cc->nBuffered = 0;
-    }
-    while (len >= 128) {
-        CompressBytes(cc->h, p);
-        p += 128;
-        len -= 128;
-    }
-    if (len > 0) std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) { CompressBytes(cc->h, pBlock); });
 }
 
 void sph_bmw512_close(sph_bmw512_state* cc, void* dst)

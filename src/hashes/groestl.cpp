@@ -296,25 +296,10 @@ void sph_groestl512_init(sph_groestl512_state* cc)
 
 void sph_groestl512(sph_groestl512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuffered > 0) {
-        const size_t nTake = len < 128 - cc->nBuffered ? len : 128 - cc->nBuffered;
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        cc->nBuffered += nTake;
-        p += nTake;
-        len -= nTake;
-        if (cc->nBuffered < 128) return;
-        Compress(cc, cc->buf);
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) {
+        Compress(cc, pBlock);
         cc->nBlocks++;
-        cc->nBuffered = 0;
-    }
-    for (; len >= 128; p += 128, len -= 128) {
-        Compress(cc, p);
-        cc->nBlocks++;
-    }
-    std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+    });
 }
 
 void sph_groestl512_close(sph_groestl512_state* cc, void* dst)

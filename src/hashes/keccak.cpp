@@ -155,28 +155,8 @@ void sph_keccak512_init(sph_keccak512_state* cc)
 
 void sph_keccak512(sph_keccak512_state* cc, const void* data, size_t len)
 {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     // A block is permuted as soon as it is complete: the padding never reaches back into it.
-    if (cc->nBuffered > 0) {
-        size_t nTake = KECCAK512_RATE - cc->nBuffered;
-        if (len < nTake) {
-            if (len > 0) std::memcpy(cc->buf + cc->nBuffered, p, len);
-            cc->nBuffered += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        p += nTake;
-        len -= nTake;
-        AbsorbBlock(cc->a, cc->buf);
-        cc->nBuffered = 0;
-    }
-    while (len >= KECCAK512_RATE) {
-        AbsorbBlock(cc->a, p);
-        p += KECCAK512_RATE;
-        len -= KECCAK512_RATE;
-    }
-    if (len > 0) std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) { AbsorbBlock(cc->a, pBlock); });
 }
 
 void sph_keccak512_close(sph_keccak512_state* cc, void* dst)

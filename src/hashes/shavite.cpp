@@ -193,21 +193,7 @@ void sph_shavite512_init(sph_shavite512_state* cc)
 
 void sph_shavite512(sph_shavite512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuffered > 0) {
-        const size_t nTake = len < 128 - cc->nBuffered ? len : 128 - cc->nBuffered;
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        cc->nBuffered += nTake;
-        p += nTake;
-        len -= nTake;
-        if (cc->nBuffered < 128) return;
-        CompressFull(cc, cc->buf);
-        cc->nBuffered = 0;
-    }
-    for (; len >= 128; p += 128, len -= 128) CompressFull(cc, p);
-    std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) { CompressFull(cc, pBlock); });
 }
 
 void sph_shavite512_close(sph_shavite512_state* cc, void* dst)

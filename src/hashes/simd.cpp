@@ -448,28 +448,10 @@ void sph_simd512_init(sph_simd512_state* cc)
 
 void sph_simd512(sph_simd512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuffered > 0) {
-        size_t nTake = sizeof(cc->buf) - cc->nBuffered;
-        if (nTake > len) nTake = len;
-        std::memcpy(cc->buf + cc->nBuffered, p, nTake);
-        cc->nBuffered += nTake;
-        p += nTake;
-        len -= nTake;
-        if (cc->nBuffered < sizeof(cc->buf)) return;
-        Compress(cc, cc->buf, false);
+    SphAbsorbBlocks(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) {
+        Compress(cc, pBlock, false);
         cc->nBlocks++;
-        cc->nBuffered = 0;
-    }
-    while (len >= sizeof(cc->buf)) {
-        Compress(cc, p, false);
-        cc->nBlocks++;
-        p += sizeof(cc->buf);
-        len -= sizeof(cc->buf);
-    }
-    std::memcpy(cc->buf, p, len);
-    cc->nBuffered = len;
+    });
 }
 
 void sph_simd512_close(sph_simd512_state* cc, void* dst)

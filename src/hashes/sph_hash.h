@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 static const size_t SPH_DIGEST_SIZE = 64;
 
@@ -31,6 +32,31 @@ struct SphHashFunction {
     void (*Absorb)(void* cc, const void* data, size_t len);
     void (*Close)(void* cc, void* dst);
 };
+
+/** The block buffering the block-oriented functions share: completes the buffered
+ *  block first, then compresses whole blocks straight from the input, and keeps the
+ *  rest in buf. fnCompress(const unsigned char* pBlock) runs once per complete block,
+ *  in message order; with len 0 nothing happens and data is not read. */
+template <size_t BLOCK, typename FCompress>
+inline void SphAbsorbBlocks(unsigned char (&buf)[BLOCK], size_t& nBuffered, const void* data, size_t len,
+                            FCompress fnCompress)
+{
+    if (len == 0) return;
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    if (nBuffered > 0) {
+        const size_t nTake = len < BLOCK - nBuffered ? len : BLOCK - nBuffered;
+        std::memcpy(buf + nBuffered, p, nTake);
+        nBuffered += nTake;
+        p += nTake;
+        len -= nTake;
+        if (nBuffered < BLOCK) return;
+        fnCompress(static_cast<const unsigned char*>(buf));
+        nBuffered = 0;
+    }
+    for (; len >= BLOCK; p += BLOCK, len -= BLOCK) fnCompress(p);
+    if (len > 0) std::memcpy(buf, p, len);
+    nBuffered = len;
+}
 
 /** The fifteen functions in the order of the chained block hash. */
 const SphHashFunction* SphHashFunctions(size_t& nCount);
