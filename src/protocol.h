@@ -3,8 +3,8 @@
 #ifndef QUORVANE_PROTOCOL_H
 #define QUORVANE_PROTOCOL_H
 
-// The records peers exchange: addresses with their service bits and last-seen
-// time, and inventory items.
+// The records peers exchange: the 24-byte header that frames every message,
+// addresses with their service bits and last-seen time, and inventory items.
 
 #include "netbase.h"
 #include "serialize.h"
@@ -12,6 +12,62 @@
 
 #include <cstdint>
 #include <string>
+
+/** The network magic that starts every message and peers.dat: 21 24 62 47 on
+ *  both networks. Writable so that start-up can set it for the test network. */
+extern unsigned char pchMessageStart[4];
+
+/** The 24-byte message header: the magic, a 12-byte NUL-padded ASCII command,
+ *  the payload size (u32 little-endian) and the first 4 bytes of the payload's
+ *  double SHA-256. The payload follows it directly. */
+class CMessageHeader
+{
+public:
+    enum {
+        MESSAGE_START_SIZE = 4,
+        COMMAND_SIZE = 12,
+        MESSAGE_SIZE_SIZE = 4,
+        CHECKSUM_SIZE = 4,
+
+        MESSAGE_SIZE_OFFSET = MESSAGE_START_SIZE + COMMAND_SIZE,
+        CHECKSUM_OFFSET = MESSAGE_SIZE_OFFSET + MESSAGE_SIZE_SIZE,
+        HEADER_SIZE = CHECKSUM_OFFSET + CHECKSUM_SIZE,
+    };
+
+    char pchMessageStart[MESSAGE_START_SIZE];
+    char pchCommandName[COMMAND_SIZE];
+    uint32_t nMessageSize;
+    /** The checksum's 4 bytes in hash order, read as a little-endian number, so
+     *  that it serializes back to the same bytes. */
+    uint32_t nChecksum;
+
+    /** An unfilled header: the command's second byte is 0x01 after a NUL, so it
+     *  fails IsValid until a read fills it. */
+    CMessageHeader();
+    /** The command is copied like strncpy with 12 bytes: a longer text is cut,
+     *  a shorter one padded with NULs. The checksum is 0. */
+    CMessageHeader(const char* pszCommand, unsigned int nMessageSizeIn);
+
+    /** The command up to its first NUL, or all 12 bytes when there is none. */
+    std::string GetCommand() const;
+    /** The magic matches, the command is printable ASCII (0x20..0x7E) followed
+     *  only by NULs, and the size is at most MAX_SIZE (logged when above). */
+    bool IsValid() const;
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        READWRITE(FLATDATA(pchMessageStart));
+        READWRITE(FLATDATA(pchCommandName));
+        READWRITE(nMessageSize);
+        READWRITE(nChecksum);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+/** The header checksum of a payload: the first 4 bytes of its double SHA-256 as
+ *  CMessageHeader::nChecksum holds them. An empty payload gives 5D F6 E0 E2. */
+uint32_t MessageChecksum(const unsigned char* pbegin, const unsigned char* pend);
 
 /** Service bit of a node that serves the full block chain. */
 static const uint64_t SERVICE_FULL_NODE = 1;
@@ -83,8 +139,11 @@ public:
     bool IsKnownType() const { return type == INV_TX || type == INV_BLOCK; }
     /** "tx" or "block"; throws std::out_of_range for any other type. */
     const char* GetCommand() const;
-    /** The command and the first 20 hex digits of the hash; throws like GetCommand. */
+    /** The command (or "type=N" for an unknown type) and the first 20 hex digits
+     *  of the hash. Never throws: peers send items of any type, and a log line
+     *  must not end the handler that writes it. */
     std::string ToString() const;
+    void print() const;
 
     friend bool operator<(const CInv& a, const CInv& b)
     {
