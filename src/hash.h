@@ -12,6 +12,8 @@
 #include "version.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include <openssl/sha.h>
 
@@ -102,5 +104,9 @@ uint256 SerializeHash(const T& obj, int nType = STREAM_TYPE_HASH, int nVersion =
     ss << obj;
     return ss.GetHash();
 }
+
+/** MurmurHash3, the 32-bit x86 variant as published by its author, of the whole
+ *  vector under nHashSeed. Not cryptographic: the Bloom filter uses it for speed. */
+uint32_t MurmurHash3(uint32_t nHashSeed, const std::vector<unsigned char>& vDataToHash);
 
 #endif // QUORVANE_HASH_H
