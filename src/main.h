@@ -3,18 +3,56 @@
 #ifndef QUORVANE_MAIN_H
 #define QUORVANE_MAIN_H
 
-// Transactions and blocks as records: their members and their byte forms, the
-// same for peers, disk and hashing except that a block read or written with the
-// hash or header-only flag is its 80-byte header alone.
+// The chain core. Transactions and blocks as records: their members and their
+// byte forms, the same for peers, disk and hashing except that a block read or
+// written with the hash or header-only flag is its 80-byte header alone. Then
+// the checks of a transaction by itself, the chain parameters and the chain
+// state with its lock, the block-index entries with their stored form and the
+// locators, rewards, targets and chain trust, the chain queries with the wallets
+// that receive chain events, and the memory pool.
 
+#include "bignum.h"
 #include "script.h"
 #include "serialize.h"
+#include "sync.h"
 #include "uint256.h"
+#include "util.h"
 
+#include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+class CBlockIndex;
+class CDiskTxPos;
+class CTxDB;
+class CTxIndex;
+
+// ---------------------------------------------------------------------------
+// Consensus limits stated as constants.
+
+/** Every output value, every spent output value and every running sum of them
+ *  lies in 0 .. MAX_MONEY (26,298,000 coins). */
+static const int64_t MAX_MONEY = 26298000 * UNITS_PER_COIN;
+inline bool MoneyRange(int64_t nValue) { return nValue >= 0 && nValue <= MAX_MONEY; }
+
+/** Largest serialized block, and largest serialized transaction, in bytes. */
+static const unsigned int MAX_BLOCK_SIZE = 10000000;
+/** Below this a lock time is a block height, from it on a time in seconds. */
+static const unsigned int LOCKTIME_THRESHOLD = 500000000;
+/** The last height at which a proof-of-work block is accepted. */
+static const int LAST_POW_BLOCK = 525960;
+/** Best height from which the 180-second spacing and the hard-fork stake limit apply. */
+static const int SPACING_FORK_HEIGHT = 892001;
+/** The retargeting time span, in seconds. */
+static const int64_t TARGET_TIMESPAN = 960;
+/** The fee per started 1,000 bytes, in base units. */
+static const int64_t MIN_TX_FEE = 10000;
 
 /** A reference to a transaction output: 36 bytes, the transaction id then the
  *  output index. Null (the default) is hash 0 and index 0xFFFFFFFF. */
@@ -122,6 +160,13 @@ public:
     ADD_SERIALIZE_METHODS
 };
 
+/** The purpose of a fee query; the base fee is the same in every mode. */
+enum GetMinFee_mode {
+    FEE_MODE_BLOCK = 0, // block templates
+    FEE_MODE_RELAY = 1, // memory-pool acceptance
+    FEE_MODE_SEND = 2,  // the wallet's payments and fee estimates
+};
+
 /** A transaction: version, own timestamp, inputs, outputs and lock time. The
  *  members after the version are serialized with the transaction's version as
  *  their serialization version. */
@@ -135,7 +180,9 @@ public:
     std::vector<CTxIn> vin;
     std::vector<CTxOut> vout;
     uint32_t nLockTime;
-    int nMisbehaviour; // in memory only: score of failed checks charged to the sender
+    // In memory only: score of failed checks charged to the sender. The const
+    // checks raise it, so it is mutable.
+    mutable int nMisbehaviour;
 
     CTransaction() { SetNull(); }
 
@@ -146,6 +193,15 @@ public:
 
     /** The transaction id: double SHA-256 of the byte form. */
     uint256 GetHash() const;
+
+    /** Reads the transaction stored at pos in the block files (see blockfile.h);
+     *  with pfileRet the file is left open at it and handed over. */
+    bool ReadFromDisk(CDiskTxPos pos, FILE** pfileRet = nullptr);
+    /** Reads the transaction that prevout names through the transaction index (see
+     *  txdb-leveldb.h); false, with the transaction reset, when it is not found. */
+    bool ReadFromDisk(CTxDB& txdb, COutPoint prevout, CTxIndex& txindexRet);
+    bool ReadFromDisk(CTxDB& txdb, COutPoint prevout);
+    bool ReadFromDisk(COutPoint prevout);
 
     /** One input with a null outpoint, and at least one output. */
     bool IsCoinBase() const { return vin.size() == 1 && vin[0].prevout.IsNull() && !vout.empty(); }
@@ -159,6 +215,35 @@ public:
     /** The kind, the id's first 10 hex digits and the fields, then one line per
      *  input and per output. */
     std::string ToString() const;
+
+    /** Adds nScore to the misbehaviour score and passes fResult through, so a
+     *  check can write `return Misbehave(100, error(...))`. */
+    bool Misbehave(int nScore, bool fResult) const
+    {
+        nMisbehaviour += nScore;
+        return fResult;
+    }
+
+    /** The context-free consensus checks every transaction must pass, loose or in
+     *  a block. On failure logs the reason (except for a repeated input), raises
+     *  nMisbehaviour by 10 or 100 and returns false. */
+    bool CheckTransaction() const;
+
+    /** The relay policy on the transaction alone: version at most 1, push-only
+     *  signature scripts of at most 500 bytes, standard non-zero outputs, and
+     *  canonical pushes while fEnforceCanonical is set. Logs nothing. */
+    bool IsStandard() const;
+
+    /** Lock-time finality at a height and time; 0 for either means the best height
+     *  or the adjusted time. Reads nBestHeight, so a 0 height needs cs_main. */
+    bool IsFinal(int nBlockHeight = 0, int64_t nBlockTime = 0) const;
+
+    /** Signature operations counted the legacy way over all input and output scripts. */
+    unsigned int GetLegacySigOpCount() const;
+
+    /** The least fee for nBytes serialized bytes joining a block of nBlockSize bytes
+     *  (1: no block meant, the fee never grows with block fill); at most MAX_MONEY. */
+    int64_t GetMinFee(unsigned int nBlockSize, enum GetMinFee_mode mode, unsigned int nBytes) const;
 
     /** Equal byte forms; the misbehaviour score takes no part. */
     friend bool operator==(const CTransaction& a, const CTransaction& b)
@@ -255,12 +340,23 @@ public:
     /** The block id: HashSph of the 80 header bytes. */
     uint256 GetHash() const;
 
+    /** Appends the block to the block files and returns where it lies; false, with
+     *  nothing indexed, on any failed write (see blockfile.h). Needs cs_main. */
+    bool WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet);
+    /** Reads the block stored at a position, or at an index entry's position. */
+    bool ReadFromDisk(unsigned int nFile, unsigned int nBlockPos, bool fReadTransactions = true);
+    bool ReadFromDisk(const CBlockIndex* pindex, bool fReadTransactions = true);
+
     /** At least two transactions and the second is a coinstake. */
     bool IsProofOfStake() const { return vtx.size() > 1 && vtx[1].IsCoinStake(); }
     bool IsProofOfWork() const { return !IsProofOfStake(); }
 
     /** Writes the header, each transaction and the merkle tree to the log. */
     void print() const;
+
+    /** Moves nTime forward to the adjusted time when it lies behind it; a time
+     *  ahead of the adjusted time is kept. The previous entry is not read. */
+    void UpdateTime(const CBlockIndex* pindexPrev);
 
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
@@ -282,5 +378,465 @@ public:
     }
     ADD_SERIALIZE_METHODS
 };
+
+// ---------------------------------------------------------------------------
+// Chain parameters. Loaded with the main-network values; the chain start-up
+// writes the test-network values once, before any node thread runs, and after
+// that only the writers named below change them.
+
+/** Target block spacing in seconds: 60, set to 180 for good by
+ *  GetNextTargetRequired once the best height reaches SPACING_FORK_HEIGHT.
+ *  Written under cs_main. */
+extern uint32_t nTargetSpacing;
+extern uint32_t nStakeMinAge;      // 86,400 s (test network 900)
+extern uint32_t nStakeMaxAge;      // all 32 bits: stake weight is never capped in practice
+extern uint32_t nModifierInterval; // 600 s (test network 60)
+/** Blocks before a coinbase or coinstake output may be spent: 50 (test network 10);
+ *  the block checks force 50 once the best height is 2 or more. Under cs_main. */
+extern int32_t nCoinbaseMaturity;
+/** The least amount the developer-fund output of a proof-of-work coinbase pays. */
+extern int64_t devCoin;
+/** The user's fee per started 1,000 bytes; written by options, RPC and settings. */
+extern int64_t nTransactionFee;
+extern int64_t nReserveBalance;     // kept back from staking by the wallet
+extern int64_t nMinimumInputValue;  // smallest output the wallet selects as an input
+/** Prefix of signed messages. */
+extern const std::string strMessageMagic;
+
+/** Easiest proof-of-work target (compact 0x1e0fffff; 0x1f00ffff on the test network). */
+extern CBigNum bnProofOfWorkLimit;
+/** Easiest proof-of-stake target below SPACING_FORK_HEIGHT (0x1e0fffff). */
+extern CBigNum bnProofOfStakeLimit;
+/** Easiest proof-of-stake target from SPACING_FORK_HEIGHT on (0x1d3fffff). */
+extern CBigNum bnProofOfStakeHardforkLimit;
+/** The test network's proof-of-work limit (0x1f00ffff). */
+extern CBigNum bnProofOfWorkLimitTestNet;
+
+/** Ids of the genesis blocks of the two networks. */
+extern const uint256 hashGenesisBlock;
+extern const uint256 hashGenesisBlockTestNet;
+
+/** Canonical pushes are part of the relay policy ("-enforcecanonical", default on). */
+extern bool fEnforceCanonical;
+/** Stored index records older than a day supply their cached block hash
+ *  ("-fastindex", default on); set before the block index is loaded. */
+extern bool fUseFastIndex;
+
+// ---------------------------------------------------------------------------
+// Chain state. Every global here is guarded by cs_main, taken first of all core
+// locks (then the wallet's, then the memory pool's cs_pool); the exception is
+// nTransactionsUpdated, which any thread reads and raises without a lock.
+
+extern CRecursiveLock cs_main;
+/** Every known block; owns its entries, which live until the process ends. */
+extern std::map<uint256, CBlockIndex*> mapBlockIndex;
+extern CBlockIndex* pindexGenesisBlock;
+extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
+extern uint256 hashBestChain;
+extern int32_t nBestHeight;           // -1 while there is no chain
+extern uint256 nBestChainTrust;
+extern uint256 nBestInvalidTrust;     // highest trust seen on a chain found invalid
+extern int64_t nTimeBestReceived;
+/** Raised on every change of the memory pool and of the best chain; block
+ *  builders compare it with the value they saw last. */
+extern std::atomic<uint32_t> nTransactionsUpdated;
+/** Stakes (kernel outpoint, coinstake time) of the blocks in the index. */
+extern std::set<std::pair<COutPoint, unsigned int>> setStakeSeen;
+/** Blocks whose parent is unknown, owned by this map, and the same by parent. */
+extern std::map<uint256, CBlock*> mapOrphanBlocks;
+extern std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
+extern std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
+/** The chain heights peers announced (window 5, starting with one 0). */
+extern CMedianFilter<int> cPeerBlockCounts;
+
+// ---------------------------------------------------------------------------
+// Positions in the block files and the transaction index.
+
+/** Where a transaction lies: block file number, offset of its block and offset
+ *  of the transaction in that file; 12 bytes. Null (the default) is file
+ *  0xFFFFFFFF, both offsets 0. */
+class CDiskTxPos
+{
+public:
+    uint32_t nFile;
+    uint32_t nBlockPos;
+    uint32_t nTxPos;
+
+    CDiskTxPos() { SetNull(); }
+    CDiskTxPos(uint32_t nFileIn, uint32_t nBlockPosIn, uint32_t nTxPosIn)
+        : nFile(nFileIn), nBlockPos(nBlockPosIn), nTxPos(nTxPosIn)
+    {
+    }
+
+    void SetNull()
+    {
+        nFile = std::numeric_limits<uint32_t>::max();
+        nBlockPos = 0;
+        nTxPos = 0;
+    }
+    bool IsNull() const { return nFile == std::numeric_limits<uint32_t>::max(); }
+
+    friend bool operator==(const CDiskTxPos& a, const CDiskTxPos& b)
+    {
+        return a.nFile == b.nFile && a.nBlockPos == b.nBlockPos && a.nTxPos == b.nTxPos;
+    }
+    friend bool operator!=(const CDiskTxPos& a, const CDiskTxPos& b) { return !(a == b); }
+
+    /** "null", or "(nFile=%u, nBlockPos=%u, nTxPos=%u)". */
+    std::string ToString() const;
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        READWRITE(nFile);
+        READWRITE(nBlockPos);
+        READWRITE(nTxPos);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+/** The index record of a confirmed transaction: its position and, per output,
+ *  null while unspent or the position of the spending transaction. Stored with
+ *  the stream version in front (not with the hash type); the version read back
+ *  is dropped. */
+class CTxIndex
+{
+public:
+    CDiskTxPos posTx;
+    std::vector<CDiskTxPos> vSpent;
+
+    CTxIndex() { SetNull(); }
+    /** A new transaction at posIn with all nOutputs outputs unspent. */
+    CTxIndex(const CDiskTxPos& posIn, unsigned int nOutputs) : posTx(posIn), vSpent(nOutputs) {}
+
+    void SetNull()
+    {
+        posTx.SetNull();
+        vSpent.clear();
+    }
+    bool IsNull() const { return posTx.IsNull(); }
+
+    friend bool operator==(const CTxIndex& a, const CTxIndex& b) { return a.posTx == b.posTx && a.vSpent == b.vSpent; }
+    friend bool operator!=(const CTxIndex& a, const CTxIndex& b) { return !(a == b); }
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        if (!(nType & STREAM_TYPE_HASH)) {
+            int32_t nSerVersion = nVersion;
+            READWRITE(nSerVersion);
+        }
+        READWRITE(posTx);
+        // Vectors are read in batches of 5,000,000 bytes, so a forged count costs
+        // no more memory than the bytes that back it.
+        READWRITE(vSpent);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+// ---------------------------------------------------------------------------
+// The block tree.
+
+/** nFlags bits of a block-index entry. */
+enum {
+    BLOCK_PROOF_OF_STAKE = (1 << 0),  // the block is a proof-of-stake block
+    BLOCK_STAKE_ENTROPY = (1 << 1),   // the block's stake entropy bit
+    BLOCK_STAKE_MODIFIER = (1 << 2),  // a new stake modifier was generated here
+};
+
+/** One known block in the in-memory tree: its header, file position, links,
+ *  chain trust, minting and stake bookkeeping. Owned by mapBlockIndex; read and
+ *  written under cs_main. */
+class CBlockIndex
+{
+public:
+    const uint256* pBlockHash; // the key of this entry in mapBlockIndex; null before insertion
+    CBlockIndex* pprev;
+    CBlockIndex* pnext;        // next block on the best chain only
+    uint32_t nFile;
+    uint32_t nBlockPos;
+    uint256 nCumulativeTrust;
+    int32_t nHeight;
+    int64_t nMint;
+    int64_t nMoneySupply;
+    uint32_t nFlags;
+    uint64_t nStakeModifier;
+    uint32_t nStakeModifierChecksum;
+    COutPoint prevoutStake;    // null in proof-of-work blocks
+    uint32_t nStakeTime;       // 0 in proof-of-work blocks
+    uint256 hashProofOfStake;  // 0 in proof-of-work blocks
+
+    // The block header, without the parent hash (that is pprev's hash).
+    int32_t nVersion;
+    uint256 hashMerkleRoot;
+    uint32_t nTime;
+    uint32_t nBits;
+    uint32_t nNonce;
+
+    /** Every number and hash 0, the pointers null, prevoutStake null. */
+    CBlockIndex();
+    /** The entry of a block just written at (nFileIn, nBlockPosIn); the caller
+     *  links it, inserts it and fills height, trust and the stake fields. */
+    CBlockIndex(unsigned int nFileIn, unsigned int nBlockPosIn, const CBlock& block);
+
+    /** The 80-byte header as a block without transactions. */
+    CBlock GetBlockHeader() const;
+
+    /** Needs the entry to be in mapBlockIndex (pBlockHash set). */
+    uint256 GetBlockHash() const
+    {
+        assert(pBlockHash != nullptr);
+        return *pBlockHash;
+    }
+    int64_t GetBlockTime() const { return static_cast<int64_t>(nTime); }
+
+    /** 2^256 / (target + 1) of nBits, the same for both kinds; 0 for a target
+     *  that expands to zero or less. */
+    uint256 GetBlockTrust() const;
+
+    bool IsProofOfWork() const { return !(nFlags & BLOCK_PROOF_OF_STAKE); }
+    bool IsProofOfStake() const { return nFlags & BLOCK_PROOF_OF_STAKE; }
+    unsigned int GetStakeEntropyBit() const { return (nFlags & BLOCK_STAKE_ENTROPY) ? 1 : 0; }
+    bool GeneratedStakeModifier() const { return nFlags & BLOCK_STAKE_MODIFIER; }
+
+    /** One line with the links, position, height, minting, flags, stake fields,
+     *  merkle root and block hash. Needs pBlockHash set. */
+    std::string ToString() const;
+};
+
+/** The stored form of a block-index entry: the entry's fields with the hashes of
+ *  its parent, of its best-chain successor and of itself (as last computed).
+ *  188 bytes for proof of work, 260 for proof of stake. The links and the trust
+ *  are not stored; the loader rebuilds them. */
+class CDiskBlockIndex : public CBlockIndex
+{
+public:
+    uint256 hashPrevBlock;
+    uint256 hashNextBlock;
+    mutable uint256 hashBlockCached; // 0 until GetBlockHash computes it
+
+    CDiskBlockIndex() : hashPrevBlock(0), hashNextBlock(0), hashBlockCached(0) {}
+    /** Copies pindex and takes the parent's and successor's hashes (0 where none);
+     *  the own hash starts at 0, so writing computes it afresh. */
+    explicit CDiskBlockIndex(const CBlockIndex* pindex);
+
+    /** The block id. With fUseFastIndex, a record older than a day (by adjusted
+     *  time) that holds a cached hash returns it; otherwise hashes the header and
+     *  caches the result. */
+    uint256 GetBlockHash() const;
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        if (!(nType & STREAM_TYPE_HASH)) {
+            int32_t nSerVersion = nVersion;
+            READWRITE(nSerVersion);
+        }
+        READWRITE(hashNextBlock);
+        READWRITE(nFile);
+        READWRITE(nBlockPos);
+        READWRITE(nHeight);
+        READWRITE(nMint);
+        READWRITE(nMoneySupply);
+        READWRITE(nFlags);
+        READWRITE(nStakeModifier);
+        if (IsProofOfStake()) {
+            READWRITE(prevoutStake);
+            READWRITE(nStakeTime);
+            READWRITE(hashProofOfStake);
+        } else if (ser_action.ForRead()) {
+            prevoutStake.SetNull();
+            nStakeTime = 0;
+            hashProofOfStake = 0;
+        }
+        READWRITE(this->nVersion);
+        READWRITE(hashPrevBlock);
+        READWRITE(hashMerkleRoot);
+        READWRITE(nTime);
+        READWRITE(nBits);
+        READWRITE(nNonce);
+        READWRITE(hashBlockCached);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+/** A place in the chain as block hashes, dense near the tip and sparse towards
+ *  the genesis block, whose hash always comes last. Serialized with the stream
+ *  version in front (not with the hash type), dropped when read. */
+class CBlockLocator
+{
+public:
+    std::vector<uint256> vBlockHashes;
+
+    CBlockLocator() {}
+    /** The locator of pindex (Set); needs cs_main. */
+    explicit CBlockLocator(const CBlockIndex* pindex) { Set(pindex); }
+    explicit CBlockLocator(const std::vector<uint256>& vHashesIn) : vBlockHashes(vHashesIn) {}
+
+    void SetNull() { vBlockHashes.clear(); }
+    bool IsNull() const { return vBlockHashes.empty(); }
+
+    /** The hashes of pindex and its ancestors at distances 0..10, then gaps of 2,
+     *  4, 8, ..., then the running network's genesis hash. Needs cs_main. */
+    void Set(const CBlockIndex* pindex);
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        if (!(nType & STREAM_TYPE_HASH)) {
+            int32_t nSerVersion = nVersion;
+            READWRITE(nSerVersion);
+        }
+        READWRITE(vBlockHashes);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+// ---------------------------------------------------------------------------
+// Rewards, targets and chain trust.
+
+/** The proof-of-work subsidy, 50 coins, plus nFees (in the money range). */
+int64_t GetProofOfWorkReward(int64_t nFees);
+
+/** 7 percent a year: nCoinAge coin-days x 7,000,000 / 365 (truncated), plus nFees
+ *  (in the money range). The subsidy never exceeds MAX_MONEY. */
+int64_t GetProofOfStakeReward(int64_t nCoinAge, int64_t nFees);
+
+/** The easiest compact target a block may claim nTime seconds after a block with
+ *  target nBase: twice nBase, doubled again per started day, at most bnTargetLimit.
+ *  A base that expands to zero or less gives the limit. */
+uint32_t ComputeMaxBits(CBigNum bnTargetLimit, uint32_t nBase, int64_t nTime);
+/** ComputeMaxBits with bnProofOfWorkLimit. */
+uint32_t ComputeMinWork(uint32_t nBase, int64_t nTime);
+/** ComputeMaxBits with bnProofOfStakeLimit, before and after the fork alike;
+ *  nBlockTime is not read. */
+uint32_t ComputeMinStake(uint32_t nBase, int64_t nTime, uint32_t nBlockTime);
+
+/** The nearest entry of the asked kind at or before pindex, or the first entry of
+ *  its chain when there is none; null for null. Needs cs_main. */
+const CBlockIndex* GetLastBlockIndex(const CBlockIndex* pindex, bool fProofOfStake);
+
+/** The compact target the next block of the asked kind must carry after
+ *  pindexLast (may be null). Switches nTargetSpacing to 180 for good once the best
+ *  height reaches SPACING_FORK_HEIGHT. Needs cs_main. */
+uint32_t GetNextTargetRequired(const CBlockIndex* pindexLast, bool fProofOfStake);
+
+/** Whether hash meets the compact target nBits, which must lie in 1 ..
+ *  bnProofOfWorkLimit; logs the reason through error() when not. */
+bool CheckProofOfWork(uint256 hash, uint32_t nBits);
+
+// ---------------------------------------------------------------------------
+// Chain queries and wallet registration.
+
+/** What the chain core asks of a wallet. The wallet implements it; registered
+ *  wallets receive the chain's events under cs_main. */
+class CWalletInterface
+{
+public:
+    virtual ~CWalletInterface() {}
+    /** Records tx (with its branch in pblock, may be null) when it involves the
+     *  wallet, or refreshes an existing record when fUpdate is set. */
+    virtual bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
+                                          bool fFindBlock) = 0;
+    /** The value of the wallet's own outputs that tx spends. */
+    virtual int64_t GetDebit(const CTransaction& tx) const = 0;
+    /** Marks the wallet coins a coinstake taken off the chain spent as unspent. */
+    virtual void DisableTransaction(const CTransaction& tx) = 0;
+    virtual void ResendWalletTransactions(bool fForce) = 0;
+    /** Stores the locator as the wallet's best-block record. */
+    virtual void SetBestChain(const CBlockLocator& loc) = 0;
+    /** Tells the wallet's views that a transaction it holds changed. */
+    virtual void UpdatedTransaction(const uint256& hashTx) = 0;
+};
+
+/** The wallets that receive chain events. Changed only by Register/UnregisterWallet
+ *  under cs_setpwalletRegistered (at start-up and shutdown, while no node thread
+ *  runs); read by the chain under cs_main. */
+extern std::set<CWalletInterface*> setpwalletRegistered;
+extern CRecursiveLock cs_setpwalletRegistered;
+/** The entry FindBlockByHeight returned last; cleared at each new tip. Under cs_main. */
+extern CBlockIndex* pblockindexFBBHLast;
+
+void RegisterWallet(CWalletInterface* pwalletIn);
+void UnregisterWallet(CWalletInterface* pwalletIn);
+
+/** Forwards a transaction to every registered wallet: connected, to
+ *  AddToWalletIfInvolvingMe; disconnected, a coinstake only, to DisableTransaction
+ *  of the wallets it debits. Needs cs_main. */
+void SyncWithWallets(const CTransaction& tx, const CBlock* pblock = nullptr, bool fUpdate = false,
+                     bool fConnect = true);
+
+/** Asks every registered wallet to rebroadcast its unconfirmed transactions. Needs cs_main. */
+void ResendWalletTransactions(bool fForce = false);
+
+/** The best-chain entry at nHeight; null outside 0 .. nBestHeight or before the
+ *  chain start. Needs cs_main. */
+CBlockIndex* FindBlockByHeight(int nHeight);
+
+/** Whether the node is still catching up: no tip, a height below the checkpoint
+ *  estimate, or an old tip that changed within the last 10 seconds. Needs cs_main. */
+bool IsInitialBlockDownload();
+
+/** The id of the block the orphan chain of pblockOrphan waits for: the parent hash
+ *  of the oldest orphan reached through mapOrphanBlocks. Needs cs_main. */
+uint256 WantedByOrphan(const CBlock* pblockOrphan);
+
+// ---------------------------------------------------------------------------
+// The memory pool.
+
+/** An input inside the pool: the spending transaction as held by the pool and
+ *  the index of the input; owns nothing. */
+class CInPoint
+{
+public:
+    const CTransaction* pSpendingTx;
+    uint32_t nInputIndex;
+
+    CInPoint() : pSpendingTx(nullptr), nInputIndex(std::numeric_limits<uint32_t>::max()) {}
+    CInPoint(const CTransaction* ptxIn, uint32_t nIn) : pSpendingTx(ptxIn), nInputIndex(nIn) {}
+    bool IsNull() const { return pSpendingTx == nullptr; }
+};
+
+/** The valid transactions not yet in a block, by id and by the outputs they spend.
+ *  Every input of a pooled transaction has its entry in mapPoolSpends and nothing
+ *  else does. cs_pool guards both maps; it is taken after cs_main and the wallet
+ *  lock. Every change raises nTransactionsUpdated. */
+class CTxMemPool
+{
+public:
+    mutable CRecursiveLock cs_pool;
+    std::map<uint256, CTransaction> mapPoolTx;
+    std::map<COutPoint, CInPoint> mapPoolSpends;
+
+    /** Stores tx under hash without any check; the caller holds cs_pool and has
+     *  made sure no pooled transaction spends the same outputs. */
+    bool addUnchecked(const uint256& hash, const CTransaction& tx);
+
+    /** Removes tx when pooled, and with fRecursive first everything that spends its
+     *  outputs, descendants before ancestors. A transaction not pooled changes
+     *  nothing. Always true. */
+    bool remove(const CTransaction& tx, bool fRecursive = false);
+
+    /** Removes, with their descendants, the pooled transactions other than tx that
+     *  spend one of tx's inputs. Always true. */
+    bool removeConflicts(const CTransaction& tx);
+
+    void clear();
+
+    /** All pooled ids in ascending order. */
+    void queryHashes(std::vector<uint256>& vtxid) const;
+
+    unsigned long size() const
+    {
+        HOLD_LOCK(cs_pool);
+        return mapPoolTx.size();
+    }
+
+private:
+    /** Takes the pooled transaction under hash and its spend entries out; needs cs_pool. */
+    void removeOne(const uint256& hash);
+};
+
+extern CTxMemPool mempool;
 
 #endif // QUORVANE_MAIN_H

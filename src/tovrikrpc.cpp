@@ -3,6 +3,7 @@
 #include "tovrikrpc.h"
 
 #include "init.h"
+#include "main.h"
 #include "util.h"
 
 #include <iterator>
@@ -15,11 +16,6 @@ std::string strRPCUserColonPass;
 CRecursiveLock cs_THREAD_RPCHANDLER;
 
 namespace {
-
-// The money range of RPC amounts: 0 to 26,298,000 coins.
-const int64_t MAX_MONEY_UNITS = 26298000 * UNITS_PER_COIN;
-
-bool IsInMoneyRange(int64_t nAmount) { return nAmount >= 0 && nAmount <= MAX_MONEY_UNITS; }
 
 // A method name goes into the log as one line whatever the client sent.
 std::string LoggableMethodName(const std::string& strMethod)
@@ -129,7 +125,7 @@ int64_t AmountFromValue(const Value& value)
     if (!(dUnits < 9223372036854775808.0))
         throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
     int64_t nAmount = (int64_t)dUnits;
-    if (!IsInMoneyRange(nAmount))
+    if (!MoneyRange(nAmount))
         throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
     return nAmount;
 }

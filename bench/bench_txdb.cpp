@@ -1,0 +1,96 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The index database under the load of block connection and start-up: block
+// index records written in one batch, and read back one by one.
+
+#include "txdb-leveldb.h"
+
+#include "util.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/filesystem.hpp>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A data directory of its own for the length of one benchmark.
+class ScratchDataDir
+{
+    boost::filesystem::path path;
+
+public:
+    ScratchDataDir()
+    {
+        std::string strTemplate = (boost::filesystem::temp_directory_path() / "quorvane-bench-txdb-XXXXXX").string();
+        if (!mkdtemp(&strTemplate[0])) std::abort();
+        path = strTemplate;
+        mapArgs["-datadir"] = path.string();
+        ClearDatadirCache();
+    }
+    ~ScratchDataDir()
+    {
+        CTxDB("r").Close();
+        mapArgs.erase("-datadir");
+        ClearDatadirCache();
+        boost::filesystem::remove_all(path);
+    }
+};
+
+std::vector<CDiskBlockIndex> BlockRecords(int nCount)
+{
+    std::vector<CDiskBlockIndex> vRecords(nCount);
+    for (int i = 0; i < nCount; i++) {
+        CDiskBlockIndex& rec = vRecords[i];
+        rec.nFile = 1;
+        rec.nBlockPos = 8 + 250 * i;
+        rec.nHeight = i;
+        rec.nFlags = (i % 2) ? BLOCK_PROOF_OF_STAKE : 0;
+        rec.hashPrevBlock = uint256(i);
+        rec.hashMerkleRoot = uint256(i * 7 + 1);
+        rec.nTime = 1500000000 + 60 * i;
+        rec.nBits = 0x1e0fffff;
+        rec.hashBlockCached = uint256(i + 1); // the key; the hash itself is not what is measured
+    }
+    return vRecords;
+}
+
+void BatchWriteBlockIndex(benchmark::State& state)
+{
+    ScratchDataDir datadir;
+    const std::vector<CDiskBlockIndex> vRecords = BlockRecords(static_cast<int>(state.range(0)));
+    CTxDB txdb("cr+");
+    for (auto _ : state) {
+        txdb.TxnBegin();
+        for (const CDiskBlockIndex& rec : vRecords) txdb.Write(std::make_pair(std::string("blockindex"), rec.hashBlockCached), rec);
+        if (!txdb.TxnCommit()) state.SkipWithError("commit failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BatchWriteBlockIndex)->Arg(100)->Arg(1000);
+
+void ReadBlockIndex(benchmark::State& state)
+{
+    ScratchDataDir datadir;
+    const std::vector<CDiskBlockIndex> vRecords = BlockRecords(static_cast<int>(state.range(0)));
+    CTxDB txdb("cr+");
+    txdb.TxnBegin();
+    for (const CDiskBlockIndex& rec : vRecords) txdb.Write(std::make_pair(std::string("blockindex"), rec.hashBlockCached), rec);
+    txdb.TxnCommit();
+    for (auto _ : state) {
+        for (const CDiskBlockIndex& rec : vRecords) {
+            CDiskBlockIndex back;
+            if (!txdb.Read(std::make_pair(std::string("blockindex"), rec.hashBlockCached), back)) state.SkipWithError("missing record");
+            benchmark::DoNotOptimize(back);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadBlockIndex)->Arg(1000)->Arg(10000);
+
+} // namespace

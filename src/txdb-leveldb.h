@@ -1,0 +1,203 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_TXDB_LEVELDB_H
+#define QUORVANE_TXDB_LEVELDB_H
+
+// The index database: one LevelDB database in "txleveldb" of the network's data
+// directory, holding a record per known block, a record per confirmed
+// transaction, the best-chain and checkpoint records and the version. Keys and
+// values are in disk serialization; LevelDB orders keys bytewise, so records of
+// one tag lie together.
+//
+// Code reaches it through CTxDB handles, light objects that share the one open
+// database. A handle may hold one pending write batch: its writes and deletes
+// collect there, its reads see the batch first, and the batch lands in one
+// atomic LevelDB write or not at all. A handle and its batch belong to one
+// thread; the chain code holds cs_main while it writes.
+
+#include "main.h"
+#include "serialize.h"
+#include "version.h"
+
+#include <leveldb/db.h>
+#include <leveldb/write_batch.h>
+
+#include <cassert>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class CBigNum;
+
+/** The version the records are written in; stored as "version". */
+static const int INDEX_DB_VERSION = 70508;
+/** The block cache of "-dbcache" in MiB is kept within these bounds. */
+static const int64_t MIN_DB_CACHE_MIB = 1;
+static const int64_t MAX_DB_CACHE_MIB = 4096;
+
+/** The block-cache size in bytes for "-dbcache" (default 25 MiB), clamped to
+ *  MIN_DB_CACHE_MIB .. MAX_DB_CACHE_MIB so the byte count cannot overflow. */
+size_t GetIndexCacheBytes();
+
+/** Looks for one key in a write batch; the last operation on it decides. */
+class CBatchScanner : public leveldb::WriteBatch::Handler
+{
+public:
+    std::string needle;
+    bool* deleted;
+    std::string* foundValue;
+    bool foundEntry;
+
+    CBatchScanner() : deleted(nullptr), foundValue(nullptr), foundEntry(false) {}
+    ~CBatchScanner() override {}
+
+    void Put(const leveldb::Slice& key, const leveldb::Slice& value) override;
+    void Delete(const leveldb::Slice& key) override;
+};
+
+/** A handle on the shared index database. pszMode: writable when it contains
+ *  "+" or "w"; "c" creates a missing database and writes the version into one
+ *  that has none (only for the handle that opens it). Opening throws
+ *  std::runtime_error when LevelDB cannot open the directory or when a stored
+ *  version record cannot be read; a version read and found older than
+ *  INDEX_DB_VERSION wipes the index and the block files and starts afresh. */
+class CTxDB
+{
+public:
+    explicit CTxDB(const char* pszMode = "r+");
+    ~CTxDB();
+    CTxDB(const CTxDB&) = delete;
+    CTxDB& operator=(const CTxDB&) = delete;
+
+    /** Closes the shared database and frees its cache and filter. No other handle
+     *  may be in use or be used afterwards without opening anew. */
+    void Close();
+
+    /** Starts an empty pending batch; none may be pending. Returns true. */
+    bool TxnBegin();
+    /** Writes the pending batch in one atomic write and drops it, also when the
+     *  write fails (logged, false). A batch must be pending. */
+    bool TxnCommit();
+    /** Drops the pending batch unwritten. Returns true. */
+    bool TxnDiscard();
+
+    /** The version found or written at opening; 0 in handles that shared an
+     *  already open database. */
+    int GetVersion() const { return nVersion; }
+
+    bool ReadTxIndex(const uint256& hash, CTxIndex& txindex);
+    bool UpdateTxIndex(const uint256& hash, const CTxIndex& txindex);
+    bool AddTxIndex(const CTransaction& tx, const CDiskTxPos& pos);
+    bool EraseTxIndex(const CTransaction& tx);
+    bool ContainsTx(const uint256& hash);
+    /** Resets tx, reads its index record, then the transaction from the block
+     *  files at posTx. */
+    bool ReadDiskTx(const uint256& hash, CTransaction& tx, CTxIndex& txindex);
+    bool ReadDiskTx(const uint256& hash, CTransaction& tx);
+    bool ReadDiskTx(const COutPoint& outpoint, CTransaction& tx, CTxIndex& txindex);
+    bool ReadDiskTx(const COutPoint& outpoint, CTransaction& tx);
+
+    /** Writes ("blockindex", its block hash); computes the hash first. */
+    bool WriteBlockIndex(const CDiskBlockIndex& blockindex);
+    bool ReadHashBestChain(uint256& hashBestChain);
+    bool WriteHashBestChain(const uint256& hashBestChain);
+    bool ReadBestInvalidTrust(CBigNum& bnBestInvalidTrust);
+    bool WriteBestInvalidTrust(const CBigNum& bnBestInvalidTrust);
+    bool ReadSyncCheckpoint(uint256& hashCheckpoint);
+    bool WriteSyncCheckpoint(const uint256& hashCheckpoint);
+    bool ReadCheckpointPubKey(std::string& strPubKey);
+    bool WriteCheckpointPubKey(const std::string& strPubKey);
+
+    /** True when the record was found (pending batch first) and deserialized. */
+    template <typename K, typename T>
+    bool Read(const K& key, T& value)
+    {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        std::string strValue;
+        bool fReadFromDb = true;
+        if (activeBatch) {
+            bool fDeleted = false;
+            if (ScanBatch(ssKey, &strValue, &fDeleted)) {
+                if (fDeleted) return false;
+                fReadFromDb = false;
+            }
+        }
+        if (fReadFromDb && !GetFromDb(ssKey, strValue)) return false;
+        try {
+            CDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            ssValue >> value;
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+    /** Stores the record, or adds it to the pending batch. Writable handles only. */
+    template <typename K, typename T>
+    bool Write(const K& key, const T& value)
+    {
+        assert(!fReadOnly && "Write called on database in read-only mode");
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssValue.reserve(10000);
+        ssValue << value;
+        return PutBytes(ssKey, ssValue);
+    }
+
+    /** Deletes the record (true also when absent), or adds the delete to the
+     *  pending batch. Writable handles only. */
+    template <typename K>
+    bool Erase(const K& key)
+    {
+        if (!pdb) return false;
+        assert(!fReadOnly && "Erase called on database in read-only mode");
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        return DeleteBytes(ssKey);
+    }
+
+    /** Whether the key is present (pending batch first); a database error other
+     *  than "not found" counts as present. */
+    template <typename K>
+    bool Exists(const K& key)
+    {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        return ExistsBytes(ssKey);
+    }
+
+    /** Looks the serialized key up in the pending batch (which must exist): true
+     *  when the batch touches it, with *pfDeleted telling a delete from a put
+     *  whose value lands in *pstrValue. Throws std::runtime_error on a damaged
+     *  batch. */
+    bool ScanBatch(const CDataStream& key, std::string* pstrValue, bool* pfDeleted) const;
+
+private:
+    leveldb::DB* pdb; // the shared database
+    leveldb::WriteBatch* activeBatch;
+    bool fReadOnly;
+    int nVersion;
+
+    void Open(const char* pszMode);
+    bool GetFromDb(const CDataStream& ssKey, std::string& strValue);
+    bool PutBytes(const CDataStream& ssKey, const CDataStream& ssValue);
+    bool DeleteBytes(const CDataStream& ssKey);
+    bool ExistsBytes(const CDataStream& ssKey);
+};
+
+/** CTransaction::ReadFromDisk of an output reference: resets tx and reads the
+ *  transaction prevout names through its index record (into txindexRet). False,
+ *  with tx null, when there is no record, the read fails or the output number
+ *  is out of range. */
+bool ReadTransactionFromDisk(CTransaction& tx, CTxDB& txdb, const COutPoint& prevout, CTxIndex& txindexRet);
+bool ReadTransactionFromDisk(CTransaction& tx, CTxDB& txdb, const COutPoint& prevout);
+/** The same through a read-only handle of its own. */
+bool ReadTransactionFromDisk(CTransaction& tx, const COutPoint& prevout);
+
+#endif // QUORVANE_TXDB_LEVELDB_H
