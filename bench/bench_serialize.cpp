@@ -3,8 +3,8 @@
 //
 // The serialization paths every node runs for each transaction and block:
 // computing a transaction id by serializing into a CHashWriter (items per
-// second are ids per second), and reading a block of 100 transactions from a
-// memory stream (bytes per second of block data).
+// second are ids per second), and writing and reading a block of 100
+// transactions to and from a memory stream (bytes per second of block data).
 
 #include "hash.h"
 #include "main.h"
@@ -42,11 +42,31 @@ void TransactionId(benchmark::State& state)
 }
 BENCHMARK(TransactionId);
 
-void DeserializeBlock(benchmark::State& state)
+CBlock TypicalBlock()
 {
     CBlock block;
     for (uint32_t i = 0; i < 100; i++) block.vtx.push_back(TypicalTx(i));
     block.vchBlockSig.assign(71, 0x30);
+    return block;
+}
+
+void SerializeBlock(benchmark::State& state)
+{
+    const CBlock block = TypicalBlock();
+    size_t nBytes = 0;
+    for (auto _ : state) {
+        CDataStream ss(STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+        ss << block;
+        nBytes = ss.size();
+        benchmark::DoNotOptimize(&*ss.begin());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(nBytes));
+}
+BENCHMARK(SerializeBlock);
+
+void DeserializeBlock(benchmark::State& state)
+{
+    const CBlock block = TypicalBlock();
     CDataStream ssBlock(STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
     ssBlock << block;
     const std::vector<char> vBytes(ssBlock.begin(), ssBlock.end());
