@@ -13,6 +13,7 @@
 #include "ui_interface.h"
 #include "util.h"
 #include "version.h"
+#include "test/test_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -34,29 +35,6 @@
 namespace fs = boost::filesystem;
 
 namespace {
-
-// The main network's genesis block: a proof-of-work block that meets its target.
-CBlock GenesisBlock()
-{
-    CTransaction tx;
-    tx.nVersion = 1;
-    tx.nTime = 1448956800;
-    tx.nLockTime = 0;
-    tx.vin.resize(1);
-    const std::string strText = "QRV to the tree top!";
-    std::vector<unsigned char> vchScript = {0x00, 0x01, 0x2A, 0x14};
-    vchScript.insert(vchScript.end(), strText.begin(), strText.end());
-    tx.vin[0].scriptSig = CScript(vchScript.begin(), vchScript.end());
-    tx.vout.assign(1, CTxOut(0, CScript()));
-    CBlock block;
-    block.nVersion = 1;
-    block.vtx.push_back(tx);
-    block.hashMerkleRoot = tx.GetHash();
-    block.nTime = 1448956800;
-    block.nBits = 0x1e0fffff;
-    block.nNonce = 1762715;
-    return block;
-}
 
 // A proof-of-stake block (no proof of work to meet), distinct per nTime.
 CBlock StakeBlock(uint32_t nTime)
@@ -124,7 +102,7 @@ protected:
 
 TEST_F(BlockFileTest, RecordsHoldMagicSizeAndBlock)
 {
-    const CBlock genesis = GenesisBlock();
+    const CBlock genesis = GenesisBlockForTest(false);
     const CBlock stake = StakeBlock(1500000000);
     unsigned int nFile = 0, nBlockPos = 0;
     ASSERT_TRUE(WriteBlockToDisk(genesis, nFile, nBlockPos));
@@ -213,7 +191,7 @@ TEST_F(BlockFileTest, DamagedOrMissingRecordsAreRefused)
 
     // A proof-of-work block that misses its target is refused whole, while its
     // header alone still reads.
-    CBlock badWork = GenesisBlock();
+    CBlock badWork = GenesisBlockForTest(false);
     badWork.nNonce ^= 1;
     unsigned int nBadFile = 0, nBadPos = 0;
     ASSERT_TRUE(WriteBlockToDisk(badWork, nBadFile, nBadPos));
@@ -251,7 +229,7 @@ TEST_F(BlockFileTest, AppendMovesOnAtTheSizeLimit)
 
 TEST_F(BlockFileTest, FailedAppendLeavesNoPartialRecord)
 {
-    const CBlock genesis = GenesisBlock();
+    const CBlock genesis = GenesisBlockForTest(false);
     const CBlock stake = StakeBlock(1500000300);
     const uint64_t nFirstRecord = 8 + 170;
     // The child may only grow files to just past the first record, so the

@@ -7,6 +7,7 @@
 #include "bignum.h"
 #include "hashes/hashsph.h"
 #include "main.h"
+#include "test/test_chain.h"
 #include "serialize.h"
 #include "util.h"
 #include "version.h"
@@ -100,16 +101,11 @@ TEST(ChainParams, MainNetworkValuesAtLoad)
 // network's proof-of-work limit.
 TEST(ChainParams, GenesisIdsAreTheGenesisHeaders)
 {
-    CBlock block;
-    block.nVersion = 1;
-    block.hashMerkleRoot = uint256("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
-    block.nTime = 1448956800;
-    block.nBits = 0x1e0fffff;
-    block.nNonce = 1762715;
+    CBlock block = GenesisBlockForTest(false);
+    EXPECT_EQ(block.hashMerkleRoot, uint256("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97"));
     EXPECT_EQ(block.GetHash(), hashGenesisBlock);
     EXPECT_TRUE(CheckProofOfWork(hashGenesisBlock, 0x1e0fffff));
-    block.nBits = 0x1f00ffff;
-    block.nNonce = 7579;
+    block = GenesisBlockForTest(true);
     EXPECT_EQ(block.GetHash(), hashGenesisBlockTestNet);
     EXPECT_LE(hashGenesisBlockTestNet, CBigNum().SetFromCompact(0x1f00ffff).getuint256());
 }

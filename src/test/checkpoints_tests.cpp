@@ -11,6 +11,7 @@
 #include "hash.h"
 #include "main.h"
 #include "util.h"
+#include "test/test_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The genesis block of a network, built from its published fields.
-CBlock GenesisBlock(bool fTestNetwork)
-{
-    CTransaction tx;
-    tx.nVersion = 1;
-    tx.nTime = 1448956800;
-    tx.nLockTime = 0;
-    tx.vin.resize(1);
-    const std::string strText = "QRV to the tree top!";
-    std::vector<unsigned char> vchScript = {0x00, 0x01, 0x2A, 0x14};
-    vchScript.insert(vchScript.end(), strText.begin(), strText.end());
-    tx.vin[0].scriptSig = CScript(vchScript.begin(), vchScript.end());
-    tx.vout.assign(1, CTxOut(0, CScript()));
-
-    CBlock block;
-    block.nVersion = 1;
-    block.hashPrevBlock = 0;
-    block.vtx.push_back(tx);
-    block.hashMerkleRoot = tx.GetHash();
-    block.nTime = 1448956800;
-    block.nBits = fTestNetwork ? 0x1f00ffff : 0x1e0fffff;
-    block.nNonce = fTestNetwork ? 7579 : 1762715;
-    return block;
-}
 
 // The stake-modifier checksum of a genesis entry: modifier 0 generated there,
 // the block's entropy bit, no proof-of-stake hash, no predecessor.
@@ -71,7 +47,7 @@ TEST(CheckpointsTests, GenesisEntriesFollowFromTheGenesisBlocks)
 {
     for (bool fTest : {false, true}) {
         SCOPED_TRACE(fTest ? "test network" : "main network");
-        const CBlock genesis = GenesisBlock(fTest);
+        const CBlock genesis = GenesisBlockForTest(fTest);
         const uint256 hash = genesis.GetHash();
         EXPECT_EQ(hash, fTest ? hashGenesisBlockTestNet : hashGenesisBlock);
         EXPECT_EQ(genesis.hashMerkleRoot.GetHex(), "871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
