@@ -3,7 +3,9 @@
 
 #include "main.h"
 
+#include "blockfile.h"
 #include "checkpoints.h"
+#include "txdb-leveldb.h"
 
 #include "hash.h"
 #include "hashes/hashsph.h"
@@ -11,6 +13,7 @@
 #include "version.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 
 void CTransaction::SetNull()
@@ -606,4 +609,357 @@ void CTxMemPool::queryHashes(std::vector<uint256>& vtxid) const
     HOLD_LOCK(cs_pool);
     vtxid.reserve(mapPoolTx.size());
     for (const auto& entry : mapPoolTx) vtxid.push_back(entry.first);
+}
+
+// ---------------------------------------------------------------------------
+// Input fetching, connection and coin age
+
+namespace {
+
+// The position that stands for the memory pool in index records and spends.
+const CDiskTxPos POS_MEMPOOL(1, 1, 1);
+
+std::string Id10(const uint256& hash) { return hash.GetHex().substr(0, 10); }
+
+} // namespace
+
+bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex,
+                               bool fConnectingBlock, bool fBuildingBlock, PrevTxMap& inputsRet,
+                               bool& fInvalid) const
+{
+    fInvalid = false;
+    if (IsCoinBase()) return true;
+
+    const bool fBlock = fConnectingBlock || fBuildingBlock;
+    for (const CTxIn& txin : vin) {
+        const uint256& hashPrev = txin.prevout.hash;
+        if (inputsRet.count(hashPrev)) continue;
+
+        std::pair<CTxIndex, CTransaction>& entry = inputsRet[hashPrev];
+        CTxIndex& txindex = entry.first;
+        CTransaction& txPrev = entry.second;
+        txindex.SetNull();
+        txPrev.SetNull();
+
+        bool fFound = true;
+        std::map<uint256, CTxIndex>::const_iterator itPending = mapPendingIndex.find(hashPrev);
+        if (fBlock && itPending != mapPendingIndex.end())
+            txindex = itPending->second;
+        else
+            fFound = txdb.ReadTxIndex(hashPrev, txindex);
+
+        if (!fFound && fBlock) {
+            if (fBuildingBlock) return false;
+            return error("FetchInputs() : %s prev tx %s index entry not found", Id10(GetHash()).c_str(),
+                         Id10(hashPrev).c_str());
+        }
+
+        if (!fFound || txindex.posTx == POS_MEMPOOL) {
+            HOLD_LOCK(mempool.cs_pool);
+            std::map<uint256, CTransaction>::const_iterator itPool = mempool.mapPoolTx.find(hashPrev);
+            if (itPool == mempool.mapPoolTx.end())
+                return error("FetchInputs() : %s mempool Tx prev not found %s", Id10(GetHash()).c_str(),
+                             Id10(hashPrev).c_str());
+            txPrev = itPool->second;
+            if (!fFound) txindex.vSpent.assign(txPrev.vout.size(), CDiskTxPos());
+        } else if (!txPrev.ReadFromDisk(txindex.posTx)) {
+            return error("FetchInputs() : %s ReadFromDisk prev tx %s failed", Id10(GetHash()).c_str(),
+                         Id10(hashPrev).c_str());
+        }
+    }
+
+    for (const CTxIn& txin : vin) {
+        const COutPoint& prevout = txin.prevout;
+        PrevTxMap::const_iterator it = inputsRet.find(prevout.hash);
+        assert(it != inputsRet.end());
+        const CTxIndex& txindex = it->second.first;
+        const CTransaction& txPrev = it->second.second;
+        if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size()) {
+            fInvalid = true;
+            return Misbehave(100, error("FetchInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
+                                        Id10(GetHash()).c_str(), prevout.n, txPrev.vout.size(),
+                                        txindex.vSpent.size(), Id10(prevout.hash).c_str(),
+                                        txPrev.ToString().c_str()));
+        }
+    }
+    return true;
+}
+
+const CTxOut& CTransaction::GetOutputFor(const CTxIn& input, const PrevTxMap& inputs) const
+{
+    PrevTxMap::const_iterator it = inputs.find(input.prevout.hash);
+    if (it == inputs.end()) throw std::runtime_error("CTransaction::GetOutputFor() : prevout.hash not found");
+    const CTransaction& txPrev = it->second.second;
+    if (input.prevout.n >= txPrev.vout.size())
+        throw std::runtime_error("CTransaction::GetOutputFor() : prevout.n out of range");
+    return txPrev.vout[input.prevout.n];
+}
+
+int64_t CTransaction::GetValueIn(const PrevTxMap& inputs) const
+{
+    if (IsCoinBase()) return 0;
+    int64_t nResult = 0;
+    for (const CTxIn& txin : vin) nResult += GetOutputFor(txin, inputs).nValue;
+    return nResult;
+}
+
+int64_t CTransaction::GetValueOut() const
+{
+    int64_t nValueOut = 0;
+    for (const CTxOut& txout : vout) {
+        if (!MoneyRange(txout.nValue)) throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+        // Both terms lie in the money range, so the sum cannot overflow.
+        nValueOut += txout.nValue;
+        if (!MoneyRange(nValueOut)) throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+    }
+    return nValueOut;
+}
+
+bool CTransaction::AreInputsStandard(const PrevTxMap& inputs) const
+{
+    if (IsCoinBase()) return true;
+
+    for (unsigned int i = 0; i < vin.size(); i++) {
+        const CTxOut& prev = GetOutputFor(vin[i], inputs);
+
+        std::vector<valtype> vSolutions;
+        txnouttype whichType;
+        if (!Solver(prev.scriptPubKey, whichType, vSolutions)) return false;
+        int nArgsExpected = ScriptSigArgsExpected(whichType, vSolutions);
+        if (nArgsExpected < 0) return false;
+
+        std::vector<valtype> stack;
+        if (!EvalScript(stack, vin[i].scriptSig, *this, i, 0)) return false;
+
+        if (whichType == TX_SCRIPTHASH) {
+            if (stack.empty()) return false;
+            CScript subscript(stack.back().begin(), stack.back().end());
+            std::vector<valtype> vSolutions2;
+            txnouttype whichType2;
+            if (!Solver(subscript, whichType2, vSolutions2)) return false;
+            if (whichType2 == TX_SCRIPTHASH) return false;
+            const int nExtra = ScriptSigArgsExpected(whichType2, vSolutions2);
+            if (nExtra < 0) return false;
+            nArgsExpected += nExtra;
+        }
+
+        if (stack.size() != static_cast<unsigned int>(nArgsExpected)) return false;
+    }
+    return true;
+}
+
+unsigned int CTransaction::GetP2SHSigOpCount(const PrevTxMap& inputs) const
+{
+    if (IsCoinBase()) return 0;
+    unsigned int nSigOps = 0;
+    for (const CTxIn& txin : vin) {
+        const CTxOut& prevout = GetOutputFor(txin, inputs);
+        if (prevout.scriptPubKey.IsPayToScriptHash()) nSigOps += prevout.scriptPubKey.GetSigOpCount(txin.scriptSig);
+    }
+    return nSigOps;
+}
+
+// The index database is not read: every record needed comes with the inputs.
+bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
+                                 const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock,
+                                 bool fConnectingBlock, bool fBuildingBlock) const
+{
+    if (IsCoinBase()) return true;
+
+    // Cheap checks of every input before any signature work.
+    int64_t nValueIn = 0;
+    for (const CTxIn& txin : vin) {
+        const COutPoint& prevout = txin.prevout;
+        PrevTxMap::const_iterator it = inputs.find(prevout.hash);
+        assert(it != inputs.end());
+        const CTxIndex& txindex = it->second.first;
+        const CTransaction& txPrev = it->second.second;
+
+        if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size())
+            return Misbehave(100, error("ConnectInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
+                                        Id10(GetHash()).c_str(), prevout.n, txPrev.vout.size(),
+                                        txindex.vSpent.size(), Id10(prevout.hash).c_str(),
+                                        txPrev.ToString().c_str()));
+
+        if ((txPrev.IsCoinBase() || txPrev.IsCoinStake()) && pindexBlock) {
+            for (const CBlockIndex* pindex = pindexBlock;
+                 pindex && pindexBlock->nHeight - pindex->nHeight < nCoinbaseMaturity; pindex = pindex->pprev) {
+                if (pindex->nBlockPos == txindex.posTx.nBlockPos && pindex->nFile == txindex.posTx.nFile)
+                    return error("ConnectInputs() : tried to spend %s at depth %d",
+                                 txPrev.IsCoinBase() ? "coinbase" : "coinstake", pindexBlock->nHeight - pindex->nHeight);
+            }
+        }
+
+        if (txPrev.nTime > nTime)
+            return Misbehave(100, error("ConnectInputs() : transaction timestamp earlier than input transaction"));
+
+        // Both terms are checked to lie in the money range before they are added.
+        const int64_t nValue = txPrev.vout[prevout.n].nValue;
+        if (!MoneyRange(nValue)) return Misbehave(100, error("ConnectInputs() : txin values out of range"));
+        nValueIn += nValue;
+        if (!MoneyRange(nValueIn)) return Misbehave(100, error("ConnectInputs() : txin values out of range"));
+    }
+
+    // Blocks below the last hard checkpoint were checked by whoever listed it.
+    const bool fVerify = !(fConnectingBlock && nBestHeight < Checkpoints::GetTotalBlocksEstimate());
+    for (unsigned int i = 0; i < vin.size(); i++) {
+        const COutPoint& prevout = vin[i].prevout;
+        std::pair<CTxIndex, CTransaction>& entry = inputs.find(prevout.hash)->second;
+        CTxIndex& txindex = entry.first;
+        const CTransaction& txPrev = entry.second;
+
+        if (!txindex.vSpent[prevout.n].IsNull()) {
+            if (fBuildingBlock) return false;
+            return error("ConnectInputs() : %s prev tx already used at %s", Id10(GetHash()).c_str(),
+                         txindex.vSpent[prevout.n].ToString().c_str());
+        }
+
+        if (fVerify && !VerifySignature(txPrev, *this, i, 0))
+            return Misbehave(100, error("ConnectInputs() : %s VerifySignature failed", Id10(GetHash()).c_str()));
+
+        txindex.vSpent[prevout.n] = posSpendingTx;
+        if (fConnectingBlock || fBuildingBlock) mapPendingIndex[prevout.hash] = txindex;
+    }
+
+    // A coinstake's reward is bounded by block connection, not by a fee.
+    if (IsCoinStake()) return true;
+
+    // CheckTransaction bounded the outputs; a transaction that skipped it is
+    // refused here instead of letting GetValueOut throw.
+    int64_t nValueOut = 0;
+    try {
+        nValueOut = GetValueOut();
+    } catch (const std::runtime_error&) {
+        return Misbehave(100, error("ConnectInputs() : txout values out of range"));
+    }
+    if (nValueIn < nValueOut)
+        return Misbehave(100, error("ConnectInputs() : %s value in < value out", Id10(GetHash()).c_str()));
+
+    const int64_t nTxFee = nValueIn - nValueOut;
+    const int64_t nRequiredFee = GetMinFee(1, FEE_MODE_BLOCK, 0);
+    if (nTxFee < nRequiredFee) {
+        if (!fConnectingBlock) return false;
+        return Misbehave(100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s",
+                                    Id10(GetHash()).c_str(), FormatMoney(nRequiredFee).c_str(),
+                                    FormatMoney(nTxFee).c_str()));
+    }
+    return true;
+}
+
+bool CTransaction::DisconnectInputs(CTxDB& txdb) const
+{
+    if (!IsCoinBase()) {
+        for (const CTxIn& txin : vin) {
+            const COutPoint& prevout = txin.prevout;
+            CTxIndex txindex;
+            if (!txdb.ReadTxIndex(prevout.hash, txindex)) return error("DisconnectInputs() : ReadTxIndex failed");
+            if (prevout.n >= txindex.vSpent.size()) return error("DisconnectInputs() : prevout.n out of range");
+            txindex.vSpent[prevout.n].SetNull();
+            if (!txdb.UpdateTxIndex(prevout.hash, txindex)) return error("DisconnectInputs() : UpdateTxIndex failed");
+        }
+    }
+    // The record may be gone already when a duplicate of this transaction was
+    // disconnected before.
+    txdb.EraseTxIndex(*this);
+    return true;
+}
+
+bool CTransaction::GetCoinAge(CTxDB& txdb, uint64_t& nCoinAge) const
+{
+    nCoinAge = 0;
+    if (IsCoinBase()) return true;
+
+    const bool fPrint = fDebug && GetBoolArg("-printcoinage", false);
+    CBigNum bnCentSecond = 0;
+    for (const CTxIn& txin : vin) {
+        CTransaction txPrev;
+        CTxIndex txindex;
+        // Not in the main chain, or no such output: the input adds nothing.
+        if (!txPrev.ReadFromDisk(txdb, txin.prevout, txindex)) continue;
+        if (nTime < txPrev.nTime) return false;
+
+        CBlock block;
+        if (!block.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false)) return false;
+        if (static_cast<uint64_t>(block.nTime) + nStakeMinAge > static_cast<uint64_t>(nTime)) continue;
+
+        const int64_t nValueIn = txPrev.vout[txin.prevout.n].nValue;
+        const uint32_t nTimeDiff = nTime - txPrev.nTime;
+        bnCentSecond += CBigNum(nValueIn) * nTimeDiff / UNITS_PER_CENT;
+        if (fPrint)
+            OutputDebugStringF("coin age nValueIn=%lld nTimeDiff=%d bnCentSecond=%s\n", static_cast<long long>(nValueIn),
+                               static_cast<int>(nTimeDiff), bnCentSecond.ToString().c_str());
+    }
+
+    const CBigNum bnCoinDay = bnCentSecond * UNITS_PER_CENT / UNITS_PER_COIN / (24 * 60 * 60);
+    if (fPrint) OutputDebugStringF("coin age bnCoinDay=%s\n", bnCoinDay.ToString().c_str());
+    nCoinAge = bnCoinDay.getuint64();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Memory-pool acceptance
+
+bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, bool* pfMissingInputs)
+{
+    if (pfMissingInputs) *pfMissingInputs = false;
+
+    if (!tx.CheckTransaction()) return error("CTxMemPool::accept() : CheckTransaction failed");
+    if (tx.IsCoinBase()) return tx.Misbehave(100, error("CTxMemPool::accept() : coinbase as individual tx"));
+    if (tx.IsCoinStake()) return tx.Misbehave(100, error("CTxMemPool::accept() : coinstake as individual tx"));
+    if (tx.nLockTime > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        return error("CTxMemPool::accept() : not accepting nLockTime beyond 2038 yet");
+    if (!fTestNet && !tx.IsStandard()) return error("CTxMemPool::accept() : nonstandard transaction type");
+
+    const uint256 hash = tx.GetHash();
+    {
+        HOLD_LOCK(cs_pool);
+        if (mapPoolTx.count(hash)) return false;
+    }
+    if (fCheckInputs && txdb.ContainsTx(hash)) return false;
+    {
+        // A pooled transaction is never replaced, whatever the newcomer pays.
+        HOLD_LOCK(cs_pool);
+        for (const CTxIn& txin : tx.vin)
+            if (mapPoolSpends.count(txin.prevout)) return false;
+    }
+
+    if (fCheckInputs) {
+        PrevTxMap mapInputs;
+        std::map<uint256, CTxIndex> mapUnused;
+        bool fInvalid = false;
+        if (!tx.FetchInputs(txdb, mapUnused, false, false, mapInputs, fInvalid)) {
+            if (fInvalid) return error("CTxMemPool::accept() : FetchInputs found invalid tx %s", Id10(hash).c_str());
+            if (pfMissingInputs) *pfMissingInputs = true;
+            return false;
+        }
+
+        if (!fTestNet && !tx.AreInputsStandard(mapInputs))
+            return error("CTxMemPool::accept() : nonstandard transaction input");
+
+        // CheckTransaction bounded the outputs and FetchInputs found every spent
+        // output, so neither call throws here.
+        const int64_t nFees = tx.GetValueIn(mapInputs) - tx.GetValueOut();
+        const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+        const int64_t nMinFee = tx.GetMinFee(1000, FEE_MODE_RELAY, nSize);
+        if (nFees < nMinFee)
+            return error("CTxMemPool::accept() : not enough fees %s, %lld < %lld", hash.GetHex().c_str(),
+                         static_cast<long long>(nFees), static_cast<long long>(nMinFee));
+
+        // The spent marks land only in ConnectInputs' own copy of the inputs.
+        if (!tx.ConnectInputs(txdb, mapInputs, mapUnused, CDiskTxPos(1, 1, 1), pindexBest, false, false))
+            return error("CTxMemPool::accept() : ConnectInputs failed %s", Id10(hash).c_str());
+    }
+
+    {
+        HOLD_LOCK(cs_pool);
+        addUnchecked(hash, tx);
+    }
+    OutputDebugStringF("CTxMemPool::accept() : accepted %s (poolsz %zu)\n", Id10(hash).c_str(),
+                       static_cast<size_t>(size()));
+    return true;
+}
+
+bool CTransaction::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs, bool* pfMissingInputs) const
+{
+    return mempool.accept(txdb, *this, fCheckInputs, pfMissingInputs);
 }

@@ -30,8 +30,13 @@
 
 class CBlockIndex;
 class CDiskTxPos;
+class CTransaction;
 class CTxDB;
 class CTxIndex;
+
+/** The fetched inputs of a transaction: per previous transaction id, its index
+ *  record and the transaction. One entry serves every input spending that id. */
+typedef std::map<uint256, std::pair<CTxIndex, CTransaction>> PrevTxMap;
 
 // ---------------------------------------------------------------------------
 // Consensus limits stated as constants.
@@ -244,6 +249,69 @@ public:
     /** The least fee for nBytes serialized bytes joining a block of nBlockSize bytes
      *  (1: no block meant, the fee never grows with block fill); at most MAX_MONEY. */
     int64_t GetMinFee(unsigned int nBlockSize, enum GetMinFee_mode mode, unsigned int nBytes) const;
+
+    // Inputs against the chain and the pool. The position (1, 1, 1) stands for
+    // the memory pool: a record at it describes a pooled transaction, a spend
+    // marked with it is a spend by a pooled transaction.
+
+    /** Collects into inputsRet, once per previous transaction id, the index record
+     *  and the transaction each input spends: from mapPendingIndex when connecting
+     *  or building a block, else from the index database with the block files, or
+     *  from the memory pool (a pooled one gets a record of null spends). False with
+     *  fInvalid clear: a previous transaction is missing for now (logged unless
+     *  building). False with fInvalid set: an output index out of range, logged,
+     *  score 100. Needs cs_main; takes mempool.cs_pool for each pool lookup. */
+    bool FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex, bool fConnectingBlock,
+                     bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid) const;
+
+    /** The output input spends. Throws std::runtime_error when inputs lacks it. */
+    const CTxOut& GetOutputFor(const CTxIn& input, const PrevTxMap& inputs) const;
+
+    /** The sum of the spent outputs' values (0 for a coinbase), unchecked; inputs
+     *  must hold every spent output (GetOutputFor throws otherwise). */
+    int64_t GetValueIn(const PrevTxMap& inputs) const;
+
+    /** The sum of the output values. Throws std::runtime_error when a value or the
+     *  running sum leaves the money range. */
+    int64_t GetValueOut() const;
+
+    /** The relay policy on the fetched inputs: every spent output has a standard
+     *  template and every signature script pushes exactly the items it needs
+     *  (with those of a pay-to-script-hash redeem script). Logs nothing; throws as
+     *  GetOutputFor. */
+    bool AreInputsStandard(const PrevTxMap& inputs) const;
+
+    /** The signature operations of the redeem scripts of pay-to-script-hash
+     *  inputs; throws as GetOutputFor. */
+    unsigned int GetP2SHSigOpCount(const PrevTxMap& inputs) const;
+
+    /** Checks the fetched inputs (inputs must come from FetchInputs) and marks each
+     *  spent output with posSpendingTx in its own copy of inputs; when connecting
+     *  or building a block the changed records also go into mapPendingIndex.
+     *  pindexBlock, the entry of the block meant to hold the transaction (may be
+     *  null), decides coinbase and coinstake maturity. All cheap checks of all
+     *  inputs run before the first signature. On failure logs at most one line
+     *  (nothing while building, a short fee silently outside block connection),
+     *  may raise nMisbehaviour and returns false; the caller then discards
+     *  mapPendingIndex. Writes nothing to txdb. Needs cs_main. */
+    bool ConnectInputs(CTxDB& txdb, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
+                       const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock, bool fConnectingBlock,
+                       bool fBuildingBlock) const;
+
+    /** Clears in txdb the spent marks of every input and erases the transaction's
+     *  own index record. False, logged, when a record is missing, too short or not
+     *  written; the marks of earlier inputs are then already cleared in txdb, so
+     *  the caller works inside a batch it can drop. Needs cs_main. */
+    bool DisconnectInputs(CTxDB& txdb) const;
+
+    /** The coin-days of the inputs whose blocks are at least nStakeMinAge older
+     *  than this transaction; inputs not found in the main chain add nothing.
+     *  False, with nCoinAge 0, when the transaction is older than an input or an
+     *  input's block cannot be read. Reads only txdb and the block files. */
+    bool GetCoinAge(CTxDB& txdb, uint64_t& nCoinAge) const;
+
+    /** CTxMemPool::accept of this transaction into the global mempool. */
+    bool AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs = true, bool* pfMissingInputs = nullptr) const;
 
     /** Equal byte forms; the misbehaviour score takes no part. */
     friend bool operator==(const CTransaction& a, const CTransaction& b)
@@ -820,6 +888,17 @@ public:
     /** Removes, with their descendants, the pooled transactions other than tx that
      *  spend one of tx's inputs. Always true. */
     bool removeConflicts(const CTransaction& tx);
+
+    /** Decides whether a loose transaction enters the pool: the checks on the
+     *  transaction alone, no coinbase or coinstake, the lock time, standardness
+     *  (not on the test network), no duplicate, nothing already in the chain, no
+     *  conflict with a pooled spend; then, with fCheckInputs, its inputs fetched
+     *  from the chain and the pool, standard, the relay fee paid, and connected
+     *  without writing anything. pfMissingInputs, when given, tells whether the
+     *  refusal came from a previous transaction found nowhere. Every refusal
+     *  returns false and leaves the pool unchanged; tx.nMisbehaviour may have
+     *  grown. Callers normally hold cs_main; takes cs_pool for its own steps. */
+    bool accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, bool* pfMissingInputs);
 
     void clear();
 

@@ -2,12 +2,24 @@
 // Distributed under the MIT software license.
 
 // The memory pool's maps: insertion, removal with and without descendants,
-// conflicts and the id listing.
+// conflicts and the id listing; then acceptance of loose transactions against
+// a small index database.
 
 #include "main.h"
 
+#include "blockfile.h"
+#include "key.h"
+#include "keystore.h"
+#include "txdb-leveldb.h"
+#include "util.h"
+
 #include <gtest/gtest.h>
 
+#include <boost/filesystem.hpp>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,4 +146,235 @@ TEST_F(MemPoolTest, QueryHashesAscendingAndClear)
     pool.clear();
     EXPECT_EQ(pool.size(), 0u);
     EXPECT_TRUE(pool.mapPoolSpends.empty());
+}
+
+namespace {
+
+const int64_t COIN = UNITS_PER_COIN;
+
+// The global pool, a temporary index database and one funding transaction in
+// the chain with four outputs of 10 coins paying to keystore's key.
+class AcceptTest : public ::testing::Test
+{
+protected:
+    boost::filesystem::path pathDataDir;
+    CTxDB* ptxdb = nullptr;
+    CBasicKeyStore keystore;
+    CScript scriptPay;
+    CTransaction txFund;
+
+    void SetUp() override
+    {
+        std::string strTemplate = (boost::filesystem::temp_directory_path() / "quorvane-accept-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
+        pathDataDir = strTemplate;
+        mapArgs["-datadir"] = pathDataDir.string();
+        ClearDatadirCache();
+        ResetAppendBlockFile();
+        ptxdb = new CTxDB("cr+");
+        mempool.clear();
+
+        CKey key;
+        key.MakeNewKey(true);
+        keystore.AddKey(key);
+        scriptPay = CScript() << key.GetPubKey() << OP_CHECKSIG;
+
+        txFund.nTime = 1500000000;
+        txFund.vin.emplace_back(COutPoint(uint256(0xf00d), 0));
+        for (int i = 0; i < 4; i++) txFund.vout.emplace_back(10 * COIN, scriptPay);
+        Confirm(txFund);
+    }
+
+    void TearDown() override
+    {
+        mempool.clear();
+        fTestNet = false;
+        ptxdb->Close();
+        delete ptxdb;
+        mapArgs.erase("-datadir");
+        ClearDatadirCache();
+        ResetAppendBlockFile();
+        boost::filesystem::remove_all(pathDataDir);
+    }
+
+    void Confirm(const CTransaction& tx)
+    {
+        CBlock block;
+        block.nBits = 0x1e0fffff;
+        block.vtx.push_back(tx);
+        unsigned int nFile = 0, nBlockPos = 0;
+        ASSERT_TRUE(WriteBlockToDisk(block, nFile, nBlockPos));
+        ASSERT_TRUE(ptxdb->AddTxIndex(tx, CDiskTxPos(nFile, nBlockPos, nBlockPos + 81)));
+    }
+
+    // Output n of txFrom spent into one output of 10 coins less nFee, signed
+    // after fChange has shaped the transaction when it still spends an output
+    // of txFrom.
+    CTransaction Spend(const CTransaction& txFrom, uint32_t n, int64_t nFee,
+                       const std::function<void(CTransaction&)>& fChange = nullptr)
+    {
+        CTransaction tx;
+        tx.nTime = txFrom.nTime;
+        tx.vin.emplace_back(COutPoint(txFrom.GetHash(), n));
+        tx.vout.emplace_back(10 * COIN - nFee, scriptPay);
+        if (fChange) fChange(tx);
+        if (tx.vin[0].prevout == COutPoint(txFrom.GetHash(), n) && n < txFrom.vout.size()) {
+            EXPECT_TRUE(SignSignature(keystore, txFrom, tx, 0));
+        }
+        return tx;
+    }
+
+    bool Accept(const CTransaction& tx, std::string& strLog, bool* pfMissing = nullptr, bool fCheckInputs = true)
+    {
+        fPrintToConsole = true;
+        testing::internal::CaptureStdout();
+        const bool fResult = tx.AcceptToMemoryPool(*ptxdb, fCheckInputs, pfMissing);
+        strLog = testing::internal::GetCapturedStdout();
+        fPrintToConsole = false;
+        return fResult;
+    }
+};
+
+} // namespace
+
+TEST_F(AcceptTest, ValidEntersOnceAndPooledOutputsCanBeSpent)
+{
+    const CTransaction tx = Spend(txFund, 0, MIN_TX_FEE);
+    std::string strLog;
+    bool fMissing = true;
+    ASSERT_TRUE(Accept(tx, strLog, &fMissing)) << strLog;
+    EXPECT_FALSE(fMissing);
+    EXPECT_NE(strLog.find("CTxMemPool::accept() : accepted " + tx.GetHash().GetHex().substr(0, 10) + " (poolsz 1)"),
+              std::string::npos)
+        << strLog;
+    EXPECT_EQ(mempool.mapPoolSpends.count(COutPoint(txFund.GetHash(), 0)), 1u);
+
+    // Offered again: refused without a word, the pool as it was.
+    EXPECT_FALSE(Accept(tx, strLog));
+    EXPECT_EQ(strLog, "");
+    EXPECT_EQ(mempool.size(), 1u);
+
+    // A child of the pooled transaction takes its input from the pool.
+    CTransaction txChild;
+    txChild.nTime = tx.nTime;
+    txChild.vin.emplace_back(COutPoint(tx.GetHash(), 0));
+    txChild.vout.emplace_back(tx.vout[0].nValue - MIN_TX_FEE, scriptPay);
+    ASSERT_TRUE(SignSignature(keystore, tx, txChild, 0));
+    EXPECT_TRUE(Accept(txChild, strLog)) << strLog;
+    EXPECT_EQ(mempool.size(), 2u);
+
+    // A transaction already in the chain is not pooled again.
+    const CTransaction txChained = Spend(txFund, 1, MIN_TX_FEE);
+    Confirm(txChained);
+    EXPECT_FALSE(Accept(txChained, strLog));
+    EXPECT_EQ(strLog, "");
+
+    // Without the input checks nothing about the inputs is looked at.
+    const CTransaction txUnknown = Spend(txFund, 0, 0, [](CTransaction& t) { t.vin[0].prevout.hash = uint256(99); });
+    EXPECT_TRUE(Accept(txUnknown, strLog, nullptr, false)) << strLog;
+}
+
+TEST_F(AcceptTest, DoubleSpendOfAPooledOutputIsRefusedSilently)
+{
+    std::string strLog;
+    ASSERT_TRUE(Accept(Spend(txFund, 2, MIN_TX_FEE), strLog)) << strLog;
+    const CTransaction txRival = Spend(txFund, 2, 5 * COIN);
+    EXPECT_FALSE(Accept(txRival, strLog));
+    EXPECT_EQ(strLog, "");
+    EXPECT_EQ(mempool.size(), 1u);
+    EXPECT_EQ(mempool.mapPoolTx.count(txRival.GetHash()), 0u);
+}
+
+TEST_F(AcceptTest, RefusalsNameTheirReason)
+{
+    const CScript scriptOdd = CScript() << OP_1;
+    const struct {
+        const char* pszName;
+        uint32_t n;
+        std::function<void(CTransaction&)> fChange;
+        bool fExtraPush; // one more push after the signature
+        bool fMissing;
+        int nScore;
+        const char* pszLog;
+    } cases[] = {
+        {"no outputs", 0, [](CTransaction& t) { t.vout.clear(); }, false, false, 10, "CTxMemPool::accept() : CheckTransaction failed"},
+        {"coinbase", 0, [](CTransaction& t) { t.vin[0] = CTxIn(COutPoint(), CScript() << 1 << 2); }, false, false, 100,
+         "CTxMemPool::accept() : coinbase as individual tx"},
+        {"coinstake", 0, [](CTransaction& t) { t.vout.insert(t.vout.begin(), CTxOut()); t.vout[0].nValue = 0; }, false, false, 100,
+         "CTxMemPool::accept() : coinstake as individual tx"},
+        {"lock time beyond 2038", 0, [](CTransaction& t) { t.nLockTime = 2147483648u; }, false, false, 0,
+         "CTxMemPool::accept() : not accepting nLockTime beyond 2038 yet"},
+        {"nonstandard output", 0, [&](CTransaction& t) { t.vout[0].scriptPubKey = scriptOdd; }, false, false, 0,
+         "CTxMemPool::accept() : nonstandard transaction type"},
+        {"nonstandard input", 0, nullptr, true, false, 0, "CTxMemPool::accept() : nonstandard transaction input"},
+        {"missing previous transaction", 0, [](CTransaction& t) { t.vin[0].prevout.hash = uint256(99); }, false, true, 0,
+         "mempool Tx prev not found"},
+        {"output index out of range", 4, nullptr, false, false, 100, "CTxMemPool::accept() : FetchInputs found invalid tx"},
+        {"fee too low", 0, [](CTransaction& t) { t.vout[0].nValue += 1; }, false, false, 0, "CTxMemPool::accept() : not enough fees"},
+        {"timestamp before input", 0, [](CTransaction& t) { t.nTime -= 1; }, false, false, 100,
+         "CTxMemPool::accept() : ConnectInputs failed"},
+    };
+    for (const auto& c : cases) {
+        CTransaction tx = Spend(txFund, c.n, MIN_TX_FEE, c.fChange);
+        if (c.fExtraPush) tx.vin[0].scriptSig << OP_1;
+        std::string strLog;
+        bool fMissing = !c.fMissing;
+        EXPECT_FALSE(Accept(tx, strLog, &fMissing)) << c.pszName;
+        EXPECT_EQ(fMissing, c.fMissing) << c.pszName;
+        EXPECT_EQ(tx.nMisbehaviour, c.nScore) << c.pszName;
+        EXPECT_NE(strLog.find(c.pszLog), std::string::npos) << c.pszName << ": " << strLog;
+        // Missing inputs are a normal outcome of relay: the pool adds no line.
+        if (c.fMissing) {
+            EXPECT_EQ(strLog.find("CTxMemPool"), std::string::npos) << strLog;
+        }
+        EXPECT_EQ(mempool.size(), 0u) << c.pszName;
+    }
+}
+
+TEST_F(AcceptTest, LockTimeUpTo2038AndNonstandardOnTheTestNetwork)
+{
+    std::string strLog;
+    EXPECT_TRUE(Accept(Spend(txFund, 0, MIN_TX_FEE, [](CTransaction& t) { t.nLockTime = 2147483647u; }), strLog)) << strLog;
+
+    const CScript scriptOdd = CScript() << OP_1;
+    const CTransaction tx = Spend(txFund, 1, MIN_TX_FEE, [&](CTransaction& t) { t.vout[0].scriptPubKey = scriptOdd; });
+    EXPECT_FALSE(Accept(tx, strLog));
+    fTestNet = true;
+    EXPECT_TRUE(Accept(tx, strLog)) << strLog;
+}
+
+// The relay fee is 10,000 base units per started 1,000 bytes.
+TEST_F(AcceptTest, RelayFeeGrowsPerStartedKilobyte)
+{
+    // Padding goes into a data output, so the test network's relaxed policy
+    // lets it through; the fee rule is the same on both networks.
+    fTestNet = true;
+    const struct {
+        unsigned int nSize;
+        int64_t nFee;
+        bool fOk;
+    } cases[] = {{999, 9999, false}, {999, 10000, true}, {1000, 19999, false}, {1000, 20000, true}};
+    uint32_t n = 0;
+    for (const auto& c : cases) {
+        CTransaction tx;
+        size_t nPad = 800;
+        for (int i = 0; i < 20; i++) {
+            tx = Spend(txFund, n, c.nFee, [&](CTransaction& t) { t.vout.emplace_back(1, CScript() << valtype(nPad, 7)); });
+            tx.vout[0].nValue -= 1;
+            ASSERT_TRUE(SignSignature(keystore, txFund, tx, 0));
+            const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+            if (nSize == c.nSize) break;
+            nPad += static_cast<int>(c.nSize) - static_cast<int>(nSize);
+        }
+        ASSERT_EQ(::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION), c.nSize);
+        std::string strLog;
+        EXPECT_EQ(Accept(tx, strLog), c.fOk) << c.nSize << " " << c.nFee << ": " << strLog;
+        if (!c.fOk) {
+            EXPECT_NE(strLog.find(strprintf("not enough fees %s, %d < %d", tx.GetHash().GetHex().c_str(),
+                                            static_cast<int>(c.nFee), c.nFee < 10000 ? 10000 : 20000)),
+                      std::string::npos)
+                << strLog;
+        }
+        if (c.fOk) n++;
+    }
 }
