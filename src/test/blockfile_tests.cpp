@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,24 +70,16 @@ std::vector<unsigned char> DiskBytes(const CBlock& block)
 class BlockFileTest : public ::testing::Test
 {
 protected:
-    fs::path pathDataDir;
+    std::unique_ptr<CTempDataDir> pDataDir;
 
     void SetUp() override
     {
-        std::string strTemplate = (fs::temp_directory_path() / "quorvane-blockfile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
-        ResetAppendBlockFile();
+        pDataDir = std::make_unique<CTempDataDir>("blockfile");
     }
 
     void TearDown() override
     {
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        ResetAppendBlockFile();
-        fs::remove_all(pathDataDir);
+        pDataDir.reset();
     }
 
     fs::path BlockFile(unsigned int nFile) const { return GetDataDir(true) / strprintf("blk%04u.dat", nFile); }

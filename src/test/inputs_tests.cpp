@@ -16,11 +16,14 @@
 #include "txdb-leveldb.h"
 #include "util.h"
 
+#include "test/test_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,19 +38,14 @@ const uint32_t DAY = 24 * 60 * 60;
 class InputsTest : public ::testing::Test
 {
 protected:
-    fs::path pathDataDir;
+    std::unique_ptr<CTempDataDir> pDataDir;
     CTxDB* ptxdb = nullptr;
     CBasicKeyStore keystore;
     CScript scriptPay; // pays to the key in keystore
 
     void SetUp() override
     {
-        std::string strTemplate = (fs::temp_directory_path() / "quorvane-inputs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
-        ResetAppendBlockFile();
+        pDataDir = std::make_unique<CTempDataDir>("inputs");
         ptxdb = new CTxDB("cr+");
 
         CKey key;
@@ -62,10 +60,7 @@ protected:
         mempool.clear();
         ptxdb->Close();
         delete ptxdb;
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        ResetAppendBlockFile();
-        fs::remove_all(pathDataDir);
+        pDataDir.reset();
     }
 
     // A transaction at nTime with one output per value, paying to the key; its

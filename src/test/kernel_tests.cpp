@@ -15,6 +15,8 @@
 #include "txdb-leveldb.h"
 #include "util.h"
 
+#include "test/test_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
@@ -585,7 +587,7 @@ namespace fs = boost::filesystem;
 class ProofOfStakeTest : public StakeKernelTest
 {
 protected:
-    fs::path pathDataDir;
+    std::unique_ptr<CTempDataDir> pDataDir;
     CTxDB* ptxdb = nullptr;
     CBasicKeyStore keystore;
     CTransaction txPrev;
@@ -593,12 +595,7 @@ protected:
     void SetUp() override
     {
         StakeKernelTest::SetUp();
-        std::string strTemplate = (fs::temp_directory_path() / "quorvane-kernel-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
-        ResetAppendBlockFile();
+        pDataDir = std::make_unique<CTempDataDir>("kernel");
         ptxdb = new CTxDB("cr+");
 
         CKey key;
@@ -621,10 +618,7 @@ protected:
     {
         ptxdb->Close();
         delete ptxdb;
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        ResetAppendBlockFile();
-        fs::remove_all(pathDataDir);
+        pDataDir.reset();
         StakeKernelTest::TearDown();
     }
 

@@ -13,6 +13,8 @@
 #include "blockfile.h"
 #include "util.h"
 
+#include "test/test_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,26 +75,18 @@ CDiskBlockIndex SampleRecord(bool fProofOfStake)
 class TxDBTest : public ::testing::Test
 {
 protected:
-    fs::path pathDataDir;
+    std::unique_ptr<CTempDataDir> pDataDir;
 
     void SetUp() override
     {
-        std::string strTemplate = (fs::temp_directory_path() / "quorvane-txdb-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
-        ResetAppendBlockFile();
+        pDataDir = std::make_unique<CTempDataDir>("txdb");
     }
 
     void TearDown() override
     {
         CloseDb();
-        mapArgs.erase("-datadir");
         mapArgs.erase("-dbcache");
-        ClearDatadirCache();
-        ResetAppendBlockFile();
-        fs::remove_all(pathDataDir);
+        pDataDir.reset();
     }
 
     // Closes the shared database when one is open; a handle in mode "r" on a
