@@ -7,12 +7,18 @@
 // stake-modifier checksums it must have there. Only entries this node can vouch
 // for are compiled in; the tables are built on first use and never change.
 
+#include "serialize.h"
+#include "sync.h"
 #include "uint256.h"
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 class CBlockIndex;
+class CNode;
+class CSyncCheckpoint;
 
 namespace Checkpoints {
 
@@ -36,7 +42,127 @@ int32_t GetTotalBlocksEstimate();
  *  Needs the lock that guards mapBlockIndexIn (cs_main for mapBlockIndex). */
 CBlockIndex* GetLastCheckpoint(const std::map<uint256, CBlockIndex*>& mapBlockIndexIn);
 
+// ---------------------------------------------------------------------------
+// Synchronized checkpoints: a block named by the checkpoint master in a signed
+// message. All state below is guarded by cs_hashSyncCheckpoint (recursive),
+// taken after cs_main and before cs_vNodes.
+
+/** Policy for a block that does not descend from the current checkpoint. */
+enum CPMode {
+    CP_STRICT = 0,     // refuse it
+    CP_ADVISORY = 1,   // accept it and set the miscellaneous warning
+    CP_PERMISSIVE = 2, // accept it silently
+};
+
+extern CRecursiveLock cs_hashSyncCheckpoint;
+extern uint256 hashSyncCheckpoint;    // the current checkpoint, stored in the index database
+extern uint256 hashPendingCheckpoint; // named by a valid message, block not indexed yet; 0 when none
+extern CSyncCheckpoint checkpointMessage;        // message of the current checkpoint, or null
+extern CSyncCheckpoint checkpointMessagePending; // message of the pending id, or null
+extern uint256 hashInvalidCheckpoint; // a conflicting or unusable checkpoint; 0 when none
+
+/** Whether hashCheckpoint may replace the current checkpoint: both indexed and
+ *  the new one descending from the current one. A conflicting one is recorded
+ *  in hashInvalidCheckpoint. Caller holds cs_hashSyncCheckpoint and cs_main. */
+bool ValidateSyncCheckpoint(uint256 hashCheckpoint);
+/** Stores hashCheckpoint in one index-database batch, then makes it current. */
+bool WriteSyncCheckpoint(const uint256& hashCheckpoint);
+/** Promotes the pending checkpoint once its block is indexed and valid, makes
+ *  it part of the best chain and relays its message. Needs cs_main. */
+bool AcceptPendingSyncCheckpoint();
+/** The id of the newest best-chain block at least 3,600 s older and 8 blocks
+ *  lower than the tip; the genesis id when none. Needs cs_main. */
+uint256 AutoSelectSyncCheckpoint();
+/** Whether a new block hashBlock on pindexPrev agrees with the current
+ *  checkpoint; always true on the test network. Needs cs_main. */
+bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev);
+/** Whether hashBlock is the block the pending checkpoint waits for. */
+bool WantedByPendingSyncCheckpoint(uint256 hashBlock);
+/** Moves the checkpoint back to the newest hard checkpoint on the best chain
+ *  (main network start-up when the master key changed). Needs cs_main. */
+bool ResetSyncCheckpoint();
+/** Asks pfrom (may be null) for the pending checkpoint's block when it is
+ *  neither indexed nor held as an orphan. Needs cs_main. */
+void AskForPendingSyncCheckpoint(CNode* pfrom);
+/** Takes the master private key (hex of its DER form) when it can sign. */
+bool SetCheckpointPrivKey(std::string strPrivKey);
+/** Signs, processes and relays a checkpoint at hashCheckpoint. Needs cs_main. */
+bool SendSyncCheckpoint(uint256 hashCheckpoint);
+/** The entry of the current checkpoint, or null (logged). Needs cs_main. */
+CBlockIndex* GetLastSyncCheckpoint();
+/** Whether the current checkpoint is buried by the coinbase maturity or older
+ *  than the stake minimum age. Needs cs_main. */
+bool IsMatureSyncCheckpoint();
+
 } // namespace Checkpoints
+
+/** The checkpoint policy, from "-cppolicy"; CP_STRICT unless set. */
+extern int CheckpointsMode;
+
+/** The signed part of a checkpoint message. */
+class SyncCheckpointPayload
+{
+public:
+    int32_t nPayloadVersion;
+    uint256 hashCheckpointBlock;
+
+    SyncCheckpointPayload() { SetNull(); }
+    void SetNull()
+    {
+        nPayloadVersion = 1;
+        hashCheckpointBlock = 0;
+    }
+    bool IsNull() const { return hashCheckpointBlock == 0; }
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        READWRITE(nPayloadVersion);
+        READWRITE(hashCheckpointBlock);
+    }
+    ADD_SERIALIZE_METHODS
+};
+
+/** A checkpoint message: on the wire only vchPayload and vchSignature, each
+ *  with its compact-size length; the payload fields are decoded from
+ *  vchPayload by CheckSignature. */
+class CSyncCheckpoint : public SyncCheckpointPayload
+{
+public:
+    /** The master public key, 130 hex characters (uncompressed). */
+    static std::string strMasterPubKey;
+    /** The master private key as hex of its DER form; empty unless this node
+     *  was given "-checkpointkey". */
+    static std::string strMasterPrivKey;
+
+    std::vector<unsigned char> vchPayload;
+    std::vector<unsigned char> vchSignature;
+
+    CSyncCheckpoint() { SetNull(); }
+    void SetNull()
+    {
+        SyncCheckpointPayload::SetNull();
+        vchPayload.clear();
+        vchSignature.clear();
+    }
+
+    template <typename Stream, typename Operation>
+    void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
+    {
+        READWRITE(vchPayload);
+        READWRITE(vchSignature);
+    }
+    ADD_SERIALIZE_METHODS
+
+    /** Sends the message to pnode unless it was the last one sent to or got from
+     *  it; returns whether it sent. */
+    bool RelayTo(CNode* pnode) const;
+    /** Verifies the signature under strMasterPubKey and decodes the payload
+     *  fields; a payload under 36 bytes throws the stream's exception. */
+    bool CheckSignature();
+    /** Handles a message from pfrom (null for one made here). Needs cs_main. */
+    bool ProcessSyncCheckpoint(CNode* pfrom);
+};
 
 typedef std::map<int32_t, uint32_t> MapStakeModifierCheckpoints;
 

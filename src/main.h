@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+class CBlock;
 class CBlockIndex;
 class CDiskTxPos;
 class CTransaction;
@@ -354,6 +355,34 @@ public:
         fPathVerified = false;
     }
 
+    /** Finds this transaction in pblock (or, when null, in the block the
+     *  transaction index names) and stores the block id, the position and the
+     *  merkle branch. Returns the depth of that block in the best chain, 0 when
+     *  it is not there or the transaction is not found. Needs cs_main. */
+    int SetMerkleBranch(const CBlock* pblock = nullptr);
+    /** Depth of hashBlock in the best chain (1 at the tip), 0 when not there or
+     *  the branch does not lead to the block's merkle root. Needs cs_main. */
+    int GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const;
+    /** As above, but -1 when the depth is 0 and the pool does not hold the
+     *  transaction either. Needs cs_main. */
+    int GetDepthInMainChain(CBlockIndex*& pindexRet) const;
+    int GetDepthInMainChain() const
+    {
+        CBlockIndex* pindexRet;
+        return GetDepthInMainChain(pindexRet);
+    }
+    bool IsInMainChain() const
+    {
+        CBlockIndex* pindexRet;
+        return GetDepthInMainChainINTERNAL(pindexRet) > 0;
+    }
+    /** Blocks a coinbase or coinstake still needs before the wallet spends it;
+     *  0 for other transactions. Needs cs_main. */
+    int GetBlocksToMaturity() const;
+    /** Submits the transaction to the memory pool (see CTxMemPool::accept). */
+    bool AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs);
+    bool AcceptToMemoryPool();
+
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)
     {
@@ -384,8 +413,8 @@ public:
 
     std::vector<CTransaction> vtx;
     std::vector<unsigned char> vchBlockSig;
-    std::vector<uint256> vMerkleTree; // in memory only
-    int nMisbehaviour;                // in memory only
+    mutable std::vector<uint256> vMerkleTree; // in memory only, filled by BuildMerkleTree
+    mutable int nMisbehaviour;                // in memory only
 
     CBlock() { SetNull(); }
 
@@ -421,6 +450,68 @@ public:
 
     /** Writes the header, each transaction and the merkle tree to the log. */
     void print() const;
+
+    /** Adds nScore to the misbehaviour score and returns fResult. */
+    bool Misbehave(int nScore, bool fResult) const
+    {
+        nMisbehaviour += nScore;
+        return fResult;
+    }
+
+    /** The staked output and the coinstake time; (null, 0) for proof of work. */
+    std::pair<COutPoint, unsigned int> GetProofOfStake() const
+    {
+        return IsProofOfStake() ? std::make_pair(vtx[1].vin[0].prevout, vtx[1].nTime)
+                                : std::make_pair(COutPoint(), 0u);
+    }
+
+    // --- Checks that need nothing but the block -------------------------------
+
+    /** The context-free rules: size, proof of work (fCheckPOW), clock, coinbase
+     *  and coinstake placement, block signature (fCheckSig), each transaction,
+     *  duplicates, signature operations and merkle root (fCheckMerkleRoot).
+     *  Sets nCoinbaseMaturity to 50 once the best height is 2. Refusals log,
+     *  raise nMisbehaviour and return false. Needs cs_main. */
+    bool CheckBlock(bool fCheckPOW = true, bool fCheckMerkleRoot = true, bool fCheckSig = true) const;
+    /** Proof of work: true exactly when vchBlockSig is empty. Proof of stake:
+     *  vchBlockSig verifies the block id under the pay-to-pubkey key of the
+     *  coinstake's second output. */
+    bool CheckBlockSignature() const;
+    /** Fills vMerkleTree (leaves first, root last) and returns the root; 0 for
+     *  a block without transactions. */
+    uint256 BuildMerkleTree() const;
+    /** The branch of the transaction at nIndex, leaf level first. */
+    std::vector<uint256> GetMerkleBranch(int nIndex) const;
+    /** The root that hash reaches through vMerkleBranch at nIndex; 0 for -1. */
+    static uint256 CheckMerkleBranch(uint256 hash, const std::vector<uint256>& vMerkleBranch, int nIndex);
+    /** Bit 0 of the block id. */
+    unsigned int GetStakeEntropyBit() const;
+    /** Sum of the transactions' coin age in coin-days (1 when it is 0); false
+     *  when one of them has none. Needs cs_main. */
+    bool GetCoinAge(uint64_t& nCoinAge) const;
+
+    // --- The chain (cs_main held for all of these) ----------------------------
+
+    /** Applies the stored and indexed block at pindex to the transaction index
+     *  inside txdb's open batch: inputs, signature operations, rewards, the
+     *  developer fund, nMint and nMoneySupply, the index records and the
+     *  parent's successor link. fJustCheck is not used. Commits nothing and
+     *  notifies no wallet: the caller does both after its commit. */
+    bool ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck = false);
+    /** Undoes ConnectBlock inside txdb's open batch. */
+    bool DisconnectBlock(CTxDB& txdb, CBlockIndex* pindex);
+    /** Makes pindexNew (this block's entry) the tip: by extension or by a
+     *  reorganisation inside one batch of txdb, which must have none open. The
+     *  best-chain globals change only after a commit and always name the last
+     *  block committed. */
+    bool SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew);
+    /** Connects pindexNew on top of the tip inside txdb's open batch and commits. */
+    bool SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew);
+    /** Enters the block stored at (nFile, nBlockPos) into the block tree and the
+     *  index database and makes it the tip when its chain trust is higher. */
+    bool AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake);
+    /** The rules that need the parent, then storage, indexing and relay. */
+    bool AcceptBlock();
 
     /** Moves nTime forward to the adjusted time when it lies behind it; a time
      *  ahead of the adjusted time is kept. The previous entry is not read. */
@@ -584,6 +675,10 @@ public:
     }
     bool IsNull() const { return posTx.IsNull(); }
 
+    /** Depth in the best chain of the block holding the transaction, 0 when it
+     *  is not there. Needs cs_main. */
+    int GetDepthInMainChain() const;
+
     friend bool operator==(const CTxIndex& a, const CTxIndex& b) { return a.posTx == b.posTx && a.vSpent == b.vSpent; }
     friend bool operator!=(const CTxIndex& a, const CTxIndex& b) { return !(a == b); }
 
@@ -666,6 +761,17 @@ public:
     bool IsProofOfStake() const { return nFlags & BLOCK_PROOF_OF_STAKE; }
     unsigned int GetStakeEntropyBit() const { return (nFlags & BLOCK_STAKE_ENTROPY) ? 1 : 0; }
     bool GeneratedStakeModifier() const { return nFlags & BLOCK_STAKE_MODIFIER; }
+
+    /** Whether the entry lies on the best chain. */
+    bool IsInMainChain() const { return pnext != nullptr || this == pindexBest; }
+
+    /** Median of the times of this entry and up to ten ancestors. */
+    int64_t GetMedianTimePast() const;
+
+    /** Whether nRequired of the nToCheck entries from pstart back have a version
+     *  of at least minVersion. */
+    static bool IsSuperMajority(int minVersion, const CBlockIndex* pstart, unsigned int nRequired,
+                                unsigned int nToCheck);
 
     /** One line with the links, position, height, minting, flags, stake fields,
      *  merkle root and block hash. Needs pBlockHash set. */
@@ -917,5 +1023,50 @@ private:
 };
 
 extern CTxMemPool mempool;
+
+// ---------------------------------------------------------------------------
+// Block processing, chain start and chain services.
+
+class CNode;
+
+/** The developer-fund address of the running network and its output script. */
+const std::string& GetDevFundAddress();
+CScript GetDevFundScript();
+
+/** Records a branch that failed to connect: raises and stores nBestInvalidTrust
+ *  when pindexNew beats it (a missing parent counts as trust 0) and logs the
+ *  branch and the tip. Needs cs_main. */
+void InvalidChainFound(CBlockIndex* pindexNew);
+
+/** The one entry for complete blocks, from a peer (pfrom) or a local source
+ *  (null). Refuses known blocks and repeated stakes, runs CheckBlock, holds a
+ *  block with an unknown parent as an orphan (a copy; the caller keeps pblock)
+ *  and otherwise accepts it and the orphans waiting for it. True when accepted
+ *  or held; pblock->nMisbehaviour carries what the peer is to be charged.
+ *  Needs cs_main. */
+bool ProcessBlock(CNode* pfrom, CBlock* pblock);
+
+/** Chain start: the test-network parameters, the stored block index and, on an
+ *  empty index with fAllowNew, the genesis block; then the stored checkpoint
+ *  master key. False, logged, on any failure. Start-up thread, no lock. */
+bool LoadBlockIndex(bool fAllowNew = true);
+
+/** The genesis block of the running network, built from its fixed fields. */
+CBlock CreateGenesisBlock();
+
+/** Looks hash up in the memory pool, then through the transaction index; sets
+ *  hashBlock to the holding block's id only in the second case. Takes cs_main. */
+bool GetTransaction(const uint256& hash, CTransaction& tx, uint256& hashBlock);
+
+/** Imports every whole block record of an external file through ProcessBlock;
+ *  takes ownership of file and closes it. True when a block was accepted.
+ *  Takes cs_main. */
+bool LoadExternalBlockFile(FILE* fileIn);
+
+/** The warning text for the status bar ("statusbar") or for RPC ("rpc"). */
+std::string GetWarnings(const std::string& strFor);
+
+/** Writes the whole block tree to the log. Needs cs_main. */
+void PrintBlockTree();
 
 #endif // QUORVANE_MAIN_H

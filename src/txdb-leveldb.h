@@ -108,6 +108,13 @@ public:
     bool ReadCheckpointPubKey(std::string& strPubKey);
     bool WriteCheckpointPubKey(const std::string& strPubKey);
 
+    /** Rebuilds the in-memory block tree and the best-chain state from the
+     *  stored records and verifies the newest blocks ("-checklevel",
+     *  "-checkblocks"), moving the tip back below damage. True when loaded
+     *  (also for an empty database); false after a logged error. Start-up
+     *  thread, before the node threads run. */
+    bool LoadBlockIndex();
+
     /** True when the record was found (pending batch first) and deserialized. */
     template <typename K, typename T>
     bool Read(const K& key, T& value)

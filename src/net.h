@@ -1,0 +1,106 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_NET_H
+#define QUORVANE_NET_H
+
+// Connected peers as the chain core sees them: inventory to announce, items to
+// request, the outgoing message queue, the misbehaviour score and the last
+// synchronized checkpoint exchanged. The socket threads that drain these queues
+// build on this record.
+
+#include "protocol.h"
+#include "serialize.h"
+#include "sync.h"
+#include "uint256.h"
+#include "version.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CBlockIndex;
+class CSyncCheckpoint;
+
+/** The score at which a peer is banned and disconnected, from "-banscore". */
+int GetBanScore();
+
+/** One queued outgoing message: its command and its serialized payload. */
+struct CQueuedMessage
+{
+    std::string strCommand;
+    std::vector<unsigned char> vchPayload;
+};
+
+class CNode
+{
+public:
+    std::string strAddrName;       // for log lines
+    int nStartingHeight;           // from the peer's version message; -1 when none
+    uint256 hashPeerCheckpoint;    // last checkpoint sent to or got from the peer
+    int nMisbehavior;
+    bool fDisconnect;
+
+    CRecursiveLock cs_inventory;
+    std::set<CInv> setInventoryKnown;
+    std::vector<CInv> vInventoryToSend;
+    std::multimap<int64_t, CInv> mapAskFor; // request time in microseconds -> item
+    std::set<CInv> setAskFor;
+
+    CRecursiveLock cs_vSend;
+    std::vector<CQueuedMessage> vSendQueue;
+
+    CBlockIndex* pindexLastGetBlocksBegin;
+    uint256 hashLastGetBlocksEnd;
+
+    explicit CNode(const std::string& strAddrNameIn = "");
+
+    /** Queues inv for announcement unless the peer already knows it. */
+    void PushInventory(const CInv& inv);
+    /** Schedules a "getdata" for inv no earlier than 2 minutes after the last
+     *  request for it by any peer. */
+    void AskFor(const CInv& inv);
+    /** Sends "getblocks" from pindexBegin's locator up to hashEnd, unless the same
+     *  pair was just sent to this peer. Needs cs_main. */
+    void PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd);
+    /** Adds howmuch to the score; at the ban score the peer is marked for
+     *  disconnection and true is returned. */
+    bool Misbehaving(int howmuch);
+
+    /** Queues one message: pszCommand with the network serialization of the
+     *  arguments as its payload. */
+    template <typename... Args>
+    void PushMessage(const char* pszCommand, const Args&... args)
+    {
+        CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+        int dummy[] = {0, ((ss << args), 0)...};
+        (void)dummy;
+        HOLD_LOCK(cs_vSend);
+        vSendQueue.push_back(CQueuedMessage{pszCommand, std::vector<unsigned char>(ss.begin(), ss.end())});
+    }
+};
+
+/** The connected peers; cs_vNodes guards the list (taken after cs_main and
+ *  cs_hashSyncCheckpoint). */
+extern std::vector<CNode*> vNodes;
+extern CRecursiveLock cs_vNodes;
+/** When each item was last requested from any peer, in microseconds. */
+extern std::map<CInv, int64_t> mapAlreadyAskedFor;
+
+/** The larger of the median of the peers' starting heights and the checkpoint
+ *  estimate. */
+int GetNumBlocksOfPeers();
+
+/** Handles a "checkpoint" message from pfrom: processes it and, when it was
+ *  new and valid, relays it to every peer. Needs cs_main. Throws the stream's
+ *  exception for a payload that does not decode. */
+void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv);
+
+/** After a peer's version handshake: relays the current checkpoint message to
+ *  it and, outside the initial download, asks it for a pending checkpoint's
+ *  block. Needs cs_main. */
+void RelayCheckpointToNewPeer(CNode* pfrom);
+
+#endif // QUORVANE_NET_H
