@@ -3,16 +3,22 @@
 
 #include "main.h"
 
+#include "alert.h"
 #include "blockfile.h"
 #include "checkpoints.h"
 #include "txdb-leveldb.h"
 
 #include "hash.h"
 #include "hashes/hashsph.h"
+#include "protocol.h"
+#include "ui_interface.h"
 #include "util.h"
 #include "version.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 
@@ -115,6 +121,9 @@ CBigNum bnProofOfWorkLimitTestNet(~uint256(0) >> 16);
 // under the test network's 0x1f00ffff.
 const uint256 hashGenesisBlock("0x00000a2d3124470ee05103167e6ed50ffc6e12dcfdab4deb2bd29c385ad200cd");
 const uint256 hashGenesisBlockTestNet("0x000088473aed040a8d2ae03e5e186ad58eed26466fd4a87d42dadf167dd7a3a7");
+// The genesis merkle root: the id of the only transaction, the same coinbase on
+// both networks.
+extern const uint256 hashGenesisMerkleRoot("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
 
 bool fEnforceCanonical = true;
 bool fUseFastIndex = true;
@@ -134,6 +143,8 @@ std::map<uint256, CBlock*> mapOrphanBlocks;
 std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
 std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
 CMedianFilter<int> cPeerBlockCounts(5, 0);
+CWalletInterface* pwalletMain = nullptr;
+std::atomic<bool> fGlobalStakeForCharity(false);
 
 // ---------------------------------------------------------------------------
 // Transaction checks, standardness and fees
@@ -962,4 +973,351 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
 bool CTransaction::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs, bool* pfMissingInputs) const
 {
     return mempool.accept(txdb, *this, fCheckInputs, pfMissingInputs);
+}
+
+// ---------------------------------------------------------------------------
+// Merkle branches and transaction lookup
+
+std::vector<uint256> CBlock::GetMerkleBranch(int nIndex) const
+{
+    if (vMerkleTree.empty()) BuildMerkleTree();
+    std::vector<uint256> vMerkleBranch;
+    // A position outside the block has no branch; the walk below would leave
+    // the tree.
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= vtx.size() || vMerkleTree.empty()) return vMerkleBranch;
+    size_t j = 0;
+    for (int nSize = static_cast<int>(vtx.size()); nSize > 1; nSize = (nSize + 1) / 2) {
+        const int i = std::min(nIndex ^ 1, nSize - 1);
+        vMerkleBranch.push_back(vMerkleTree[j + i]);
+        nIndex >>= 1;
+        j += nSize;
+    }
+    return vMerkleBranch;
+}
+
+uint256 CBlock::CheckMerkleBranch(uint256 hash, const std::vector<uint256>& vMerkleBranch, int nIndex)
+{
+    if (nIndex == -1) return 0;
+    for (const uint256& hashSibling : vMerkleBranch) {
+        if (nIndex & 1)
+            hash = Hash(hashSibling.begin(), hashSibling.end(), hash.begin(), hash.end());
+        else
+            hash = Hash(hash.begin(), hash.end(), hashSibling.begin(), hashSibling.end());
+        nIndex >>= 1;
+    }
+    return hash;
+}
+
+namespace {
+
+// The depth of the indexed block hashBlock in the best chain, 0 when it is not
+// indexed or lies off the best chain; the entry goes to *ppindexRet when given.
+int DepthOfBlockInMainChain(const uint256& hashBlock, CBlockIndex** ppindexRet = nullptr)
+{
+    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashBlock);
+    if (mi == mapBlockIndex.end() || mi->second == nullptr) return 0;
+    CBlockIndex* pindex = mi->second;
+    if (!pindex->IsInMainChain()) return 0;
+    if (ppindexRet) *ppindexRet = pindex;
+    return nBestHeight - pindex->nHeight + 1;
+}
+
+} // namespace
+
+int CMerkleTx::SetMerkleBranch(const CBlock* pblock)
+{
+    CBlock blockFromDisk;
+    if (pblock == nullptr) {
+        CTxDB txdb("r");
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(GetHash(), txindex)) return 0;
+        if (!blockFromDisk.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos)) return 0;
+        pblock = &blockFromDisk;
+    }
+
+    hashBlock = pblock->GetHash();
+    const CTransaction& txThis = *this;
+    const std::vector<CTransaction>::const_iterator it = std::find(pblock->vtx.begin(), pblock->vtx.end(), txThis);
+    if (it == pblock->vtx.end()) {
+        vMerklePath.clear();
+        nIndexInBlock = -1;
+        error("SetMerkleBranch() : couldn't find tx in block");
+        return 0;
+    }
+    nIndexInBlock = static_cast<int32_t>(it - pblock->vtx.begin());
+    vMerklePath = pblock->GetMerkleBranch(nIndexInBlock);
+    // A new branch has not been held against its block's merkle root yet.
+    fPathVerified = false;
+    return DepthOfBlockInMainChain(hashBlock);
+}
+
+int CMerkleTx::GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const
+{
+    pindexRet = nullptr;
+    if (hashBlock == 0 || nIndexInBlock == -1) return 0;
+    CBlockIndex* pindex = nullptr;
+    const int nDepth = DepthOfBlockInMainChain(hashBlock, &pindex);
+    if (nDepth == 0) return 0;
+    if (!fPathVerified) {
+        if (CBlock::CheckMerkleBranch(GetHash(), vMerklePath, nIndexInBlock) != pindex->hashMerkleRoot) return 0;
+        // The record itself is never const: wallets hold their transactions
+        // in writable maps and only query through const references.
+        const_cast<CMerkleTx*>(this)->fPathVerified = true;
+    }
+    pindexRet = pindex;
+    return nDepth;
+}
+
+int CMerkleTx::GetDepthInMainChain(CBlockIndex*& pindexRet) const
+{
+    const int nDepth = GetDepthInMainChainINTERNAL(pindexRet);
+    if (nDepth == 0) {
+        HOLD_LOCK(mempool.cs_pool);
+        if (!mempool.mapPoolTx.count(GetHash())) return -1;
+    }
+    return nDepth;
+}
+
+int CMerkleTx::GetBlocksToMaturity() const
+{
+    if (!(IsCoinBase() || IsCoinStake())) return 0;
+    return std::max(0, (nCoinbaseMaturity + 10) - GetDepthInMainChain());
+}
+
+bool CMerkleTx::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs)
+{
+    return mempool.accept(txdb, *this, fCheckInputs, nullptr);
+}
+
+bool CMerkleTx::AcceptToMemoryPool()
+{
+    CTxDB txdb("r");
+    return AcceptToMemoryPool(txdb, true);
+}
+
+int CTxIndex::GetDepthInMainChain() const
+{
+    CBlock block;
+    if (!block.ReadFromDisk(posTx.nFile, posTx.nBlockPos, false)) return 0;
+    return DepthOfBlockInMainChain(block.GetHash());
+}
+
+bool GetTransaction(const uint256& hash, CTransaction& tx, uint256& hashBlock)
+{
+    HOLD_LOCK(cs_main);
+    {
+        HOLD_LOCK(mempool.cs_pool);
+        std::map<uint256, CTransaction>::const_iterator it = mempool.mapPoolTx.find(hash);
+        if (it != mempool.mapPoolTx.end()) {
+            tx = it->second;
+            return true;
+        }
+    }
+    CTxDB txdb("r");
+    CTxIndex txindex;
+    if (!tx.ReadFromDisk(txdb, COutPoint(hash, 0), txindex)) return false;
+    CBlock block;
+    if (block.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false)) hashBlock = block.GetHash();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Genesis blocks and chain start
+
+namespace {
+
+// The genesis block is compiled in: when it does not match its fixed values the
+// build is broken, and no block may be written from it, whatever the build type.
+[[noreturn]] void GenesisInvariantFailed(const char* pszCondition)
+{
+    OutputDebugStringF("Assertion failed: %s\n", pszCondition);
+    std::fprintf(stderr, "Assertion failed: %s\n", pszCondition);
+    std::abort();
+}
+
+#define GENESIS_REQUIRE(cond) ((cond) ? (void)0 : GenesisInvariantFailed(#cond))
+
+const unsigned char pchMessageStartTestNet[4] = {0x21, 0x24, 0x62, 0x47};
+
+void ApplyTestNetParameters()
+{
+    std::memcpy(pchMessageStart, pchMessageStartTestNet, sizeof(pchMessageStart));
+    bnProofOfWorkLimit = bnProofOfWorkLimitTestNet;
+    nStakeMinAge = 15 * 60;
+    nCoinbaseMaturity = 10;
+    nModifierInterval = 60;
+}
+
+// Builds, checks and stores the genesis block of the running network.
+bool CreateChainStart()
+{
+    CBlock block = CreateGenesisBlock();
+    block.print();
+    OutputDebugStringF("block.GetHash() == %s\n", block.GetHash().GetHex().c_str());
+    OutputDebugStringF("block.hashMerkleRoot == %s\n", block.hashMerkleRoot.GetHex().c_str());
+    OutputDebugStringF("block.nTime = %u \n", block.nTime);
+    OutputDebugStringF("block.nNonce = %u \n", block.nNonce);
+
+    const uint256 hashGenesis = fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock;
+    GENESIS_REQUIRE(block.hashMerkleRoot == hashGenesisMerkleRoot);
+    GENESIS_REQUIRE(block.GetHash() == hashGenesis);
+    GENESIS_REQUIRE(block.CheckBlock(true, true, true));
+
+    unsigned int nFile = 0;
+    unsigned int nBlockPos = 0;
+    if (!block.WriteToDisk(nFile, nBlockPos)) return error("LoadBlockIndex() : writing genesis block to disk failed");
+    if (!block.AddToBlockIndex(nFile, nBlockPos, 0)) return error("LoadBlockIndex() : genesis block not accepted");
+    if (!Checkpoints::WriteSyncCheckpoint(hashGenesis)) return error("LoadBlockIndex() : failed to init sync checkpoint");
+    return true;
+}
+
+// Keeps the checkpoint master key stored in the index database equal to the
+// compiled-in one.
+bool UpdateCheckpointMasterKey(CTxDB& txdb)
+{
+    std::string strPubKey;
+    if (txdb.ReadCheckpointPubKey(strPubKey) && strPubKey == CSyncCheckpoint::strMasterPubKey) return true;
+
+    txdb.TxnBegin();
+    if (!txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey)) {
+        txdb.TxnDiscard();
+        return error("LoadBlockIndex() : failed to write new checkpoint master key to db");
+    }
+    if (!txdb.TxnCommit()) return error("LoadBlockIndex() : failed to commit new checkpoint master key to db");
+    if (!fTestNet && !Checkpoints::ResetSyncCheckpoint()) return error("LoadBlockIndex() : failed to reset sync-checkpoint");
+    return true;
+}
+
+} // namespace
+
+CBlock CreateGenesisBlock()
+{
+    CTransaction txNew;
+    txNew.nVersion = 1;
+    txNew.nTime = 1448956800;
+    txNew.nLockTime = 0;
+    txNew.vin.resize(1);
+    // The number 0, a one-byte push of 42, then a 20-byte push of the launch text.
+    const std::string strLaunchText = "QRV to the tree top!";
+    std::vector<unsigned char> vchScriptSig = {0x00, 0x01, 0x2A, static_cast<unsigned char>(strLaunchText.size())};
+    vchScriptSig.insert(vchScriptSig.end(), strLaunchText.begin(), strLaunchText.end());
+    txNew.vin[0].scriptSig = CScript(vchScriptSig.begin(), vchScriptSig.end());
+    txNew.vout.assign(1, CTxOut(0, CScript()));
+
+    CBlock block;
+    block.nVersion = 1;
+    block.hashPrevBlock = 0;
+    block.vtx.push_back(txNew);
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    block.nTime = 1448956800;
+    block.nBits = (fTestNet ? bnProofOfWorkLimitTestNet : bnProofOfWorkLimit).GetCompact();
+    block.nNonce = fTestNet ? 7579 : 1762715;
+    return block;
+}
+
+bool LoadBlockIndex(bool fAllowNew)
+{
+    if (fTestNet) ApplyTestNetParameters();
+
+    CTxDB txdb("cr+");
+    if (!txdb.LoadBlockIndex()) return false;
+
+    if (mapBlockIndex.empty()) {
+        if (!fAllowNew) return false;
+        if (!CreateChainStart()) return false;
+    }
+    return UpdateCheckpointMasterKey(txdb);
+}
+
+// ---------------------------------------------------------------------------
+// Warnings and block-tree printing
+
+std::string GetWarnings(const std::string& strFor)
+{
+    int nPriority = 0;
+    std::string strStatusBar;
+    std::string strRPC;
+    if (GetBoolArg("-testsafemode")) strRPC = "test";
+
+    const std::string strMisc = GetMiscWarning();
+    if (!strMisc.empty()) {
+        nPriority = 1000;
+        strStatusBar = strMisc;
+    }
+
+    bool fInvalidCheckpoint = false;
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        fInvalidCheckpoint = Checkpoints::hashInvalidCheckpoint != 0;
+    }
+    if (fInvalidCheckpoint) {
+        nPriority = 3000;
+        strStatusBar = strRPC = _("WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You "
+                                  "may need to upgrade, or notify developers.");
+    }
+
+    {
+        HOLD_LOCK(cs_mapAlerts);
+        for (const std::pair<const uint256, CAlert>& item : mapAlerts) {
+            const CAlert& alert = item.second;
+            if (alert.AppliesToMe() && alert.nPriority > nPriority) {
+                nPriority = alert.nPriority;
+                strStatusBar = alert.strStatusBar;
+                if (nPriority > 1000) strRPC = strStatusBar;
+            }
+        }
+    }
+
+    if (strFor == "statusbar") return strStatusBar;
+    if (strFor == "rpc") return strRPC;
+    assert(!"GetWarnings() : invalid parameter");
+    return "error";
+}
+
+void PrintBlockTree()
+{
+    if (pindexGenesisBlock == nullptr) return;
+
+    std::map<CBlockIndex*, std::vector<CBlockIndex*>> mapNext;
+    for (const std::pair<const uint256, CBlockIndex*>& item : mapBlockIndex)
+        mapNext[item.second->pprev].push_back(item.second);
+
+    std::vector<std::pair<int, CBlockIndex*>> vStack;
+    vStack.push_back(std::make_pair(0, pindexGenesisBlock));
+    int nPrevCol = 0;
+    while (!vStack.empty()) {
+        const int nCol = vStack.back().first;
+        CBlockIndex* pindex = vStack.back().second;
+        vStack.pop_back();
+
+        // A branch leaving the column to its right, or a branch ending.
+        if (nCol > nPrevCol) {
+            for (int i = 0; i < nCol - 1; i++) OutputDebugStringF("| ");
+            OutputDebugStringF("|\\\n");
+        } else if (nCol < nPrevCol) {
+            for (int i = 0; i < nCol; i++) OutputDebugStringF("| ");
+            OutputDebugStringF("|\n");
+        }
+        nPrevCol = nCol;
+
+        for (int i = 0; i < nCol; i++) OutputDebugStringF("| ");
+        // The header fields come from the entry, so an unreadable block still
+        // gets its line (with no transactions).
+        CBlock block;
+        block.ReadFromDisk(pindex);
+        OutputDebugStringF("%d (%u,%u) %s  %08x  %s  mint %7s  tx %zu\n", pindex->nHeight, pindex->nFile,
+                           pindex->nBlockPos, pindex->GetBlockHash().GetHex().c_str(), pindex->nBits,
+                           DateTimeStrFormat("%x %H:%M:%S", pindex->GetBlockTime()).c_str(),
+                           FormatMoney(pindex->nMint).c_str(), block.vtx.size());
+
+        // The main-chain child goes first, so the best chain keeps its column.
+        std::vector<CBlockIndex*>& vNext = mapNext[pindex];
+        for (size_t i = 0; i < vNext.size(); i++) {
+            if (vNext[i]->pnext) {
+                std::swap(vNext[0], vNext[i]);
+                break;
+            }
+        }
+        for (size_t i = 0; i < vNext.size(); i++) vStack.push_back(std::make_pair(nCol + static_cast<int>(i), vNext[i]));
+    }
 }

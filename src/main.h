@@ -436,6 +436,7 @@ public:
 
     /** The block id: HashSph of the 80 header bytes. */
     uint256 GetHash() const;
+    int64_t GetBlockTime() const { return static_cast<int64_t>(nTime); }
 
     /** Appends the block to the block files and returns where it lies; false, with
      *  nothing indexed, on any failed write (see blockfile.h). Needs cs_main. */
@@ -921,7 +922,16 @@ public:
     virtual void SetBestChain(const CBlockLocator& loc) = 0;
     /** Tells the wallet's views that a transaction it holds changed. */
     virtual void UpdatedTransaction(const uint256& hashTx) = 0;
+    /** Pays the configured share of matured stake rewards to the charity address. */
+    virtual void StakeForCharity() {}
+    /** Logs the wallet's view of the block's generated transactions. */
+    virtual void PrintWallet(const CBlock& block) { (void)block; }
 };
+
+/** The main wallet; null until the wallet is loaded. */
+extern CWalletInterface* pwalletMain;
+/** Stake for charity is switched on. */
+extern std::atomic<bool> fGlobalStakeForCharity;
 
 /** The wallets that receive chain events. Changed only by Register/UnregisterWallet
  *  under cs_setpwalletRegistered (at start-up and shutdown, while no node thread

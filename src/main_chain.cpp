@@ -1,22 +1,761 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 
+// Block validation and the best chain: the checks a block passes by itself, its
+// connection to the transaction index, its entry in the block tree, the choice of
+// the best chain with reorganisation, the rules that need the parent, and block
+// processing with the orphan-block pool. Everything here runs under cs_main.
+
 #include "main.h"
 
-bool CBlock::CheckBlock(bool, bool, bool) const { return false; }
-bool CBlock::CheckBlockSignature() const { return false; }
-uint256 CBlock::BuildMerkleTree() const { return 0; }
-unsigned int CBlock::GetStakeEntropyBit() const { return 0; }
-bool CBlock::GetCoinAge(uint64_t&) const { return false; }
-bool CBlock::ConnectBlock(CTxDB&, CBlockIndex*, bool) { return false; }
-bool CBlock::DisconnectBlock(CTxDB&, CBlockIndex*) { return false; }
-bool CBlock::SetBestChain(CTxDB&, CBlockIndex*) { return false; }
-bool CBlock::SetBestChainInner(CTxDB&, CBlockIndex*) { return false; }
-bool CBlock::AddToBlockIndex(unsigned int, unsigned int, const uint256&) { return false; }
-bool CBlock::AcceptBlock() { return false; }
-int64_t CBlockIndex::GetMedianTimePast() const { return 0; }
-bool CBlockIndex::IsSuperMajority(int, const CBlockIndex*, unsigned int, unsigned int) { return false; }
-const std::string& GetDevFundAddress() { static std::string s; return s; }
-CScript GetDevFundScript() { return CScript(); }
-void InvalidChainFound(CBlockIndex*) {}
-bool ProcessBlock(CNode*, CBlock*) { return false; }
+#include "base58.h"
+#include "blockfile.h"
+#include "checkpoints.h"
+#include "kernel.h"
+#include "key.h"
+#include "main_orphans.h"
+#include "net.h"
+#include "txdb-leveldb.h"
+#include "ui_interface.h"
+#include "util.h"
+#include "version.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int64_t MAX_CLOCK_DRIFT = 10 * 60;
+const unsigned int MAX_BLOCK_SIGOPS = MAX_BLOCK_SIZE / 50;
+const int MEDIAN_TIME_SPAN = 11;
+const int RELAY_HORIZON = 2000;
+const int OBSOLETE_VERSION_WINDOW = 100;
+const int OBSOLETE_VERSION_WARN = 51;
+
+std::string ShortHex(const uint256& hash, size_t nChars) { return hash.GetHex().substr(0, nChars); }
+
+// A block's own trust: its chain trust minus its parent's (the whole chain trust
+// at the genesis block, or when the parent is not known).
+uint64_t OwnTrustLow64(const CBlockIndex* pindex)
+{
+    uint256 nTrust = pindex->nCumulativeTrust;
+    if (pindex->pprev) nTrust -= pindex->pprev->nCumulativeTrust;
+    return nTrust.GetLow64();
+}
+
+std::string TrustText(const uint256& nTrust) { return CBigNum(nTrust).ToString(); }
+
+// The script that pushes nHeight as a script number, which every coinbase input
+// script must begin with.
+CScript HeightScript(int nHeight)
+{
+    CScript script;
+    script << nHeight;
+    return script;
+}
+
+void RunBlockNotify(void* parg)
+{
+    std::unique_ptr<std::string> pstrCommand(static_cast<std::string*>(parg));
+    runCommand(*pstrCommand);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Developer fund
+
+const std::string& GetDevFundAddress()
+{
+    static const std::string strMain = "EJZqeMQtfV12Ui8iJZc7qvXYsAZgfevVJw";
+    static const std::string strTest = "eRbdS3TsRNi923TYVCXTVQAuucitFMqr8y";
+    return fTestNet ? strTest : strMain;
+}
+
+CScript GetDevFundScript()
+{
+    CScript script;
+    script.SetDestination(CTovrikAddress(GetDevFundAddress()).GetDestination());
+    return script;
+}
+
+// ---------------------------------------------------------------------------
+// Checks that need nothing but the block
+
+uint256 CBlock::BuildMerkleTree() const
+{
+    vMerkleTree.clear();
+    for (const CTransaction& tx : vtx) vMerkleTree.push_back(tx.GetHash());
+    size_t j = 0;
+    for (size_t nSize = vtx.size(); nSize > 1; nSize = (nSize + 1) / 2) {
+        for (size_t i = 0; i < nSize; i += 2) {
+            size_t i2 = std::min(i + 1, nSize - 1);
+            vMerkleTree.push_back(Hash(vMerkleTree[j + i].begin(), vMerkleTree[j + i].end(),
+                                       vMerkleTree[j + i2].begin(), vMerkleTree[j + i2].end()));
+        }
+        j += nSize;
+    }
+    return vMerkleTree.empty() ? uint256(0) : vMerkleTree.back();
+}
+
+unsigned int CBlock::GetStakeEntropyBit() const
+{
+    unsigned int nEntropyBit = static_cast<unsigned int>(GetHash().GetLow64() & 1);
+    if (fDebug && GetBoolArg("-printstakemodifier"))
+        OutputDebugStringF("GetStakeEntropyBit: hashBlock=%s nEntropyBit=%u\n", GetHash().GetHex().c_str(),
+                           nEntropyBit);
+    return nEntropyBit;
+}
+
+bool CBlock::GetCoinAge(uint64_t& nCoinAge) const
+{
+    nCoinAge = 0;
+    CTxDB txdb("r");
+    for (const CTransaction& tx : vtx) {
+        uint64_t nTxCoinAge;
+        if (!tx.GetCoinAge(txdb, nTxCoinAge)) return false;
+        nCoinAge += nTxCoinAge;
+    }
+    if (nCoinAge == 0) nCoinAge = 1;
+    if (fDebug && GetBoolArg("-printcoinage"))
+        OutputDebugStringF("block coin age total nCoinDays=%lld\n", static_cast<long long>(nCoinAge));
+    return true;
+}
+
+bool CBlock::CheckBlockSignature() const
+{
+    if (IsProofOfWork()) return vchBlockSig.empty();
+
+    std::vector<valtype> vSolutions;
+    txnouttype whichType;
+    const CTxOut& txout = vtx[1].vout[1];
+    if (!Solver(txout.scriptPubKey, whichType, vSolutions)) return false;
+    if (whichType != TX_PUBKEY) return false;
+    CKey key;
+    if (!key.SetPubKey(CPubKey(vSolutions[0]))) return false;
+    if (vchBlockSig.empty()) return false;
+    return key.Verify(GetHash(), vchBlockSig);
+}
+
+bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) const
+{
+    if (pindexBest != nullptr && nBestHeight >= 2) nCoinbaseMaturity = 50;
+
+    if (vtx.empty() || vtx.size() > MAX_BLOCK_SIZE ||
+        ::GetSerializeSize(*this, SERTYPE_NETWORK, PROTOCOL_VERSION) > MAX_BLOCK_SIZE)
+        return Misbehave(100, error("CheckBlock() : size limits failed"));
+
+    if (fCheckPOW && IsProofOfWork() && !CheckProofOfWork(GetHash(), nBits))
+        return Misbehave(50, error("CheckBlock() : proof of work failed"));
+
+    if (GetBlockTime() > GetAdjustedTime() + MAX_CLOCK_DRIFT)
+        return error("CheckBlock() : block timestamp too far in the future");
+
+    if (!vtx[0].IsCoinBase()) return Misbehave(100, error("CheckBlock() : first tx is not coinbase"));
+    for (size_t i = 1; i < vtx.size(); i++)
+        if (vtx[i].IsCoinBase()) return Misbehave(100, error("CheckBlock() : more than one coinbase"));
+
+    if (GetBlockTime() > static_cast<int64_t>(vtx[0].nTime) + MAX_CLOCK_DRIFT)
+        return Misbehave(50, error("CheckBlock() : coinbase timestamp is too early"));
+
+    if (IsProofOfStake()) {
+        if (vtx[0].vout.size() != 2 || !vtx[0].vout[0].IsEmpty() || !vtx[0].vout[1].IsEmpty())
+            return error("CheckBlock() : coinbase output not empty for proof-of-stake block");
+        for (size_t i = 2; i < vtx.size(); i++)
+            if (vtx[i].IsCoinStake()) return Misbehave(100, error("CheckBlock() : more than one coinstake"));
+        if (!CheckCoinStakeTimestamp(GetBlockTime(), static_cast<int64_t>(vtx[1].nTime)))
+            return Misbehave(50, error("CheckBlock() : coinstake timestamp violation nTimeBlock=%lld nTimeTx=%u",
+                                       static_cast<long long>(GetBlockTime()), vtx[1].nTime));
+        if (fCheckSig && !CheckBlockSignature())
+            return Misbehave(100, error("CheckBlock() : bad proof-of-stake block signature"));
+    }
+
+    for (const CTransaction& tx : vtx) {
+        if (!tx.CheckTransaction()) return Misbehave(tx.nMisbehaviour, error("CheckBlock() : CheckTransaction failed"));
+        if (GetBlockTime() < static_cast<int64_t>(tx.nTime))
+            return Misbehave(50, error("CheckBlock() : block timestamp earlier than transaction timestamp"));
+    }
+
+    std::set<uint256> setUniqueTx;
+    for (const CTransaction& tx : vtx) setUniqueTx.insert(tx.GetHash());
+    if (setUniqueTx.size() != vtx.size()) return Misbehave(100, error("CheckBlock() : duplicate transaction"));
+
+    unsigned int nSigOps = 0;
+    for (const CTransaction& tx : vtx) nSigOps += tx.GetLegacySigOpCount();
+    if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("CheckBlock() : out-of-bounds SigOpCount"));
+
+    if (fCheckMerkleRoot && hashMerkleRoot != BuildMerkleTree())
+        return Misbehave(100, error("CheckBlock() : hashMerkleRoot mismatch"));
+
+    return true;
+}
+
+int64_t CBlockIndex::GetMedianTimePast() const
+{
+    std::vector<int64_t> vTimes;
+    const CBlockIndex* pindex = this;
+    for (int i = 0; i < MEDIAN_TIME_SPAN && pindex; i++, pindex = pindex->pprev) vTimes.push_back(pindex->GetBlockTime());
+    std::sort(vTimes.begin(), vTimes.end());
+    return vTimes[vTimes.size() / 2];
+}
+
+bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, unsigned int nRequired,
+                                  unsigned int nToCheck)
+{
+    unsigned int nFound = 0;
+    for (unsigned int i = 0; i < nToCheck && nFound < nRequired && pstart != nullptr; i++) {
+        if (pstart->nVersion >= minVersion) ++nFound;
+        pstart = pstart->pprev;
+    }
+    return nFound >= nRequired;
+}
+
+// ---------------------------------------------------------------------------
+// Connection and disconnection
+
+bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
+{
+    (void)fJustCheck;
+    if (!CheckBlock(true, true, false)) return false;
+
+    unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(vtx.size());
+    std::map<uint256, CTxIndex> mapQueuedChanges;
+    int64_t nFees = 0, nValueIn = 0, nValueOut = 0, nStakeReward = 0;
+    unsigned int nSigOps = 0;
+
+    for (const CTransaction& tx : vtx) {
+        const uint256 hashTx = tx.GetHash();
+
+        // A transaction may repeat an earlier id only once all of its outputs are spent.
+        CTxIndex txindexOld;
+        if (txdb.ReadTxIndex(hashTx, txindexOld)) {
+            for (const CDiskTxPos& pos : txindexOld.vSpent)
+                if (pos.IsNull()) return false;
+        }
+
+        nSigOps += tx.GetLegacySigOpCount();
+        if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("ConnectBlock() : too many sigops"));
+
+        CDiskTxPos posThisTx(pindex->nFile, pindex->nBlockPos, nTxPos);
+        nTxPos += ::GetSerializeSize(tx, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+
+        if (tx.IsCoinBase()) {
+            nValueOut += tx.GetValueOut();
+        } else {
+            PrevTxMap mapInputs;
+            bool fInvalid;
+            if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid)) {
+                nMisbehaviour += tx.nMisbehaviour;
+                return false;
+            }
+            nSigOps += tx.GetP2SHSigOpCount(mapInputs);
+            if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("ConnectBlock() : too many sigops"));
+
+            const int64_t nTxValueIn = tx.GetValueIn(mapInputs);
+            const int64_t nTxValueOut = tx.GetValueOut();
+            nValueIn += nTxValueIn;
+            nValueOut += nTxValueOut;
+            if (tx.IsCoinStake())
+                nStakeReward = nTxValueOut - nTxValueIn;
+            else
+                nFees += nTxValueIn - nTxValueOut;
+
+            if (!tx.ConnectInputs(txdb, mapInputs, mapQueuedChanges, posThisTx, pindex, true, false)) {
+                nMisbehaviour += tx.nMisbehaviour;
+                return false;
+            }
+        }
+        mapQueuedChanges[hashTx] = CTxIndex(posThisTx, tx.vout.size());
+    }
+
+    if (IsProofOfWork()) {
+        const int64_t nReward = GetProofOfWorkReward(nFees);
+        const int64_t nCoinbaseOut = vtx[0].GetValueOut();
+        if (nCoinbaseOut > nReward)
+            return Misbehave(50, error("ConnectBlock() : coinbase reward exceeded (actual=%lld vs calculated=%lld)",
+                                       static_cast<long long>(nCoinbaseOut), static_cast<long long>(nReward)));
+        if (vtx[0].vout.size() < 2 || vtx[0].vout[1].scriptPubKey != GetDevFundScript())
+            return error("ConnectBlock() : coinbase does not pay to the dev address)");
+        if (vtx[0].vout[1].nValue < devCoin)
+            return error("ConnectBlock() : coinbase does not pay enough to dev addresss");
+    } else {
+        uint64_t nCoinAge;
+        if (!vtx[1].GetCoinAge(txdb, nCoinAge))
+            return error("ConnectBlock() : %s unable to get coin age for coinstake",
+                         ShortHex(vtx[1].GetHash(), 10).c_str());
+        const int64_t nCalculatedStakeReward = GetProofOfStakeReward(static_cast<int64_t>(nCoinAge), nFees);
+        if (nStakeReward > nCalculatedStakeReward)
+            return Misbehave(100, error("ConnectBlock() : coinstake pays too much(actual=%lld vs calculated=%lld)",
+                                        static_cast<long long>(nStakeReward),
+                                        static_cast<long long>(nCalculatedStakeReward)));
+    }
+
+    pindex->nMint = nValueOut - nValueIn + nFees;
+    pindex->nMoneySupply = (pindex->pprev ? pindex->pprev->nMoneySupply : 0) + nValueOut - nValueIn;
+    if (!txdb.WriteBlockIndex(CDiskBlockIndex(pindex))) return error("Connect() : WriteBlockIndex for pindex failed");
+
+    // std::map iterates in ascending id order.
+    for (const std::pair<const uint256, CTxIndex>& change : mapQueuedChanges)
+        if (!txdb.UpdateTxIndex(change.first, change.second)) return error("ConnectBlock() : UpdateTxIndex failed");
+
+    if (pindex->pprev) {
+        CDiskBlockIndex blockindexPrev(pindex->pprev);
+        blockindexPrev.hashNextBlock = pindex->GetBlockHash();
+        if (!txdb.WriteBlockIndex(blockindexPrev)) return error("ConnectBlock() : WriteBlockIndex failed");
+    }
+    return true;
+}
+
+bool CBlock::DisconnectBlock(CTxDB& txdb, CBlockIndex* pindex)
+{
+    for (std::vector<CTransaction>::reverse_iterator it = vtx.rbegin(); it != vtx.rend(); ++it)
+        if (!it->DisconnectInputs(txdb)) return false;
+
+    if (pindex->pprev) {
+        CDiskBlockIndex blockindexPrev(pindex->pprev);
+        blockindexPrev.hashNextBlock = 0;
+        if (!txdb.WriteBlockIndex(blockindexPrev)) return error("DisconnectBlock() : WriteBlockIndex failed");
+    }
+    return true;
+}
+
+// Wallet notifications follow a committed batch only: a discarded one never
+// happened as far as the wallets are concerned.
+static void NotifyWalletsConnected(const CBlock& block)
+{
+    for (const CTransaction& tx : block.vtx) SyncWithWallets(tx, &block, true);
+}
+
+static void NotifyWalletsDisconnected(const CBlock& block)
+{
+    for (const CTransaction& tx : block.vtx) SyncWithWallets(tx, nullptr, false, false);
+}
+
+// ---------------------------------------------------------------------------
+// Best chain and reorganisation
+
+void InvalidChainFound(CBlockIndex* pindexNew)
+{
+    if (pindexNew->nCumulativeTrust > nBestInvalidTrust) {
+        nBestInvalidTrust = pindexNew->nCumulativeTrust;
+        CTxDB().WriteBestInvalidTrust(CBigNum(nBestInvalidTrust));
+        uiInterface.NotifyBlocksChanged();
+    }
+
+    OutputDebugStringF("InvalidChainFound: invalid block=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                       ShortHex(pindexNew->GetBlockHash(), 20).c_str(), pindexNew->nHeight,
+                       TrustText(pindexNew->nCumulativeTrust).c_str(),
+                       static_cast<long long>(OwnTrustLow64(pindexNew)),
+                       DateTimeStrFormat("%x %H:%M:%S", pindexNew->GetBlockTime()).c_str());
+    if (pindexBest != nullptr)
+        OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                           ShortHex(hashBestChain, 20).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                           static_cast<long long>(OwnTrustLow64(pindexBest)),
+                           DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
+}
+
+// Disconnects the tip down to the fork with pindexNew's branch and connects that
+// branch up to pindexNew, all inside txdb's open batch, then commits. Memory,
+// the pool and the wallets follow only after the commit.
+static bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew)
+{
+    OutputDebugStringF("REORGANIZE\n");
+
+    CBlockIndex* pfork = pindexBest;
+    CBlockIndex* plonger = pindexNew;
+    while (pfork != plonger) {
+        while (plonger->nHeight > pfork->nHeight)
+            if (!(plonger = plonger->pprev)) return error("Reorganize() : plonger->pprev is null");
+        if (pfork == plonger) break;
+        if (!(pfork = pfork->pprev)) return error("Reorganize() : pfork->pprev is null");
+    }
+
+    std::vector<CBlockIndex*> vDisconnect;
+    for (CBlockIndex* pindex = pindexBest; pindex != pfork; pindex = pindex->pprev) vDisconnect.push_back(pindex);
+    std::vector<CBlockIndex*> vConnect;
+    for (CBlockIndex* pindex = pindexNew; pindex != pfork; pindex = pindex->pprev) vConnect.push_back(pindex);
+    std::reverse(vConnect.begin(), vConnect.end());
+
+    OutputDebugStringF("REORGANIZE: Disconnect %zu blocks; %s..%s\n", vDisconnect.size(),
+                       ShortHex(pfork->GetBlockHash(), 20).c_str(), ShortHex(pindexBest->GetBlockHash(), 20).c_str());
+    OutputDebugStringF("REORGANIZE: Connect %zu blocks; %s..%s\n", vConnect.size(),
+                       ShortHex(pfork->GetBlockHash(), 20).c_str(), ShortHex(pindexNew->GetBlockHash(), 20).c_str());
+
+    std::vector<CBlock> vBlocksDisconnected;
+    std::vector<CTransaction> vResurrect;
+    for (CBlockIndex* pindex : vDisconnect) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for disconnect failed");
+        if (!block.DisconnectBlock(txdb, pindex))
+            return error("Reorganize() : DisconnectBlock %s failed", ShortHex(pindex->GetBlockHash(), 20).c_str());
+        for (const CTransaction& tx : block.vtx)
+            if (!(tx.IsCoinBase() || tx.IsCoinStake())) vResurrect.push_back(tx);
+        vBlocksDisconnected.push_back(std::move(block));
+    }
+
+    std::vector<CBlock> vBlocksConnected;
+    for (CBlockIndex* pindex : vConnect) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for connect failed");
+        if (!block.ConnectBlock(txdb, pindex))
+            return error("Reorganize() : ConnectBlock %s failed", ShortHex(pindex->GetBlockHash(), 20).c_str());
+        vBlocksConnected.push_back(std::move(block));
+    }
+
+    if (!txdb.WriteHashBestChain(pindexNew->GetBlockHash())) return error("Reorganize() : WriteHashBestChain failed");
+    if (!txdb.TxnCommit()) return error("Reorganize() : TxnCommit failed");
+
+    for (CBlockIndex* pindex : vDisconnect)
+        if (pindex->pprev) pindex->pprev->pnext = nullptr;
+    for (CBlockIndex* pindex : vConnect)
+        if (pindex->pprev) pindex->pprev->pnext = pindex;
+
+    for (const CBlock& block : vBlocksDisconnected) NotifyWalletsDisconnected(block);
+    for (const CBlock& block : vBlocksConnected) NotifyWalletsConnected(block);
+
+    for (const CTransaction& tx : vResurrect) mempool.accept(txdb, tx, false, nullptr);
+    for (const CBlock& block : vBlocksConnected) {
+        for (const CTransaction& tx : block.vtx) {
+            mempool.remove(tx);
+            mempool.removeConflicts(tx);
+        }
+    }
+
+    OutputDebugStringF("REORGANIZE: done\n");
+    return true;
+}
+
+bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew)
+{
+    const uint256 hash = GetHash();
+    if (!ConnectBlock(txdb, pindexNew) || !txdb.WriteHashBestChain(hash)) {
+        txdb.TxnDiscard();
+        InvalidChainFound(pindexNew);
+        return false;
+    }
+    if (!txdb.TxnCommit()) return error("SetBestChain() : TxnCommit failed");
+
+    pindexNew->pprev->pnext = pindexNew;
+    NotifyWalletsConnected(*this);
+    for (const CTransaction& tx : vtx) mempool.remove(tx);
+    return true;
+}
+
+// The tail of SetBestChain once pindexNew has been committed as the tip.
+static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
+{
+    if (!fInitialDownload) {
+        const CBlockLocator locator(pindexNew);
+        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->SetBestChain(locator);
+    }
+
+    hashBestChain = pindexNew->GetBlockHash();
+    pindexBest = pindexNew;
+    pblockindexFBBHLast = nullptr;
+    nBestHeight = pindexNew->nHeight;
+    nBestChainTrust = pindexNew->nCumulativeTrust;
+    nTimeBestReceived = GetTime();
+    ++nTransactionsUpdated;
+
+    OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                       ShortHex(hashBestChain, 20).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       static_cast<long long>(OwnTrustLow64(pindexNew)),
+                       DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
+
+    if (fInitialDownload) return;
+
+    int nUpgraded = 0;
+    const CBlockIndex* pindex = pindexBest;
+    for (int i = 0; i < OBSOLETE_VERSION_WINDOW && pindex != nullptr; i++, pindex = pindex->pprev)
+        if (pindex->nVersion > CBlock::CURRENT_VERSION) ++nUpgraded;
+    if (nUpgraded > 0)
+        OutputDebugStringF("SetBestChain: %d of last 100 blocks above version %d\n", nUpgraded, CBlock::CURRENT_VERSION);
+    if (nUpgraded >= OBSOLETE_VERSION_WARN) SetMiscWarning(_("Warning: This version is obsolete, upgrade required!"));
+
+    std::string strCmd = GetArg("-blocknotify", "");
+    if (!strCmd.empty()) {
+        const std::string strHash = hashBestChain.GetHex();
+        for (size_t nPos = 0; (nPos = strCmd.find("%s", nPos)) != std::string::npos; nPos += strHash.size())
+            strCmd.replace(nPos, 2, strHash);
+        std::string* pstrCommand = new std::string(strCmd);
+        if (!NewThread(RunBlockNotify, pstrCommand)) delete pstrCommand;
+    }
+}
+
+bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
+{
+    const uint256 hash = GetHash();
+    const bool fInitialDownload = IsInitialBlockDownload();
+
+    if (!txdb.TxnBegin()) return error("SetBestChain() : TxnBegin failed");
+
+    if (pindexGenesisBlock == nullptr && hash == (fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock)) {
+        txdb.WriteHashBestChain(hash);
+        if (!txdb.TxnCommit()) return error("SetBestChain() : TxnCommit failed");
+        pindexGenesisBlock = pindexNew;
+    } else if (hashPrevBlock == hashBestChain) {
+        if (!SetBestChainInner(txdb, pindexNew)) return error("SetBestChain() : SetBestChainInner failed");
+    } else {
+        // Only the blocks up to the first one that beats the tip share the large
+        // batch; the rest are connected one batch each afterwards.
+        CBlockIndex* pindexIntermediate = pindexNew;
+        std::vector<CBlockIndex*> vpindexSecondary;
+        while (pindexIntermediate->pprev && pindexIntermediate->pprev->nCumulativeTrust > pindexBest->nCumulativeTrust) {
+            vpindexSecondary.push_back(pindexIntermediate);
+            pindexIntermediate = pindexIntermediate->pprev;
+        }
+        if (!vpindexSecondary.empty()) OutputDebugStringF("Postponing %zu reconnects\n", vpindexSecondary.size());
+
+        if (!Reorganize(txdb, pindexIntermediate)) {
+            txdb.TxnDiscard();
+            InvalidChainFound(pindexNew);
+            return error("SetBestChain() : Reorganize failed");
+        }
+
+        // The tip is the last block actually committed, whatever stops the loop.
+        pindexNew = pindexIntermediate;
+        for (std::vector<CBlockIndex*>::reverse_iterator it = vpindexSecondary.rbegin();
+             it != vpindexSecondary.rend(); ++it) {
+            CBlock block;
+            if (!block.ReadFromDisk(*it)) {
+                OutputDebugStringF("SetBestChain() : ReadFromDisk failed\n");
+                break;
+            }
+            if (!txdb.TxnBegin()) {
+                OutputDebugStringF("SetBestChain() : TxnBegin 2 failed\n");
+                break;
+            }
+            if (!block.SetBestChainInner(txdb, *it)) break;
+            pindexNew = *it;
+        }
+    }
+
+    SetBestChainGlobals(pindexNew, fInitialDownload);
+    return true;
+}
+
+bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake)
+{
+    const uint256 hash = GetHash();
+    if (mapBlockIndex.count(hash)) return error("AddToBlockIndex() : %s already exists", ShortHex(hash, 20).c_str());
+
+    std::unique_ptr<CBlockIndex> pindexNew(new CBlockIndex(nFile, nBlockPos, *this));
+    std::map<uint256, CBlockIndex*>::iterator miPrev = mapBlockIndex.find(hashPrevBlock);
+    if (miPrev != mapBlockIndex.end()) {
+        pindexNew->pprev = miPrev->second;
+        pindexNew->nHeight = pindexNew->pprev->nHeight + 1;
+    }
+
+    pindexNew->nCumulativeTrust =
+        (pindexNew->pprev ? pindexNew->pprev->nCumulativeTrust : uint256(0)) + pindexNew->GetBlockTrust();
+
+    if (GetStakeEntropyBit()) pindexNew->nFlags |= BLOCK_STAKE_ENTROPY;
+    pindexNew->hashProofOfStake = hashProofOfStake;
+
+    uint64_t nStakeModifier = 0;
+    bool fGeneratedStakeModifier = false;
+    if (!ComputeNextStakeModifier(pindexNew->pprev, nStakeModifier, fGeneratedStakeModifier))
+        return error("AddToBlockIndex() : ComputeNextStakeModifier() failed");
+    pindexNew->nStakeModifier = nStakeModifier;
+    if (fGeneratedStakeModifier) pindexNew->nFlags |= BLOCK_STAKE_MODIFIER;
+
+    // The checksum of an entry without parent asserts that it is the genesis block.
+    if (pindexNew->pprev == nullptr && hash != (fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock))
+        return error("AddToBlockIndex() : %s has no parent", ShortHex(hash, 20).c_str());
+    pindexNew->nStakeModifierChecksum = GetStakeModifierChecksum(pindexNew.get());
+    if (!CheckStakeModifierCheckpoints(pindexNew->nHeight, pindexNew->nStakeModifierChecksum))
+        return error("AddToBlockIndex() : Rejected by stake modifier checkpoint height=%d, modifier=0x%016llx",
+                     pindexNew->nHeight, static_cast<unsigned long long>(nStakeModifier));
+
+    CBlockIndex* pindex = pindexNew.release();
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.insert(std::make_pair(hash, pindex)).first;
+    pindex->pBlockHash = &(mi->first);
+    const std::pair<COutPoint, unsigned int> stake = GetProofOfStake();
+    const bool fNewStake = pindex->IsProofOfStake() && setStakeSeen.insert(stake).second;
+
+    CTxDB txdb;
+    if (!txdb.TxnBegin()) return false;
+    txdb.WriteBlockIndex(CDiskBlockIndex(pindex));
+    if (!txdb.TxnCommit()) {
+        // Nothing stored refers to the entry: take it out so the block can come again.
+        if (fNewStake) setStakeSeen.erase(stake);
+        mapBlockIndex.erase(mi);
+        delete pindex;
+        return false;
+    }
+
+    if (pindex->nCumulativeTrust > nBestChainTrust)
+        if (!SetBestChain(txdb, pindex)) return false;
+
+    if (pindex == pindexBest) {
+        static uint256 hashPrevBestCoinBase;
+        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->UpdatedTransaction(hashPrevBestCoinBase);
+        hashPrevBestCoinBase = vtx[0].GetHash();
+    }
+
+    uiInterface.NotifyBlocksChanged();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Acceptance
+
+bool CBlock::AcceptBlock()
+{
+    if (nVersion > CURRENT_VERSION) return Misbehave(100, error("AcceptBlock() : reject unknown block version %d", nVersion));
+
+    const uint256 hash = GetHash();
+    if (mapBlockIndex.count(hash)) return error("AcceptBlock() : block already in mapBlockIndex");
+
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPrevBlock);
+    if (mi == mapBlockIndex.end()) return Misbehave(10, error("AcceptBlock() : prev block not found"));
+    CBlockIndex* pindexPrev = mi->second;
+    const int nHeight = pindexPrev->nHeight + 1;
+
+    if (IsProofOfWork() && nHeight > LAST_POW_BLOCK)
+        return Misbehave(100, error("AcceptBlock() : reject proof-of-work at height %d", nHeight));
+
+    if (nBits != GetNextTargetRequired(pindexPrev, IsProofOfStake()))
+        return Misbehave(100, error("AcceptBlock() : incorrect %s", IsProofOfWork() ? "proof-of-work" : "proof-of-stake"));
+
+    if (GetBlockTime() <= pindexPrev->GetMedianTimePast() || GetBlockTime() + MAX_CLOCK_DRIFT < pindexPrev->GetBlockTime())
+        return error("AcceptBlock() : block's timestamp is too early");
+
+    for (const CTransaction& tx : vtx)
+        if (!tx.IsFinal(nHeight, GetBlockTime()))
+            return Misbehave(10, error("AcceptBlock() : contains a non-final transaction"));
+
+    if (!Checkpoints::CheckHardened(nHeight, hash))
+        return Misbehave(100, error("AcceptBlock() : rejected by hardened checkpoint lock-in at %d", nHeight));
+
+    uint256 hashProofOfStake = 0, targetProofOfStake = 0;
+    if (IsProofOfStake()) {
+        if (!CheckProofOfStake(vtx[1], nBits, hashProofOfStake, targetProofOfStake)) {
+            nMisbehaviour += vtx[1].nMisbehaviour;
+            OutputDebugStringF("WARNING: ProcessBlock(): check proof-of-stake failed for block %s\n", hash.GetHex().c_str());
+            return false;
+        }
+    }
+
+    if (!Checkpoints::CheckSync(hash, pindexPrev)) {
+        if (CheckpointsMode == Checkpoints::CP_STRICT) return error("AcceptBlock() : rejected by synchronized checkpoint");
+        if (CheckpointsMode == Checkpoints::CP_ADVISORY)
+            SetMiscWarning(_("WARNING: syncronized checkpoint violation detected, but skipped!"));
+    }
+
+    const CScript expect = HeightScript(nHeight);
+    const CScript& scriptSig = vtx[0].vin[0].scriptSig;
+    if (scriptSig.size() < expect.size() || !std::equal(expect.begin(), expect.end(), scriptSig.begin()))
+        return Misbehave(100, error("AcceptBlock() : block height mismatch in coinbase"));
+
+    if (!CheckDiskSpace(::GetSerializeSize(*this, SERTYPE_DISK, CLIENT_NUMERIC_VERSION)))
+        return error("AcceptBlock() : out of disk space");
+    unsigned int nFile = std::numeric_limits<unsigned int>::max();
+    unsigned int nBlockPos = 0;
+    if (!WriteToDisk(nFile, nBlockPos)) return error("AcceptBlock() : WriteToDisk failed");
+    if (!AddToBlockIndex(nFile, nBlockPos, hashProofOfStake)) return error("AcceptBlock() : AddToBlockIndex failed");
+
+    if (hashBestChain == hash) {
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) {
+            const int nThreshold = pnode->nStartingHeight != -1 ? pnode->nStartingHeight - RELAY_HORIZON
+                                                                 : Checkpoints::GetTotalBlocksEstimate();
+            if (nBestHeight > nThreshold) pnode->PushInventory(CInv(INV_BLOCK, hash));
+        }
+    }
+
+    Checkpoints::AcceptPendingSyncCheckpoint();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Processing
+
+// Accepts, in one pass, every held orphan that waits for hashAccepted and then
+// those that wait for them.
+static void AcceptWaitingOrphans(const uint256& hashAccepted)
+{
+    std::vector<uint256> vWorkQueue(1, hashAccepted);
+    for (size_t i = 0; i < vWorkQueue.size(); i++) {
+        const uint256 hashPrev = vWorkQueue[i];
+        std::vector<CBlock*> vWaiting;
+        std::pair<std::multimap<uint256, CBlock*>::iterator, std::multimap<uint256, CBlock*>::iterator> range =
+            mapOrphanBlocksByPrev.equal_range(hashPrev);
+        for (std::multimap<uint256, CBlock*>::iterator mi = range.first; mi != range.second; ++mi)
+            vWaiting.push_back(mi->second);
+        for (CBlock* pblockOrphan : vWaiting) {
+            if (pblockOrphan->AcceptBlock()) vWorkQueue.push_back(pblockOrphan->GetHash());
+            EraseOrphanBlock(pblockOrphan->GetHash());
+        }
+    }
+}
+
+bool ProcessBlock(CNode* pfrom, CBlock* pblock)
+{
+    const uint256 hash = pblock->GetHash();
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+    if (mi != mapBlockIndex.end())
+        return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHex(hash, 20).c_str());
+    if (mapOrphanBlocks.count(hash))
+        return error("ProcessBlock() : already have block (orphan) %s", ShortHex(hash, 20).c_str());
+
+    const std::pair<COutPoint, unsigned int> stake = pblock->GetProofOfStake();
+    if (pblock->IsProofOfStake() && setStakeSeen.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
+        !Checkpoints::WantedByPendingSyncCheckpoint(hash))
+        return error("ProcessBlock() : duplicate proof-of-stake (%s, %d) for block %s", stake.first.ToString().c_str(),
+                     stake.second, hash.GetHex().c_str());
+
+    if (!pblock->CheckBlock(true, true, true)) return error("ProcessBlock() : CheckBlock FAILED");
+
+    // Blocks off the tip must not claim much less work than the last synchronized
+    // checkpoint allows for the time that has passed since it.
+    CBlockIndex* pcheckpoint = Checkpoints::GetLastSyncCheckpoint();
+    if (pcheckpoint && pblock->hashPrevBlock != hashBestChain && !Checkpoints::WantedByPendingSyncCheckpoint(hash)) {
+        const int64_t deltaTime = pblock->GetBlockTime() - pcheckpoint->GetBlockTime();
+        const bool fProofOfStake = pblock->IsProofOfStake();
+        const CBigNum bnLimit = fProofOfStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
+        const uint32_t nBaseBits = GetLastBlockIndex(pcheckpoint, fProofOfStake)->nBits;
+        CBigNum bnNewBlock;
+        bnNewBlock.SetFromCompact(pblock->nBits);
+        CBigNum bnRequired;
+        bnRequired.SetFromCompact(ComputeMaxBits(bnLimit, nBaseBits, deltaTime));
+        if (bnNewBlock > bnRequired) {
+            if (pfrom) pfrom->Misbehaving(100);
+            return error("ProcessBlock() : block with too little %s", fProofOfStake ? "proof-of-stake" : "proof-of-work");
+        }
+    }
+
+    if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
+
+    if (!mapBlockIndex.count(pblock->hashPrevBlock)) {
+        OutputDebugStringF("ProcessBlock: ORPHAN BLOCK, prev=%s\n", ShortHex(pblock->hashPrevBlock, 20).c_str());
+        if (pblock->IsProofOfStake() && setStakeSeenOrphan.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
+            !Checkpoints::WantedByPendingSyncCheckpoint(hash))
+            return error("ProcessBlock() : duplicate proof-of-stake (%s, %d) for orphan block %s",
+                         stake.first.ToString().c_str(), stake.second, hash.GetHex().c_str());
+
+        CBlock* pblockOrphan = AddOrphanBlock(*pblock);
+        LimitOrphanBlocks(MAX_ORPHAN_BLOCKS, MAX_ORPHAN_BLOCKS_BYTES, hash);
+        if (pfrom) {
+            const CBlock* pblockRoot = pblockOrphan;
+            std::map<uint256, CBlock*>::const_iterator it;
+            while ((it = mapOrphanBlocks.find(pblockRoot->hashPrevBlock)) != mapOrphanBlocks.end())
+                pblockRoot = it->second;
+            pfrom->PushGetBlocks(pindexBest, pblockRoot->GetHash());
+            if (!IsInitialBlockDownload()) pfrom->AskFor(CInv(INV_BLOCK, WantedByOrphan(pblockOrphan)));
+        }
+        return true;
+    }
+
+    if (!pblock->AcceptBlock()) return error("ProcessBlock() : AcceptBlock FAILED");
+    AcceptWaitingOrphans(hash);
+
+    OutputDebugStringF("ProcessBlock: ACCEPTED\n");
+
+    if (fGlobalStakeForCharity && !IsInitialBlockDownload() && pwalletMain) pwalletMain->StakeForCharity();
+
+    if (pfrom && !CSyncCheckpoint::strMasterPrivKey.empty())
+        Checkpoints::SendSyncCheckpoint(Checkpoints::AutoSelectSyncCheckpoint());
+
+    return true;
+}

@@ -57,3 +57,62 @@ unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans)
     }
     return nEvicted;
 }
+
+// ---------------------------------------------------------------------------
+// Orphan blocks
+
+static uint64_t nOrphanBlocksBytes = 0;
+
+static uint64_t BlockBytes(const CBlock& block)
+{
+    return ::GetSerializeSize(block, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+}
+
+uint64_t OrphanBlocksBytes() { return nOrphanBlocksBytes; }
+
+CBlock* AddOrphanBlock(const CBlock& block)
+{
+    CBlock* pblockCopy = new CBlock(block);
+    const uint256 hash = pblockCopy->GetHash();
+    mapOrphanBlocks.insert(std::make_pair(hash, pblockCopy));
+    mapOrphanBlocksByPrev.insert(std::make_pair(pblockCopy->hashPrevBlock, pblockCopy));
+    if (pblockCopy->IsProofOfStake()) setStakeSeenOrphan.insert(pblockCopy->GetProofOfStake());
+    nOrphanBlocksBytes += BlockBytes(*pblockCopy);
+    return pblockCopy;
+}
+
+void EraseOrphanBlock(const uint256& hash)
+{
+    std::map<uint256, CBlock*>::iterator it = mapOrphanBlocks.find(hash);
+    if (it == mapOrphanBlocks.end()) return;
+    CBlock* pblock = it->second;
+
+    std::pair<std::multimap<uint256, CBlock*>::iterator, std::multimap<uint256, CBlock*>::iterator> range =
+        mapOrphanBlocksByPrev.equal_range(pblock->hashPrevBlock);
+    for (std::multimap<uint256, CBlock*>::iterator mi = range.first; mi != range.second; ++mi) {
+        if (mi->second == pblock) {
+            mapOrphanBlocksByPrev.erase(mi);
+            break;
+        }
+    }
+    if (pblock->IsProofOfStake()) setStakeSeenOrphan.erase(pblock->GetProofOfStake());
+    nOrphanBlocksBytes -= BlockBytes(*pblock);
+    mapOrphanBlocks.erase(it);
+    delete pblock;
+}
+
+unsigned int LimitOrphanBlocks(unsigned int nMaxCount, uint64_t nMaxBytes, const uint256& hashKeep)
+{
+    unsigned int nEvicted = 0;
+    while (mapOrphanBlocks.size() > nMaxCount || nOrphanBlocksBytes > nMaxBytes) {
+        const size_t nCandidates = mapOrphanBlocks.size() - mapOrphanBlocks.count(hashKeep);
+        if (nCandidates == 0) break;
+        std::map<uint256, CBlock*>::iterator it = mapOrphanBlocks.begin();
+        std::advance(it, GetRand(mapOrphanBlocks.size()));
+        if (it->first == hashKeep) continue;
+        OutputDebugStringF("evicting orphan block %s\n", it->first.GetHex().substr(0, 20).c_str());
+        EraseOrphanBlock(it->first);
+        ++nEvicted;
+    }
+    return nEvicted;
+}

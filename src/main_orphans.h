@@ -3,8 +3,9 @@
 #ifndef QUORVANE_MAIN_ORPHANS_H
 #define QUORVANE_MAIN_ORPHANS_H
 
-// The orphan-transaction pool: transactions from peers whose inputs spend
-// transactions this node does not know yet, kept until a parent arrives.
+// The orphan pools: transactions from peers whose inputs spend transactions
+// this node does not know yet, and blocks whose parent it does not know yet,
+// each kept until the parent arrives or the pool's bound evicts them.
 // The maps have no lock of their own: every function here and every reader
 // runs with cs_main held.
 
@@ -32,5 +33,30 @@ void EraseOrphanTx(uint256 hash);
 /** Evicts random orphans until at most nMaxOrphans remain; returns how many went.
  *  Needs cs_main. */
 unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans);
+
+// ---------------------------------------------------------------------------
+// Orphan blocks: mapOrphanBlocks, mapOrphanBlocksByPrev and setStakeSeenOrphan
+// (declared in main.h). A proof-of-stake orphan costs its sender only a
+// signature, so the pool is bounded by count and by bytes.
+
+static const unsigned int MAX_ORPHAN_BLOCKS = 750;
+static const uint64_t MAX_ORPHAN_BLOCKS_BYTES = 40 * 1000 * 1000;
+
+/** Stores a copy of block under its id and its parent's id, its stake (proof of
+ *  stake only) in setStakeSeenOrphan, and returns the copy, which the pool
+ *  owns. The id must not be held yet. Needs cs_main. */
+CBlock* AddOrphanBlock(const CBlock& block);
+
+/** Removes and frees the held orphan with this id, with its stake; an id not
+ *  held changes nothing. Needs cs_main. */
+void EraseOrphanBlock(const uint256& hash);
+
+/** Evicts random orphans other than hashKeep until at most nMaxCount are held
+ *  and they take at most nMaxBytes serialized bytes; returns how many went.
+ *  Needs cs_main. */
+unsigned int LimitOrphanBlocks(unsigned int nMaxCount, uint64_t nMaxBytes, const uint256& hashKeep);
+
+/** Serialized bytes of the held orphan blocks. Needs cs_main. */
+uint64_t OrphanBlocksBytes();
 
 #endif // QUORVANE_MAIN_ORPHANS_H

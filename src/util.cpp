@@ -987,3 +987,13 @@ void ResetTimeData()
     fDone = false;
     nTimeOffset.store(0, std::memory_order_relaxed);
 }
+
+std::string DateTimeStrFormat(const char* pszFormat, int64_t nTime)
+{
+    const time_t t = static_cast<time_t>(nTime);
+    struct tm tmTime;
+    char szTime[200];
+    if (gmtime_r(&t, &tmTime) == nullptr) return std::string();
+    if (strftime(szTime, sizeof(szTime), pszFormat, &tmTime) == 0) return std::string();
+    return szTime;
+}

@@ -49,6 +49,10 @@ extern std::atomic<bool> fShutdown;
 /** strftime format, applied to UTC, of the time stamps the stake code logs. */
 static const std::string strTimestampFormat("%Y-%m-%d %H:%M:%S UTC");
 
+/** nTime (seconds since 1970) formatted with strftime's pszFormat in UTC, as
+ *  "%x %H:%M:%S" in the chain's log lines; empty when it cannot be formatted. */
+std::string DateTimeStrFormat(const char* pszFormat, int64_t nTime);
+
 /** Set by the SIGHUP handler: the next write to debug.log reopens the file. */
 void RequestReopenDebugLog();
 
