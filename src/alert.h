@@ -33,15 +33,19 @@ public:
     std::string strReserved;
 
     CUnsignedAlert() { SetNull(); }
+    /** Version 1, every number 0, the sets and the texts empty. */
     void SetNull();
 };
 
 class CAlert : public CUnsignedAlert
 {
 public:
-    /** Whether the alert has not expired and covers nVersionIn and strSubVerIn. */
+    /** Whether the alert has not expired (GetAdjustedTime() is below
+     *  nExpiration), nVersionIn lies in nMinVer .. nMaxVer and setSubVer is
+     *  empty or holds strSubVerIn. */
     bool AppliesTo(int nVersionIn, const std::string& strSubVerIn) const;
-    /** AppliesTo with this node's protocol version and user agent. */
+    /** AppliesTo with PROTOCOL_VERSION and this node's user agent (CLIENT_NAME
+     *  and CLIENT_NUMERIC_VERSION, no comments). */
     bool AppliesToMe() const;
 };
 

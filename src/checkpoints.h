@@ -65,18 +65,23 @@ extern uint256 hashInvalidCheckpoint; // a conflicting or unusable checkpoint; 0
  *  the new one descending from the current one. A conflicting one is recorded
  *  in hashInvalidCheckpoint. Caller holds cs_hashSyncCheckpoint and cs_main. */
 bool ValidateSyncCheckpoint(uint256 hashCheckpoint);
-/** Stores hashCheckpoint in one index-database batch, then makes it current. */
+/** Stores hashCheckpoint in one index-database batch and only after the commit
+ *  makes it current; any failure (also one opening the database) leaves the
+ *  current checkpoint as it was. Callers hold cs_hashSyncCheckpoint, or run
+ *  before the node threads start. */
 bool WriteSyncCheckpoint(const uint256& hashCheckpoint);
 /** Promotes the pending checkpoint once its block is indexed and valid, makes
  *  it part of the best chain and relays its message. Needs cs_main. */
 bool AcceptPendingSyncCheckpoint();
 /** The id of the newest best-chain block at least 3,600 s older and 8 blocks
- *  lower than the tip; the genesis id when none. Needs cs_main. */
+ *  lower than the tip; the genesis id when none. Needs cs_main and a tip. */
 uint256 AutoSelectSyncCheckpoint();
-/** Whether a new block hashBlock on pindexPrev agrees with the current
- *  checkpoint; always true on the test network. Needs cs_main. */
+/** Whether a new block hashBlock on pindexPrev (not null) agrees with the
+ *  current checkpoint; always true on the test network. The current checkpoint
+ *  must be indexed (asserted). Needs cs_main. */
 bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev);
-/** Whether hashBlock is the block the pending checkpoint waits for. */
+/** Whether hashBlock is the pending checkpoint's block, or the block its
+ *  held orphan chain waits for. Needs cs_main. */
 bool WantedByPendingSyncCheckpoint(uint256 hashBlock);
 /** Moves the checkpoint back to the newest hard checkpoint on the best chain
  *  (main network start-up when the master key changed). Needs cs_main. */
@@ -84,9 +89,13 @@ bool ResetSyncCheckpoint();
 /** Asks pfrom (may be null) for the pending checkpoint's block when it is
  *  neither indexed nor held as an orphan. Needs cs_main. */
 void AskForPendingSyncCheckpoint(CNode* pfrom);
-/** Takes the master private key (hex of its DER form) when it can sign. */
+/** Takes the master private key (hex of its DER form) into
+ *  CSyncCheckpoint::strMasterPrivKey when it can sign; it is not compared with
+ *  the master public key. */
 bool SetCheckpointPrivKey(std::string strPrivKey);
-/** Signs, processes and relays a checkpoint at hashCheckpoint. Needs cs_main. */
+/** Signs a checkpoint at hashCheckpoint with strMasterPrivKey, processes it as
+ *  if received and relays it to every peer; nothing is sent when any step
+ *  fails. Needs cs_main; must not be called with cs_hashSyncCheckpoint held. */
 bool SendSyncCheckpoint(uint256 hashCheckpoint);
 /** The entry of the current checkpoint, or null (logged). Needs cs_main. */
 CBlockIndex* GetLastSyncCheckpoint();
@@ -129,7 +138,8 @@ public:
 class CSyncCheckpoint : public SyncCheckpointPayload
 {
 public:
-    /** The master public key, 130 hex characters (uncompressed). */
+    /** The master public key, 130 hex characters (uncompressed). Constant in
+     *  the node; only tests change it. */
     static std::string strMasterPubKey;
     /** The master private key as hex of its DER form; empty unless this node
      *  was given "-checkpointkey". */
@@ -158,9 +168,14 @@ public:
      *  it; returns whether it sent. */
     bool RelayTo(CNode* pnode) const;
     /** Verifies the signature under strMasterPubKey and decodes the payload
-     *  fields; a payload under 36 bytes throws the stream's exception. */
+     *  fields; a validly signed payload under 36 bytes throws the stream's
+     *  exception and leaves the fields unchanged. */
     bool CheckSignature();
-    /** Handles a message from pfrom (null for one made here). Needs cs_main. */
+    /** Handles a message from pfrom (null for one made here): a bad signature
+     *  changes nothing; a block not yet indexed makes the message pending and
+     *  asks pfrom for it (false); otherwise a valid descendant of the current
+     *  checkpoint becomes part of the best chain and the current checkpoint
+     *  (true). Relays nothing. Needs cs_main; takes cs_hashSyncCheckpoint. */
     bool ProcessSyncCheckpoint(CNode* pfrom);
 };
 

@@ -342,7 +342,7 @@ public:
     uint256 hashBlock;
     std::vector<uint256> vMerklePath;
     int32_t nIndexInBlock;
-    bool fPathVerified; // in memory only
+    mutable bool fPathVerified; // in memory only
 
     CMerkleTx() { Init(); }
     CMerkleTx(const CTransaction& txIn) : CTransaction(txIn) { Init(); }
@@ -575,6 +575,8 @@ extern CBigNum bnProofOfWorkLimitTestNet;
 /** Ids of the genesis blocks of the two networks. */
 extern const uint256 hashGenesisBlock;
 extern const uint256 hashGenesisBlockTestNet;
+/** The genesis merkle root, the same on both networks. */
+extern const uint256 hashGenesisMerkleRoot;
 
 /** Canonical pushes are part of the relay policy ("-enforcecanonical", default on). */
 extern bool fEnforceCanonical;

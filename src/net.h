@@ -34,43 +34,49 @@ struct CQueuedMessage
     std::vector<unsigned char> vchPayload;
 };
 
+/** A connected peer as the chain core uses it. Not copied; the socket layer
+ *  owns each record for as long as it is listed in vNodes. */
 class CNode
 {
 public:
     std::string strAddrName;       // for log lines
     int nStartingHeight;           // from the peer's version message; -1 when none
-    uint256 hashPeerCheckpoint;    // last checkpoint sent to or got from the peer
-    int nMisbehavior;
-    bool fDisconnect;
+    uint256 hashPeerCheckpoint;    // last checkpoint sent to or got from the peer; under cs_main
+    int nMisbehavior;              // never decreases; under cs_main
+    bool fDisconnect;              // the socket layer is to drop the peer
 
-    CRecursiveLock cs_inventory;
-    std::set<CInv> setInventoryKnown;
-    std::vector<CInv> vInventoryToSend;
+    CRecursiveLock cs_inventory;            // guards the inventory members below
+    std::set<CInv> setInventoryKnown;       // items the peer is known to have
+    std::vector<CInv> vInventoryToSend;     // items waiting to be announced
     std::multimap<int64_t, CInv> mapAskFor; // request time in microseconds -> item
-    std::set<CInv> setAskFor;
 
-    CRecursiveLock cs_vSend;
+    CRecursiveLock cs_vSend; // guards vSendQueue
     std::vector<CQueuedMessage> vSendQueue;
 
+    // The last "getblocks" sent to the peer; under cs_main.
     CBlockIndex* pindexLastGetBlocksBegin;
     uint256 hashLastGetBlocksEnd;
 
     explicit CNode(const std::string& strAddrNameIn = "");
+    CNode(const CNode&) = delete;
+    CNode& operator=(const CNode&) = delete;
 
     /** Queues inv for announcement unless the peer already knows it. */
     void PushInventory(const CInv& inv);
     /** Schedules a "getdata" for inv no earlier than 2 minutes after the last
-     *  request for it by any peer. */
+     *  request for it by any peer, and never at a time another request was
+     *  scheduled for. Needs cs_main (for mapAlreadyAskedFor); takes cs_inventory. */
     void AskFor(const CInv& inv);
     /** Sends "getblocks" from pindexBegin's locator up to hashEnd, unless the same
      *  pair was just sent to this peer. Needs cs_main. */
     void PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd);
-    /** Adds howmuch to the score; at the ban score the peer is marked for
-     *  disconnection and true is returned. */
+    /** Adds howmuch to the score; once the score reaches GetBanScore() the peer
+     *  is marked for disconnection and true is returned. Logged. Needs cs_main. */
     bool Misbehaving(int howmuch);
 
     /** Queues one message: pszCommand with the network serialization of the
-     *  arguments as its payload. */
+     *  arguments as its payload. Takes cs_vSend; a serialization exception
+     *  leaves the queue unchanged. */
     template <typename... Args>
     void PushMessage(const char* pszCommand, const Args&... args)
     {
@@ -86,16 +92,18 @@ public:
  *  cs_hashSyncCheckpoint). */
 extern std::vector<CNode*> vNodes;
 extern CRecursiveLock cs_vNodes;
-/** When each item was last requested from any peer, in microseconds. */
+/** When each item was last requested from any peer, in microseconds; under
+ *  cs_main. */
 extern std::map<CInv, int64_t> mapAlreadyAskedFor;
 
-/** The larger of the median of the peers' starting heights and the checkpoint
- *  estimate. */
+/** The larger of the median of the peers' starting heights (cPeerBlockCounts)
+ *  and the checkpoint estimate. Needs cs_main. */
 int GetNumBlocksOfPeers();
 
 /** Handles a "checkpoint" message from pfrom: processes it and, when it was
- *  new and valid, relays it to every peer. Needs cs_main. Throws the stream's
- *  exception for a payload that does not decode. */
+ *  new and valid, relays it to every peer. A refused message charges the peer
+ *  nothing. Needs cs_main. Throws the stream's exception for a payload that
+ *  does not decode, before anything has changed. */
 void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv);
 
 /** After a peer's version handshake: relays the current checkpoint message to

@@ -387,3 +387,18 @@ TEST_F(BlockChecksTest, ProcessBlockKeepsTheOrphanPoolWithinItsCount)
     EXPECT_EQ(mapOrphanBlocks.size(), static_cast<size_t>(MAX_ORPHAN_BLOCKS));
     EXPECT_EQ(mapOrphanBlocks.count(block.GetHash()), 1u);
 }
+
+TEST(DevFund, EachNetworkPaysItsOwnKeyHash)
+{
+    const std::pair<bool, const char*> nets[] = {{false, "0f7ee5628e2465db166bddd9ebfa506165184bab"},
+                                                 {true, "01cd8155279af31b425019e0d21789eec6d54ca0"}};
+    for (const auto& net : nets) {
+        fTestNet = net.first;
+        EXPECT_EQ(GetDevFundAddress().size(), 34u);
+        const CScript script = GetDevFundScript();
+        // OP_DUP OP_HASH160 <20 bytes> OP_EQUALVERIFY OP_CHECKSIG
+        ASSERT_EQ(script.size(), 25u) << net.first;
+        EXPECT_EQ(HexStr(script.begin() + 3, script.begin() + 23), net.second);
+    }
+    fTestNet = false;
+}

@@ -1,0 +1,332 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_TEST_CHAIN_FIXTURE_H
+#define QUORVANE_TEST_CHAIN_FIXTURE_H
+
+// Real test-network chains stored as block files under src/test/data/, written
+// by gen_test_chain (src/test/gen_test_chain.cpp), and what the tests, the
+// benchmarks and the fuzz target need to use them: the fixed key that signs
+// every fixture transaction and block, the record reader and writer, a fresh
+// chain state on a temporary data directory, and feeding blocks through
+// ProcessBlock.
+//
+// The fixture files are consensus data: when a change of the chain code makes
+// them stop connecting, the tests say so and the files are regenerated with
+//     ninja gen_test_chain && ./gen_test_chain
+// from the build directory.
+
+#include "checkpoints.h"
+#include "hash.h"
+#include "kernel.h"
+#include "key.h"
+#include "keystore.h"
+#include "main.h"
+#include "protocol.h"
+#include "script.h"
+#include "serialize.h"
+#include "test/test_chain.h"
+#include "txdb-leveldb.h"
+#include "util.h"
+#include "version.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// File names inside the data directory.
+static const char* const CHAIN_FIXTURE_MAIN = "chain_main.dat";               // heights 1 .. tip
+static const char* const CHAIN_FIXTURE_FORK_HEAVY = "chain_fork_heavy.dat";   // outweighs the main tip
+static const char* const CHAIN_FIXTURE_FORK_LIGHT = "chain_fork_light.dat";   // weighs less than it
+static const char* const CHAIN_FIXTURE_BAD_REWARD = "chain_bad_reward.dat";   // one refused block on the tip
+static const char* const CHAIN_FIXTURE_MODIFIERS = "chain_modifiers.txt";     // per main-chain height
+
+/** Proof-of-work blocks at the start of the main chain; proof of stake follows. */
+static const int CHAIN_FIXTURE_WORK_BLOCKS = 64;
+
+/** The directory of the fixture files: the test build's data directory, or the
+ *  one beside this header for targets built without that definition. */
+inline std::string ChainFixtureDir()
+{
+#ifdef QUORVANE_TEST_DATA_DIR
+    return QUORVANE_TEST_DATA_DIR;
+#else
+    std::string strHere = __FILE__;
+    return strHere.substr(0, strHere.find_last_of('/')) + "/data";
+#endif
+}
+
+inline std::string ChainFixturePath(const std::string& strName) { return ChainFixtureDir() + "/" + strName; }
+
+/** The one key behind every fixture coin and block signature: its secret is the
+ *  double SHA-256 of a fixed label, so every run of the generator and every test
+ *  sees the same key. Compressed public key. */
+inline CKey ChainFixtureKey()
+{
+    const std::string strLabel = "quorvane test chain key";
+    uint256 hashSecret = Hash(strLabel.begin(), strLabel.end());
+    CSecret vchSecret(hashSecret.begin(), hashSecret.end());
+    CKey key;
+    if (!key.SetSecret(vchSecret, true)) throw std::runtime_error("fixture key secret refused");
+    return key;
+}
+
+/** A key store holding ChainFixtureKey, for SignSignature. */
+class CChainFixtureKeyStore : public CBasicKeyStore
+{
+public:
+    CChainFixtureKeyStore() { AddKey(ChainFixtureKey()); }
+};
+
+/** Pay-to-pubkey-hash to the fixture key: coinbases and ordinary payments. */
+inline CScript ChainFixturePayScript()
+{
+    CScript script;
+    script.SetDestination(ChainFixtureKey().GetPubKey().GetID());
+    return script;
+}
+
+/** Pay-to-pubkey to the fixture key: the coinstake output whose key signs the block. */
+inline CScript ChainFixtureStakeScript() { return CScript() << ChainFixtureKey().GetPubKey() << OP_CHECKSIG; }
+
+/** Signs the block id into vchBlockSig with the fixture key. */
+inline bool SignChainFixtureBlock(CBlock& block) { return ChainFixtureKey().Sign(block.GetHash(), block.vchBlockSig); }
+
+/** Recomputes the merkle root and, for proof of stake, the block signature:
+ *  what a mutated copy of a fixture block needs to stay well formed. */
+inline void ResealChainFixtureBlock(CBlock& block)
+{
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    block.vchBlockSig.clear();
+    if (block.IsProofOfStake() && !SignChainFixtureBlock(block)) throw std::runtime_error("fixture block not signed");
+}
+
+/** The block records of a file, each the network magic, the 32-bit little-endian
+ *  size and the block's disk form. */
+inline void WriteChainFixture(const std::string& strPath, const std::vector<CBlock>& vBlocks)
+{
+    CDataStream ss(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    for (const CBlock& block : vBlocks) {
+        CDataStream ssBlock(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssBlock << block;
+        ss.write(reinterpret_cast<const char*>(pchMessageStart), sizeof(pchMessageStart));
+        ss << static_cast<uint32_t>(ssBlock.size());
+        ss.write(&ssBlock[0], ssBlock.size());
+    }
+    std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
+    const std::string strBytes = ss.str();
+    file.write(strBytes.data(), strBytes.size());
+    if (!file) throw std::runtime_error("cannot write " + strPath);
+}
+
+/** The blocks of a fixture file. Throws std::runtime_error when the file is
+ *  missing or a record is not whole or carries another network's magic. */
+inline std::vector<CBlock> ReadChainFixture(const std::string& strPath)
+{
+    std::ifstream file(strPath, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open " + strPath + " (run gen_test_chain)");
+    std::vector<char> vchFile((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    static const unsigned char pchTestMagic[4] = {0x21, 0x24, 0x62, 0x47};
+
+    std::vector<CBlock> vBlocks;
+    size_t nPos = 0;
+    while (nPos < vchFile.size()) {
+        if (vchFile.size() - nPos < BLOCKFILE_RECORD_HEADER_SIZE ||
+            memcmp(&vchFile[nPos], pchTestMagic, sizeof(pchTestMagic)) != 0)
+            throw std::runtime_error("bad record header in " + strPath);
+        uint32_t nSize = 0;
+        memcpy(&nSize, &vchFile[nPos + 4], sizeof(nSize));
+        nPos += BLOCKFILE_RECORD_HEADER_SIZE;
+        if (vchFile.size() - nPos < nSize) throw std::runtime_error("short record in " + strPath);
+        CDataStream ss(&vchFile[nPos], &vchFile[nPos] + nSize, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CBlock block;
+        ss >> block;
+        vBlocks.push_back(block);
+        nPos += nSize;
+    }
+    return vBlocks;
+}
+
+inline std::vector<CBlock> ReadChainFixtureFile(const std::string& strName)
+{
+    return ReadChainFixture(ChainFixturePath(strName));
+}
+
+/** One line of the modifier fixture: a main-chain height, its block id and the
+ *  stake-modifier checksum the generator saw there. */
+struct ChainFixtureModifier {
+    int nHeight;
+    uint256 hashBlock;
+    uint32_t nChecksum;
+};
+
+inline std::vector<ChainFixtureModifier> ReadChainFixtureModifiers()
+{
+    const std::string strPath = ChainFixturePath(CHAIN_FIXTURE_MODIFIERS);
+    std::ifstream file(strPath);
+    if (!file) throw std::runtime_error("cannot open " + strPath + " (run gen_test_chain)");
+    std::vector<ChainFixtureModifier> vModifiers;
+    std::string strLine;
+    while (std::getline(file, strLine)) {
+        if (strLine.empty() || strLine[0] == '#') continue;
+        std::istringstream line(strLine);
+        ChainFixtureModifier modifier;
+        std::string strHash, strChecksum;
+        if (!(line >> modifier.nHeight >> strHash >> strChecksum))
+            throw std::runtime_error("bad line in " + strPath + ": " + strLine);
+        modifier.hashBlock.SetHex(strHash);
+        modifier.nChecksum = static_cast<uint32_t>(std::stoul(strChecksum, nullptr, 16));
+        vModifiers.push_back(modifier);
+    }
+    return vModifiers;
+}
+
+/** Puts every chain global back to its state before the chain start, with the
+ *  main-network parameters: frees the block index and the orphan blocks, clears
+ *  the best chain, the stakes seen, the memory pool and the checkpoint state.
+ *  The index database must be closed first (CloseChainFixtureDb). */
+inline void ResetChainFixtureState()
+{
+    HOLD_LOCK(cs_main);
+    for (auto& item : mapBlockIndex) delete item.second;
+    mapBlockIndex.clear();
+    pindexGenesisBlock = nullptr;
+    pindexBest = nullptr;
+    pblockindexFBBHLast = nullptr;
+    hashBestChain = 0;
+    nBestHeight = -1;
+    nBestChainTrust = 0;
+    nBestInvalidTrust = 0;
+    nTimeBestReceived = 0;
+    setStakeSeen.clear();
+    for (auto& item : mapOrphanBlocks) delete item.second;
+    mapOrphanBlocks.clear();
+    mapOrphanBlocksByPrev.clear();
+    setStakeSeenOrphan.clear();
+    mempool.clear();
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        Checkpoints::hashSyncCheckpoint = 0;
+        Checkpoints::hashPendingCheckpoint = 0;
+        Checkpoints::hashInvalidCheckpoint = 0;
+        Checkpoints::checkpointMessage.SetNull();
+        Checkpoints::checkpointMessagePending.SetNull();
+    }
+    fTestNet = false;
+    nTargetSpacing = 60;
+    nStakeMinAge = 60 * 60 * 24;
+    nModifierInterval = 10 * 60;
+    nCoinbaseMaturity = 50;
+    bnProofOfWorkLimit = CBigNum(~uint256(0) >> 20);
+}
+
+/** Closes the shared index database of the current data directory. */
+inline void CloseChainFixtureDb()
+{
+    try {
+        CTxDB txdb("r");
+        txdb.Close();
+    } catch (const std::exception&) {
+        // No database in this data directory: nothing is open.
+    }
+}
+
+/** A test-network node on a fresh temporary data directory, started with
+ *  LoadBlockIndex(true) (genesis block written) and the clock mocked at a time
+ *  after every fixture block. Everything is undone on destruction. Throws
+ *  std::runtime_error when the chain does not start. */
+class CChainFixtureNode
+{
+public:
+    /** A time later than every fixture block, so no block lies in the future. */
+    static const int64_t FIXTURE_CLOCK = 1600000000;
+
+    explicit CChainFixtureNode(const std::string& strTag) : dir(strTag)
+    {
+        ResetChainFixtureState();
+        SetMockTime(FIXTURE_CLOCK);
+        Start();
+    }
+    ~CChainFixtureNode()
+    {
+        Stop();
+        SetMockTime(0);
+    }
+    CChainFixtureNode(const CChainFixtureNode&) = delete;
+    CChainFixtureNode& operator=(const CChainFixtureNode&) = delete;
+
+    /** Closes the index database and forgets the in-memory chain state. */
+    void Stop()
+    {
+        CloseChainFixtureDb();
+        ResetChainFixtureState();
+    }
+    /** The chain start on the same data directory (test network). */
+    void Start()
+    {
+        fTestNet = true;
+        if (!LoadBlockIndex(true)) throw std::runtime_error("LoadBlockIndex(true) failed");
+    }
+    void Restart()
+    {
+        Stop();
+        Start();
+    }
+
+    const boost::filesystem::path& Path() const { return dir.Path(); }
+
+private:
+    CTempDataDir dir;
+};
+
+/** Feeds a copy of each block through ProcessBlock without a peer, under
+ *  cs_main. Returns false at the first block that is refused or does not end
+ *  up in the block index, describing it in *pstrFailure. */
+inline bool ProcessChainFixtureBlocks(const std::vector<CBlock>& vBlocks, std::string* pstrFailure = nullptr)
+{
+    HOLD_LOCK(cs_main);
+    for (size_t i = 0; i < vBlocks.size(); i++) {
+        CBlock block = vBlocks[i];
+        if (!ProcessBlock(nullptr, &block) || !mapBlockIndex.count(block.GetHash())) {
+            if (pstrFailure)
+                *pstrFailure = strprintf("block %u (%s) refused, misbehaviour %d", static_cast<unsigned>(i),
+                                         block.GetHash().GetHex().c_str(), block.nMisbehaviour);
+            return false;
+        }
+    }
+    return true;
+}
+
+/** The coinbase of the lowest block of vBlocks (a chain from height 1) whose
+ *  first output no transaction of vBlocks spends and that a transaction in a
+ *  block at nSpendHeight may spend (coinbase maturity 50); null when none. */
+inline const CTransaction* UnspentMatureCoinBase(const std::vector<CBlock>& vBlocks, int nSpendHeight)
+{
+    std::set<COutPoint> setSpent;
+    for (const CBlock& block : vBlocks)
+        for (const CTransaction& tx : block.vtx)
+            for (const CTxIn& txin : tx.vin) setSpent.insert(txin.prevout);
+    for (size_t i = 0; i < vBlocks.size() && static_cast<int>(i) + 1 + 50 <= nSpendHeight; i++) {
+        const CTransaction& txCoinBase = vBlocks[i].vtx[0];
+        if (!setSpent.count(COutPoint(txCoinBase.GetHash(), 0))) return &txCoinBase;
+    }
+    return nullptr;
+}
+
+/** The best-chain entry at nHeight, or null. Takes cs_main. */
+inline CBlockIndex* ChainFixtureEntryAt(int nHeight)
+{
+    HOLD_LOCK(cs_main);
+    CBlockIndex* pindex = pindexBest;
+    while (pindex && pindex->nHeight > nHeight) pindex = pindex->pprev;
+    return pindex && pindex->nHeight == nHeight ? pindex : nullptr;
+}
+
+#endif // QUORVANE_TEST_CHAIN_FIXTURE_H
