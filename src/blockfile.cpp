@@ -12,9 +12,12 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -217,4 +220,142 @@ bool CBlock::ReadFromDisk(const CBlockIndex* pindex, bool fReadTransactions)
 bool CTransaction::ReadFromDisk(CDiskTxPos pos, FILE** pfileRet)
 {
     return ReadTransactionFromDisk(*this, pos, pfileRet);
+}
+
+// ---------------------------------------------------------------------------
+// Import from external files.
+
+namespace {
+
+// Bytes read at a time while looking for the next record.
+const size_t IMPORT_SCAN_WINDOW = 65536;
+// The magic, the size and at least one byte of block.
+const size_t MIN_IMPORT_RECORD = 9;
+
+// Reads up to nSize bytes at nPos; the count read, or -1 on a seek or read error.
+long ReadAt(FILE* file, uint64_t nPos, char* pch, size_t nSize)
+{
+    if (fseeko(file, static_cast<off_t>(nPos), SEEK_SET) != 0) return -1;
+    const size_t nRead = std::fread(pch, 1, nSize, file);
+    if (nRead < nSize && std::ferror(file)) return -1;
+    return static_cast<long>(nRead);
+}
+
+// What one import has done so far, and its search window.
+struct ImportProgress {
+    std::vector<char> vchWindow = std::vector<char>(IMPORT_SCAN_WINDOW);
+    uint64_t nPos = 0;          // where the next search or record starts
+    int nLoaded = 0;            // blocks accepted
+    int nRecordsSkipped = 0;    // records found but not imported
+    uint64_t nBytesSkipped = 0; // bytes that belong to no imported record
+};
+
+// Moves progress.nPos just past the next network magic. False at the end of the
+// file or on a stop request; throws std::ios_base::failure on a read error.
+bool FindNextMagic(FILE* file, ImportProgress& progress)
+{
+    std::vector<char>& vchWindow = progress.vchWindow;
+    const char* pchMagic = reinterpret_cast<const char*>(pchMessageStart);
+    while (!fRequestShutdown) {
+        const long nRead = ReadAt(file, progress.nPos, vchWindow.data(), vchWindow.size());
+        if (nRead < 0) throw std::ios_base::failure("read error while searching the next record");
+        if (static_cast<size_t>(nRead) < MIN_IMPORT_RECORD) {
+            progress.nBytesSkipped += static_cast<uint64_t>(nRead);
+            return false;
+        }
+        // A magic that starts in the last three bytes of the window is found
+        // whole by the next window, which starts there.
+        const char* pchBegin = vchWindow.data();
+        const char* pchEnd = pchBegin + nRead;
+        const char* pchFound = std::search(pchBegin, pchEnd, pchMagic, pchMagic + sizeof(pchMessageStart));
+        if (pchFound != pchEnd) {
+            const uint64_t nOffset = static_cast<uint64_t>(pchFound - pchBegin);
+            progress.nBytesSkipped += nOffset;
+            progress.nPos += nOffset + sizeof(pchMessageStart);
+            return true;
+        }
+        const uint64_t nAdvance = static_cast<uint64_t>(nRead) - (sizeof(pchMessageStart) - 1);
+        progress.nBytesSkipped += nAdvance;
+        progress.nPos += nAdvance;
+    }
+    return false;
+}
+
+// Imports the record whose size field lies at progress.nPos, or counts it as
+// skipped; the next search starts after the whole record when it was accepted
+// and right behind its magic otherwise. False when the file ends inside the
+// record; throws std::ios_base::failure on a read error.
+bool ImportRecordAt(FILE* file, ImportProgress& progress)
+{
+    char pchSize[4];
+    const long nSizeRead = ReadAt(file, progress.nPos, pchSize, sizeof(pchSize));
+    if (nSizeRead < 0) throw std::ios_base::failure("read error in a record size");
+    if (nSizeRead < static_cast<long>(sizeof(pchSize))) {
+        progress.nRecordsSkipped++;
+        progress.nBytesSkipped += sizeof(pchMessageStart) + static_cast<uint64_t>(nSizeRead);
+        return false;
+    }
+    const unsigned char* pchSizeBytes = reinterpret_cast<const unsigned char*>(pchSize);
+    const uint32_t nSize = static_cast<uint32_t>(pchSizeBytes[0]) | (static_cast<uint32_t>(pchSizeBytes[1]) << 8) |
+                           (static_cast<uint32_t>(pchSizeBytes[2]) << 16) | (static_cast<uint32_t>(pchSizeBytes[3]) << 24);
+    if (nSize == 0 || nSize > MAX_BLOCK_SIZE) {
+        progress.nRecordsSkipped++;
+        progress.nBytesSkipped += sizeof(pchMessageStart);
+        return true;
+    }
+
+    std::vector<char> vchBlock(nSize);
+    const long nRead = ReadAt(file, progress.nPos + sizeof(pchSize), vchBlock.data(), vchBlock.size());
+    if (nRead < 0) throw std::ios_base::failure("read error in a block record");
+    if (static_cast<size_t>(nRead) < vchBlock.size()) {
+        progress.nRecordsSkipped++;
+        progress.nBytesSkipped += sizeof(pchMessageStart) + sizeof(pchSize) + static_cast<uint64_t>(nRead);
+        return false;
+    }
+
+    // Bytes that only look like a record are skipped: the search goes on
+    // behind the magic.
+    CBlock block;
+    bool fDecoded = true;
+    try {
+        CDataStream ssBlock(vchBlock, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssBlock >> block;
+    } catch (const std::exception&) {
+        fDecoded = false;
+    }
+    if (fDecoded && ProcessBlock(nullptr, &block)) {
+        progress.nLoaded++;
+        progress.nPos += sizeof(pchSize) + nSize;
+    } else {
+        progress.nRecordsSkipped++;
+        progress.nBytesSkipped += sizeof(pchMessageStart);
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoadExternalBlockFile(FILE* fileIn)
+{
+    const std::chrono::steady_clock::time_point timeStart = std::chrono::steady_clock::now();
+    ImportProgress progress;
+    {
+        HOLD_LOCK(cs_main);
+        CAutoFile blkdat(fileIn, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        try {
+            while (blkdat.isOpen() && !fRequestShutdown) {
+                if (!FindNextMagic(blkdat.handle(), progress)) break;
+                if (!ImportRecordAt(blkdat.handle(), progress)) break;
+            }
+        } catch (const std::exception&) {
+            OutputDebugStringF("%s() : Deserialize or I/O error caught during load\n", "bool LoadExternalBlockFile(FILE *)");
+        }
+    }
+    if (progress.nRecordsSkipped > 0 || progress.nBytesSkipped > 0)
+        OutputDebugStringF("LoadExternalBlockFile() : skipped %llu bytes and %i records that were not imported\n",
+                           static_cast<unsigned long long>(progress.nBytesSkipped), progress.nRecordsSkipped);
+    const long long nElapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - timeStart).count();
+    OutputDebugStringF("Loaded %i blocks from external file in %lldms\n", progress.nLoaded, nElapsed);
+    return progress.nLoaded > 0;
 }

@@ -8,6 +8,11 @@
 // disk form, then those N bytes. The index database keeps only positions: the
 // file number and the offset of the block itself, 8 bytes into its record.
 // Files are opened for each read or write and closed right after.
+//
+// The import of external files in the same record form (LoadExternalBlockFile,
+// declared in main.h) lives here too: it searches each record by its magic in
+// 65,536-byte windows, hands every whole block to ProcessBlock, skips damaged,
+// refused and truncated records and logs how many bytes and records it skipped.
 
 #include <cstdint>
 #include <cstdio>

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 
@@ -123,7 +124,7 @@ const uint256 hashGenesisBlock("0x00000a2d3124470ee05103167e6ed50ffc6e12dcfdab4d
 const uint256 hashGenesisBlockTestNet("0x000088473aed040a8d2ae03e5e186ad58eed26466fd4a87d42dadf167dd7a3a7");
 // The genesis merkle root: the id of the only transaction, the same coinbase on
 // both networks.
-extern const uint256 hashGenesisMerkleRoot("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
+const uint256 hashGenesisMerkleRoot("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a5e21ae67e7a2b1bc2aa2b97");
 
 bool fEnforceCanonical = true;
 bool fUseFastIndex = true;
@@ -1060,9 +1061,7 @@ int CMerkleTx::GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const
     if (nDepth == 0) return 0;
     if (!fPathVerified) {
         if (CBlock::CheckMerkleBranch(GetHash(), vMerklePath, nIndexInBlock) != pindex->hashMerkleRoot) return 0;
-        // The record itself is never const: wallets hold their transactions
-        // in writable maps and only query through const references.
-        const_cast<CMerkleTx*>(this)->fPathVerified = true;
+        fPathVerified = true;
     }
     pindexRet = pindex;
     return nDepth;
@@ -1219,14 +1218,21 @@ bool LoadBlockIndex(bool fAllowNew)
 {
     if (fTestNet) ApplyTestNetParameters();
 
-    CTxDB txdb("cr+");
-    if (!txdb.LoadBlockIndex()) return false;
+    // A database that cannot be opened is a start-up failure like any other,
+    // reported through the result rather than an exception.
+    std::unique_ptr<CTxDB> ptxdb;
+    try {
+        ptxdb = std::make_unique<CTxDB>("cr+");
+    } catch (const std::exception& e) {
+        return error("LoadBlockIndex() : cannot open the index database: %s", e.what());
+    }
+    if (!ptxdb->LoadBlockIndex()) return false;
 
     if (mapBlockIndex.empty()) {
         if (!fAllowNew) return false;
         if (!CreateChainStart()) return false;
     }
-    return UpdateCheckpointMasterKey(txdb);
+    return UpdateCheckpointMasterKey(*ptxdb);
 }
 
 // ---------------------------------------------------------------------------
@@ -1300,15 +1306,16 @@ void PrintBlockTree()
         }
         nPrevCol = nCol;
 
-        for (int i = 0; i < nCol; i++) OutputDebugStringF("| ");
         // The header fields come from the entry, so an unreadable block still
         // gets its line (with no transactions).
         CBlock block;
         block.ReadFromDisk(pindex);
+        for (int i = 0; i < nCol; i++) OutputDebugStringF("| ");
         OutputDebugStringF("%d (%u,%u) %s  %08x  %s  mint %7s  tx %zu\n", pindex->nHeight, pindex->nFile,
                            pindex->nBlockPos, pindex->GetBlockHash().GetHex().c_str(), pindex->nBits,
                            DateTimeStrFormat("%x %H:%M:%S", pindex->GetBlockTime()).c_str(),
                            FormatMoney(pindex->nMint).c_str(), block.vtx.size());
+        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->PrintWallet(block);
 
         // The main-chain child goes first, so the best chain keeps its column.
         std::vector<CBlockIndex*>& vNext = mapNext[pindex];

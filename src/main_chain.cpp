@@ -562,14 +562,19 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
     // The checksum of an entry without parent asserts that it is the genesis block.
     if (pindexNew->pprev == nullptr && hash != (fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock))
         return error("AddToBlockIndex() : %s has no parent", ShortHex(hash, 20).c_str());
-    pindexNew->nStakeModifierChecksum = GetStakeModifierChecksum(pindexNew.get());
-    if (!CheckStakeModifierCheckpoints(pindexNew->nHeight, pindexNew->nStakeModifierChecksum))
-        return error("AddToBlockIndex() : Rejected by stake modifier checkpoint height=%d, modifier=0x%016llx",
-                     pindexNew->nHeight, static_cast<unsigned long long>(nStakeModifier));
 
+    // The entry needs its key in the map before its checksum can be computed.
     CBlockIndex* pindex = pindexNew.release();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.insert(std::make_pair(hash, pindex)).first;
     pindex->pBlockHash = &(mi->first);
+    pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+    if (!CheckStakeModifierCheckpoints(pindex->nHeight, pindex->nStakeModifierChecksum)) {
+        const int nHeight = pindex->nHeight;
+        mapBlockIndex.erase(mi);
+        delete pindex;
+        return error("AddToBlockIndex() : Rejected by stake modifier checkpoint height=%d, modifier=0x%016llx",
+                     nHeight, static_cast<unsigned long long>(nStakeModifier));
+    }
     const std::pair<COutPoint, unsigned int> stake = GetProofOfStake();
     const bool fNewStake = pindex->IsProofOfStake() && setStakeSeen.insert(stake).second;
 

@@ -4,6 +4,8 @@
 
 #include "bignum.h"
 #include "blockfile.h"
+#include "checkpoints.h"
+#include "kernel.h"
 #include "util.h"
 
 #include <leveldb/cache.h>
@@ -13,7 +15,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -377,4 +384,295 @@ bool CTransaction::ReadFromDisk(CTxDB& txdb, COutPoint prevout)
 bool CTransaction::ReadFromDisk(COutPoint prevout)
 {
     return ReadTransactionFromDisk(*this, prevout);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and verifying the block index.
+
+namespace {
+
+// The entry for hash, created empty and keyed in mapBlockIndex when absent; null
+// for the zero hash. An entry created for a parent or successor is completed
+// when that block's own record is read.
+CBlockIndex* InsertBlockIndex(const uint256& hash)
+{
+    if (hash == 0) return nullptr;
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+    if (mi != mapBlockIndex.end()) return mi->second;
+    CBlockIndex* pindexNew = new CBlockIndex();
+    mi = mapBlockIndex.insert(std::make_pair(hash, pindexNew)).first;
+    pindexNew->pBlockHash = &mi->first;
+    return pindexNew;
+}
+
+const uint256& RunningGenesisHash() { return fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock; }
+
+// Copies the stored fields of a record into its entry and links the entry.
+void FillFromRecord(CBlockIndex* pindex, const CDiskBlockIndex& diskindex)
+{
+    pindex->pprev = InsertBlockIndex(diskindex.hashPrevBlock);
+    pindex->pnext = InsertBlockIndex(diskindex.hashNextBlock);
+    pindex->nFile = diskindex.nFile;
+    pindex->nBlockPos = diskindex.nBlockPos;
+    pindex->nHeight = diskindex.nHeight;
+    pindex->nMint = diskindex.nMint;
+    pindex->nMoneySupply = diskindex.nMoneySupply;
+    pindex->nFlags = diskindex.nFlags;
+    pindex->nStakeModifier = diskindex.nStakeModifier;
+    pindex->prevoutStake = diskindex.prevoutStake;
+    pindex->nStakeTime = diskindex.nStakeTime;
+    pindex->hashProofOfStake = diskindex.hashProofOfStake;
+    pindex->nVersion = diskindex.nVersion;
+    pindex->hashMerkleRoot = diskindex.hashMerkleRoot;
+    pindex->nTime = diskindex.nTime;
+    pindex->nBits = diskindex.nBits;
+    pindex->nNonce = diskindex.nNonce;
+}
+
+// Reads every ("blockindex", hash) record into mapBlockIndex; setRecorded gets
+// the entries that had a record of their own. Stops early, with true, on a stop
+// request. False, logged, on a record that cannot be read.
+bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorded)
+{
+    std::unique_ptr<leveldb::Iterator> iterator(pdb->NewIterator(leveldb::ReadOptions()));
+    CDataStream ssStartKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    ssStartKey << std::make_pair(std::string("blockindex"), uint256(0));
+    iterator->Seek(leveldb::Slice(&ssStartKey[0], ssStartKey.size()));
+    for (; iterator->Valid(); iterator->Next()) {
+        if (fRequestShutdown) return true;
+
+        // Keys are ordered bytewise: the first one with another tag, or none that
+        // reads as a tag at all, ends the block records.
+        const leveldb::Slice key = iterator->key();
+        std::string strType;
+        try {
+            CDataStream ssKey(key.data(), key.data() + key.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            ssKey >> strType;
+        } catch (const std::exception&) {
+            break;
+        }
+        if (strType != "blockindex") break;
+
+        const leveldb::Slice value = iterator->value();
+        CDiskBlockIndex diskindex;
+        try {
+            CDataStream ssValue(value.data(), value.data() + value.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            ssValue >> diskindex;
+        } catch (const std::exception& e) {
+            return error("CTxDB::LoadBlockIndex() : cannot read block record %s: %s",
+                         HexStr(key.data(), key.data() + key.size()).c_str(), e.what());
+        }
+
+        const uint256 hash = diskindex.GetBlockHash();
+        CBlockIndex* pindexNew = InsertBlockIndex(hash);
+        FillFromRecord(pindexNew, diskindex);
+        setRecorded.insert(pindexNew);
+
+        if (pindexGenesisBlock == nullptr && hash == RunningGenesisHash()) pindexGenesisBlock = pindexNew;
+        if (pindexNew->IsProofOfStake()) setStakeSeen.insert(std::make_pair(pindexNew->prevoutStake, pindexNew->nStakeTime));
+    }
+    // An iterator that stopped on a damaged table would leave part of the tree
+    // unread while looking like the end of the records.
+    if (!iterator->status().ok())
+        return error("CTxDB::LoadBlockIndex() : reading the block records failed: %s", iterator->status().ToString().c_str());
+    return true;
+}
+
+// Computes chain trust and stake-modifier checksum of every recorded entry in
+// height order and holds the checksums against the stake-modifier checkpoints.
+// Entries only named by a record's links, whose own record never came, have
+// nothing to compute and are skipped.
+bool ComputeChainTrust(const std::set<const CBlockIndex*>& setRecorded)
+{
+    std::vector<std::pair<int, CBlockIndex*>> vSortedByHeight;
+    vSortedByHeight.reserve(mapBlockIndex.size());
+    for (const std::pair<const uint256, CBlockIndex*>& item : mapBlockIndex)
+        vSortedByHeight.push_back(std::make_pair(item.second->nHeight, item.second));
+    std::sort(vSortedByHeight.begin(), vSortedByHeight.end());
+
+    for (const std::pair<int, CBlockIndex*>& item : vSortedByHeight) {
+        CBlockIndex* pindex = item.second;
+        if (!setRecorded.count(pindex)) {
+            OutputDebugStringF("CTxDB::LoadBlockIndex() : block %s is named by another record but has none of its own\n",
+                               pindex->GetBlockHash().GetHex().c_str());
+            continue;
+        }
+        // The checksum chains from the genesis block; a stored block without a
+        // parent that is not the genesis block belongs to no chain of this network.
+        if (pindex->pprev == nullptr && pindex->GetBlockHash() != RunningGenesisHash())
+            return error("CTxDB::LoadBlockIndex() : block %s has no parent and is not the genesis block",
+                         pindex->GetBlockHash().GetHex().c_str());
+
+        pindex->nCumulativeTrust = (pindex->pprev ? pindex->pprev->nCumulativeTrust : uint256(0)) + pindex->GetBlockTrust();
+        pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+        if (!CheckStakeModifierCheckpoints(pindex->nHeight, pindex->nStakeModifierChecksum))
+            return error("CTxDB::LoadBlockIndex() : Failed stake modifier checkpoint height=%d, modifier=0x%016llx",
+                         pindex->nHeight, static_cast<unsigned long long>(pindex->nStakeModifier));
+    }
+    return true;
+}
+
+typedef std::map<std::pair<unsigned int, unsigned int>, const CBlockIndex*> BlockPosMap;
+
+// The index-record checks of one transaction of the block at pindex (levels 2
+// to 6). Logs each finding; false when there was one.
+bool CheckTxRecords(CTxDB& txdb, const CTransaction& tx, const CBlockIndex* pindex, int nCheckLevel,
+                    const BlockPosMap& mapBlockPos)
+{
+    bool fSound = true;
+    const uint256 hashTx = tx.GetHash();
+    CTxIndex txindex;
+    if (txdb.ReadTxIndex(hashTx, txindex)) {
+        if (nCheckLevel > 2 || pindex->nFile != txindex.posTx.nFile || pindex->nBlockPos != txindex.posTx.nBlockPos) {
+            // The same id at another place is a duplicate transaction and passes.
+            CTransaction txFound;
+            if (!txFound.ReadFromDisk(txindex.posTx)) {
+                OutputDebugStringF("LoadBlockIndex() : *** cannot read mislocated transaction %s\n", hashTx.GetHex().c_str());
+                fSound = false;
+            } else if (txFound.GetHash() != hashTx) {
+                OutputDebugStringF("LoadBlockIndex(): *** invalid tx position for %s\n", hashTx.GetHex().c_str());
+                fSound = false;
+            }
+        }
+        if (nCheckLevel > 3) {
+            for (unsigned int nOutput = 0; nOutput < txindex.vSpent.size(); nOutput++) {
+                const CDiskTxPos& posSpend = txindex.vSpent[nOutput];
+                if (posSpend.IsNull()) continue;
+                if (!mapBlockPos.count(std::make_pair(posSpend.nFile, posSpend.nBlockPos))) {
+                    OutputDebugStringF("LoadBlockIndex(): *** found bad spend at %d, hashBlock=%s, hashTx=%s\n",
+                                       pindex->nHeight, pindex->GetBlockHash().GetHex().c_str(), hashTx.GetHex().c_str());
+                    fSound = false;
+                }
+                if (nCheckLevel > 5) {
+                    CTransaction txSpend;
+                    if (!txSpend.ReadFromDisk(posSpend)) {
+                        OutputDebugStringF("LoadBlockIndex(): *** cannot read spending transaction of %s:%i from disk\n",
+                                           hashTx.GetHex().c_str(), nOutput);
+                        fSound = false;
+                    } else if (!txSpend.CheckTransaction()) {
+                        OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i is invalid\n",
+                                           hashTx.GetHex().c_str(), nOutput);
+                        fSound = false;
+                    } else {
+                        bool fSpends = false;
+                        for (const CTxIn& txin : txSpend.vin)
+                            if (txin.prevout.hash == hashTx && txin.prevout.n == nOutput) fSpends = true;
+                        if (!fSpends) {
+                            OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i does not spend it\n",
+                                               hashTx.GetHex().c_str(), nOutput);
+                            fSound = false;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    if (nCheckLevel > 4) {
+        for (const CTxIn& txin : tx.vin) {
+            CTxIndex txindexPrev;
+            if (!txdb.ReadTxIndex(txin.prevout.hash, txindexPrev)) continue;
+            if (txin.prevout.n >= txindexPrev.vSpent.size() || txindexPrev.vSpent[txin.prevout.n].IsNull()) {
+                OutputDebugStringF("LoadBlockIndex(): *** found unspent prevout %s:%i in %s\n",
+                                   txin.prevout.hash.GetHex().c_str(), txin.prevout.n, hashTx.GetHex().c_str());
+                fSound = false;
+            }
+        }
+    }
+    return fSound;
+}
+
+// Re-reads and re-checks the best chain from the tip down to height
+// nBestHeight - nCheckDepth (the genesis block excepted). pindexFork names the
+// parent of the lowest damaged block found, or stays null. False, logged, when
+// a block cannot be read at all.
+bool VerifyBestChain(CTxDB& txdb, int nCheckLevel, int nCheckDepth, CBlockIndex*& pindexFork)
+{
+    pindexFork = nullptr;
+    BlockPosMap mapBlockPos;
+    for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
+        if (fRequestShutdown || pindex->nHeight < nBestHeight - nCheckDepth) break;
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
+        if (nCheckLevel > 0 && !block.CheckBlock(true, true, nCheckLevel > 6)) {
+            OutputDebugStringF("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", pindex->nHeight,
+                               pindex->GetBlockHash().GetHex().c_str());
+            pindexFork = pindex->pprev;
+        }
+        if (nCheckLevel > 1) {
+            mapBlockPos[std::make_pair(pindex->nFile, pindex->nBlockPos)] = pindex;
+            for (const CTransaction& tx : block.vtx)
+                if (!CheckTxRecords(txdb, tx, pindex, nCheckLevel, mapBlockPos)) pindexFork = pindex->pprev;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CTxDB::LoadBlockIndex()
+{
+    if (!mapBlockIndex.empty()) return true;
+
+    if (!pdb) return error("CTxDB::LoadBlockIndex() : the index database is not open");
+    std::set<const CBlockIndex*> setRecorded;
+    if (!ReadBlockRecords(pdb, setRecorded)) return false;
+    if (fRequestShutdown) return true;
+    if (!ComputeChainTrust(setRecorded)) return false;
+
+    if (!ReadHashBestChain(hashBestChain)) {
+        if (pindexGenesisBlock == nullptr) return true;
+        return error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
+    }
+    std::map<uint256, CBlockIndex*>::const_iterator itBest = mapBlockIndex.find(hashBestChain);
+    // An entry that only another record names has no block behind it to be a tip.
+    if (itBest == mapBlockIndex.end() || !setRecorded.count(itBest->second))
+        return error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
+    pindexBest = itBest->second;
+    nBestHeight = pindexBest->nHeight;
+    nBestChainTrust = pindexBest->nCumulativeTrust;
+    OutputDebugStringF("LoadBlockIndex(): hashBestChain=%s  height=%d  trust=%s  date=%s\n",
+                       hashBestChain.GetHex().substr(0, 20).c_str(), nBestHeight,
+                       CBigNum(nBestChainTrust).ToString().c_str(),
+                       DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
+
+    if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint))
+        return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+    OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n", Checkpoints::hashSyncCheckpoint.GetHex().c_str());
+    // Every checkpoint rule expects the current checkpoint to be indexed; a stale
+    // record falls back to the genesis block, which always is.
+    std::map<uint256, CBlockIndex*>::const_iterator itCheckpoint = mapBlockIndex.find(Checkpoints::hashSyncCheckpoint);
+    if (itCheckpoint == mapBlockIndex.end() || !setRecorded.count(itCheckpoint->second)) {
+        if (pindexGenesisBlock == nullptr)
+            return error("CTxDB::LoadBlockIndex() : synchronized checkpoint %s not in the block index",
+                         Checkpoints::hashSyncCheckpoint.GetHex().c_str());
+        error("CTxDB::LoadBlockIndex() : synchronized checkpoint %s not in the block index, using the genesis block",
+              Checkpoints::hashSyncCheckpoint.GetHex().c_str());
+        Checkpoints::hashSyncCheckpoint = pindexGenesisBlock->GetBlockHash();
+    }
+
+    CBigNum bnBestInvalidTrust = 0;
+    ReadBestInvalidTrust(bnBestInvalidTrust);
+    nBestInvalidTrust = bnBestInvalidTrust.getuint256();
+
+    // Levels above 7 check what 7 checks, and a negative depth checks nothing;
+    // the bounds keep both options inside an int.
+    const int nCheckLevel = static_cast<int>(std::min<int64_t>(std::max<int64_t>(GetArg("-checklevel", 1), 0), 7));
+    int64_t nCheckDepth = GetArg("-checkblocks", 2500);
+    if (nCheckDepth == 0) nCheckDepth = 1000000000;
+    if (nCheckDepth > nBestHeight) nCheckDepth = nBestHeight;
+    if (nCheckDepth < -1) nCheckDepth = -1;
+    OutputDebugStringF("Verifying last %i blocks at level %i\n", static_cast<int>(nCheckDepth), nCheckLevel);
+
+    CBlockIndex* pindexFork = nullptr;
+    if (!VerifyBestChain(*this, nCheckLevel, static_cast<int>(nCheckDepth), pindexFork)) return false;
+    if (pindexFork == nullptr || fRequestShutdown) return true;
+
+    OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
+    CBlock block;
+    if (!block.ReadFromDisk(pindexFork)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
+    CTxDB txdbRepair("r+");
+    if (!block.SetBestChain(txdbRepair, pindexFork))
+        return error("CTxDB::LoadBlockIndex() : moving the best chain back to block %d failed", pindexFork->nHeight);
+    return true;
 }

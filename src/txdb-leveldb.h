@@ -110,9 +110,13 @@ public:
 
     /** Rebuilds the in-memory block tree and the best-chain state from the
      *  stored records and verifies the newest blocks ("-checklevel",
-     *  "-checkblocks"), moving the tip back below damage. True when loaded
-     *  (also for an empty database); false after a logged error. Start-up
-     *  thread, before the node threads run. */
+     *  "-checkblocks"), moving the tip back below damage through a writable
+     *  handle of its own. Returns at once when mapBlockIndex is filled. An
+     *  entry that only another record names stays empty in the tree, gets no
+     *  trust or checksum and cannot be the tip. True when loaded (also for an
+     *  empty database and on a stop request); false after a logged error, also
+     *  for a record that does not deserialize and for a repair that fails.
+     *  Start-up thread, before the node threads run. */
     bool LoadBlockIndex();
 
     /** True when the record was found (pending batch first) and deserialized. */

@@ -21,6 +21,7 @@
 #include "key.h"
 #include "keystore.h"
 #include "main.h"
+#include "main_orphans.h"
 #include "protocol.h"
 #include "script.h"
 #include "serialize.h"
@@ -206,8 +207,7 @@ inline void ResetChainFixtureState()
     nBestInvalidTrust = 0;
     nTimeBestReceived = 0;
     setStakeSeen.clear();
-    for (auto& item : mapOrphanBlocks) delete item.second;
-    mapOrphanBlocks.clear();
+    while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
     mapOrphanBlocksByPrev.clear();
     setStakeSeenOrphan.clear();
     mempool.clear();

@@ -653,7 +653,7 @@ TEST_F(ProofOfStakeTest, ChecksTheKernelOfACoinstake)
     };
     const Case cases[] = {
         {"a signed kernel under its target", prevout, true, 0x207fffff, true, "", 0},
-        {"unknown spent transaction", COutPoint(uint256(0xbadu), 0), true, 0x207fffff, false,
+        {"unknown spent transaction", COutPoint(uint256(0xbadu), 0), false, 0x207fffff, false,
          "CheckProofOfStake() : INFO: read txPrev failed", 1},
         {"output index out of range", COutPoint(txPrev.GetHash(), 1), false, 0x207fffff, false,
          "CheckProofOfStake() : INFO: read txPrev failed", 1},

@@ -12,6 +12,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -75,6 +77,18 @@ inline CBlock GenesisBlockForTest(bool fTestNetwork)
     block.nBits = fTestNetwork ? 0x1f00ffff : 0x1e0fffff;
     block.nNonce = fTestNetwork ? 7579 : 1762715;
     return block;
+}
+
+/** Runs fn with the log sent to standard output and returns what it logged. */
+template <typename Fn>
+std::string CaptureLog(Fn fn)
+{
+    fPrintToConsole = true;
+    testing::internal::CaptureStdout();
+    fn();
+    std::string strLog = testing::internal::GetCapturedStdout();
+    fPrintToConsole = false;
+    return strLog;
 }
 
 #endif // QUORVANE_TEST_TEST_CHAIN_H
