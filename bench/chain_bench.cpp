@@ -1,0 +1,211 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The chain core on the real test-network chains of chain_fixture.h:
+// - ConnectBlockCold / ConnectBlockWarm: ConnectBlock of a block with 400
+//   pay-to-pubkey-hash payments, inside a batch that is dropped afterwards
+//   (items per second are transactions per second). Cold runs with the
+//   signature cache off, warm with every signature already cached; the
+//   difference is the share of the time spent verifying signatures. Cold must
+//   run first in a process, before warm has filled the cache.
+// - ProcessFixtureChain: the main fixture chain through ProcessBlock from the
+//   genesis block on a fresh data directory (items are blocks).
+// - LoadLongBlockIndex: the chain start (LoadBlockIndex(true)) over an index of
+//   the main fixture chain plus 20,000 stored side-branch records whose trust and
+//   stake-modifier checksums are recomputed at load (items are index records).
+
+#include "test/chain_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int64_t COIN = UNITS_PER_COIN;
+const int PAYMENTS = 400;
+const int SYNTHETIC_RECORDS = 20000;
+
+bool fSignatureCacheWarmed = false;
+
+void Mine(CBlock& block)
+{
+    const uint256 hashTarget = CBigNum().SetFromCompact(block.nBits).getuint256();
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    for (block.nNonce = 0; block.GetHash() > hashTarget; block.nNonce++) {
+    }
+}
+
+// A proof-of-work block on pindexPrev whose coinbase pays the subsidy and the
+// developer fund, carrying vtx.
+CBlock WorkBlock(const CBlockIndex* pindexPrev, const std::vector<CTransaction>& vtx)
+{
+    CBlock block;
+    block.hashPrevBlock = pindexPrev->GetBlockHash();
+    block.nTime = pindexPrev->nTime + 60;
+    block.nBits = GetNextTargetRequired(pindexPrev, false);
+    CTransaction txCoinBase;
+    txCoinBase.nTime = block.nTime;
+    txCoinBase.vin.resize(1);
+    txCoinBase.vin[0].scriptSig = CScript() << (pindexPrev->nHeight + 1) << OP_0;
+    txCoinBase.vout.emplace_back(GetProofOfWorkReward(0) - devCoin, ChainFixturePayScript());
+    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
+    block.vtx.push_back(txCoinBase);
+    block.vtx.insert(block.vtx.end(), vtx.begin(), vtx.end());
+    Mine(block);
+    return block;
+}
+
+// Two blocks on the main fixture tip, mined once per process: one splitting a
+// mature coinbase into PAYMENTS outputs, one spending each of them.
+const std::vector<CBlock>& PaymentBlocks()
+{
+    static const std::vector<CBlock> vBlocks = [] {
+        const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+        CChainFixtureNode node("bench-payments");
+        if (!ProcessChainFixtureBlocks(vMain)) throw std::runtime_error("the fixture no longer connects");
+        HOLD_LOCK(cs_main);
+        CChainFixtureKeyStore keystore;
+        const CTransaction* ptxCoin = UnspentMatureCoinBase(vMain, pindexBest->nHeight + 1);
+        if (!ptxCoin) throw std::runtime_error("no spendable coin in the fixture");
+        const CTransaction& txCoin = *ptxCoin;
+
+        CTransaction txSplit;
+        txSplit.nTime = pindexBest->nTime + 60;
+        txSplit.vin.emplace_back(COutPoint(txCoin.GetHash(), 0));
+        for (int i = 0; i < PAYMENTS; i++) txSplit.vout.emplace_back(COIN / 10, ChainFixturePayScript());
+        if (!SignSignature(keystore, txCoin, txSplit, 0)) throw std::runtime_error("split not signed");
+        CBlock blockSplit = WorkBlock(pindexBest, {txSplit});
+        if (!ProcessBlock(nullptr, &blockSplit)) throw std::runtime_error("split block refused");
+
+        std::vector<CTransaction> vtxPay;
+        for (int i = 0; i < PAYMENTS; i++) {
+            CTransaction tx;
+            tx.nTime = blockSplit.nTime + 60;
+            tx.vin.emplace_back(COutPoint(txSplit.GetHash(), i));
+            tx.vout.emplace_back(COIN / 10 - MIN_TX_FEE, ChainFixturePayScript());
+            if (!SignSignature(keystore, txSplit, tx, 0)) throw std::runtime_error("payment not signed");
+            vtxPay.push_back(tx);
+        }
+        CBlock blockPay = WorkBlock(pindexBest, vtxPay);
+        return std::vector<CBlock>{blockSplit, blockPay};
+    }();
+    return vBlocks;
+}
+
+// ConnectBlock of the payment block, repeated inside dropped batches.
+void ConnectPaymentBlock(benchmark::State& state)
+{
+    const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+    std::vector<CBlock> vBlocks = PaymentBlocks();
+    CChainFixtureNode node("bench-connect");
+    if (!ProcessChainFixtureBlocks(vMain) || !ProcessChainFixtureBlocks(vBlocks)) {
+        state.SkipWithError("fixture or payment block refused");
+        return;
+    }
+    HOLD_LOCK(cs_main);
+    CBlock& block = vBlocks.back();
+    CBlockIndex* pindex = mapBlockIndex[block.GetHash()];
+    CTxDB txdb("r+");
+    for (auto _ : state) {
+        state.PauseTiming();
+        txdb.TxnBegin();
+        bool fDisconnected = block.DisconnectBlock(txdb, pindex);
+        state.ResumeTiming();
+        bool fConnected = block.ConnectBlock(txdb, pindex);
+        state.PauseTiming();
+        txdb.TxnDiscard();
+        if (!fDisconnected || !fConnected) state.SkipWithError("ConnectBlock failed");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(block.vtx.size()));
+}
+
+void ConnectBlockCold(benchmark::State& state)
+{
+    if (fSignatureCacheWarmed) {
+        state.SkipWithError("run before ConnectBlockWarm: the signature cache is already filled");
+        return;
+    }
+    mapArgs["-maxsigcachesize"] = "0";
+    PaymentBlocks(); // built with the cache off too
+    ConnectPaymentBlock(state);
+    mapArgs.erase("-maxsigcachesize");
+}
+BENCHMARK(ConnectBlockCold)->Unit(benchmark::kMillisecond);
+
+void ConnectBlockWarm(benchmark::State& state)
+{
+    fSignatureCacheWarmed = true;
+    mapArgs.erase("-maxsigcachesize");
+    ConnectPaymentBlock(state);
+}
+BENCHMARK(ConnectBlockWarm)->Unit(benchmark::kMillisecond);
+
+void ProcessFixtureChain(benchmark::State& state)
+{
+    const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+    std::unique_ptr<CChainFixtureNode> node;
+    for (auto _ : state) {
+        state.PauseTiming();
+        node.reset();
+        node.reset(new CChainFixtureNode("bench-process"));
+        state.ResumeTiming();
+        if (!ProcessChainFixtureBlocks(vMain)) state.SkipWithError("the fixture no longer connects");
+    }
+    node.reset();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(vMain.size()));
+}
+BENCHMARK(ProcessFixtureChain)->Unit(benchmark::kMillisecond);
+
+// Stores SYNTHETIC_RECORDS proof-of-work index records in one side branch off
+// the genesis block. They carry no block data; the load only reads blocks of
+// the best chain, which stays the fixture's.
+void WriteSyntheticBranch()
+{
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r+");
+    txdb.TxnBegin();
+    uint256 hashPrev = pindexGenesisBlock->GetBlockHash();
+    for (int i = 1; i <= SYNTHETIC_RECORDS; i++) {
+        CDiskBlockIndex record;
+        record.hashPrevBlock = hashPrev;
+        record.nHeight = i;
+        record.nVersion = CBlock::CURRENT_VERSION;
+        record.hashMerkleRoot = uint256(static_cast<uint64_t>(i));
+        record.nTime = pindexGenesisBlock->nTime + 60 * i;
+        record.nBits = pindexGenesisBlock->nBits;
+        record.nNonce = i;
+        record.nFlags = (i & 1) ? BLOCK_STAKE_ENTROPY : 0;
+        record.nStakeModifier = pindexGenesisBlock->nStakeModifier;
+        txdb.WriteBlockIndex(record);
+        hashPrev = record.GetBlockHash();
+    }
+    txdb.TxnCommit();
+}
+
+void LoadLongBlockIndex(benchmark::State& state)
+{
+    const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+    CChainFixtureNode node("bench-load");
+    if (!ProcessChainFixtureBlocks(vMain)) {
+        state.SkipWithError("the fixture no longer connects");
+        return;
+    }
+    WriteSyntheticBranch();
+    size_t nEntries = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        node.Stop();
+        state.ResumeTiming();
+        fTestNet = true;
+        if (!LoadBlockIndex(true)) state.SkipWithError("LoadBlockIndex failed");
+        nEntries = mapBlockIndex.size();
+    }
+    if (nEntries != vMain.size() + 1 + SYNTHETIC_RECORDS) state.SkipWithError("synthetic records not all loaded");
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(nEntries));
+}
+BENCHMARK(LoadLongBlockIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace
