@@ -11,6 +11,7 @@
 #include "main.h"
 #include "main_orphans.h"
 #include "script.h"
+#include "test/chain_fixture.h"
 #include "test/test_chain.h"
 #include "util.h"
 
@@ -88,11 +89,17 @@ class BlockChecksTest : public ::testing::Test
 protected:
     CStakeBlockFixture fixture;
 
-    void SetUp() override { SetMockTime(BLOCK_TIME); }
+    // No chain, no orphans and no checkpoint: whatever other tests left behind
+    // would change what ProcessBlock decides.
+    void SetUp() override
+    {
+        ResetChainFixtureState();
+        SetMockTime(BLOCK_TIME);
+    }
     void TearDown() override
     {
         SetMockTime(0);
-        while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
+        ResetChainFixtureState();
     }
 };
 
