@@ -294,11 +294,8 @@ struct RefusalCase {
 bool ProcessLogged(CBlock& block, std::string& strLog)
 {
     HOLD_LOCK(cs_main);
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    bool fResult = ProcessBlock(nullptr, &block);
-    strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = false;
+    bool fResult = false;
+    strLog = CaptureLog([&] { fResult = ProcessBlock(nullptr, &block); });
     return fResult;
 }
 
@@ -512,11 +509,8 @@ TEST_F(ChainE2ETest, LooseTransactionsAgainstTheChain)
     HOLD_LOCK(cs_main);
     CTxDB txdb("r");
     auto accept = [&](const CTransaction& tx, std::string& strLog) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-        bool fAccepted = mempool.accept(txdb, tx, true, nullptr);
-        strLog = testing::internal::GetCapturedStdout();
-        fPrintToConsole = false;
+        bool fAccepted = false;
+        strLog = CaptureLog([&] { fAccepted = mempool.accept(txdb, tx, true, nullptr); });
         return fAccepted;
     };
     std::string strLog;

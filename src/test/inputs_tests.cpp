@@ -122,18 +122,6 @@ protected:
     }
 };
 
-// Runs f with the log on stdout and returns what it wrote.
-template <typename F>
-std::string Logged(F f)
-{
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = false;
-    return strLog;
-}
-
 } // namespace
 
 TEST_F(InputsTest, FetchReadsEachPreviousTransactionOnceAndMarksBothSpends)
@@ -167,11 +155,11 @@ TEST_F(InputsTest, FetchReadsEachPreviousTransactionOnceAndMarksBothSpends)
     const CTransaction txAgain = Spend(txPrev, {2}, 3 * COIN - MIN_TX_FEE);
     PrevTxMap inputsAgain;
     ASSERT_TRUE(txAgain.FetchInputs(*ptxdb, mapPending, true, false, inputsAgain, fInvalid));
-    std::string strLog = Logged([&] { EXPECT_FALSE(txAgain.ConnectInputs(*ptxdb, inputsAgain, mapPending, posTx, nullptr, true, false)); });
+    std::string strLog = CaptureLog([&] { EXPECT_FALSE(txAgain.ConnectInputs(*ptxdb, inputsAgain, mapPending, posTx, nullptr, true, false)); });
     EXPECT_NE(strLog.find("prev tx already used at (nFile=3, nBlockPos=4, nTxPos=5)"), std::string::npos) << strLog;
     EXPECT_EQ(txAgain.nMisbehaviour, 0);
     // While building a template the same refusal is silent.
-    strLog = Logged([&] { EXPECT_FALSE(txAgain.ConnectInputs(*ptxdb, inputsAgain, mapPending, posTx, nullptr, false, true)); });
+    strLog = CaptureLog([&] { EXPECT_FALSE(txAgain.ConnectInputs(*ptxdb, inputsAgain, mapPending, posTx, nullptr, false, true)); });
     EXPECT_EQ(strLog, "");
 }
 
@@ -183,7 +171,7 @@ TEST_F(InputsTest, FetchRefusesAnOutputIndexOutOfRange)
 
     PrevTxMap inputs;
     bool fInvalid = false;
-    const std::string strLog = Logged([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, false, inputs, fInvalid)); });
+    const std::string strLog = CaptureLog([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, false, inputs, fInvalid)); });
     EXPECT_TRUE(fInvalid);
     EXPECT_EQ(tx.nMisbehaviour, 100);
     EXPECT_NE(strLog.find("prevout.n out of range 3 3 3 prev tx " + txPrev.GetHash().GetHex().substr(0, 10) + "\n" +
@@ -218,16 +206,16 @@ TEST_F(InputsTest, FetchTakesPooledTransactionsOnlyOutsideBlocks)
     EXPECT_TRUE(tx.FetchInputs(*ptxdb, mapPending, false, true, inputs, fInvalid));
 
     inputs.clear();
-    std::string strLog = Logged([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, true, false, inputs, fInvalid)); });
+    std::string strLog = CaptureLog([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, true, false, inputs, fInvalid)); });
     EXPECT_FALSE(fInvalid);
     EXPECT_NE(strLog.find("index entry not found"), std::string::npos) << strLog;
     inputs.clear();
-    strLog = Logged([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, true, inputs, fInvalid)); });
+    strLog = CaptureLog([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, true, inputs, fInvalid)); });
     EXPECT_EQ(strLog, "");
 
     mempool.clear();
     inputs.clear();
-    strLog = Logged([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, false, inputs, fInvalid)); });
+    strLog = CaptureLog([&] { EXPECT_FALSE(tx.FetchInputs(*ptxdb, {}, false, false, inputs, fInvalid)); });
     EXPECT_FALSE(fInvalid);
     EXPECT_EQ(tx.nMisbehaviour, 0);
     EXPECT_NE(strLog.find("mempool Tx prev not found"), std::string::npos) << strLog;
@@ -269,7 +257,7 @@ TEST_F(InputsTest, CoinbaseAndCoinstakeMatureAfterTheirDepth)
     };
     for (const auto& c : cases) {
         const CTransaction tx = Spend(*c.ptxPrev, {c.ptxPrev == &coinbase ? 0u : 1u}, 10 * COIN - MIN_TX_FEE);
-        const std::string strLog = Logged([&] { EXPECT_EQ(Connect(tx, Inputs(*c.ptxPrev, posPrev), false, false, &vIndex[c.nHeight]), c.fOk); });
+        const std::string strLog = CaptureLog([&] { EXPECT_EQ(Connect(tx, Inputs(*c.ptxPrev, posPrev), false, false, &vIndex[c.nHeight]), c.fOk); });
         EXPECT_NE(strLog.find(c.pszLog), std::string::npos) << strLog;
         EXPECT_EQ(tx.nMisbehaviour, 0);
     }
@@ -306,7 +294,7 @@ TEST_F(InputsTest, ConnectChecksTimesValuesSignaturesAndFees)
     for (const auto& c : cases) {
         CTransaction tx = Spend(txPrev, {0}, c.nValueOut, c.nTime);
         if (c.fTamper) tx.vin[0].scriptSig[5] ^= 1;
-        const std::string strLog = Logged([&] { EXPECT_EQ(Connect(tx, Inputs(txPrev), c.fConnectingBlock), c.fOk) << c.pszName; });
+        const std::string strLog = CaptureLog([&] { EXPECT_EQ(Connect(tx, Inputs(txPrev), c.fConnectingBlock), c.fOk) << c.pszName; });
         EXPECT_EQ(tx.nMisbehaviour, c.nScore) << c.pszName;
         if (*c.pszLog) {
             EXPECT_NE(strLog.find(c.pszLog), std::string::npos) << c.pszName << ": " << strLog;
@@ -324,7 +312,7 @@ TEST_F(InputsTest, ConnectRefusesSpentValuesOutsideTheMoneyRange)
         std::vector<uint32_t> vOut;
         for (uint32_t n = 0; n < vValue.size(); n++) vOut.push_back(n);
         const CTransaction tx = Spend(txPrev, vOut, 1);
-        const std::string strLog = Logged([&] { EXPECT_FALSE(Connect(tx, Inputs(txPrev))); });
+        const std::string strLog = CaptureLog([&] { EXPECT_FALSE(Connect(tx, Inputs(txPrev))); });
         EXPECT_EQ(tx.nMisbehaviour, 100);
         EXPECT_NE(strLog.find("txin values out of range"), std::string::npos) << strLog;
     }
@@ -371,7 +359,7 @@ TEST_F(InputsTest, DisconnectClearsMarksAndErasesTheRecord)
     for (const auto& c : cases) {
         const CTransaction& txFrom = c.n == 0 ? coinbase : txPrev;
         const CTransaction txBad = Spend(txFrom, {c.n}, 1);
-        const std::string strLog = Logged([&] { EXPECT_FALSE(txBad.DisconnectInputs(*ptxdb)); });
+        const std::string strLog = CaptureLog([&] { EXPECT_FALSE(txBad.DisconnectInputs(*ptxdb)); });
         EXPECT_NE(strLog.find(c.pszLog), std::string::npos) << strLog;
     }
 }

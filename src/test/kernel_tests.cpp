@@ -124,18 +124,6 @@ protected:
     }
 };
 
-// Runs f with the log on standard output and returns what it logged.
-template <typename F>
-std::string Logged(F f)
-{
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = false;
-    return strLog;
-}
-
 bool HasError(const std::string& strLog, const std::string& strError)
 {
     return strLog.find("ERROR: " + strError + "\n") != std::string::npos;
@@ -236,7 +224,7 @@ TEST_F(KernelTest, DebugLinesOfAGeneration)
     for (uint32_t i = 0; i < 13; i++) Add(T0 + 50 * i, true, i % 3 == 1, uint256(77 + i));
     fDebug = true;
     mapArgs["-printstakemodifier"] = "1";
-    const std::string strLog = Logged([&] { Add(T0 + 610, false); });
+    const std::string strLog = CaptureLog([&] { Add(T0 + 610, false); });
     for (const char* pszLine : {
              "ComputeNextStakeModifier: prev modifier=0x0000000000000000 time=2017-07-14 02:40:00 UTC\n",
              "ComputeNextStakeModifier: selected round 0 stop=",
@@ -328,7 +316,7 @@ TEST_F(KernelTest, ModifierRefusals)
         uint64_t nModifier = 1;
         bool fGenerated = true;
         bool fResult = true;
-        const std::string strLog = Logged([&] { fResult = ComputeNextStakeModifier(pindex, nModifier, fGenerated); });
+        const std::string strLog = CaptureLog([&] { fResult = ComputeNextStakeModifier(pindex, nModifier, fGenerated); });
         EXPECT_FALSE(fResult) << c.name;
         EXPECT_FALSE(fGenerated) << c.name;
         for (const std::string& strError : c.vErrors)
@@ -477,7 +465,7 @@ TEST_F(StakeKernelTest, KernelHashTargetAndTimeRules)
         uint256 hashProof = hashUnset;
         uint256 target = hashUnset;
         bool fResult = !c.fResult;
-        const std::string strLog = Logged(
+        const std::string strLog = CaptureLog(
             [&] { fResult = CheckStakeKernelHash(c.nBits, blockFrom, 81, txPrev, prevout, c.nTimeTx, hashProof, target); });
         EXPECT_EQ(fResult, c.fResult) << c.name;
         if (*c.pszError == '\0')
@@ -496,7 +484,7 @@ TEST_F(StakeKernelTest, PrintedKernel)
     uint256 hashProof = 0;
     uint256 target = 0;
     bool fResult = false;
-    const std::string strLog = Logged([&] {
+    const std::string strLog = CaptureLog([&] {
         fResult = CheckStakeKernelHash(0x207fffff, blockFrom, 81, txPrev, COutPoint(txPrev.GetHash(), 1), H + 2 * DAY,
                                        hashProof, target, true);
     });
@@ -511,7 +499,7 @@ TEST_F(StakeKernelTest, PrintedKernel)
 
     // With -debug alone a pass is logged as such.
     fDebug = true;
-    const std::string strDebugLog = Logged([&] {
+    const std::string strDebugLog = CaptureLog([&] {
         fResult = CheckStakeKernelHash(0x207fffff, blockFrom, 81, txPrev, COutPoint(txPrev.GetHash(), 1), H + 2 * DAY,
                                        hashProof, target);
     });
@@ -553,7 +541,7 @@ TEST_F(StakeKernelTest, ModifierLookupRefusals)
         uint256 target = 0;
         bool fResult = true;
         SetMockTime(c.nMockTime);
-        const std::string strLog = Logged([&] {
+        const std::string strLog = CaptureLog([&] {
             fResult = CheckStakeKernelHash(0x207fffff, block, 81, txPrev, COutPoint(txPrev.GetHash(), 1), H + 2 * DAY, hashProof,
                                            target, c.fPrint);
         });
@@ -570,7 +558,7 @@ TEST_F(StakeKernelTest, ModifierLookupRefusals)
     uint256 hashProof = 0;
     uint256 target = 0;
     bool fResult = true;
-    const std::string strLog = Logged([&] {
+    const std::string strLog = CaptureLog([&] {
         fResult = CheckStakeKernelHash(0x207fffff, blockFrom, 81, txPrev, COutPoint(txPrev.GetHash(), 1), H + 2 * DAY,
                                        hashProof, target);
     });
@@ -667,7 +655,7 @@ TEST_F(ProofOfStakeTest, ChecksTheKernelOfACoinstake)
         uint256 hashProof = 0;
         uint256 target = 0;
         bool fResult = !c.fResult;
-        const std::string strLog = Logged([&] { fResult = CheckProofOfStake(tx, c.nBits, hashProof, target); });
+        const std::string strLog = CaptureLog([&] { fResult = CheckProofOfStake(tx, c.nBits, hashProof, target); });
         EXPECT_EQ(fResult, c.fResult) << c.name;
         EXPECT_EQ(tx.nMisbehaviour, c.nMisbehaviour) << c.name;
         if (c.strError.empty()) {
@@ -690,7 +678,7 @@ TEST(ProofOfStake, RefusesANonCoinstake)
     uint256 hashProof = 0;
     uint256 target = 0;
     bool fResult = true;
-    const std::string strLog = Logged([&] { fResult = CheckProofOfStake(tx, 0x207fffff, hashProof, target); });
+    const std::string strLog = CaptureLog([&] { fResult = CheckProofOfStake(tx, 0x207fffff, hashProof, target); });
     EXPECT_FALSE(fResult);
     EXPECT_TRUE(HasError(strLog, "CheckProofOfStake() : called on non-coinstake " + tx.GetHash().GetHex())) << strLog;
     EXPECT_EQ(tx.nMisbehaviour, 0);
