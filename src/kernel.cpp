@@ -26,15 +26,7 @@ namespace {
 typedef std::pair<int64_t, uint256> StakeCandidate;
 
 // The UTC time text the stake log lines use.
-std::string TimeText(int64_t nTime)
-{
-    const time_t t = static_cast<time_t>(nTime);
-    struct tm tmTime;
-    char szTime[64];
-    if (gmtime_r(&t, &tmTime) == nullptr) return std::string();
-    if (strftime(szTime, sizeof(szTime), strTimestampFormat.c_str(), &tmTime) == 0) return std::string();
-    return szTime;
-}
+std::string TimeText(int64_t nTime) { return DateTimeStrFormat(strTimestampFormat.c_str(), nTime); }
 
 bool PrintStakeModifier() { return fDebug && GetBoolArg("-printstakemodifier"); }
 
@@ -275,30 +267,23 @@ bool CheckStakeKernelHash(uint32_t nBits, const CBlock& blockFrom, uint32_t nTxP
     // GetKernelStakeModifier found the entry, so the lookup cannot miss.
     const int nHeightBlockFrom = mapBlockIndex.find(hashBlockFrom)->second->nHeight;
     const unsigned long long nModifierPrint = static_cast<unsigned long long>(nStakeModifier);
-    if (fPrintProofOfStake) {
+    // The modifier used and the kernel record, after "check" or "pass".
+    auto LogKernel = [&](const char* pszVerdict) {
         OutputDebugStringF("CheckStakeKernelHash() : using modifier 0x%016llx at height=%d timestamp=%s for block from "
                            "height=%d timestamp=%s\n",
                            nModifierPrint, nStakeModifierHeight, TimeText(nStakeModifierTime).c_str(), nHeightBlockFrom,
                            TimeText(nTimeBlockFrom).c_str());
-        OutputDebugStringF("CheckStakeKernelHash() : check modifier=0x%016llx nTimeBlockFrom=%u nTxPrevOffset=%u "
+        OutputDebugStringF("CheckStakeKernelHash() : %s modifier=0x%016llx nTimeBlockFrom=%u nTxPrevOffset=%u "
                            "nTimeTxPrev=%u nPrevout=%u nTimeTx=%u hashProof=%s\n",
-                           nModifierPrint, nTimeBlockFrom, nTxPrevOffset, txPrev.nTime, prevout.n, nTimeTx,
+                           pszVerdict, nModifierPrint, nTimeBlockFrom, nTxPrevOffset, txPrev.nTime, prevout.n, nTimeTx,
                            hashProofOfStake.GetHex().c_str());
-    }
+    };
+    if (fPrintProofOfStake) LogKernel("check");
 
     // The full product decides; the 256-bit output above may have lost its top.
     if (CBigNum(hashProofOfStake) > bnWeightedTarget) return false;
 
-    if (fDebug && !fPrintProofOfStake) {
-        OutputDebugStringF("CheckStakeKernelHash() : using modifier 0x%016llx at height=%d timestamp=%s for block from "
-                           "height=%d timestamp=%s\n",
-                           nModifierPrint, nStakeModifierHeight, TimeText(nStakeModifierTime).c_str(), nHeightBlockFrom,
-                           TimeText(nTimeBlockFrom).c_str());
-        OutputDebugStringF("CheckStakeKernelHash() : pass modifier=0x%016llx nTimeBlockFrom=%u nTxPrevOffset=%u "
-                           "nTimeTxPrev=%u nPrevout=%u nTimeTx=%u hashProof=%s\n",
-                           nModifierPrint, nTimeBlockFrom, nTxPrevOffset, txPrev.nTime, prevout.n, nTimeTx,
-                           hashProofOfStake.GetHex().c_str());
-    }
+    if (fDebug && !fPrintProofOfStake) LogKernel("pass");
     return true;
 }
 

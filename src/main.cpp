@@ -3,6 +3,8 @@
 
 #include "main.h"
 
+#include "main_orphans.h"
+
 #include "alert.h"
 #include "blockfile.h"
 #include "checkpoints.h"
@@ -525,15 +527,7 @@ void CBlock::UpdateTime(const CBlockIndex* pindexPrev)
     nTime = static_cast<uint32_t>(std::max(static_cast<int64_t>(nTime), GetAdjustedTime()));
 }
 
-uint256 WantedByOrphan(const CBlock* pblockOrphan)
-{
-    // Orphans are keyed by id and each points at its parent, so the walk ends:
-    // a cycle would need a block whose id is an ancestor's parent hash.
-    std::map<uint256, CBlock*>::const_iterator it;
-    while ((it = mapOrphanBlocks.find(pblockOrphan->hashPrevBlock)) != mapOrphanBlocks.end())
-        pblockOrphan = it->second;
-    return pblockOrphan->hashPrevBlock;
-}
+uint256 WantedByOrphan(const CBlock* pblockOrphan) { return GetOrphanRoot(pblockOrphan)->hashPrevBlock; }
 
 // ---------------------------------------------------------------------------
 // Memory pool

@@ -40,7 +40,7 @@ uint64_t OwnTrustLow64(const CBlockIndex* pindex)
 {
     uint256 nTrust = pindex->nCumulativeTrust;
     if (pindex->pprev) nTrust -= pindex->pprev->nCumulativeTrust;
-    return nTrust.GetLow64();
+    return nTrust.Low64();
 }
 
 std::string TrustText(const uint256& nTrust) { return CBigNum(nTrust).ToString(); }
@@ -100,7 +100,7 @@ uint256 CBlock::BuildMerkleTree() const
 
 unsigned int CBlock::GetStakeEntropyBit() const
 {
-    unsigned int nEntropyBit = static_cast<unsigned int>(GetHash().GetLow64() & 1);
+    unsigned int nEntropyBit = static_cast<unsigned int>(GetHash().Low64() & 1);
     if (fDebug && GetBoolArg("-printstakemodifier"))
         OutputDebugStringF("GetStakeEntropyBit: hashBlock=%s nEntropyBit=%u\n", GetHash().GetHex().c_str(),
                            nEntropyBit);
@@ -742,11 +742,7 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock)
         CBlock* pblockOrphan = AddOrphanBlock(*pblock);
         LimitOrphanBlocks(MAX_ORPHAN_BLOCKS, MAX_ORPHAN_BLOCKS_BYTES, hash);
         if (pfrom) {
-            const CBlock* pblockRoot = pblockOrphan;
-            std::map<uint256, CBlock*>::const_iterator it;
-            while ((it = mapOrphanBlocks.find(pblockRoot->hashPrevBlock)) != mapOrphanBlocks.end())
-                pblockRoot = it->second;
-            pfrom->PushGetBlocks(pindexBest, pblockRoot->GetHash());
+            pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(pblockOrphan)->GetHash());
             if (!IsInitialBlockDownload()) pfrom->AskFor(CInv(INV_BLOCK, WantedByOrphan(pblockOrphan)));
         }
         return true;

@@ -70,6 +70,16 @@ static uint64_t BlockBytes(const CBlock& block)
 
 uint64_t OrphanBlocksBytes() { return nOrphanBlocksBytes; }
 
+const CBlock* GetOrphanRoot(const CBlock* pblockOrphan)
+{
+    // Orphans are keyed by id and each points at its parent, so the walk ends:
+    // a cycle would need a block whose id is an ancestor's parent hash.
+    std::map<uint256, CBlock*>::const_iterator it;
+    while ((it = mapOrphanBlocks.find(pblockOrphan->hashPrevBlock)) != mapOrphanBlocks.end())
+        pblockOrphan = it->second;
+    return pblockOrphan;
+}
+
 CBlock* AddOrphanBlock(const CBlock& block)
 {
     CBlock* pblockCopy = new CBlock(block);

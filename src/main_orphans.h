@@ -56,6 +56,10 @@ void EraseOrphanBlock(const uint256& hash);
  *  Needs cs_main. */
 unsigned int LimitOrphanBlocks(unsigned int nMaxCount, uint64_t nMaxBytes, const uint256& hashKeep);
 
+/** The oldest held orphan that pblockOrphan descends from through held orphans
+ *  (pblockOrphan itself when its parent is not held). Needs cs_main. */
+const CBlock* GetOrphanRoot(const CBlock* pblockOrphan);
+
 /** Serialized bytes of the held orphan blocks. Needs cs_main. */
 uint64_t OrphanBlocksBytes();
 

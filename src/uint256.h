@@ -202,9 +202,6 @@ public:
     friend bool operator!=(const base_uint& a, const base_uint& b) { return !(a == b); }
     friend bool operator==(const base_uint& a, uint64_t b) { return a.EqualTo(b); }
     friend bool operator!=(const base_uint& a, uint64_t b) { return !a.EqualTo(b); }
-    /** The lowest 64 bits. */
-    uint64_t GetLow64() const { return words[0] | (static_cast<uint64_t>(words[1]) << 32); }
-
     friend bool operator<(const base_uint& a, const base_uint& b) { return a.CompareTo(b) < 0; }
     friend bool operator<=(const base_uint& a, const base_uint& b) { return a.CompareTo(b) <= 0; }
     friend bool operator>(const base_uint& a, const base_uint& b) { return a.CompareTo(b) > 0; }

@@ -185,11 +185,8 @@ int OutputDebugStringF(const char* pszFormat, ...)
     if (!fileout && !OpenDebugLog()) return 0;
 
     if (fLogTimestamps && fStartedNewLine) {
-        char pszTime[200];
-        time_t nTime = (time_t)GetTime();
-        struct tm tmTime;
-        gmtime_r(&nTime, &tmTime);
-        if (strftime(pszTime, sizeof(pszTime), "%x %H:%M:%S", &tmTime) > 0) fprintf(fileout, "%s ", pszTime);
+        const std::string strTime = DateTimeStrFormat("%x %H:%M:%S", GetTime());
+        if (!strTime.empty()) fprintf(fileout, "%s ", strTime.c_str());
     }
     size_t nLen = strlen(pszFormat);
     fStartedNewLine = nLen > 0 && pszFormat[nLen - 1] == '\n';
@@ -663,6 +660,40 @@ bool IsPaddedEnd(const char* p, int nPad, int (*decode)(unsigned char))
     return decode((unsigned char)*p) < 0;
 }
 
+// Decodes digits of nBits bits each (6 in base 64, 5 in base 32) up to the first
+// byte outside the alphabet. A whole group is vnPadNeeded.size() digits; after k
+// digits of a last group, vnPadNeeded[k] "=" must follow (-1: no padding can end
+// the text there), and the bits left over must be zero.
+std::vector<unsigned char> DecodeDigits(const char* p, bool* pfInvalid, int (*decode)(unsigned char), int nBits,
+                                        const std::vector<int>& vnPadNeeded)
+{
+    if (pfInvalid) *pfInvalid = false;
+    std::vector<unsigned char> vchRet;
+    vchRet.reserve(strlen(p) * nBits / 8);
+
+    uint32_t nAcc = 0; // the bits not yet written, at most 7 between digits
+    int nAccBits = 0;
+    size_t nDigits = 0;
+    for (int dec; (dec = decode((unsigned char)*p)) >= 0; p++, nDigits++) {
+        nAcc = nAcc << nBits | static_cast<uint32_t>(dec);
+        nAccBits += nBits;
+        if (nAccBits >= 8) {
+            nAccBits -= 8;
+            vchRet.push_back(static_cast<unsigned char>(nAcc >> nAccBits));
+            nAcc &= (1u << nAccBits) - 1;
+        }
+    }
+
+    if (pfInvalid) {
+        const int nPad = vnPadNeeded[nDigits % vnPadNeeded.size()];
+        if (nPad < 0)
+            *pfInvalid = true;
+        else if (nPad > 0)
+            *pfInvalid = nAcc != 0 || !IsPaddedEnd(p, nPad, decode);
+    }
+    return vchRet;
+}
+
 } // namespace
 
 std::string EncodeBase64(const unsigned char* pch, size_t len)
@@ -694,53 +725,8 @@ std::string EncodeBase64(const std::string& str) { return EncodeBase64((const un
 
 std::vector<unsigned char> DecodeBase64(const char* p, bool* pfInvalid)
 {
-    if (pfInvalid) *pfInvalid = false;
-    std::vector<unsigned char> vchRet;
-    vchRet.reserve(strlen(p) * 3 / 4);
-
-    int mode = 0;
-    int left = 0;
-    for (;; p++) {
-        int dec = Decode64((unsigned char)*p);
-        if (dec == -1) break;
-        switch (mode) {
-        case 0:
-            left = dec;
-            mode = 1;
-            break;
-        case 1:
-            vchRet.push_back((unsigned char)((left << 2) | (dec >> 4)));
-            left = dec & 15;
-            mode = 2;
-            break;
-        case 2:
-            vchRet.push_back((unsigned char)((left << 4) | (dec >> 2)));
-            left = dec & 3;
-            mode = 3;
-            break;
-        case 3:
-            vchRet.push_back((unsigned char)((left << 6) | dec));
-            mode = 0;
-            break;
-        }
-    }
-
-    if (pfInvalid) {
-        switch (mode) {
-        case 0: // a whole number of groups: what follows does not matter
-            break;
-        case 1: // a lone character carries less than a byte
-            *pfInvalid = true;
-            break;
-        case 2:
-            *pfInvalid = left != 0 || !IsPaddedEnd(p, 2, Decode64);
-            break;
-        case 3:
-            *pfInvalid = left != 0 || !IsPaddedEnd(p, 1, Decode64);
-            break;
-        }
-    }
-    return vchRet;
+    static const std::vector<int> vnPadNeeded = {0, -1, 2, 1};
+    return DecodeDigits(p, pfInvalid, Decode64, 6, vnPadNeeded);
 }
 
 std::string DecodeBase64(const std::string& str)
@@ -772,65 +758,8 @@ std::string EncodeBase32(const std::string& str) { return EncodeBase32((const un
 
 std::vector<unsigned char> DecodeBase32(const char* p, bool* pfInvalid)
 {
-    if (pfInvalid) *pfInvalid = false;
-    std::vector<unsigned char> vchRet;
-    vchRet.reserve(strlen(p) * 5 / 8);
-
-    int mode = 0;
-    int left = 0;
-    for (;; p++) {
-        int dec = Decode32((unsigned char)*p);
-        if (dec == -1) break;
-        switch (mode) {
-        case 0:
-            left = dec;
-            mode = 1;
-            break;
-        case 1:
-            vchRet.push_back((unsigned char)((left << 3) | (dec >> 2)));
-            left = dec & 3;
-            mode = 2;
-            break;
-        case 2:
-            left = left << 5 | dec;
-            mode = 3;
-            break;
-        case 3:
-            vchRet.push_back((unsigned char)((left << 1) | (dec >> 4)));
-            left = dec & 15;
-            mode = 4;
-            break;
-        case 4:
-            vchRet.push_back((unsigned char)((left << 4) | (dec >> 1)));
-            left = dec & 1;
-            mode = 5;
-            break;
-        case 5:
-            left = left << 5 | dec;
-            mode = 6;
-            break;
-        case 6:
-            vchRet.push_back((unsigned char)((left << 2) | (dec >> 3)));
-            left = dec & 7;
-            mode = 7;
-            break;
-        case 7:
-            vchRet.push_back((unsigned char)((left << 5) | dec));
-            mode = 0;
-            break;
-        }
-    }
-
-    if (pfInvalid) {
-        // "=" needed after a stop in each state; -1 where no padding can end the text.
-        static const int nPadNeeded[8] = {0, -1, 6, -1, 4, 3, -1, 1};
-        int nPad = nPadNeeded[mode];
-        if (nPad < 0)
-            *pfInvalid = true;
-        else if (nPad > 0)
-            *pfInvalid = left != 0 || !IsPaddedEnd(p, nPad, Decode32);
-    }
-    return vchRet;
+    static const std::vector<int> vnPadNeeded = {0, -1, 6, -1, 4, 3, -1, 1};
+    return DecodeDigits(p, pfInvalid, Decode32, 5, vnPadNeeded);
 }
 
 std::string DecodeBase32(const std::string& str)
