@@ -2,6 +2,7 @@
 // Distributed under the MIT software license.
 #include "checkpoints.h"
 
+#include "endpoints.h"
 #include "hash.h"
 #include "key.h"
 #include "main.h"
@@ -101,10 +102,10 @@ uint256 hashInvalidCheckpoint = 0;
 
 int CheckpointsMode = Checkpoints::CP_STRICT;
 
-// The checkpoint master's public key. Its private half is held by the master
-// node alone and given to it with "-checkpointkey".
-std::string CSyncCheckpoint::strMasterPubKey =
-    "04e209d07c9b5c2f10b7606d44a78dc8e9c98e64dc8e38cfa859b6cbf59a4ae8d73e58826792036f452cc0e64351f77fc51aa17f586c21ff542b081407aaccb7c0";
+// The checkpoint master's public key (the same on both networks, see
+// endpoints.cpp). Its private half is held by the master node alone and given
+// to it with "-checkpointkey".
+std::string CSyncCheckpoint::strMasterPubKey = GetEndpointSetting(ENDPOINT_CHECKPOINT_PUBKEY).pszMain;
 std::string CSyncCheckpoint::strMasterPrivKey;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "base58.h"
 #include "blockfile.h"
 #include "checkpoints.h"
+#include "endpoints.h"
 #include "kernel.h"
 #include "key.h"
 #include "main_orphans.h"
@@ -67,8 +68,8 @@ void RunBlockNotify(void* parg)
 
 const std::string& GetDevFundAddress()
 {
-    static const std::string strMain = "EJZqeMQtfV12Ui8iJZc7qvXYsAZgfevVJw";
-    static const std::string strTest = "eRbdS3TsRNi923TYVCXTVQAuucitFMqr8y";
+    static const std::string strMain = GetEndpointSetting(ENDPOINT_DEVFUND_ADDRESS).pszMain;
+    static const std::string strTest = GetEndpointSetting(ENDPOINT_DEVFUND_ADDRESS).pszTest;
     return fTestNet ? strTest : strMain;
 }
 
