@@ -928,6 +928,28 @@ public:
     virtual void StakeForCharity() {}
     /** Logs the wallet's view of the block's generated transactions. */
     virtual void PrintWallet(const CBlock& block) { (void)block; }
+
+    // What the peer-to-peer node asks of a wallet.
+
+    /** Counts a peer's request for hash when the wallet keeps a request count
+     *  for it (a payment it committed, a block it staked). */
+    virtual void Inventory(const uint256& hash) { (void)hash; }
+    /** Whether the wallet holds transaction hashTx; fFromMe then tells whether
+     *  the wallet itself sent it. */
+    virtual bool GetTransactionFromMe(const uint256& hashTx, bool& fFromMe) const
+    {
+        (void)hashTx;
+        fFromMe = false;
+        return false;
+    }
+    /** A public key from the key pool (fAllowReuse: the default key when the
+     *  pool is empty); false when none can be given. */
+    virtual bool GetKeyFromPool(CPubKey& key, bool fAllowReuse)
+    {
+        (void)key;
+        (void)fAllowReuse;
+        return false;
+    }
 };
 
 /** The main wallet; null until the wallet is loaded. */
