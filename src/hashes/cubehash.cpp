@@ -51,13 +51,6 @@ constexpr CubeHashIv MakeIv()
 
 constexpr CubeHashIv CUBEHASH512_IV = MakeIv();
 
-inline uint32_t ReadLE32(const unsigned char* p)
-{
-    uint32_t x;
-    std::memcpy(&x, p, 4);
-    return x;
-}
-
 // Portable path: nBlocks whole blocks from data, then nFinal further rounds
 // (0 while absorbing, 160 for the finish, where data is the padded block).
 void TransformPortable(uint32_t state[32], const unsigned char* data, size_t nBlocks, uint32_t nFinal)
@@ -65,7 +58,7 @@ void TransformPortable(uint32_t state[32], const unsigned char* data, size_t nBl
     uint32_t x[32];
     std::memcpy(x, state, sizeof(x));
     for (size_t b = 0; b < nBlocks; b++, data += CUBEHASH_BLOCK) {
-        for (int i = 0; i < 8; i++) x[i] ^= ReadLE32(data + 4 * i);
+        for (int i = 0; i < 8; i++) x[i] ^= SphLoadLe32(data + 4 * i);
         for (uint32_t r = 0; r < CUBEHASH_ROUNDS; r += 2) DoubleRound(x);
     }
     if (nFinal) {
@@ -182,6 +175,6 @@ void sph_cubehash512_close(sph_cubehash512_state* cc, void* dst)
     std::memset(cc->buf + cc->nBuf + 1, 0, CUBEHASH_BLOCK - 1 - cc->nBuf);
     Transform(cc, cc->buf, 1, 10 * CUBEHASH_ROUNDS);
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) std::memcpy(out + 4 * i, &cc->x[i], 4);
+    for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, cc->x[i]);
     sph_cubehash512_init(cc);
 }

@@ -467,17 +467,10 @@ void sph_hamsi512_close(sph_hamsi512_state* cc, void* dst)
     std::memset(cc->partial + cc->nPartial + 1, 0, 7 - cc->nPartial);
     Compress(cc, cc->partial, 1, kAlpha, 6);
     unsigned char tail[8];
-    const uint64_t nBits = cc->nBytes << 3;
-    for (int i = 0; i < 8; i++) tail[i] = (unsigned char)(nBits >> (56 - 8 * i));
+    SphStoreBe64(tail, cc->nBytes << 3);
     Compress(cc, tail, 1, kAlphaFinal, 12);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) {
-        const uint32_t v = cc->h[i];
-        out[4 * i] = (unsigned char)(v >> 24);
-        out[4 * i + 1] = (unsigned char)(v >> 16);
-        out[4 * i + 2] = (unsigned char)(v >> 8);
-        out[4 * i + 3] = (unsigned char)v;
-    }
+    for (int i = 0; i < 16; i++) SphStoreBe32(out + 4 * i, cc->h[i]);
     sph_hamsi512_init(cc);
 }

@@ -231,13 +231,6 @@ constexpr JhIv MakeIv()
 
 constexpr JhIv JH512_IV = MakeIv();
 
-inline uint64_t ReadLE64(const unsigned char* p)
-{
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    return x;
-}
-
 // F8 on nBlocks consecutive blocks: the block enters the first half of the state
 // before E8 and the second half after it.
 void CompressPortable(uint64_t state[16], const unsigned char* data, size_t nBlocks)
@@ -246,7 +239,7 @@ void CompressPortable(uint64_t state[16], const unsigned char* data, size_t nBlo
     std::memcpy(h, state, sizeof(h));
     for (size_t b = 0; b < nBlocks; b++, data += JH_BLOCK) {
         uint64_t m[8];
-        for (int i = 0; i < 8; i++) m[i] = ReadLE64(data + 8 * i);
+        for (int i = 0; i < 8; i++) m[i] = SphLoadLe64(data + 8 * i);
         for (int i = 0; i < 8; i++) h[i] ^= m[i];
         E8Portable(h);
         for (int i = 0; i < 8; i++) h[8 + i] ^= m[i];
@@ -381,13 +374,10 @@ void sph_jh512_close(sph_jh512_state* cc, void* dst)
     size_t nPad = cc->nBuf ? 2 * JH_BLOCK : JH_BLOCK;
     std::memcpy(pad, cc->buf, cc->nBuf);
     pad[cc->nBuf] = 0x80;
-    uint64_t nBitsHigh = cc->nBytes >> 61;
-    uint64_t nBitsLow = cc->nBytes << 3;
-    for (int i = 0; i < 8; i++) {
-        pad[nPad - 16 + i] = (unsigned char)(nBitsHigh >> (56 - 8 * i));
-        pad[nPad - 8 + i] = (unsigned char)(nBitsLow >> (56 - 8 * i));
-    }
+    SphStoreBe64(pad + nPad - 16, cc->nBytes >> 61);
+    SphStoreBe64(pad + nPad - 8, cc->nBytes << 3);
     Compress(cc, pad, nPad / JH_BLOCK);
-    std::memcpy(dst, cc->h + 8, SPH_DIGEST_SIZE);
+    unsigned char* out = static_cast<unsigned char*>(dst);
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, cc->h[8 + i]);
     sph_jh512_init(cc);
 }

@@ -103,13 +103,6 @@ inline void Times2(W a[8])
     a[0] = t;
 }
 
-inline uint32_t ReadBE32(const unsigned char* p)
-{
-    uint32_t x;
-    std::memcpy(&x, p, 4);
-    return __builtin_bswap32(x);
-}
-
 // The message injection for five lanes: mix the lanes with each other, then add
 // the block times 2^j to lane j.
 void MessageInjection(uint32_t v[LUFFA_LANES][8], const uint32_t block[8])
@@ -170,7 +163,7 @@ void RoundsPortable(uint32_t state[8][8], const unsigned char* data, size_t nBlo
     for (size_t b = 0; b < nBlocks; b++) {
         uint32_t m[8] = {};
         if (data) {
-            for (int i = 0; i < 8; i++) m[i] = ReadBE32(data + 4 * i);
+            for (int i = 0; i < 8; i++) m[i] = SphLoadBe32(data + 4 * i);
             data += LUFFA_BLOCK;
         }
         MessageInjection(v, m);
@@ -187,9 +180,8 @@ void FinalPortable(uint32_t state[8][8], const unsigned char* pad, unsigned char
     for (int half = 0; half < 2; half++) {
         RoundsPortable(state, nullptr, 1);
         for (int i = 0; i < 8; i++) {
-            uint32_t z = state[i][0] ^ state[i][1] ^ state[i][2] ^ state[i][3] ^ state[i][4];
-            z = __builtin_bswap32(z);
-            std::memcpy(out + 32 * half + 4 * i, &z, 4);
+            const uint32_t z = state[i][0] ^ state[i][1] ^ state[i][2] ^ state[i][3] ^ state[i][4];
+            SphStoreBe32(out + 32 * half + 4 * i, z);
         }
     }
 }
@@ -254,7 +246,7 @@ __attribute__((target("avx2"))) inline void RoundAvx2(LuffaVec a[8], const unsig
     for (int i = 0; i < 8; i++) a[i] ^= t[i];
 
     if (data) {
-        for (int i = 0; i < 8; i++) t[i] = FromM256(_mm256_set1_epi32((int)ReadBE32(data + 4 * i)));
+        for (int i = 0; i < 8; i++) t[i] = FromM256(_mm256_set1_epi32((int)SphLoadBe32(data + 4 * i)));
         DoubleFromLane<1>(t);
         DoubleFromLane<2>(t);
         DoubleFromLane<3>(t);
@@ -294,8 +286,7 @@ __attribute__((target("avx2"))) void FinalAvx2(uint32_t state[8][8], const unsig
     for (int half = 0; half < 2; half++) {
         RoundAvx2(a, nullptr);
         for (int i = 0; i < 8; i++) {
-            uint32_t z = __builtin_bswap32((uint32_t)_mm256_cvtsi256_si32(ToM256(LaneSum(a[i]))));
-            std::memcpy(out + 32 * half + 4 * i, &z, 4);
+            SphStoreBe32(out + 32 * half + 4 * i, (uint32_t)_mm256_cvtsi256_si32(ToM256(LaneSum(a[i]))));
         }
     }
 }

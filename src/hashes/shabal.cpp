@@ -82,14 +82,7 @@ constexpr ShabalWords SHABAL_IV = MakeShabalIv();
 
 inline void LoadBlock(uint32_t m[16], const unsigned char* p)
 {
-    for (int i = 0; i < 16; i++) {
-        uint32_t v;
-        std::memcpy(&v, p + 4 * i, 4);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        v = __builtin_bswap32(v);
-#endif
-        m[i] = v;
-    }
+    for (int i = 0; i < 16; i++) m[i] = SphLoadLe32(p + 4 * i);
 }
 
 void ShabalCompress(sph_shabal512_state* cc, const unsigned char* p, size_t nBlocks)
@@ -160,12 +153,6 @@ void sph_shabal512_close(sph_shabal512_state* cc, void* dst)
     for (int r = 0; r < 4; r++) ShabalRound(s, m, cc->W);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) {
-        uint32_t v = s.C[i];
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        v = __builtin_bswap32(v);
-#endif
-        std::memcpy(out + 4 * i, &v, 4);
-    }
+    for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, s.C[i]);
     sph_shabal512_init(cc);
 }

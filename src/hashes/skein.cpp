@@ -106,29 +106,11 @@ constexpr SkeinIv MakeSkeinIv()
 
 constexpr SkeinIv SKEIN_IV = MakeSkeinIv();
 
-inline uint64_t LoadLe64(const unsigned char* p)
-{
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    return v;
-}
-
-inline void StoreLe64(unsigned char* p, uint64_t v)
-{
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    std::memcpy(p, &v, 8);
-}
-
 // Compresses one 64-byte message block; nPosition counts message bytes up to its end.
 inline void SkeinMessageBlock(uint64_t h[8], const unsigned char* p, uint64_t nPosition, uint64_t t1)
 {
     uint64_t m[8];
-    for (int i = 0; i < 8; i++) m[i] = LoadLe64(p + 8 * i);
+    for (int i = 0; i < 8; i++) m[i] = SphLoadLe64(p + 8 * i);
     SkeinUbi(h, m, nPosition, SKEIN_T1_TYPE_MSG | t1);
 }
 
@@ -180,6 +162,6 @@ void sph_skein512_close(sph_skein512_state* cc, void* dst)
     SkeinUbi(cc->h, counter, 8, SKEIN_T1_TYPE_OUT | SKEIN_T1_FIRST | SKEIN_T1_FINAL);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 8; i++) StoreLe64(out + 8 * i, cc->h[i]);
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, cc->h[i]);
     sph_skein512_init(cc);
 }

@@ -33,6 +33,66 @@ struct SphHashFunction {
     void (*Close)(void* cc, void* dst);
 };
 
+// Byte-order helpers for the compression functions: word loads and stores at any
+// alignment, in the byte order the function's definition names. Each compiles to
+// one load or store, with a byte swap where the host order differs.
+
+namespace sph_detail {
+constexpr bool fHostLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+} // namespace sph_detail
+
+inline uint32_t SphLoadLe32(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return sph_detail::fHostLittleEndian ? v : __builtin_bswap32(v);
+}
+
+inline uint64_t SphLoadLe64(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return sph_detail::fHostLittleEndian ? v : __builtin_bswap64(v);
+}
+
+inline uint32_t SphLoadBe32(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return sph_detail::fHostLittleEndian ? __builtin_bswap32(v) : v;
+}
+
+inline uint64_t SphLoadBe64(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return sph_detail::fHostLittleEndian ? __builtin_bswap64(v) : v;
+}
+
+inline void SphStoreLe32(unsigned char* p, uint32_t v)
+{
+    if (!sph_detail::fHostLittleEndian) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+inline void SphStoreLe64(unsigned char* p, uint64_t v)
+{
+    if (!sph_detail::fHostLittleEndian) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+inline void SphStoreBe32(unsigned char* p, uint32_t v)
+{
+    if (sph_detail::fHostLittleEndian) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+inline void SphStoreBe64(unsigned char* p, uint64_t v)
+{
+    if (sph_detail::fHostLittleEndian) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
 /** The block buffering the block-oriented functions share: completes the buffered
  *  block first, then compresses whole blocks straight from the input, and keeps the
  *  rest in buf. fnCompress(const unsigned char* pBlock) runs once per complete block,
