@@ -9,6 +9,7 @@ namespace {
 
 const uint32_t CUBEHASH_ROUNDS = 16;
 const uint32_t CUBEHASH_BLOCK = 32;
+static_assert(sizeof(sph_cubehash512_state::buf) == CUBEHASH_BLOCK, "the buffer holds one block");
 
 constexpr uint32_t Rotl32(uint32_t x, unsigned n) { return (x << n) | (x >> (32 - n)); }
 
@@ -138,41 +139,20 @@ inline void Transform(sph_cubehash512_state* cc, const unsigned char* data, size
 void sph_cubehash512_init(sph_cubehash512_state* cc)
 {
     std::memcpy(cc->x, CUBEHASH512_IV.x, sizeof(cc->x));
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_cubehash512(sph_cubehash512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuf) {
-        size_t n = CUBEHASH_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < CUBEHASH_BLOCK) return;
-        Transform(cc, cc->buf, 1, 0);
-        cc->nBuf = 0;
-    }
-    if (len >= CUBEHASH_BLOCK) {
-        size_t nBlocks = len / CUBEHASH_BLOCK;
-        Transform(cc, p, nBlocks, 0);
-        p += nBlocks * CUBEHASH_BLOCK;
-        len -= nBlocks * CUBEHASH_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Transform(cc, p, nBlocks, 0); });
 }
 
 void sph_cubehash512_close(sph_cubehash512_state* cc, void* dst)
 {
-    cc->buf[cc->nBuf] = 0x80;
-    std::memset(cc->buf + cc->nBuf + 1, 0, CUBEHASH_BLOCK - 1 - cc->nBuf);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, CUBEHASH_BLOCK - 1 - cc->nBuffered);
     Transform(cc, cc->buf, 1, 10 * CUBEHASH_ROUNDS);
     unsigned char* out = static_cast<unsigned char*>(dst);
     for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, cc->x[i]);

@@ -210,36 +210,21 @@ void sph_fugue512_init(sph_fugue512_state* cc)
     std::memcpy(cc->S + 20, kFugue512Iv, sizeof(kFugue512Iv));
     cc->nBytes = 0;
     cc->nPhase = 0;
-    cc->nPartial = 0;
+    cc->nBuffered = 0;
 }
 
 void sph_fugue512(sph_fugue512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nPartial > 0) {
-        const size_t nTake = (len < 4 - cc->nPartial) ? len : 4 - cc->nPartial;
-        std::memcpy(cc->partial + cc->nPartial, p, nTake);
-        cc->nPartial += uint32_t(nTake);
-        p += nTake;
-        len -= nTake;
-        if (cc->nPartial < 4) return;
-        AbsorbWords(cc, cc->partial, 1);
-        cc->nPartial = 0;
-    }
-    AbsorbWords(cc, p, len / 4);
-    p += len & ~size_t(3);
-    len &= 3;
-    std::memcpy(cc->partial, p, len);
-    cc->nPartial = uint32_t(len);
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nWords) { AbsorbWords(cc, p, nWords); });
 }
 
 void sph_fugue512_close(sph_fugue512_state* cc, void* dst)
 {
-    if (cc->nPartial > 0) {
-        std::memset(cc->partial + cc->nPartial, 0, 4 - cc->nPartial);
-        AbsorbWords(cc, cc->partial, 1);
+    if (cc->nBuffered > 0) {
+        std::memset(cc->buf + cc->nBuffered, 0, 4 - cc->nBuffered);
+        AbsorbWords(cc, cc->buf, 1);
     }
     unsigned char tail[8];
     SphStoreBe64(tail, cc->nBytes << 3);

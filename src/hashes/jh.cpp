@@ -18,6 +18,7 @@ namespace {
 
 const int JH_ROUNDS = 42;
 const uint32_t JH_BLOCK = 64;
+static_assert(sizeof(sph_jh512_state::buf) == JH_BLOCK, "the buffer holds one block");
 
 constexpr uint8_t JH_S[2][16] = {
     {9, 0, 4, 11, 13, 12, 3, 15, 1, 10, 2, 6, 7, 5, 8, 14},
@@ -334,36 +335,15 @@ void sph_jh512_init(sph_jh512_state* cc)
 {
     std::memcpy(cc->h, JH512_IV.h, sizeof(cc->h));
     cc->nBytes = 0;
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_jh512(sph_jh512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nBuf) {
-        size_t n = JH_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < JH_BLOCK) return;
-        Compress(cc, cc->buf, 1);
-        cc->nBuf = 0;
-    }
-    if (len >= JH_BLOCK) {
-        size_t nBlocks = len / JH_BLOCK;
-        Compress(cc, p, nBlocks);
-        p += nBlocks * JH_BLOCK;
-        len -= nBlocks * JH_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Compress(cc, p, nBlocks); });
 }
 
 void sph_jh512_close(sph_jh512_state* cc, void* dst)
@@ -371,9 +351,9 @@ void sph_jh512_close(sph_jh512_state* cc, void* dst)
     // A 1 bit, zeros, and the 128-bit big-endian bit length; the padding is at
     // least one block, so a partial block takes a second one.
     unsigned char pad[2 * JH_BLOCK] = {};
-    size_t nPad = cc->nBuf ? 2 * JH_BLOCK : JH_BLOCK;
-    std::memcpy(pad, cc->buf, cc->nBuf);
-    pad[cc->nBuf] = 0x80;
+    size_t nPad = cc->nBuffered ? 2 * JH_BLOCK : JH_BLOCK;
+    std::memcpy(pad, cc->buf, cc->nBuffered);
+    pad[cc->nBuffered] = 0x80;
     SphStoreBe64(pad + nPad - 16, cc->nBytes >> 61);
     SphStoreBe64(pad + nPad - 8, cc->nBytes << 3);
     Compress(cc, pad, nPad / JH_BLOCK);

@@ -7,6 +7,7 @@
 namespace {
 
 const size_t KECCAK512_RATE = 72;
+static_assert(sizeof(sph_keccak512_state::buf) == KECCAK512_RATE, "the buffer holds one block");
 
 // Round constant of round ir: bit 2^j - 1 is output 7 * ir + j of the LFSR
 // x^8 + x^6 + x^5 + x^4 + 1 started at 1.

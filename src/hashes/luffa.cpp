@@ -10,6 +10,7 @@ namespace {
 const int LUFFA_LANES = 5;
 const int LUFFA_STEPS = 8;
 const uint32_t LUFFA_BLOCK = 32;
+static_assert(sizeof(sph_luffa512_state::buf) == LUFFA_BLOCK, "the buffer holds one block");
 
 const uint32_t LUFFA_IV[LUFFA_LANES][8] = {
     {0x6d251e69, 0x44b051e0, 0x4eaa6fb4, 0xdbf78465, 0x6e292011, 0x90152df4, 0xee058139, 0xdef610bb},
@@ -306,41 +307,20 @@ void sph_luffa512_init(sph_luffa512_state* cc)
     std::memset(cc->v, 0, sizeof(cc->v));
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < LUFFA_LANES; j++) cc->v[i][j] = LUFFA_IV[j][i];
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_luffa512(sph_luffa512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuf) {
-        size_t n = LUFFA_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < LUFFA_BLOCK) return;
-        Rounds(cc, cc->buf, 1);
-        cc->nBuf = 0;
-    }
-    if (len >= LUFFA_BLOCK) {
-        size_t nBlocks = len / LUFFA_BLOCK;
-        Rounds(cc, p, nBlocks);
-        p += nBlocks * LUFFA_BLOCK;
-        len -= nBlocks * LUFFA_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Rounds(cc, p, nBlocks); });
 }
 
 void sph_luffa512_close(sph_luffa512_state* cc, void* dst)
 {
-    cc->buf[cc->nBuf] = 0x80;
-    std::memset(cc->buf + cc->nBuf + 1, 0, LUFFA_BLOCK - 1 - cc->nBuf);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, LUFFA_BLOCK - 1 - cc->nBuffered);
     unsigned char* out = static_cast<unsigned char*>(dst);
     if (cc->fAvx2)
         FinalAvx2(cc->v, cc->buf, out);

@@ -112,36 +112,19 @@ void sph_shabal512_init(sph_shabal512_state* cc)
     std::memcpy(cc->B, SHABAL_IV.B, sizeof(cc->B));
     std::memcpy(cc->C, SHABAL_IV.C, sizeof(cc->C));
     cc->W = 1;
-    cc->nBufLen = 0;
+    cc->nBuffered = 0;
 }
 
 void sph_shabal512(sph_shabal512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBufLen) {
-        const size_t nFill = sizeof(cc->buf) - cc->nBufLen;
-        if (len < nFill) {
-            std::memcpy(cc->buf + cc->nBufLen, p, len);
-            cc->nBufLen += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBufLen, p, nFill);
-        ShabalCompress(cc, cc->buf, 1);
-        p += nFill;
-        len -= nFill;
-    }
-    ShabalCompress(cc, p, len / 64);
-    p += len & ~size_t(63);
-    len &= 63;
-    std::memcpy(cc->buf, p, len);
-    cc->nBufLen = len;
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { ShabalCompress(cc, p, nBlocks); });
 }
 
 void sph_shabal512_close(sph_shabal512_state* cc, void* dst)
 {
-    cc->buf[cc->nBufLen] = 0x80;
-    std::memset(cc->buf + cc->nBufLen + 1, 0, sizeof(cc->buf) - cc->nBufLen - 1);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, sizeof(cc->buf) - cc->nBuffered - 1);
     uint32_t m[16];
     LoadBlock(m, cc->buf);
 

@@ -112,32 +112,15 @@ void WhirlpoolCompress(uint64_t h[8], const unsigned char* p, size_t nBlocks)
 void sph_whirlpool_init(sph_whirlpool_state* cc)
 {
     std::memset(cc->h, 0, sizeof(cc->h));
-    cc->nBufLen = 0;
+    cc->nBuffered = 0;
     cc->nBytes = 0;
 }
 
 void sph_whirlpool(sph_whirlpool_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nBufLen) {
-        const size_t nFill = sizeof(cc->buf) - cc->nBufLen;
-        if (len < nFill) {
-            std::memcpy(cc->buf + cc->nBufLen, p, len);
-            cc->nBufLen += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBufLen, p, nFill);
-        WhirlpoolCompress(cc->h, cc->buf, 1);
-        p += nFill;
-        len -= nFill;
-    }
-    WhirlpoolCompress(cc->h, p, len / 64);
-    p += len & ~size_t(63);
-    len &= 63;
-    std::memcpy(cc->buf, p, len);
-    cc->nBufLen = len;
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { WhirlpoolCompress(cc->h, p, nBlocks); });
 }
 
 void sph_whirlpool_close(sph_whirlpool_state* cc, void* dst)
@@ -145,9 +128,9 @@ void sph_whirlpool_close(sph_whirlpool_state* cc, void* dst)
     // The bit length fills the last 32 bytes of the final block. The byte count
     // is 64 bits wide, so the bit length has at most 67 significant bits.
     unsigned char pad[128] = {};
-    std::memcpy(pad, cc->buf, cc->nBufLen);
-    pad[cc->nBufLen] = 0x80;
-    const size_t nPadLen = cc->nBufLen < 32 ? 64 : 128;
+    std::memcpy(pad, cc->buf, cc->nBuffered);
+    pad[cc->nBuffered] = 0x80;
+    const size_t nPadLen = cc->nBuffered < 32 ? 64 : 128;
     pad[nPadLen - 9] = uint8_t(cc->nBytes >> 61);
     SphStoreBe64(pad + nPadLen - 8, cc->nBytes << 3);
     WhirlpoolCompress(cc->h, pad, nPadLen / 64);
