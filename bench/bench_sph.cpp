@@ -1,9 +1,10 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 //
-// Throughput of each 512-bit hash function on 64-byte and 80-byte messages, and
-// of the chained block hash on a header; one thread, items per second are
-// hashes per second.
+// Throughput of each 512-bit hash function on 64-byte and 80-byte messages (the
+// chain's stage input and a header) and on a 1024-byte one (the streaming path
+// over many blocks), and of the chained block hash on a header; one thread,
+// items per second are hashes per second.
 
 #include "hashes/hashsph.h"
 #include "hashes/sph_hash.h"
@@ -57,7 +58,7 @@ int RegisterAll()
     size_t nCount;
     const SphHashFunction* pf = SphHashFunctions(nCount);
     for (size_t i = 0; i < nCount; i++)
-        for (size_t nLen : {64, 80})
+        for (size_t nLen : {64, 80, 1024})
             benchmark::RegisterBenchmark((std::string(pf[i].pszName) + "/" + std::to_string(nLen)).c_str(),
                                          HashMessage, &pf[i], nLen);
     return 0;

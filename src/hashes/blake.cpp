@@ -35,19 +35,6 @@ constexpr uint8_t BLAKE_SIGMA[10][16] = {
 
 inline uint64_t Rotr64(uint64_t x, unsigned n) { return (x >> n) | (x << (64 - n)); }
 
-inline uint64_t ReadBE64(const unsigned char* p)
-{
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    return __builtin_bswap64(x);
-}
-
-inline void WriteBE64(unsigned char* p, uint64_t x)
-{
-    x = __builtin_bswap64(x);
-    std::memcpy(p, &x, 8);
-}
-
 // G mixes one column or diagonal with message words i and i+1 of the round's permutation.
 #define BLAKE_G(r, a, b, c, d, i)                                                                    \
     do {                                                                                             \
@@ -78,7 +65,7 @@ inline void WriteBE64(unsigned char* p, uint64_t x)
 void Compress(uint64_t h[8], const unsigned char* block, uint64_t t0, uint64_t t1)
 {
     uint64_t m[16];
-    for (int i = 0; i < 16; i++) m[i] = ReadBE64(block + 8 * i);
+    for (int i = 0; i < 16; i++) m[i] = SphLoadBe64(block + 8 * i);
 
     uint64_t v0 = h[0], v1 = h[1], v2 = h[2], v3 = h[3];
     uint64_t v4 = h[4], v5 = h[5], v6 = h[6], v7 = h[7];
@@ -155,8 +142,8 @@ void sph_blake512_close(sph_blake512_state* cc, void* dst)
     if (n < 112) {
         std::memset(b + n + 1, 0, 111 - n);
         b[111] |= 0x01;
-        WriteBE64(b + 112, nHigh);
-        WriteBE64(b + 120, nLow);
+        SphStoreBe64(b + 112, nHigh);
+        SphStoreBe64(b + 120, nLow);
         // A block without message bits counts zero bits.
         Compress(cc->h, b, n == 0 ? 0 : nLow, n == 0 ? 0 : nHigh);
     } else {
@@ -164,12 +151,12 @@ void sph_blake512_close(sph_blake512_state* cc, void* dst)
         Compress(cc->h, b, nLow, nHigh);
         std::memset(b, 0, 111);
         b[111] = 0x01;
-        WriteBE64(b + 112, nHigh);
-        WriteBE64(b + 120, nLow);
+        SphStoreBe64(b + 112, nHigh);
+        SphStoreBe64(b + 120, nLow);
         Compress(cc->h, b, 0, 0);
     }
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 8; i++) WriteBE64(out + 8 * i, cc->h[i]);
+    for (int i = 0; i < 8; i++) SphStoreBe64(out + 8 * i, cc->h[i]);
     sph_blake512_init(cc);
 }

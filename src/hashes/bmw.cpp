@@ -4,9 +4,6 @@
 
 #include <cstring>
 
-// Message words are read with memcpy: they are little-endian, as is the host.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host expected");
-
 namespace {
 
 // Word i holds the bytes 0x80 + 8i .. 0x87 + 8i, most significant first.
@@ -124,7 +121,8 @@ void Compress(uint64_t h[16], const uint64_t m[16])
 void CompressBytes(uint64_t h[16], const unsigned char* block)
 {
     uint64_t m[16];
-    std::memcpy(m, block, sizeof(m));
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; i++) m[i] = SphLoadLe64(block + 8 * i);
     Compress(h, m);
 }
 
@@ -157,7 +155,7 @@ void sph_bmw512_close(sph_bmw512_state* cc, void* dst)
     } else {
         std::memset(b + n + 1, 0, 119 - n);
     }
-    std::memcpy(b + 120, &cc->nBits, 8);
+    SphStoreLe64(b + 120, cc->nBits);
     CompressBytes(cc->h, b);
 
     // The final compression takes the chaining value as its message under a fixed one.
@@ -165,6 +163,7 @@ void sph_bmw512_close(sph_bmw512_state* cc, void* dst)
     for (int i = 0; i < 16; i++) hFinal[i] = 0xAAAAAAAAAAAAAAA0ULL + static_cast<uint64_t>(i);
     Compress(hFinal, cc->h);
 
-    std::memcpy(dst, hFinal + 8, 64);
+    unsigned char* out = static_cast<unsigned char*>(dst);
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, hFinal[8 + i]);
     sph_bmw512_init(cc);
 }

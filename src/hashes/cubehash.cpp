@@ -9,6 +9,7 @@ namespace {
 
 const uint32_t CUBEHASH_ROUNDS = 16;
 const uint32_t CUBEHASH_BLOCK = 32;
+static_assert(sizeof(sph_cubehash512_state::buf) == CUBEHASH_BLOCK, "the buffer holds one block");
 
 constexpr uint32_t Rotl32(uint32_t x, unsigned n) { return (x << n) | (x >> (32 - n)); }
 
@@ -51,13 +52,6 @@ constexpr CubeHashIv MakeIv()
 
 constexpr CubeHashIv CUBEHASH512_IV = MakeIv();
 
-inline uint32_t ReadLE32(const unsigned char* p)
-{
-    uint32_t x;
-    std::memcpy(&x, p, 4);
-    return x;
-}
-
 // Portable path: nBlocks whole blocks from data, then nFinal further rounds
 // (0 while absorbing, 160 for the finish, where data is the padded block).
 void TransformPortable(uint32_t state[32], const unsigned char* data, size_t nBlocks, uint32_t nFinal)
@@ -65,7 +59,7 @@ void TransformPortable(uint32_t state[32], const unsigned char* data, size_t nBl
     uint32_t x[32];
     std::memcpy(x, state, sizeof(x));
     for (size_t b = 0; b < nBlocks; b++, data += CUBEHASH_BLOCK) {
-        for (int i = 0; i < 8; i++) x[i] ^= ReadLE32(data + 4 * i);
+        for (int i = 0; i < 8; i++) x[i] ^= SphLoadLe32(data + 4 * i);
         for (uint32_t r = 0; r < CUBEHASH_ROUNDS; r += 2) DoubleRound(x);
     }
     if (nFinal) {
@@ -145,43 +139,22 @@ inline void Transform(sph_cubehash512_state* cc, const unsigned char* data, size
 void sph_cubehash512_init(sph_cubehash512_state* cc)
 {
     std::memcpy(cc->x, CUBEHASH512_IV.x, sizeof(cc->x));
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_cubehash512(sph_cubehash512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuf) {
-        size_t n = CUBEHASH_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < CUBEHASH_BLOCK) return;
-        Transform(cc, cc->buf, 1, 0);
-        cc->nBuf = 0;
-    }
-    if (len >= CUBEHASH_BLOCK) {
-        size_t nBlocks = len / CUBEHASH_BLOCK;
-        Transform(cc, p, nBlocks, 0);
-        p += nBlocks * CUBEHASH_BLOCK;
-        len -= nBlocks * CUBEHASH_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Transform(cc, p, nBlocks, 0); });
 }
 
 void sph_cubehash512_close(sph_cubehash512_state* cc, void* dst)
 {
-    cc->buf[cc->nBuf] = 0x80;
-    std::memset(cc->buf + cc->nBuf + 1, 0, CUBEHASH_BLOCK - 1 - cc->nBuf);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, CUBEHASH_BLOCK - 1 - cc->nBuffered);
     Transform(cc, cc->buf, 1, 10 * CUBEHASH_ROUNDS);
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) std::memcpy(out + 4 * i, &cc->x[i], 4);
+    for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, cc->x[i]);
     sph_cubehash512_init(cc);
 }

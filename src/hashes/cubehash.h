@@ -12,7 +12,7 @@
 struct sph_cubehash512_state {
     uint32_t x[32];          // the state words x[0..31]
     unsigned char buf[32];   // pending bytes of the current block
-    uint32_t nBuf;           // bytes in buf, 0..31
+    size_t nBuffered;        // bytes in buf, 0..31
     bool fAvx2;              // rounds run on the AVX2 path (chosen at init)
 };
 

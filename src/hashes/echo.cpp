@@ -17,19 +17,6 @@ namespace {
 // sits in row i mod 4 and column i / 4. Columns 0 and 1 start as the chaining
 // value, columns 2 and 3 as the message block.
 
-inline uint32_t Load32Le(const unsigned char* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-inline void Store32Le(unsigned char* p, uint32_t v)
-{
-    p[0] = (unsigned char)v;
-    p[1] = (unsigned char)(v >> 8);
-    p[2] = (unsigned char)(v >> 16);
-    p[3] = (unsigned char)(v >> 24);
-}
-
 // Where BIG.ShiftRows moves word i: row r turns left by r columns.
 constexpr int ShiftedIndex(int i) { return 4 * (((i >> 2) - (i & 3)) & 3) + (i & 3); }
 
@@ -42,7 +29,7 @@ void CompressPortable(uint32_t v[8][4], const unsigned char* pBlock, uint64_t nB
     for (int i = 0; i < 8; i++)
         for (int c = 0; c < 4; c++) {
             w[i][c] = v[i][c];
-            w[8 + i][c] = Load32Le(pBlock + 16 * i + 4 * c);
+            w[8 + i][c] = SphLoadLe32(pBlock + 16 * i + 4 * c);
         }
     static const uint32_t zero[4] = {0, 0, 0, 0};
     uint64_t kLo = nBitsLo, kHi = nBitsHi;
@@ -69,7 +56,7 @@ void CompressPortable(uint32_t v[8][4], const unsigned char* pBlock, uint64_t nB
             }
     }
     for (int i = 0; i < 8; i++)
-        for (int c = 0; c < 4; c++) v[i][c] ^= Load32Le(pBlock + 16 * i + 4 * c) ^ w[i][c] ^ w[8 + i][c];
+        for (int c = 0; c < 4; c++) v[i][c] ^= SphLoadLe32(pBlock + 16 * i + 4 * c) ^ w[i][c] ^ w[8 + i][c];
 }
 
 #ifdef ECHO_HAVE_AESNI
@@ -166,10 +153,8 @@ void sph_echo512_close(sph_echo512_state* cc, void* dst)
     uint64_t nLo = cc->nBitsLo + nTail;
     uint64_t nHi = cc->nBitsHi + (nLo < nTail ? 1 : 0);
     unsigned char length[16];
-    for (int i = 0; i < 8; i++) {
-        length[i] = (unsigned char)(nLo >> (8 * i));
-        length[8 + i] = (unsigned char)(nHi >> (8 * i));
-    }
+    SphStoreLe64(length, nLo);
+    SphStoreLe64(length + 8, nHi);
     if (nTail == 0) nLo = nHi = 0;
 
     size_t n = cc->nBuffered;
@@ -187,6 +172,6 @@ void sph_echo512_close(sph_echo512_state* cc, void* dst)
 
     unsigned char* out = static_cast<unsigned char*>(dst);
     for (int i = 0; i < 4; i++)
-        for (int c = 0; c < 4; c++) Store32Le(out + 16 * i + 4 * c, cc->v[i][c]);
+        for (int c = 0; c < 4; c++) SphStoreLe32(out + 16 * i + 4 * c, cc->v[i][c]);
     sph_echo512_init(cc);
 }

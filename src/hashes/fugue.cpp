@@ -45,19 +45,6 @@ constexpr int Col(int i, int O) { return Mod36(i + O); }
 
 inline uint32_t Rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-inline uint32_t LoadBe32(const unsigned char* p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return __builtin_bswap32(v);
-}
-
-inline void StoreBe32(unsigned char* p, uint32_t v)
-{
-    v = __builtin_bswap32(v);
-    std::memcpy(p, &v, 4);
-}
-
 // SMIX on logical columns 0..3: S-box on all 16 bytes, then the super-mix. Writing
 // U for the substituted bytes (row i, column j), output byte (i, k) is
 //   (M U)[i][(i + k) mod 4]  +  M[(i + k) mod 4][i] * (sum of row i of U without U[i][i]).
@@ -141,20 +128,20 @@ void AbsorbWords(sph_fugue512_state* cc, const unsigned char* p, size_t nWords)
     std::memcpy(S, cc->S, sizeof(S));
     uint32_t nPhase = cc->nPhase;
     for (; nWords > 0 && nPhase != 0; nWords--, p += 4) {
-        if (nPhase == 1) Word<24>(S, LoadBe32(p));
-        else Word<12>(S, LoadBe32(p));
+        if (nPhase == 1) Word<24>(S, SphLoadBe32(p));
+        else Word<12>(S, SphLoadBe32(p));
         nPhase = (nPhase + 1) % 3;
     }
     for (; nWords >= 3; nWords -= 3, p += 12) {
-        Word<0>(S, LoadBe32(p));
-        Word<24>(S, LoadBe32(p + 4));
-        Word<12>(S, LoadBe32(p + 8));
+        Word<0>(S, SphLoadBe32(p));
+        Word<24>(S, SphLoadBe32(p + 4));
+        Word<12>(S, SphLoadBe32(p + 8));
     }
     if (nWords > 0) {
-        Word<0>(S, LoadBe32(p));
+        Word<0>(S, SphLoadBe32(p));
         nPhase = 1;
         if (nWords > 1) {
-            Word<24>(S, LoadBe32(p + 4));
+            Word<24>(S, SphLoadBe32(p + 4));
             nPhase = 2;
         }
     }
@@ -212,7 +199,7 @@ void Finish(const uint32_t* pState, unsigned char* out)
     constexpr int O2 = Mod36(O1 - 35 * 13);
     Xor4<O2>(S, 4, 9, 18, 27);
     const int kOut[16] = {1, 2, 3, 4, 9, 10, 11, 12, 18, 19, 20, 21, 27, 28, 29, 30};
-    for (int i = 0; i < 16; i++) StoreBe32(out + 4 * i, S[Col(kOut[i], O2)]);
+    for (int i = 0; i < 16; i++) SphStoreBe32(out + 4 * i, S[Col(kOut[i], O2)]);
 }
 
 } // namespace
@@ -223,41 +210,24 @@ void sph_fugue512_init(sph_fugue512_state* cc)
     std::memcpy(cc->S + 20, kFugue512Iv, sizeof(kFugue512Iv));
     cc->nBytes = 0;
     cc->nPhase = 0;
-    cc->nPartial = 0;
+    cc->nBuffered = 0;
 }
 
 void sph_fugue512(sph_fugue512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nPartial > 0) {
-        const size_t nTake = (len < 4 - cc->nPartial) ? len : 4 - cc->nPartial;
-        std::memcpy(cc->partial + cc->nPartial, p, nTake);
-        cc->nPartial += uint32_t(nTake);
-        p += nTake;
-        len -= nTake;
-        if (cc->nPartial < 4) return;
-        AbsorbWords(cc, cc->partial, 1);
-        cc->nPartial = 0;
-    }
-    AbsorbWords(cc, p, len / 4);
-    p += len & ~size_t(3);
-    len &= 3;
-    std::memcpy(cc->partial, p, len);
-    cc->nPartial = uint32_t(len);
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nWords) { AbsorbWords(cc, p, nWords); });
 }
 
 void sph_fugue512_close(sph_fugue512_state* cc, void* dst)
 {
-    if (cc->nPartial > 0) {
-        std::memset(cc->partial + cc->nPartial, 0, 4 - cc->nPartial);
-        AbsorbWords(cc, cc->partial, 1);
+    if (cc->nBuffered > 0) {
+        std::memset(cc->buf + cc->nBuffered, 0, 4 - cc->nBuffered);
+        AbsorbWords(cc, cc->buf, 1);
     }
-    const uint64_t nBits = cc->nBytes << 3;
     unsigned char tail[8];
-    StoreBe32(tail, uint32_t(nBits >> 32));
-    StoreBe32(tail + 4, uint32_t(nBits));
+    SphStoreBe64(tail, cc->nBytes << 3);
     AbsorbWords(cc, tail, 2);
 
     unsigned char* out = static_cast<unsigned char*>(dst);

@@ -19,8 +19,8 @@ struct sph_fugue512_state {
     uint32_t S[36];
     uint64_t nBytes;          // message bytes absorbed so far
     uint32_t nPhase;          // words absorbed, modulo 3
-    uint32_t nPartial;        // bytes pending in partial (0..3)
-    unsigned char partial[4]; // start of an incomplete input word
+    size_t nBuffered;         // bytes pending in buf (0..3)
+    unsigned char buf[4];     // start of an incomplete input word
 };
 
 /** Sets cc to the Fugue-512 initial state. */

@@ -38,13 +38,6 @@ struct GroestlTables {
 
 constexpr GroestlTables GROESTL_TABLES{};
 
-inline uint64_t Load64Le(const unsigned char* p)
-{
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; i--) v = (v << 8) | p[i];
-    return v;
-}
-
 inline uint64_t Lookup(int nRow, uint64_t col)
 {
     return GROESTL_TABLES.t[nRow][(col >> (8 * nRow)) & 0xff];
@@ -91,7 +84,7 @@ void CompressPortable(uint64_t* h, const unsigned char* pBlock)
 {
     uint64_t p[16], q[16], p2[16], q2[16];
     for (int j = 0; j < 16; j++) {
-        q[j] = Load64Le(pBlock + 8 * j);
+        q[j] = SphLoadLe64(pBlock + 8 * j);
         p[j] = h[j] ^ q[j];
     }
     for (uint64_t r = 0; r < 14; r += 2) {
@@ -315,13 +308,11 @@ void sph_groestl512_close(sph_groestl512_state* cc, void* dst)
         n = 0;
     }
     std::memset(cc->buf + n, 0, 120 - n);
-    const uint64_t nTotal = cc->nBlocks + 1;
-    for (int i = 0; i < 8; i++) cc->buf[120 + i] = (unsigned char)(nTotal >> (56 - 8 * i));
+    SphStoreBe64(cc->buf + 120, cc->nBlocks + 1);
     Compress(cc, cc->buf);
 
     Output(cc);
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int j = 8; j < 16; j++)
-        for (int i = 0; i < 8; i++) out[8 * (j - 8) + i] = (unsigned char)(cc->h[j] >> (8 * i));
+    for (int j = 8; j < 16; j++) SphStoreLe64(out + 8 * (j - 8), cc->h[j]);
     sph_groestl512_init(cc);
 }

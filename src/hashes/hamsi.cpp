@@ -431,53 +431,29 @@ void sph_hamsi512_init(sph_hamsi512_state* cc)
 {
     std::memcpy(cc->h, kHamsi512Iv, sizeof(kHamsi512Iv));
     cc->nBytes = 0;
-    cc->nPartial = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_hamsi512(sph_hamsi512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nPartial > 0) {
-        const size_t nTake = (len < 8 - cc->nPartial) ? len : 8 - cc->nPartial;
-        std::memcpy(cc->partial + cc->nPartial, p, nTake);
-        cc->nPartial += uint32_t(nTake);
-        p += nTake;
-        len -= nTake;
-        if (cc->nPartial < 8) return;
-        Compress(cc, cc->partial, 1, kAlpha, 6);
-        cc->nPartial = 0;
-    }
-    if (len >= 8) {
-        Compress(cc, p, len / 8, kAlpha, 6);
-        p += len & ~size_t(7);
-        len &= 7;
-    }
-    std::memcpy(cc->partial, p, len);
-    cc->nPartial = uint32_t(len);
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Compress(cc, p, nBlocks, kAlpha, 6); });
 }
 
 void sph_hamsi512_close(sph_hamsi512_state* cc, void* dst)
 {
     // The message ends with a 1 bit and zeros up to the block; the bit length,
     // big-endian, then fills the final block.
-    cc->partial[cc->nPartial] = 0x80;
-    std::memset(cc->partial + cc->nPartial + 1, 0, 7 - cc->nPartial);
-    Compress(cc, cc->partial, 1, kAlpha, 6);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, 7 - cc->nBuffered);
+    Compress(cc, cc->buf, 1, kAlpha, 6);
     unsigned char tail[8];
-    const uint64_t nBits = cc->nBytes << 3;
-    for (int i = 0; i < 8; i++) tail[i] = (unsigned char)(nBits >> (56 - 8 * i));
+    SphStoreBe64(tail, cc->nBytes << 3);
     Compress(cc, tail, 1, kAlphaFinal, 12);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) {
-        const uint32_t v = cc->h[i];
-        out[4 * i] = (unsigned char)(v >> 24);
-        out[4 * i + 1] = (unsigned char)(v >> 16);
-        out[4 * i + 2] = (unsigned char)(v >> 8);
-        out[4 * i + 3] = (unsigned char)v;
-    }
+    for (int i = 0; i < 16; i++) SphStoreBe32(out + 4 * i, cc->h[i]);
     sph_hamsi512_init(cc);
 }

@@ -16,8 +16,8 @@
 struct sph_hamsi512_state {
     uint32_t h[16];           // chaining value
     uint64_t nBytes;          // message bytes absorbed so far
-    uint32_t nPartial;        // bytes pending in partial (0..7)
-    unsigned char partial[8]; // start of an incomplete block
+    size_t nBuffered;         // bytes pending in buf (0..7)
+    unsigned char buf[8];     // start of an incomplete block
     bool fAvx2;               // compress with AVX2, chosen at init
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 const int JH_ROUNDS = 42;
 const uint32_t JH_BLOCK = 64;
+static_assert(sizeof(sph_jh512_state::buf) == JH_BLOCK, "the buffer holds one block");
 
 constexpr uint8_t JH_S[2][16] = {
     {9, 0, 4, 11, 13, 12, 3, 15, 1, 10, 2, 6, 7, 5, 8, 14},
@@ -231,13 +232,6 @@ constexpr JhIv MakeIv()
 
 constexpr JhIv JH512_IV = MakeIv();
 
-inline uint64_t ReadLE64(const unsigned char* p)
-{
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    return x;
-}
-
 // F8 on nBlocks consecutive blocks: the block enters the first half of the state
 // before E8 and the second half after it.
 void CompressPortable(uint64_t state[16], const unsigned char* data, size_t nBlocks)
@@ -246,7 +240,7 @@ void CompressPortable(uint64_t state[16], const unsigned char* data, size_t nBlo
     std::memcpy(h, state, sizeof(h));
     for (size_t b = 0; b < nBlocks; b++, data += JH_BLOCK) {
         uint64_t m[8];
-        for (int i = 0; i < 8; i++) m[i] = ReadLE64(data + 8 * i);
+        for (int i = 0; i < 8; i++) m[i] = SphLoadLe64(data + 8 * i);
         for (int i = 0; i < 8; i++) h[i] ^= m[i];
         E8Portable(h);
         for (int i = 0; i < 8; i++) h[8 + i] ^= m[i];
@@ -341,36 +335,15 @@ void sph_jh512_init(sph_jh512_state* cc)
 {
     std::memcpy(cc->h, JH512_IV.h, sizeof(cc->h));
     cc->nBytes = 0;
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_jh512(sph_jh512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nBuf) {
-        size_t n = JH_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < JH_BLOCK) return;
-        Compress(cc, cc->buf, 1);
-        cc->nBuf = 0;
-    }
-    if (len >= JH_BLOCK) {
-        size_t nBlocks = len / JH_BLOCK;
-        Compress(cc, p, nBlocks);
-        p += nBlocks * JH_BLOCK;
-        len -= nBlocks * JH_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Compress(cc, p, nBlocks); });
 }
 
 void sph_jh512_close(sph_jh512_state* cc, void* dst)
@@ -378,16 +351,13 @@ void sph_jh512_close(sph_jh512_state* cc, void* dst)
     // A 1 bit, zeros, and the 128-bit big-endian bit length; the padding is at
     // least one block, so a partial block takes a second one.
     unsigned char pad[2 * JH_BLOCK] = {};
-    size_t nPad = cc->nBuf ? 2 * JH_BLOCK : JH_BLOCK;
-    std::memcpy(pad, cc->buf, cc->nBuf);
-    pad[cc->nBuf] = 0x80;
-    uint64_t nBitsHigh = cc->nBytes >> 61;
-    uint64_t nBitsLow = cc->nBytes << 3;
-    for (int i = 0; i < 8; i++) {
-        pad[nPad - 16 + i] = (unsigned char)(nBitsHigh >> (56 - 8 * i));
-        pad[nPad - 8 + i] = (unsigned char)(nBitsLow >> (56 - 8 * i));
-    }
+    size_t nPad = cc->nBuffered ? 2 * JH_BLOCK : JH_BLOCK;
+    std::memcpy(pad, cc->buf, cc->nBuffered);
+    pad[cc->nBuffered] = 0x80;
+    SphStoreBe64(pad + nPad - 16, cc->nBytes >> 61);
+    SphStoreBe64(pad + nPad - 8, cc->nBytes << 3);
     Compress(cc, pad, nPad / JH_BLOCK);
-    std::memcpy(dst, cc->h + 8, SPH_DIGEST_SIZE);
+    unsigned char* out = static_cast<unsigned char*>(dst);
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, cc->h[8 + i]);
     sph_jh512_init(cc);
 }

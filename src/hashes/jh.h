@@ -13,7 +13,7 @@ struct sph_jh512_state {
     uint64_t h[16];          // the state, bytes 0..127 read as little-endian words
     unsigned char buf[64];   // pending bytes of the current block
     uint64_t nBytes;         // message bytes absorbed so far, pending ones included
-    uint32_t nBuf;           // bytes in buf, 0..63
+    size_t nBuffered;        // bytes in buf, 0..63
     bool fAvx2;              // rounds run on the vector path (chosen at init)
 };
 

@@ -4,12 +4,10 @@
 
 #include <cstring>
 
-// Lanes are read and written with memcpy: they are little-endian, as is the host.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host expected");
-
 namespace {
 
 const size_t KECCAK512_RATE = 72;
+static_assert(sizeof(sph_keccak512_state::buf) == KECCAK512_RATE, "the buffer holds one block");
 
 // Round constant of round ir: bit 2^j - 1 is output 7 * ir + j of the LFSR
 // x^8 + x^6 + x^5 + x^4 + 1 started at 1.
@@ -35,13 +33,6 @@ static_assert(KECCAK_RC.rc[3] == 0x8000000080008000ULL, "Keccak round constant 3
 static_assert(KECCAK_RC.rc[23] == 0x8000000080008008ULL, "Keccak round constant 23");
 
 inline uint64_t Rotl64(uint64_t x, unsigned n) { return (x << n) | (x >> (64 - n)); }
-
-inline uint64_t ReadLE64(const unsigned char* p)
-{
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    return x;
-}
 
 // One round on the lanes held in locals aXY (x column, y row): theta, rho and pi
 // folded into one pass that writes bXY, then chi and iota back into aXY.
@@ -122,11 +113,11 @@ inline uint64_t ReadLE64(const unsigned char* p)
 // XORs one 72-byte block into the rate lanes and applies Keccak-f[1600].
 void AbsorbBlock(uint64_t st[25], const unsigned char* block)
 {
-    uint64_t a00 = st[0] ^ ReadLE64(block + 0), a10 = ~st[1] ^ ReadLE64(block + 8);
-    uint64_t a20 = ~st[2] ^ ReadLE64(block + 16), a30 = st[3] ^ ReadLE64(block + 24);
-    uint64_t a40 = st[4] ^ ReadLE64(block + 32), a01 = st[5] ^ ReadLE64(block + 40);
-    uint64_t a11 = st[6] ^ ReadLE64(block + 48), a21 = st[7] ^ ReadLE64(block + 56);
-    uint64_t a31 = ~st[8] ^ ReadLE64(block + 64), a41 = st[9];
+    uint64_t a00 = st[0] ^ SphLoadLe64(block + 0), a10 = ~st[1] ^ SphLoadLe64(block + 8);
+    uint64_t a20 = ~st[2] ^ SphLoadLe64(block + 16), a30 = st[3] ^ SphLoadLe64(block + 24);
+    uint64_t a40 = st[4] ^ SphLoadLe64(block + 32), a01 = st[5] ^ SphLoadLe64(block + 40);
+    uint64_t a11 = st[6] ^ SphLoadLe64(block + 48), a21 = st[7] ^ SphLoadLe64(block + 56);
+    uint64_t a31 = ~st[8] ^ SphLoadLe64(block + 64), a41 = st[9];
     uint64_t a02 = st[10], a12 = st[11], a22 = ~st[12], a32 = st[13], a42 = st[14];
     uint64_t a03 = st[15], a13 = st[16], a23 = ~st[17], a33 = st[18], a43 = st[19];
     uint64_t a04 = ~st[20], a14 = st[21], a24 = st[22], a34 = st[23], a44 = st[24];
@@ -169,9 +160,6 @@ void sph_keccak512_close(sph_keccak512_state* cc, void* dst)
 
     // Output lanes are little-endian, so the first 64 state bytes are the digest.
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 8; i++) {
-        uint64_t x = cc->a[i];
-        std::memcpy(out + 8 * i, &x, 8);
-    }
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, cc->a[i]);
     sph_keccak512_init(cc);
 }

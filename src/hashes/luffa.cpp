@@ -10,6 +10,7 @@ namespace {
 const int LUFFA_LANES = 5;
 const int LUFFA_STEPS = 8;
 const uint32_t LUFFA_BLOCK = 32;
+static_assert(sizeof(sph_luffa512_state::buf) == LUFFA_BLOCK, "the buffer holds one block");
 
 const uint32_t LUFFA_IV[LUFFA_LANES][8] = {
     {0x6d251e69, 0x44b051e0, 0x4eaa6fb4, 0xdbf78465, 0x6e292011, 0x90152df4, 0xee058139, 0xdef610bb},
@@ -103,13 +104,6 @@ inline void Times2(W a[8])
     a[0] = t;
 }
 
-inline uint32_t ReadBE32(const unsigned char* p)
-{
-    uint32_t x;
-    std::memcpy(&x, p, 4);
-    return __builtin_bswap32(x);
-}
-
 // The message injection for five lanes: mix the lanes with each other, then add
 // the block times 2^j to lane j.
 void MessageInjection(uint32_t v[LUFFA_LANES][8], const uint32_t block[8])
@@ -170,7 +164,7 @@ void RoundsPortable(uint32_t state[8][8], const unsigned char* data, size_t nBlo
     for (size_t b = 0; b < nBlocks; b++) {
         uint32_t m[8] = {};
         if (data) {
-            for (int i = 0; i < 8; i++) m[i] = ReadBE32(data + 4 * i);
+            for (int i = 0; i < 8; i++) m[i] = SphLoadBe32(data + 4 * i);
             data += LUFFA_BLOCK;
         }
         MessageInjection(v, m);
@@ -187,9 +181,8 @@ void FinalPortable(uint32_t state[8][8], const unsigned char* pad, unsigned char
     for (int half = 0; half < 2; half++) {
         RoundsPortable(state, nullptr, 1);
         for (int i = 0; i < 8; i++) {
-            uint32_t z = state[i][0] ^ state[i][1] ^ state[i][2] ^ state[i][3] ^ state[i][4];
-            z = __builtin_bswap32(z);
-            std::memcpy(out + 32 * half + 4 * i, &z, 4);
+            const uint32_t z = state[i][0] ^ state[i][1] ^ state[i][2] ^ state[i][3] ^ state[i][4];
+            SphStoreBe32(out + 32 * half + 4 * i, z);
         }
     }
 }
@@ -254,7 +247,7 @@ __attribute__((target("avx2"))) inline void RoundAvx2(LuffaVec a[8], const unsig
     for (int i = 0; i < 8; i++) a[i] ^= t[i];
 
     if (data) {
-        for (int i = 0; i < 8; i++) t[i] = FromM256(_mm256_set1_epi32((int)ReadBE32(data + 4 * i)));
+        for (int i = 0; i < 8; i++) t[i] = FromM256(_mm256_set1_epi32((int)SphLoadBe32(data + 4 * i)));
         DoubleFromLane<1>(t);
         DoubleFromLane<2>(t);
         DoubleFromLane<3>(t);
@@ -294,8 +287,7 @@ __attribute__((target("avx2"))) void FinalAvx2(uint32_t state[8][8], const unsig
     for (int half = 0; half < 2; half++) {
         RoundAvx2(a, nullptr);
         for (int i = 0; i < 8; i++) {
-            uint32_t z = __builtin_bswap32((uint32_t)_mm256_cvtsi256_si32(ToM256(LaneSum(a[i]))));
-            std::memcpy(out + 32 * half + 4 * i, &z, 4);
+            SphStoreBe32(out + 32 * half + 4 * i, (uint32_t)_mm256_cvtsi256_si32(ToM256(LaneSum(a[i]))));
         }
     }
 }
@@ -315,41 +307,20 @@ void sph_luffa512_init(sph_luffa512_state* cc)
     std::memset(cc->v, 0, sizeof(cc->v));
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < LUFFA_LANES; j++) cc->v[i][j] = LUFFA_IV[j][i];
-    cc->nBuf = 0;
+    cc->nBuffered = 0;
     cc->fAvx2 = SphCpuHasAvx2();
 }
 
 void sph_luffa512(sph_luffa512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBuf) {
-        size_t n = LUFFA_BLOCK - cc->nBuf;
-        if (n > len) n = len;
-        std::memcpy(cc->buf + cc->nBuf, p, n);
-        cc->nBuf += (uint32_t)n;
-        p += n;
-        len -= n;
-        if (cc->nBuf < LUFFA_BLOCK) return;
-        Rounds(cc, cc->buf, 1);
-        cc->nBuf = 0;
-    }
-    if (len >= LUFFA_BLOCK) {
-        size_t nBlocks = len / LUFFA_BLOCK;
-        Rounds(cc, p, nBlocks);
-        p += nBlocks * LUFFA_BLOCK;
-        len -= nBlocks * LUFFA_BLOCK;
-    }
-    if (len) {
-        std::memcpy(cc->buf, p, len);
-        cc->nBuf = (uint32_t)len;
-    }
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { Rounds(cc, p, nBlocks); });
 }
 
 void sph_luffa512_close(sph_luffa512_state* cc, void* dst)
 {
-    cc->buf[cc->nBuf] = 0x80;
-    std::memset(cc->buf + cc->nBuf + 1, 0, LUFFA_BLOCK - 1 - cc->nBuf);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, LUFFA_BLOCK - 1 - cc->nBuffered);
     unsigned char* out = static_cast<unsigned char*>(dst);
     if (cc->fAvx2)
         FinalAvx2(cc->v, cc->buf, out);

@@ -13,7 +13,7 @@ struct sph_luffa512_state {
     uint32_t v[8][8];        // chaining value: v[i][j] is word i of lane j (j < 5;
                              // the vector path leaves scratch values in j >= 5)
     unsigned char buf[32];   // pending bytes of the current block
-    uint32_t nBuf;           // bytes in buf, 0..31
+    size_t nBuffered;        // bytes in buf, 0..31
     bool fAvx2;              // rounds run on the AVX2 path (chosen at init)
 };
 

@@ -82,14 +82,7 @@ constexpr ShabalWords SHABAL_IV = MakeShabalIv();
 
 inline void LoadBlock(uint32_t m[16], const unsigned char* p)
 {
-    for (int i = 0; i < 16; i++) {
-        uint32_t v;
-        std::memcpy(&v, p + 4 * i, 4);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        v = __builtin_bswap32(v);
-#endif
-        m[i] = v;
-    }
+    for (int i = 0; i < 16; i++) m[i] = SphLoadLe32(p + 4 * i);
 }
 
 void ShabalCompress(sph_shabal512_state* cc, const unsigned char* p, size_t nBlocks)
@@ -119,36 +112,19 @@ void sph_shabal512_init(sph_shabal512_state* cc)
     std::memcpy(cc->B, SHABAL_IV.B, sizeof(cc->B));
     std::memcpy(cc->C, SHABAL_IV.C, sizeof(cc->C));
     cc->W = 1;
-    cc->nBufLen = 0;
+    cc->nBuffered = 0;
 }
 
 void sph_shabal512(sph_shabal512_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBufLen) {
-        const size_t nFill = sizeof(cc->buf) - cc->nBufLen;
-        if (len < nFill) {
-            std::memcpy(cc->buf + cc->nBufLen, p, len);
-            cc->nBufLen += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBufLen, p, nFill);
-        ShabalCompress(cc, cc->buf, 1);
-        p += nFill;
-        len -= nFill;
-    }
-    ShabalCompress(cc, p, len / 64);
-    p += len & ~size_t(63);
-    len &= 63;
-    std::memcpy(cc->buf, p, len);
-    cc->nBufLen = len;
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { ShabalCompress(cc, p, nBlocks); });
 }
 
 void sph_shabal512_close(sph_shabal512_state* cc, void* dst)
 {
-    cc->buf[cc->nBufLen] = 0x80;
-    std::memset(cc->buf + cc->nBufLen + 1, 0, sizeof(cc->buf) - cc->nBufLen - 1);
+    cc->buf[cc->nBuffered] = 0x80;
+    std::memset(cc->buf + cc->nBuffered + 1, 0, sizeof(cc->buf) - cc->nBuffered - 1);
     uint32_t m[16];
     LoadBlock(m, cc->buf);
 
@@ -160,12 +136,6 @@ void sph_shabal512_close(sph_shabal512_state* cc, void* dst)
     for (int r = 0; r < 4; r++) ShabalRound(s, m, cc->W);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) {
-        uint32_t v = s.C[i];
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        v = __builtin_bswap32(v);
-#endif
-        std::memcpy(out + 4 * i, &v, 4);
-    }
+    for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, s.C[i]);
     sph_shabal512_init(cc);
 }

@@ -17,7 +17,7 @@ struct sph_shabal512_state {
     uint32_t C[16];
     uint64_t W;
     unsigned char buf[64];
-    size_t nBufLen;     // 0..63 bytes pending in buf
+    size_t nBuffered;   // 0..63 bytes pending in buf
 };
 
 /** Sets cc to the Shabal-512 initial state, W = 1. */

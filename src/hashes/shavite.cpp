@@ -21,19 +21,6 @@ const uint32_t SHAVITE512_IV[16] = {
     0x8E45D73D, 0x681AB538, 0xBDE86578, 0xDD577E47, 0xE275EADE, 0x502D9FCD, 0xB9357178, 0x022A4B9A,
 };
 
-inline uint32_t Load32Le(const unsigned char* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-inline void Store32Le(unsigned char* p, uint32_t v)
-{
-    p[0] = (unsigned char)v;
-    p[1] = (unsigned char)(v >> 8);
-    p[2] = (unsigned char)(v >> 16);
-    p[3] = (unsigned char)(v >> 24);
-}
-
 // One unkeyed AES round, in place.
 inline void AesRound(uint32_t x[4])
 {
@@ -49,7 +36,7 @@ inline void AesRound(uint32_t x[4])
 // enters four times, each time in another word order with one word complemented.
 void ExpandPortable(uint32_t rk[448], const unsigned char* pBlock, const uint32_t cnt[4])
 {
-    for (int i = 0; i < 32; i++) rk[i] = Load32Le(pBlock + 4 * i);
+    for (int i = 0; i < 32; i++) rk[i] = SphLoadLe32(pBlock + 4 * i);
     for (int nBase = 32; nBase < 448; nBase += 32) {
         if ((nBase / 32) & 1) {
             for (int i = nBase; i < nBase + 32; i += 4) {
@@ -205,10 +192,8 @@ void sph_shavite512_close(sph_shavite512_state* cc, void* dst)
     uint64_t nLo = cc->nBitsLo + nTail;
     uint64_t nHi = cc->nBitsHi + (nLo < nTail ? 1 : 0);
     unsigned char length[16];
-    for (int i = 0; i < 8; i++) {
-        length[i] = (unsigned char)(nLo >> (8 * i));
-        length[8 + i] = (unsigned char)(nHi >> (8 * i));
-    }
+    SphStoreLe64(length, nLo);
+    SphStoreLe64(length + 8, nHi);
     if (nTail == 0) nLo = nHi = 0;
 
     size_t n = cc->nBuffered;
@@ -225,6 +210,6 @@ void sph_shavite512_close(sph_shavite512_state* cc, void* dst)
     Compress(cc, cc->buf, nLo, nHi);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) Store32Le(out + 4 * i, cc->h[i]);
+    for (int i = 0; i < 16; i++) SphStoreLe32(out + 4 * i, cc->h[i]);
     sph_shavite512_init(cc);
 }

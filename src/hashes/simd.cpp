@@ -187,21 +187,16 @@ __attribute__((always_inline)) inline void RoundsPortable(PortableRegs& st, cons
     (RoundStepPortable<ts>(st, y), ...);
 }
 
-inline uint32_t ReadLe32(const unsigned char* p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
 void CompressPortable(uint32_t h[32], const unsigned char* pBlock, bool fFinal)
 {
     int32_t y[256];
     TransformPortable(pBlock, fFinal, y);
     PortableRegs st;
     for (int j = 0; j < 8; j++) {
-        st.A[j] = h[j] ^ ReadLe32(pBlock + 4 * j);
-        st.B[j] = h[8 + j] ^ ReadLe32(pBlock + 32 + 4 * j);
-        st.C[j] = h[16 + j] ^ ReadLe32(pBlock + 64 + 4 * j);
-        st.D[j] = h[24 + j] ^ ReadLe32(pBlock + 96 + 4 * j);
+        st.A[j] = h[j] ^ SphLoadLe32(pBlock + 4 * j);
+        st.B[j] = h[8 + j] ^ SphLoadLe32(pBlock + 32 + 4 * j);
+        st.C[j] = h[16 + j] ^ SphLoadLe32(pBlock + 64 + 4 * j);
+        st.D[j] = h[24 + j] ^ SphLoadLe32(pBlock + 96 + 4 * j);
     }
     RoundsPortable(st, y, std::make_integer_sequence<int, 32>{});
     // The four final steps feed in the chaining value the block started from.
@@ -462,15 +457,9 @@ void sph_simd512_close(sph_simd512_state* cc, void* dst)
         Compress(cc, cc->buf, false);
     }
     std::memset(cc->buf, 0, sizeof(cc->buf));
-    for (int i = 0; i < 8; i++) cc->buf[i] = (unsigned char)(nBits >> (8 * i));
+    SphStoreLe64(cc->buf, nBits);
     Compress(cc, cc->buf, true);
     unsigned char* pOut = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 16; i++) {
-        uint32_t v = cc->h[i];
-        pOut[4 * i] = (unsigned char)v;
-        pOut[4 * i + 1] = (unsigned char)(v >> 8);
-        pOut[4 * i + 2] = (unsigned char)(v >> 16);
-        pOut[4 * i + 3] = (unsigned char)(v >> 24);
-    }
+    for (int i = 0; i < 16; i++) SphStoreLe32(pOut + 4 * i, cc->h[i]);
     sph_simd512_init(cc);
 }

@@ -106,29 +106,11 @@ constexpr SkeinIv MakeSkeinIv()
 
 constexpr SkeinIv SKEIN_IV = MakeSkeinIv();
 
-inline uint64_t LoadLe64(const unsigned char* p)
-{
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    return v;
-}
-
-inline void StoreLe64(unsigned char* p, uint64_t v)
-{
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    std::memcpy(p, &v, 8);
-}
-
 // Compresses one 64-byte message block; nPosition counts message bytes up to its end.
 inline void SkeinMessageBlock(uint64_t h[8], const unsigned char* p, uint64_t nPosition, uint64_t t1)
 {
     uint64_t m[8];
-    for (int i = 0; i < 8; i++) m[i] = LoadLe64(p + 8 * i);
+    for (int i = 0; i < 8; i++) m[i] = SphLoadLe64(p + 8 * i);
     SkeinUbi(h, m, nPosition, SKEIN_T1_TYPE_MSG | t1);
 }
 
@@ -137,7 +119,7 @@ inline void SkeinMessageBlock(uint64_t h[8], const unsigned char* p, uint64_t nP
 void sph_skein512_init(sph_skein512_state* cc)
 {
     std::memcpy(cc->h, SKEIN_IV.h, sizeof(cc->h));
-    cc->nBufLen = 0;
+    cc->nBuffered = 0;
     cc->nCompressed = 0;
 }
 
@@ -145,34 +127,17 @@ void sph_skein512(sph_skein512_state* cc, const void* data, size_t len)
 {
     // The last block of a message gets the final flag, so a full block is only
     // compressed once more data shows that it is not the last.
-    if (len <= sizeof(cc->buf) - cc->nBufLen) {
-        if (len) std::memcpy(cc->buf + cc->nBufLen, data, len);
-        cc->nBufLen += len;
-        return;
-    }
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    if (cc->nBufLen) {
-        const size_t nFill = sizeof(cc->buf) - cc->nBufLen;
-        std::memcpy(cc->buf + cc->nBufLen, p, nFill);
-        p += nFill;
-        len -= nFill;
+    constexpr bool fKeepLast = true;
+    SphAbsorbBlocks<fKeepLast>(cc->buf, cc->nBuffered, data, len, [cc](const unsigned char* pBlock) {
         cc->nCompressed += 64;
-        SkeinMessageBlock(cc->h, cc->buf, cc->nCompressed, cc->nCompressed == 64 ? SKEIN_T1_FIRST : 0);
-    }
-    while (len > 64) {
-        cc->nCompressed += 64;
-        SkeinMessageBlock(cc->h, p, cc->nCompressed, cc->nCompressed == 64 ? SKEIN_T1_FIRST : 0);
-        p += 64;
-        len -= 64;
-    }
-    std::memcpy(cc->buf, p, len);
-    cc->nBufLen = len;
+        SkeinMessageBlock(cc->h, pBlock, cc->nCompressed, cc->nCompressed == 64 ? SKEIN_T1_FIRST : 0);
+    });
 }
 
 void sph_skein512_close(sph_skein512_state* cc, void* dst)
 {
-    std::memset(cc->buf + cc->nBufLen, 0, sizeof(cc->buf) - cc->nBufLen);
-    SkeinMessageBlock(cc->h, cc->buf, cc->nCompressed + cc->nBufLen,
+    std::memset(cc->buf + cc->nBuffered, 0, sizeof(cc->buf) - cc->nBuffered);
+    SkeinMessageBlock(cc->h, cc->buf, cc->nCompressed + cc->nBuffered,
                       SKEIN_T1_FINAL | (cc->nCompressed == 0 ? SKEIN_T1_FIRST : 0));
 
     // Output block: the 64-bit output counter 0 as the whole message.
@@ -180,6 +145,6 @@ void sph_skein512_close(sph_skein512_state* cc, void* dst)
     SkeinUbi(cc->h, counter, 8, SKEIN_T1_TYPE_OUT | SKEIN_T1_FIRST | SKEIN_T1_FINAL);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 8; i++) StoreLe64(out + 8 * i, cc->h[i]);
+    for (int i = 0; i < 8; i++) SphStoreLe64(out + 8 * i, cc->h[i]);
     sph_skein512_init(cc);
 }

@@ -13,7 +13,7 @@
 struct sph_skein512_state {
     uint64_t h[8];
     unsigned char buf[64];
-    size_t nBufLen;         // 0..64 bytes pending in buf
+    size_t nBuffered;       // 0..64 bytes pending in buf
     uint64_t nCompressed;   // message bytes already compressed
 };
 

@@ -33,13 +33,77 @@ struct SphHashFunction {
     void (*Close)(void* cc, void* dst);
 };
 
-/** The block buffering the block-oriented functions share: completes the buffered
- *  block first, then compresses whole blocks straight from the input, and keeps the
- *  rest in buf. fnCompress(const unsigned char* pBlock) runs once per complete block,
- *  in message order; with len 0 nothing happens and data is not read. */
-template <size_t BLOCK, typename FCompress>
-inline void SphAbsorbBlocks(unsigned char (&buf)[BLOCK], size_t& nBuffered, const void* data, size_t len,
-                            FCompress fnCompress)
+// Byte-order helpers for the compression functions: word loads and stores at any
+// alignment, in the byte order the function's definition names. Each compiles to
+// one load or store, with a byte swap where the host order differs.
+
+namespace sph_detail {
+constexpr bool fHostLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+} // namespace sph_detail
+
+inline uint32_t SphLoadLe32(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return sph_detail::fHostLittleEndian ? v : __builtin_bswap32(v);
+}
+
+inline uint64_t SphLoadLe64(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return sph_detail::fHostLittleEndian ? v : __builtin_bswap64(v);
+}
+
+inline uint32_t SphLoadBe32(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return sph_detail::fHostLittleEndian ? __builtin_bswap32(v) : v;
+}
+
+inline uint64_t SphLoadBe64(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return sph_detail::fHostLittleEndian ? __builtin_bswap64(v) : v;
+}
+
+inline void SphStoreLe32(unsigned char* p, uint32_t v)
+{
+    if (!sph_detail::fHostLittleEndian) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+inline void SphStoreLe64(unsigned char* p, uint64_t v)
+{
+    if (!sph_detail::fHostLittleEndian) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+inline void SphStoreBe32(unsigned char* p, uint32_t v)
+{
+    if (sph_detail::fHostLittleEndian) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+inline void SphStoreBe64(unsigned char* p, uint64_t v)
+{
+    if (sph_detail::fHostLittleEndian) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+/** The block buffering all the functions share: completes the buffered block first,
+ *  then hands the whole blocks of the input over in place, and keeps the rest in buf
+ *  (nBuffered bytes, always below BLOCK). fnCompressRun(const unsigned char* pBlocks,
+ *  size_t nBlocks) runs on runs of nBlocks >= 1 complete blocks, in message order, so
+ *  a function may keep its state in registers across a run; with len 0 nothing
+ *  happens and data is not read.
+ *  With fKeepLast the last complete block stays buffered (nBuffered up to BLOCK) until
+ *  more input shows it is not the final one, for functions that flag the final block. */
+template <bool fKeepLast = false, size_t BLOCK, typename FCompressRun>
+inline void SphAbsorbBlockRuns(unsigned char (&buf)[BLOCK], size_t& nBuffered, const void* data, size_t len,
+                               FCompressRun fnCompressRun)
 {
     if (len == 0) return;
     const unsigned char* p = static_cast<const unsigned char*>(data);
@@ -49,13 +113,30 @@ inline void SphAbsorbBlocks(unsigned char (&buf)[BLOCK], size_t& nBuffered, cons
         nBuffered += nTake;
         p += nTake;
         len -= nTake;
-        if (nBuffered < BLOCK) return;
-        fnCompress(static_cast<const unsigned char*>(buf));
+        if (nBuffered < BLOCK || (fKeepLast && len == 0)) return;
+        fnCompressRun(static_cast<const unsigned char*>(buf), size_t(1));
         nBuffered = 0;
     }
-    for (; len >= BLOCK; p += BLOCK, len -= BLOCK) fnCompress(p);
+    // Here len > 0 whenever fKeepLast holds, and the rest kept is then 1..BLOCK bytes.
+    const size_t nBlocks = fKeepLast ? (len - 1) / BLOCK : len / BLOCK;
+    if (nBlocks > 0) {
+        fnCompressRun(p, nBlocks);
+        p += nBlocks * BLOCK;
+        len -= nBlocks * BLOCK;
+    }
     if (len > 0) std::memcpy(buf, p, len);
     nBuffered = len;
+}
+
+/** SphAbsorbBlockRuns for a compression that takes one block at a time:
+ *  fnCompress(const unsigned char* pBlock) runs once per complete block. */
+template <bool fKeepLast = false, size_t BLOCK, typename FCompress>
+inline void SphAbsorbBlocks(unsigned char (&buf)[BLOCK], size_t& nBuffered, const void* data, size_t len,
+                            FCompress fnCompress)
+{
+    SphAbsorbBlockRuns<fKeepLast>(buf, nBuffered, data, len, [&fnCompress](const unsigned char* p, size_t nBlocks) {
+        for (; nBlocks > 0; nBlocks--, p += BLOCK) fnCompress(p);
+    });
 }
 
 /** The fifteen functions in the order of the chained block hash. */

@@ -85,31 +85,13 @@ constexpr WhirlpoolTables WHIRLPOOL = MakeWhirlpoolTables();
         out[7] = WHIRLPOOL_ROW(in, 7) ^ (key)[7];      \
     } while (0)
 
-inline uint64_t LoadBe64(const unsigned char* p)
-{
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    return v;
-}
-
-inline void StoreBe64(unsigned char* p, uint64_t v)
-{
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    v = __builtin_bswap64(v);
-#endif
-    std::memcpy(p, &v, 8);
-}
-
 // h = W_h(m) ^ h ^ m for each of nBlocks consecutive 64-byte blocks at p.
 void WhirlpoolCompress(uint64_t h[8], const unsigned char* p, size_t nBlocks)
 {
     for (; nBlocks; nBlocks--, p += 64) {
         uint64_t m[8], k[8], s[8], tk[8], ts[8];
         for (int i = 0; i < 8; i++) {
-            m[i] = LoadBe64(p + 8 * i);
+            m[i] = SphLoadBe64(p + 8 * i);
             k[i] = h[i];
             s[i] = m[i] ^ k[i];
         }
@@ -130,32 +112,15 @@ void WhirlpoolCompress(uint64_t h[8], const unsigned char* p, size_t nBlocks)
 void sph_whirlpool_init(sph_whirlpool_state* cc)
 {
     std::memset(cc->h, 0, sizeof(cc->h));
-    cc->nBufLen = 0;
+    cc->nBuffered = 0;
     cc->nBytes = 0;
 }
 
 void sph_whirlpool(sph_whirlpool_state* cc, const void* data, size_t len)
 {
-    if (len == 0) return;
-    const unsigned char* p = static_cast<const unsigned char*>(data);
     cc->nBytes += len;
-    if (cc->nBufLen) {
-        const size_t nFill = sizeof(cc->buf) - cc->nBufLen;
-        if (len < nFill) {
-            std::memcpy(cc->buf + cc->nBufLen, p, len);
-            cc->nBufLen += len;
-            return;
-        }
-        std::memcpy(cc->buf + cc->nBufLen, p, nFill);
-        WhirlpoolCompress(cc->h, cc->buf, 1);
-        p += nFill;
-        len -= nFill;
-    }
-    WhirlpoolCompress(cc->h, p, len / 64);
-    p += len & ~size_t(63);
-    len &= 63;
-    std::memcpy(cc->buf, p, len);
-    cc->nBufLen = len;
+    SphAbsorbBlockRuns(cc->buf, cc->nBuffered, data, len,
+                       [cc](const unsigned char* p, size_t nBlocks) { WhirlpoolCompress(cc->h, p, nBlocks); });
 }
 
 void sph_whirlpool_close(sph_whirlpool_state* cc, void* dst)
@@ -163,14 +128,14 @@ void sph_whirlpool_close(sph_whirlpool_state* cc, void* dst)
     // The bit length fills the last 32 bytes of the final block. The byte count
     // is 64 bits wide, so the bit length has at most 67 significant bits.
     unsigned char pad[128] = {};
-    std::memcpy(pad, cc->buf, cc->nBufLen);
-    pad[cc->nBufLen] = 0x80;
-    const size_t nPadLen = cc->nBufLen < 32 ? 64 : 128;
+    std::memcpy(pad, cc->buf, cc->nBuffered);
+    pad[cc->nBuffered] = 0x80;
+    const size_t nPadLen = cc->nBuffered < 32 ? 64 : 128;
     pad[nPadLen - 9] = uint8_t(cc->nBytes >> 61);
-    StoreBe64(pad + nPadLen - 8, cc->nBytes << 3);
+    SphStoreBe64(pad + nPadLen - 8, cc->nBytes << 3);
     WhirlpoolCompress(cc->h, pad, nPadLen / 64);
 
     unsigned char* out = static_cast<unsigned char*>(dst);
-    for (int i = 0; i < 8; i++) StoreBe64(out + 8 * i, cc->h[i]);
+    for (int i = 0; i < 8; i++) SphStoreBe64(out + 8 * i, cc->h[i]);
     sph_whirlpool_init(cc);
 }

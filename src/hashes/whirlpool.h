@@ -13,7 +13,7 @@
 struct sph_whirlpool_state {
     uint64_t h[8];
     unsigned char buf[64];
-    size_t nBufLen;     // 0..63 bytes pending in buf
+    size_t nBuffered;   // 0..63 bytes pending in buf
     uint64_t nBytes;    // total message bytes absorbed
 };
 

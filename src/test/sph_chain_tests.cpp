@@ -5,6 +5,7 @@
 // agreement between concurrent and serial calls.
 
 #include "hashes/hashsph.h"
+#include "hashes/sph_hash.h"
 #include "test/sph_vectors.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +17,31 @@ namespace {
 
 uint256 HashOf(const std::vector<unsigned char>& v) { return HashSph(v.data(), v.data() + v.size()); }
 
+// On the CPU's fastest paths, then with the portable code forced.
 TEST(HashSphTest, KnownResults)
 {
-    int nChecked = 0;
-    for (const SphVectorLine& line : ReadSphVectors()) {
-        if (line.strKind != "chain" || line.nStage != 0) continue;
-        uint256 hash = HashOf(SphVectorMessage(line.strMsg));
-        EXPECT_EQ(SphHex(hash.begin(), 32), line.strResultBytes) << line.strMsg;
-        EXPECT_EQ(hash.GetHex(), line.strGetHex) << line.strMsg;
-        nChecked++;
-    }
-    EXPECT_EQ(nChecked, 4);
+    const std::vector<SphVectorLine> vLines = ReadSphVectors();
+    for (bool fPortable : {false, true}) {
+        SphForcePortable(fPortable);
+        const char* pszPath = fPortable ? " (portable)" : "";
+        int nChecked = 0;
+        for (const SphVectorLine& line : vLines) {
+            if (line.strKind != "chain" || line.nStage != 0) continue;
+            uint256 hash = HashOf(SphVectorMessage(line.strMsg));
+            EXPECT_EQ(SphHex(hash.begin(), 32), line.strResultBytes) << line.strMsg << pszPath;
+            EXPECT_EQ(hash.GetHex(), line.strGetHex) << line.strMsg << pszPath;
+            nChecked++;
+        }
+        EXPECT_EQ(nChecked, 4);
 
-    EXPECT_EQ(HashOf({}).GetHex(), "45354c8dc65c7c8ccb2035dcbc7e68831cf57e54c72a2d008d78bc615fe72f14");
-    EXPECT_EQ(HashOf({'a', 'b', 'c'}).GetHex(), "7b43275d1bfa9e56e28219894a193ef258c7f392a780ee2b745503317991e13b");
-    EXPECT_EQ(HashOf(std::vector<unsigned char>(80, 0)).GetHex(),
-              "c2dd6bfd162d204e5b2f7e542ddf76550911abf7764b4fac69e5e6628e295eac");
+        EXPECT_EQ(HashOf({}).GetHex(), "45354c8dc65c7c8ccb2035dcbc7e68831cf57e54c72a2d008d78bc615fe72f14") << pszPath;
+        EXPECT_EQ(HashOf({'a', 'b', 'c'}).GetHex(), "7b43275d1bfa9e56e28219894a193ef258c7f392a780ee2b745503317991e13b")
+            << pszPath;
+        EXPECT_EQ(HashOf(std::vector<unsigned char>(80, 0)).GetHex(),
+                  "c2dd6bfd162d204e5b2f7e542ddf76550911abf7764b4fac69e5e6628e295eac")
+            << pszPath;
+    }
+    SphForcePortable(false);
 }
 
 TEST(HashSphTest, EveryHeaderByteCountsAndNothingAfterIt)

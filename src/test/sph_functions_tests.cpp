@@ -107,33 +107,49 @@ TEST_P(SphFunctionTest, ChainStages)
     EXPECT_EQ(nChecked, 4);
 }
 
+// The one-shot digest is checked against the known answers above; here the
+// buffering must give that digest however the message is cut, on both paths.
 TEST_P(SphFunctionTest, StreamingContract)
 {
     const SphHashFunction& f = Function();
     const std::vector<unsigned char> vMsg = SphVectorMessage("ramp1000");
-    const std::string strOneShot = Digest(f, vMsg);
+    for (bool fPortable : {false, true}) {
+        SphForcePortable(fPortable);
+        const char* pszPath = fPortable ? " (portable)" : "";
+        const std::string strOneShot = Digest(f, vMsg);
 
-    // Byte at a time, with zero-length absorbs (null pointer) interleaved.
-    AnyState state;
-    f.Init(&state);
-    for (unsigned char c : vMsg) {
-        f.Absorb(&state, nullptr, 0);
-        f.Absorb(&state, &c, 1);
+        // Byte at a time, with zero-length absorbs (null pointer) interleaved.
+        AnyState state;
+        f.Init(&state);
+        for (unsigned char c : vMsg) {
+            f.Absorb(&state, nullptr, 0);
+            f.Absorb(&state, &c, 1);
+        }
+        unsigned char out[SPH_DIGEST_SIZE];
+        f.Close(&state, out);
+        EXPECT_EQ(SphHex(out, sizeof(out)), strOneShot) << pszPath;
+
+        // Finish leaves the context at its initial state: hash again without Init.
+        f.Absorb(&state, vMsg.data(), vMsg.size());
+        f.Close(&state, out);
+        EXPECT_EQ(SphHex(out, sizeof(out)), strOneShot) << pszPath;
+
+        // A first piece that leaves every fill of the buffer (blocks are 4 to 128
+        // bytes), then the rest, or a block-sized piece and the rest: partial, full
+        // and exactly filled buffers meet runs of whole blocks. The messages end on a
+        // block boundary (256 bytes; 288 for Keccak's 72-byte blocks) or inside one.
+        for (size_t nLen : {256, 288, 300}) {
+            const std::vector<unsigned char> vShort(vMsg.begin(), vMsg.begin() + nLen);
+            const std::string strShort = Digest(f, vShort);
+            for (size_t n = 0; n <= 128; n++) {
+                EXPECT_EQ(Digest(f, vShort, {n}), strShort) << nLen << " split at " << n << pszPath;
+                for (size_t nBlock : {4, 8, 32, 64, 72, 128})
+                    EXPECT_EQ(Digest(f, vShort, {n, nBlock}), strShort)
+                        << nLen << " pieces " << n << "," << nBlock << pszPath;
+            }
+        }
     }
-    unsigned char out[SPH_DIGEST_SIZE];
-    f.Close(&state, out);
-    EXPECT_EQ(SphHex(out, sizeof(out)), strOneShot);
-
-    // Finish leaves the context at its initial state: hash again without Init.
-    f.Absorb(&state, vMsg.data(), vMsg.size());
-    f.Close(&state, out);
-    EXPECT_EQ(SphHex(out, sizeof(out)), strOneShot);
-
-    // Every split point of a two-block-sized message.
-    const std::vector<unsigned char> vShort(vMsg.begin(), vMsg.begin() + 300);
-    const std::string strShort = Digest(f, vShort);
-    for (size_t n = 0; n <= vShort.size(); n += 7)
-        EXPECT_EQ(Digest(f, vShort, {n}), strShort) << "split at " << n;
+    SphForcePortable(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, SphFunctionTest, ::testing::ValuesIn(FunctionNames()),
