@@ -17,14 +17,15 @@
 #include <openssl/ripemd.h>
 #include <openssl/sha.h>
 
-namespace {
-
-// The interpreter's constants. Built during static initialisation, before any
-// script can run, and never changed.
 const valtype vchFalse;
+const valtype vchZero;
 const valtype vchTrue(1, 1);
 const CBigNum bnZero(0);
 const CBigNum bnOne(1);
+const CBigNum bnFalse(0);
+const CBigNum bnTrue(1);
+
+namespace {
 
 CKeyID PubKeyID(const valtype& vchPubKey)
 {
