@@ -7,6 +7,7 @@
 
 #include "tovrikrpc_server.h"
 
+#include "test/test_util.h"
 #include "util.h"
 
 #include <arpa/inet.h>
@@ -16,25 +17,11 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#include <boost/filesystem.hpp>
 
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-int FreeLoopbackPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, (sockaddr*)&addr, sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, (sockaddr*)&addr, &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 // Reads one response framed by Content-Length; false when the connection ends.
 bool ReadResponse(int fd, std::string& buffer)
@@ -63,13 +50,8 @@ void RPCHelpKeepAlive(benchmark::State& state)
 {
     const auto mapArgsSaved = mapArgs;
     const bool fPrintToConsoleSaved = fPrintToConsole;
-    const boost::filesystem::path pathData =
-        boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("quorvane-bench-rpc-%%%%-%%%%");
-    boost::filesystem::create_directories(pathData);
+    const CTempDataDir dir("bench-rpc");
     fPrintToConsole = false;
-    mapArgs["-datadir"] = pathData.string();
-    ClearDatadirCache();
-    RequestReopenDebugLog();
     const int nPort = FreeLoopbackPort();
     mapArgs["-rpcuser"] = "benchuser";
     mapArgs["-rpcpassword"] = "bench-password-of-some-length";
@@ -107,10 +89,6 @@ void RPCHelpKeepAlive(benchmark::State& state)
     StopRPCThreads();
     mapArgs = mapArgsSaved;
     fPrintToConsole = fPrintToConsoleSaved;
-    ClearDatadirCache();
-    RequestReopenDebugLog();
-    boost::system::error_code ec;
-    boost::filesystem::remove_all(pathData, ec);
 }
 
 } // namespace

@@ -6,40 +6,25 @@
 
 #include "txdb-leveldb.h"
 
+#include "test/test_util.h"
 #include "util.h"
 
 #include <benchmark/benchmark.h>
 
-#include <boost/filesystem.hpp>
-
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// A data directory of its own for the length of one benchmark.
+// A data directory of its own for the length of one benchmark; the index
+// database is closed before the folder goes.
 class ScratchDataDir
 {
-    boost::filesystem::path path;
+    CTempDataDir dir{"bench-txdb"};
 
 public:
-    ScratchDataDir()
-    {
-        std::string strTemplate = (boost::filesystem::temp_directory_path() / "quorvane-bench-txdb-XXXXXX").string();
-        if (!mkdtemp(&strTemplate[0])) std::abort();
-        path = strTemplate;
-        mapArgs["-datadir"] = path.string();
-        ClearDatadirCache();
-    }
-    ~ScratchDataDir()
-    {
-        CTxDB("r").Close();
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        boost::filesystem::remove_all(path);
-    }
+    ~ScratchDataDir() { CTxDB("r").Close(); }
 };
 
 std::vector<CDiskBlockIndex> BlockRecords(int nCount)

@@ -290,7 +290,7 @@ bool CKey::SetSecret(const CSecret& vchSecret, bool fCompressed)
 {
     const bool fWasCompressed = fCompressedPubKey;
     Reset();
-    if (vchSecret.size() != 32) return false;
+    if (vchSecret.size() != 32) throw key_error("CKey::SetSecret() : secret must be 32 bytes");
 
     BignumPtr bnSecret(BN_bin2bn(vchSecret.data(), 32, nullptr));
     if (!bnSecret) throw key_error("CKey::SetSecret() : BN_bin2bn failed");

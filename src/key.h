@@ -124,8 +124,9 @@ public:
 
     /** Sets the private key from 32 big-endian bytes and derives its public key; the
      *  key is compressed when fCompressed is set or it was compressed before.
-     *  Returns false, with the key reset, for another length or a value that is not
-     *  a valid secp256k1 private key (0 or not below the group order). */
+     *  Another length throws key_error; a value that is not a valid secp256k1
+     *  private key (0 or not below the group order) gives false. Either way the
+     *  key is left reset. */
     bool SetSecret(const CSecret& vchSecret, bool fCompressed = false);
     /** The private key as exactly 32 big-endian bytes, with its compressed flag.
      *  Throws key_error when no private key is set. */

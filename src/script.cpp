@@ -17,27 +17,19 @@
 #include <openssl/ripemd.h>
 #include <openssl/sha.h>
 
-namespace {
-
-// The interpreter's constants. Built during static initialisation, before any
-// script can run, and never changed.
 const valtype vchFalse;
+const valtype vchZero;
 const valtype vchTrue(1, 1);
 const CBigNum bnZero(0);
 const CBigNum bnOne(1);
+const CBigNum bnFalse(0);
+const CBigNum bnTrue(1);
+
+namespace {
 
 CKeyID PubKeyID(const valtype& vchPubKey)
 {
     return CKeyID(Sha256Ripemd160(vchPubKey.begin(), vchPubKey.end()));
-}
-
-// A 20-byte solution (key id or script id) as the id it holds, bytes in order.
-uint160 Id160(const valtype& vch)
-{
-    uint160 id;
-    assert(vch.size() == sizeof(id));
-    std::memcpy(id.begin(), vch.data(), sizeof(id));
-    return id;
 }
 
 // The one parser of script bytes. pvchRet may be null when only the opcode is
@@ -623,10 +615,10 @@ bool IsMine(const CKeyStore& keystore, const CScript& scriptPubKey)
     switch (whichType) {
     case TX_NONSTANDARD: return false;
     case TX_PUBKEY: return keystore.HaveKey(PubKeyID(vSolutions[0]));
-    case TX_PUBKEYHASH: return keystore.HaveKey(CKeyID(Id160(vSolutions[0])));
+    case TX_PUBKEYHASH: return keystore.HaveKey(CKeyID(uint160(vSolutions[0])));
     case TX_SCRIPTHASH: {
         CScript subscript;
-        if (!keystore.GetCScript(CScriptID(Id160(vSolutions[0])), subscript)) return false;
+        if (!keystore.GetCScript(CScriptID(uint160(vSolutions[0])), subscript)) return false;
         return IsMine(keystore, subscript);
     }
     case TX_MULTISIG: {
@@ -649,11 +641,11 @@ bool ExtractDestination(const CScript& scriptPubKey, CPayDestination& addressRet
         return true;
     }
     if (whichType == TX_PUBKEYHASH) {
-        addressRet = CKeyID(Id160(vSolutions[0]));
+        addressRet = CKeyID(uint160(vSolutions[0]));
         return true;
     }
     if (whichType == TX_SCRIPTHASH) {
-        addressRet = CScriptID(Id160(vSolutions[0]));
+        addressRet = CScriptID(uint160(vSolutions[0]));
         return true;
     }
     return false;
@@ -1487,14 +1479,14 @@ bool Solver(const CKeyStore& keystore, const CScript& scriptPubKey, const uint25
     case TX_NONSTANDARD: return false;
     case TX_PUBKEY: return Sign1(PubKeyID(vSolutions[0]), keystore, hash, nHashType, scriptSigRet);
     case TX_PUBKEYHASH: {
-        const CKeyID keyID(Id160(vSolutions[0]));
+        const CKeyID keyID = CKeyID(uint160(vSolutions[0]));
         if (!Sign1(keyID, keystore, hash, nHashType, scriptSigRet)) return false;
         CPubKey vch;
         keystore.GetPubKey(keyID, vch);
         scriptSigRet << vch;
         return true;
     }
-    case TX_SCRIPTHASH: return keystore.GetCScript(CScriptID(Id160(vSolutions[0])), scriptSigRet);
+    case TX_SCRIPTHASH: return keystore.GetCScript(CScriptID(uint160(vSolutions[0])), scriptSigRet);
     case TX_MULTISIG:
         scriptSigRet << OP_0; // the extra item OP_CHECKMULTISIG removes
         return SignN(vSolutions, keystore, hash, nHashType, scriptSigRet);

@@ -354,6 +354,18 @@ void ExtractAffectedKeys(const CKeyStore& keystore, const CScript& scriptPubKey,
 // ---------------------------------------------------------------------------
 // Interpreter, signature hashing and the signature cache.
 
+/** The interpreter's truth values and numbers: vchTrue (the byte 0x01) and
+ *  vchFalse and vchZero (both empty) as stack items, bnZero and bnFalse (0) and
+ *  bnOne and bnTrue (1) as numbers. Built during static initialisation and never
+ *  changed, so any thread may read them; not for other static initialisers. */
+extern const valtype vchFalse;
+extern const valtype vchZero;
+extern const valtype vchTrue;
+extern const CBigNum bnZero;
+extern const CBigNum bnOne;
+extern const CBigNum bnFalse;
+extern const CBigNum bnTrue;
+
 /** The truth of a stack item: any non-zero byte, except a lone sign bit in the
  *  last byte (negative zero). */
 bool CastToBool(const valtype& vch);

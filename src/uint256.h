@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the raw byte form of base_uint is the memory image of its words on a little-endian host");
@@ -215,6 +216,12 @@ public:
     uint160() = default;
     uint160(const base_uint<160>& b) : base_uint<160>(b) {}
     uint160(uint64_t b) : base_uint<160>(b) {}
+    /** The 20 bytes of vch in order (vch[0] least significant); zero when vch
+     *  holds any other number of bytes. */
+    explicit uint160(const std::vector<unsigned char>& vch)
+    {
+        if (vch.size() == sizeof(words)) std::memcpy(words, vch.data(), sizeof(words));
+    }
 };
 
 /** 256-bit unsigned integer: hashes, targets and chain trust. */

@@ -4,6 +4,7 @@
 // Base58, Base58Check and the address and private-key texts of both networks.
 
 #include "base58.h"
+#include "test/test_util.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <type_traits>
 
 namespace {
-
-typedef std::vector<unsigned char> Bytes;
 
 TEST(Base58Test, KnownTexts)
 {

@@ -3,6 +3,7 @@
 
 #include "bignum.h"
 #include "serialize.h"
+#include "test/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> Bytes(std::initializer_list<int> list)
-{
-    std::vector<unsigned char> v;
-    for (int b : list) v.push_back(static_cast<unsigned char>(b));
-    return v;
-}
 
 CBigNum Pow2(unsigned int n)
 {

@@ -30,7 +30,6 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -227,23 +226,18 @@ TEST_F(BlockFileTest, FailedAppendLeavesNoPartialRecord)
     const uint64_t nFirstRecord = 8 + 170;
     // The child may only grow files to just past the first record, so the
     // second append runs out of room part-way, as on a full disk.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const ChildStatus status = RunInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {nFirstRecord + 50, nFirstRecord + 50};
         setrlimit(RLIMIT_FSIZE, &limit);
         unsigned int nFile = 0, nBlockPos = 0;
-        if (!WriteBlockToDisk(genesis, nFile, nBlockPos)) _exit(2);
+        if (!WriteBlockToDisk(genesis, nFile, nBlockPos)) return 2;
         unsigned int nFile2 = 7, nBlockPos2 = 7;
-        if (WriteBlockToDisk(stake, nFile2, nBlockPos2)) _exit(3);
-        if (nFile2 != 7 || nBlockPos2 != 7) _exit(4);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+        if (WriteBlockToDisk(stake, nFile2, nBlockPos2)) return 3;
+        if (nFile2 != 7 || nBlockPos2 != 7) return 4;
+        return 0;
+    });
+    ASSERT_TRUE(status.ExitedWith(0)) << status.ToString();
     EXPECT_EQ(fs::file_size(BlockFile(1)), nFirstRecord);
 
     // The next append follows the last whole record.

@@ -10,6 +10,7 @@
 #include "hash.h"
 #include "main.h"
 #include "script.h"
+#include "test/test_util.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> Bytes(const std::string& str)
-{
-    return std::vector<unsigned char>(str.begin(), str.end());
-}
-
-std::vector<unsigned char> FromHex(const std::string& strHex)
-{
-    std::vector<unsigned char> v;
-    for (size_t i = 0; i + 1 < strHex.size(); i += 2)
-        v.push_back(static_cast<unsigned char>(HexDigit(strHex[i]) << 4 | HexDigit(strHex[i + 1])));
-    return v;
-}
 
 } // namespace
 
@@ -47,19 +35,19 @@ TEST(MurmurHash3Test, PublishedAnswers)
         {0x00000000, 0x00000000, {}},
         {0x6a396f08, 0xFBA4C795, {}},
         {0x81f16f39, 0xffffffff, {}},
-        {0x514e28b7, 0x00000000, FromHex("00")},
-        {0xea3f0b17, 0xFBA4C795, FromHex("00")},
-        {0xfd6cf10d, 0x00000000, FromHex("ff")},
-        {0x16c6b7ab, 0x00000000, FromHex("0011")},
-        {0x8eb51c3d, 0x00000000, FromHex("001122")},
-        {0xb4471bf8, 0x00000000, FromHex("00112233")},
-        {0xe2301fa8, 0x00000000, FromHex("0011223344")},
-        {0xfc2e4a15, 0x00000000, FromHex("001122334455")},
-        {0xb074502c, 0x00000000, FromHex("00112233445566")},
-        {0x8034d2a0, 0x00000000, FromHex("0011223344556677")},
-        {0xb4698def, 0x00000000, FromHex("001122334455667788")},
-        {0x2fa826cd, 0x9747b28c, Bytes("The quick brown fox jumps over the lazy dog")},
-        {0x24884cba, 0x9747b28c, Bytes("Hello, world!")},
+        {0x514e28b7, 0x00000000, ParseHex("00")},
+        {0xea3f0b17, 0xFBA4C795, ParseHex("00")},
+        {0xfd6cf10d, 0x00000000, ParseHex("ff")},
+        {0x16c6b7ab, 0x00000000, ParseHex("0011")},
+        {0x8eb51c3d, 0x00000000, ParseHex("001122")},
+        {0xb4471bf8, 0x00000000, ParseHex("00112233")},
+        {0xe2301fa8, 0x00000000, ParseHex("0011223344")},
+        {0xfc2e4a15, 0x00000000, ParseHex("001122334455")},
+        {0xb074502c, 0x00000000, ParseHex("00112233445566")},
+        {0x8034d2a0, 0x00000000, ParseHex("0011223344556677")},
+        {0xb4698def, 0x00000000, ParseHex("001122334455667788")},
+        {0x2fa826cd, 0x9747b28c, StringBytes("The quick brown fox jumps over the lazy dog")},
+        {0x24884cba, 0x9747b28c, StringBytes("Hello, world!")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MurmurHash3(c.nSeed, c.vData), c.nExpected) << "seed " << c.nSeed << ", " << c.vData.size() << " bytes";
@@ -118,12 +106,12 @@ TEST(BloomFilterTest, Sizes)
 TEST(BloomFilterTest, InsertAndContains)
 {
     CBloomFilter filter(3, 0.01, 0, BLOOM_UPDATE_ALL);
-    const std::vector<unsigned char> vA = FromHex("99108ad8ed9bb6274d3980bab5a85c048f0950c8");
-    const std::vector<unsigned char> vB = FromHex("b5a2c786d9ef4658287ced5914b37a1b4aa32eee");
+    const std::vector<unsigned char> vA = ParseHex("99108ad8ed9bb6274d3980bab5a85c048f0950c8");
+    const std::vector<unsigned char> vB = ParseHex("b5a2c786d9ef4658287ced5914b37a1b4aa32eee");
     EXPECT_FALSE(filter.contains(vA));
     filter.insert(vA);
     EXPECT_TRUE(filter.contains(vA));
-    EXPECT_FALSE(filter.contains(FromHex("19108ad8ed9bb6274d3980bab5a85c048f0950c8")));
+    EXPECT_FALSE(filter.contains(ParseHex("19108ad8ed9bb6274d3980bab5a85c048f0950c8")));
     filter.insert(vB);
     EXPECT_TRUE(filter.contains(vB));
 
@@ -149,7 +137,7 @@ TEST(BloomFilterTest, InsertAndContains)
     filter.vchFilterBits.assign(filter.vchFilterBits.size(), 0xff);
     filter.UpdateEmptyFull();
     EXPECT_TRUE(filter.fFilterFull);
-    EXPECT_TRUE(filter.contains(FromHex("00")));
+    EXPECT_TRUE(filter.contains(ParseHex("00")));
 }
 
 // A filter without bits or without hash functions stores nothing and matches
@@ -159,8 +147,8 @@ TEST(BloomFilterTest, DegenerateFiltersMatchEverything)
     for (const CBloomFilter& made : {CBloomFilter(0, 0.01, 5, 0), CBloomFilter(10, 1.0, 5, 0),
                                      CBloomFilter(1000000, 0.0001, 5, 0)}) {
         CBloomFilter filter = made;
-        filter.insert(FromHex("01"));
-        EXPECT_TRUE(filter.contains(FromHex("02")));
+        filter.insert(ParseHex("01"));
+        EXPECT_TRUE(filter.contains(ParseHex("02")));
         EXPECT_TRUE(filter.contains(uint256(3)));
         CTransaction tx;
         EXPECT_TRUE(filter.IsRelevantAndUpdate(tx, tx.GetHash()));
@@ -231,7 +219,7 @@ TEST(BloomFilterTest, TransactionMatchingAndUpdates)
     byInputPush.insert(vOther);
     EXPECT_TRUE(byInputPush.IsRelevantAndUpdate(tx0, tx0.GetHash()));
     CBloomFilter unrelated(10, 0.000001, 0, BLOOM_UPDATE_ALL);
-    unrelated.insert(FromHex("abcdef"));
+    unrelated.insert(ParseHex("abcdef"));
     EXPECT_FALSE(unrelated.IsRelevantAndUpdate(tx0, tx0.GetHash()));
     EXPECT_FALSE(unrelated.IsRelevantAndUpdate(txFund, hashFund));
 }

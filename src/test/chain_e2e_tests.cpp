@@ -20,7 +20,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -466,27 +465,17 @@ TEST_F(ChainE2ETest, KilledWhileConnectingRestartsConsistently)
         Renew();
         node->Stop(); // the child opens the database itself
 
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
+        CChildProcess child([&](CChildProcess& self) {
             fTestNet = true;
-            if (!LoadBlockIndex(true)) _exit(2);
-            char c = 'x';
-            if (write(fds[1], &c, 1) != 1) _exit(3);
+            if (!LoadBlockIndex(true)) return 2;
+            if (!self.Report(0)) return 3;
             ProcessChainFixtureBlocks(vAll);
             for (;;) pause();
-        }
-        close(fds[1]);
-        char c = 0;
-        ASSERT_EQ(read(fds[0], &c, 1), 1) << "the child did not start";
-        close(fds[0]);
+        });
+        int nStarted = -1;
+        ASSERT_TRUE(child.NextReport(nStarted)) << "the child did not start: " << child.Kill(SIGKILL).ToString();
         usleep(std::uniform_int_distribution<int>(0, 150000)(rng));
-        kill(pid, SIGKILL);
-        int nStatus = 0;
-        ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+        child.Kill(SIGKILL);
 
         ASSERT_NO_THROW(node->Start());
         EXPECT_EQ(setKnown.count(hashBestChain), 1u) << hashBestChain.GetHex();

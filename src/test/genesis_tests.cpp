@@ -40,14 +40,6 @@ const std::string strGenesisCoinbaseHex = "01000000"
                                           "00"
                                           "00000000";
 
-template <typename T>
-std::string DiskHex(const T& obj)
-{
-    CDataStream ss(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-    ss << obj;
-    return HexStr(ss.begin(), ss.end());
-}
-
 class ChainStartTest : public ::testing::Test
 {
 protected:

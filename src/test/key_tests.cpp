@@ -51,7 +51,7 @@ TEST(KeyTest, SecretRoundTripAndPublicKey)
 TEST(KeyTest, RefusedSecrets)
 {
     const std::string strOrder = "fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141";
-    const std::string cases[] = {std::string(64, '0'), strOrder, std::string(64, 'f'), "01", std::string(66, '1')};
+    const std::string cases[] = {std::string(64, '0'), strOrder, std::string(64, 'f')};
     for (const std::string& strHex : cases) {
         CKey key;
         EXPECT_FALSE(key.SetSecret(Secret(strHex))) << strHex;
@@ -59,6 +59,19 @@ TEST(KeyTest, RefusedSecrets)
     }
     CKey key;
     EXPECT_TRUE(key.SetSecret(Secret(strOrder.substr(0, 63) + "0"))); // order - 1
+
+    // A secret of another length is a caller's fault, not a refused value.
+    for (int nSize : {0, 1, 31, 33}) {
+        CKey wrong;
+        wrong.MakeNewKey(true);
+        try {
+            wrong.SetSecret(CSecret(nSize, 0x01));
+            ADD_FAILURE() << nSize << " bytes accepted";
+        } catch (const key_error& e) {
+            EXPECT_STREQ(e.what(), "CKey::SetSecret() : secret must be 32 bytes") << nSize;
+        }
+        EXPECT_TRUE(wrong.IsNull()) << nSize;
+    }
 
     CKey empty;
     bool fCompressed;

@@ -10,15 +10,14 @@
 #include "blockfile.h"
 #include "key.h"
 #include "keystore.h"
+#include "test/test_util.h"
 #include "txdb-leveldb.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
-
-#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,7 +156,7 @@ const int64_t COIN = UNITS_PER_COIN;
 class AcceptTest : public ::testing::Test
 {
 protected:
-    boost::filesystem::path pathDataDir;
+    std::unique_ptr<CTempDataDir> pDataDir;
     CTxDB* ptxdb = nullptr;
     CBasicKeyStore keystore;
     CScript scriptPay;
@@ -165,12 +164,7 @@ protected:
 
     void SetUp() override
     {
-        std::string strTemplate = (boost::filesystem::temp_directory_path() / "quorvane-accept-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
-        ResetAppendBlockFile();
+        pDataDir = std::make_unique<CTempDataDir>("accept");
         ptxdb = new CTxDB("cr+");
         mempool.clear();
 
@@ -191,10 +185,7 @@ protected:
         fTestNet = false;
         ptxdb->Close();
         delete ptxdb;
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        ResetAppendBlockFile();
-        boost::filesystem::remove_all(pathDataDir);
+        pDataDir.reset();
     }
 
     void Confirm(const CTransaction& tx)
@@ -226,11 +217,8 @@ protected:
 
     bool Accept(const CTransaction& tx, std::string& strLog, bool* pfMissing = nullptr, bool fCheckInputs = true)
     {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-        const bool fResult = tx.AcceptToMemoryPool(*ptxdb, fCheckInputs, pfMissing);
-        strLog = testing::internal::GetCapturedStdout();
-        fPrintToConsole = false;
+        bool fResult = false;
+        strLog = CaptureLog([&] { fResult = tx.AcceptToMemoryPool(*ptxdb, fCheckInputs, pfMissing); });
         return fResult;
     }
 };

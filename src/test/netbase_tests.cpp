@@ -3,6 +3,8 @@
 
 #include "netbase.h"
 
+#include "test/test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/un.h>
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-typedef std::vector<unsigned char> Bytes;
 
 // The address a text names; a text that does not parse fails the test, so that
 // an "invalid" row cannot pass by parsing to all zero.

@@ -10,6 +10,7 @@
 
 #include "hash.h"
 #include "protocol.h"
+#include "test/test_util.h"
 #include "util.h"
 #include "version.h"
 
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -132,25 +134,19 @@ std::vector<unsigned char> FileWith(const std::vector<unsigned char>& vBody,
 class PeersDatTest : public ::testing::Test
 {
 protected:
+    std::unique_ptr<CTempDataDir> pDataDir;
     fs::path pathDataDir;
 
     void SetUp() override
     {
-        std::string strTemplate = (fs::temp_directory_path() / "quorvane-peers-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&strTemplate[0]), nullptr);
-        pathDataDir = strTemplate;
-        mapArgs["-datadir"] = pathDataDir.string();
-        ClearDatadirCache();
+        pDataDir = std::make_unique<CTempDataDir>("peers");
+        pathDataDir = pDataDir->Path();
         SetMockTime(NOW);
     }
     void TearDown() override
     {
-        fPrintToConsole = false;
-        fPrintToDebugger = false;
         SetMockTime(0);
-        mapArgs.erase("-datadir");
-        ClearDatadirCache();
-        fs::remove_all(pathDataDir);
+        pDataDir.reset();
     }
 
     fs::path PeersFile() const { return pathDataDir / "peers.dat"; }
@@ -169,19 +165,14 @@ protected:
     // Runs a read and returns what it logged.
     std::string LoggedRead(CAddrMan& am, bool& fResult)
     {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-        fResult = CAddrDB().Read(am);
-        std::string strLog = testing::internal::GetCapturedStdout();
-        fPrintToConsole = false;
-        return strLog;
+        return CaptureLog([&] { fResult = CAddrDB().Read(am); });
     }
 
     // A book with entries in several new buckets, some with several references,
     // and some tried entries.
     static void Fill(CAddrMan& am)
     {
-        fPrintToDebugger = true;
+        CQuietLog quiet;
         std::mt19937 rng(99);
         for (int i = 0; i < 400; i++) {
             const CNetAddr ip = IPv4(1 + rng() % 100, rng() % 256, rng() % 256, 1 + rng() % 250);
@@ -192,7 +183,6 @@ protected:
             if (i % 7 == 0) am.Good(CService(ip, 5757), NOW - 2000 - i);
             if (i % 11 == 0) am.Attempt(CService(ip, 5757), NOW - 1000);
         }
-        fPrintToDebugger = false;
     }
 };
 
@@ -360,9 +350,10 @@ TEST_F(PeersDatTest, BodiesThatLieAreRefused)
     for (const Case& c : cases) {
         WritePeersFile(FileWith(c.vBody));
         TestAddrMan target;
-        fPrintToDebugger = true;
-        target.Add(PeerAddr(IPv4(9, 9, 9, 9)), IPv4(8, 8, 8, 8));
-        fPrintToDebugger = false;
+        {
+            CQuietLog quiet;
+            target.Add(PeerAddr(IPv4(9, 9, 9, 9)), IPv4(8, 8, 8, 8));
+        }
         bool fResult = true;
         const std::string strLog = LoggedRead(target, fResult);
         EXPECT_FALSE(fResult) << c.name;
@@ -437,11 +428,7 @@ TEST_F(PeersDatTest, FailedRenameKeepsTheTargetAndReportsIt)
     // A directory in the file's place cannot be renamed over.
     fs::create_directories(PeersFile() / "occupied");
     TestAddrMan am;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(CAddrDB().Write(am));
-    const std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = false;
+    const std::string strLog = CaptureLog([&] { EXPECT_FALSE(CAddrDB().Write(am)); });
     EXPECT_NE(strLog.find("ERROR: CAddrman::Write() : Rename-into-place failed\n"), std::string::npos) << strLog;
     EXPECT_TRUE(fs::is_directory(PeersFile() / "occupied"));
 }

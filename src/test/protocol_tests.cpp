@@ -4,6 +4,7 @@
 #include "hash.h"
 #include "protocol.h"
 #include "serialize.h"
+#include "test/test_util.h"
 #include "util.h"
 #include "version.h"
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-typedef std::vector<unsigned char> Bytes;
 
 // A header as it arrives: the magic, 12 command bytes, a size and a zero checksum.
 CMessageHeader ReadHeader(const Bytes& command, uint32_t nSize, const Bytes& magic = {0x21, 0x24, 0x62, 0x47})
@@ -67,12 +66,7 @@ TEST(MessageHeader, Validity)
     EXPECT_EQ(ReadHeader(verackThenJunk, 0).GetCommand(), "verack");
 
     // Only the oversize refusal is logged, with the command and the size.
-    const bool fSaved = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    ReadHeader(Command("block"), 0x2000001).IsValid();
-    const std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = fSaved;
+    const std::string strLog = CaptureLog([&] { ReadHeader(Command("block"), 0x2000001).IsValid(); });
     EXPECT_EQ(strLog, "CMessageHeader::IsValid() : (block, 33554433 bytes) nMessageSize > MAX_SIZE\n");
 }
 

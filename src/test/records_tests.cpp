@@ -6,6 +6,7 @@
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
+#include "test/test_util.h"
 #include "util.h"
 #include "version.h"
 
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> Bytes(std::initializer_list<int> list)
-{
-    std::vector<unsigned char> v;
-    for (int b : list) v.push_back(static_cast<unsigned char>(b));
-    return v;
-}
-
-std::vector<unsigned char> StreamBytes(const CDataStream& ss)
-{
-    return std::vector<unsigned char>(ss.begin(), ss.end());
-}
 
 uint256 HashOf(int n)
 {
@@ -208,10 +197,8 @@ TEST(RecordsTest, TruncatedBlockFails)
     bytes.pop_back();
     CDataStream cut(bytes, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
     CBlock back;
-    const bool fSaved = fPrintToDebugger;
-    fPrintToDebugger = true; // keep the expected failure's stack trace out of debug.log
+    CQuietLog quiet; // the expected failure logs a stack trace
     EXPECT_THROW(cut >> back, std::ios_base::failure);
-    fPrintToDebugger = fSaved;
 }
 
 TEST(RecordsTest, AddressFormsFollowTypeAndVersion)
@@ -422,8 +409,6 @@ TEST(RecordsTest, LongScriptsAreReadInPieces)
     forged << int64_t(1);
     WriteCompactSize(forged, 6000000);
     forged << std::vector<unsigned char>(9, 0x51);
-    const bool fSaved = fPrintToDebugger;
-    fPrintToDebugger = true; // keep the expected failure's stack trace out of debug.log
+    CQuietLog quiet; // the expected failure logs a stack trace
     EXPECT_THROW(forged >> back, std::ios_base::failure);
-    fPrintToDebugger = fSaved;
 }

@@ -6,11 +6,10 @@
 
 #include "tovrikrpc_server.h"
 
+#include "test/test_util.h"
 #include "util.h"
 #include "version.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -82,15 +81,7 @@ class CannedServer
 public:
     explicit CannedServer(const std::string& strResponseIn) : strResponse(strResponseIn)
     {
-        fdListen = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fdListen, (sockaddr*)&addr, sizeof(addr));
-        listen(fdListen, 1);
-        socklen_t len = sizeof(addr);
-        getsockname(fdListen, (sockaddr*)&addr, &len);
-        nPort = ntohs(addr.sin_port);
+        fdListen = ListenOnLoopback(nPort);
         thread = std::thread([this]() { Serve(); });
     }
     ~CannedServer()
@@ -100,7 +91,7 @@ public:
         close(fdListen);
     }
 
-    int nPort = 0;
+    unsigned short nPort = 0;
     std::string strRequest;
 
 private:

@@ -7,6 +7,7 @@
 #include "noui.h"
 #include "tovrikrpc_server.h"
 
+#include "test/test_util.h"
 #include "tovrikrpc.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -40,24 +41,8 @@ using namespace json;
 namespace {
 
 // ---------------------------------------------------------------------------
-// Loopback helpers: a free port, a raw HTTP client over a blocking socket, and
-// the option and data-directory set-up that a test listener needs.
-
-
-/** A port on 127.0.0.1 that nothing listened on a moment ago. */
-int FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    bind(fd, (sockaddr*)&addr, sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, (sockaddr*)&addr, &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+// Loopback helpers: a raw HTTP client over a blocking socket, and the option
+// and data-directory set-up that a test listener needs.
 
 /** One HTTP response as the raw client read it. */
 struct Response {
@@ -171,42 +156,22 @@ std::string BasicAuth(const std::string& strUser, const std::string& strPass)
 class OptionsAndDataDir
 {
 public:
-    OptionsAndDataDir()
-        : mapArgsSaved(mapArgs), mapMultiArgsSaved(mapMultiArgs), fPrintToConsoleSaved(fPrintToConsole),
-          path(boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("quorvane-rpc-%%%%-%%%%"))
-    {
-        boost::filesystem::create_directories(path);
-        fPrintToConsole = false;
-        mapArgs["-datadir"] = path.string();
-        ClearDatadirCache();
-        RequestReopenDebugLog();
-    }
+    OptionsAndDataDir() { fPrintToConsole = false; }
     ~OptionsAndDataDir()
     {
         mapArgs = mapArgsSaved;
         mapMultiArgs = mapMultiArgsSaved;
         fPrintToConsole = fPrintToConsoleSaved;
-        ClearDatadirCache();
-        RequestReopenDebugLog();
-        boost::system::error_code ec;
-        boost::filesystem::remove_all(path, ec);
     }
 
-    const boost::filesystem::path& Path() const { return path; }
-
-    std::string DebugLog() const
-    {
-        std::ifstream file((path / "debug.log").string());
-        std::stringstream ss;
-        ss << file.rdbuf();
-        return ss.str();
-    }
+    const boost::filesystem::path& Path() const { return dir.Path(); }
+    std::string DebugLog() const { return dir.DebugLog(); }
 
 private:
-    std::map<std::string, std::string> mapArgsSaved;
-    std::map<std::string, std::vector<std::string>> mapMultiArgsSaved;
-    bool fPrintToConsoleSaved;
-    boost::filesystem::path path;
+    const std::map<std::string, std::string> mapArgsSaved = mapArgs;
+    const std::map<std::string, std::vector<std::string>> mapMultiArgsSaved = mapMultiArgs;
+    const bool fPrintToConsoleSaved = fPrintToConsole;
+    CTempDataDir dir{"rpc"}; // after the saved maps: it changes -datadir
 };
 
 
@@ -521,7 +486,7 @@ class RPCServerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        nPort = FreePort();
+        nPort = FreeLoopbackPort();
         mapArgs["-rpcuser"] = TEST_USER;
         mapArgs["-rpcpassword"] = TEST_PASSWORD;
         mapArgs["-rpcport"] = std::to_string(nPort);

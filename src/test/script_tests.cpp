@@ -245,6 +245,27 @@ TEST(ScriptTest, CastsOfStackItems)
     EXPECT_THROW(CastToBigNum(V("0000000000")), std::runtime_error);
 }
 
+// The shared truth values are the script-number forms of 1 and 0, and they are
+// what the boolean opcodes push.
+TEST(ScriptTest, TruthConstants)
+{
+    EXPECT_EQ(vchTrue, V("01"));
+    EXPECT_TRUE(vchFalse.empty());
+    EXPECT_TRUE(vchZero.empty());
+    for (const CBigNum* pbn : {&bnTrue, &bnOne}) {
+        EXPECT_EQ(pbn->getvch(), vchTrue);
+        EXPECT_EQ(CastToBigNum(vchTrue), *pbn);
+    }
+    for (const CBigNum* pbn : {&bnFalse, &bnZero}) {
+        EXPECT_EQ(pbn->getvch(), vchFalse);
+        EXPECT_EQ(CastToBigNum(vchFalse), *pbn);
+    }
+
+    std::vector<valtype> stack;
+    ASSERT_TRUE(Eval(CScript() << OP_1 << OP_1 << OP_EQUAL << OP_1 << OP_2 << OP_EQUAL, &stack));
+    EXPECT_EQ(stack, std::vector<valtype>({vchTrue, vchFalse}));
+}
+
 TEST(ScriptTest, EvaluationLimits)
 {
     // 19 pushes of 520 bytes and one of 62 bytes: exactly 10,000 bytes.

@@ -5,6 +5,7 @@
 // published vectors and against OpenSSL's independent scrypt.
 
 #include "scrypt.h"
+#include "test/test_util.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> Bytes(const std::string& str) { return std::vector<unsigned char>(str.begin(), str.end()); }
 
 std::string Hmac(const std::vector<unsigned char>& vchKey, const std::vector<unsigned char>& vchData)
 {
@@ -50,19 +49,19 @@ TEST(ScryptTest, HmacSha256Rfc4231)
         std::string strMac; // a prefix for the truncated case
     };
     const Case cases[] = {
-        {std::vector<unsigned char>(20, 0x0b), Bytes("Hi There"),
+        {std::vector<unsigned char>(20, 0x0b), StringBytes("Hi There"),
          "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
-        {Bytes("Jefe"), Bytes("what do ya want for nothing?"),
+        {StringBytes("Jefe"), StringBytes("what do ya want for nothing?"),
          "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
         {std::vector<unsigned char>(20, 0xaa), std::vector<unsigned char>(50, 0xdd),
          "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
         {ParseHex("0102030405060708090a0b0c0d0e0f10111213141516171819"), std::vector<unsigned char>(50, 0xcd),
          "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
-        {std::vector<unsigned char>(20, 0x0c), Bytes("Test With Truncation"), "a3b6167473100ee06e0c796c2955552b"},
-        {std::vector<unsigned char>(131, 0xaa), Bytes("Test Using Larger Than Block-Size Key - Hash Key First"),
+        {std::vector<unsigned char>(20, 0x0c), StringBytes("Test With Truncation"), "a3b6167473100ee06e0c796c2955552b"},
+        {std::vector<unsigned char>(131, 0xaa), StringBytes("Test Using Larger Than Block-Size Key - Hash Key First"),
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
         {std::vector<unsigned char>(131, 0xaa),
-         Bytes("This is a test using a larger than block-size key and a larger than block-size data. The key needs "
+         StringBytes("This is a test using a larger than block-size key and a larger than block-size data. The key needs "
                "to be hashed before being used by the HMAC algorithm."),
          "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
     };
@@ -70,7 +69,7 @@ TEST(ScryptTest, HmacSha256Rfc4231)
 
     // Keys of exactly one block are used as they are; one byte more and the key's
     // digest takes its place.
-    const std::vector<unsigned char> vchData = Bytes("message");
+    const std::vector<unsigned char> vchData = StringBytes("message");
     for (size_t nLen : {64, 65}) {
         std::vector<unsigned char> vchKey(nLen);
         for (size_t i = 0; i < nLen; i++) vchKey[i] = static_cast<unsigned char>(i * 7 + 1);
@@ -121,9 +120,9 @@ TEST(ScryptTest, ScryptMatchesRfc7914Implementation)
         std::string strOut;
     };
     const Case cases[] = {
-        {Bytes("password"), Bytes("salt"), "ef5fbdcf3c25403ea9e7e547b28111746cc933792561fa27f569503c3b3e842e"},
+        {StringBytes("password"), StringBytes("salt"), "ef5fbdcf3c25403ea9e7e547b28111746cc933792561fa27f569503c3b3e842e"},
         {{}, {}, "b34ab7cd1ce0c308146ab970fa75517bcf20f95c7ed7a34efc0d5f096469b2e1"},
-        {Bytes("pleaseletmein"), Bytes("SodiumChloride"),
+        {StringBytes("pleaseletmein"), StringBytes("SodiumChloride"),
          "d42e6c0310ed4d37c18fa5a864bf7d08b7cb611153e1530b5bc26a1db63f4d7c"},
         {std::vector<unsigned char>(100, 'x'), ParseHex("0001020304050607"),
          "66e3c7be77833cce95c10d11d66d408f9e7f87cd6e70d5ddef70971f65e63f83"},
@@ -149,7 +148,7 @@ TEST(ScryptTest, ScryptMatchesRfc7914Implementation)
 
 TEST(ScryptTest, MultiroundChainsTheResultAsSalt)
 {
-    const std::vector<unsigned char> vchPass = Bytes("passphrase");
+    const std::vector<unsigned char> vchPass = StringBytes("passphrase");
     const std::vector<unsigned char> vchSalt = ParseHex("0102030405060708");
     const std::string strRound1 = "60426bc7e5d94a854f5854bfd61a6b6c4a4f7fb0ff1c4dff2782f4476e3fa0e5";
     const std::string strRound2 = "99f7e710186a3589ba67a84d933f6bf6944029d150a7527035e75f6e8880402a";

@@ -3,6 +3,7 @@
 
 #include "hash.h"
 #include "serialize.h"
+#include "test/test_util.h"
 #include "uint256.h"
 #include "util.h"
 #include "version.h"
@@ -18,39 +19,17 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(std::initializer_list<int> list)
-{
-    std::vector<unsigned char> v;
-    for (int b : list) v.push_back(static_cast<unsigned char>(b));
-    return v;
-}
-
-std::vector<unsigned char> StreamBytes(const CDataStream& ss)
-{
-    return std::vector<unsigned char>(ss.begin(), ss.end());
-}
-
 CDataStream DiskStream(const std::vector<unsigned char>& bytes = {})
 {
     return CDataStream(bytes, STREAM_TYPE_DISK, CLIENT_NUMERIC_VERSION);
 }
-
-// Keeps the stack traces of expected stream failures out of the user's debug.log.
-class QuietLog
-{
-    const bool fSaved = fPrintToDebugger;
-
-public:
-    QuietLog() { fPrintToDebugger = true; }
-    ~QuietLog() { fPrintToDebugger = fSaved; }
-};
 
 // Runs f and reports whether it raised a stream failure whose description
 // begins with text.
 template <typename F>
 ::testing::AssertionResult FailsWith(F f, const std::string& text)
 {
-    QuietLog quiet;
+    CQuietLog quiet; // expected stream failures log stack traces
     try {
         f();
     } catch (const std::ios_base::failure& e) {

@@ -6,6 +6,7 @@
 // bounded, so it stops by itself whatever the code under test does.
 
 #include "netbase.h"
+#include "test/test_util.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,6 @@
 
 namespace {
 
-typedef std::vector<unsigned char> Bytes;
-
 Bytes Concat(std::initializer_list<Bytes> parts)
 {
     Bytes v;
@@ -31,27 +30,10 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return v;
 }
 
-Bytes Text(const std::string& str) { return Bytes(str.begin(), str.end()); }
-
 bool WaitReadable(int fd, int nTimeoutMs)
 {
     struct pollfd pfd = {fd, POLLIN, 0};
     return poll(&pfd, 1, nTimeoutMs) == 1;
-}
-
-// A listening socket on 127.0.0.1 with an ephemeral port.
-int ListenLoopback(unsigned short& nPortOut)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    struct sockaddr_in sin = {};
-    sin.sin_family = AF_INET;
-    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(sin);
-    if (fd < 0 || bind(fd, reinterpret_cast<struct sockaddr*>(&sin), sizeof(sin)) != 0 || listen(fd, 4) != 0 ||
-        getsockname(fd, reinterpret_cast<struct sockaddr*>(&sin), &len) != 0)
-        ADD_FAILURE() << "cannot listen on 127.0.0.1";
-    nPortOut = ntohs(sin.sin_port);
-    return fd;
 }
 
 // Accepts one connection and plays its script: for each step, read exactly
@@ -67,7 +49,7 @@ public:
 
     explicit FakeProxy(std::vector<Step> steps, bool fHangUp = false)
     {
-        fdListen = ListenLoopback(nPort);
+        fdListen = ListenOnLoopback(nPort);
         thread = std::thread([this, steps, fHangUp] { Serve(steps, fHangUp); });
     }
     ~FakeProxy() { Finish(); }
@@ -117,7 +99,7 @@ private:
 const Bytes GREETING = {0x05, 0x01, 0x00};
 const Bytes METHOD_OK = {0x05, 0x00};
 // The CONNECT request for 1.2.3.4:5757: the address travels as a name.
-const Bytes REQUEST_1234 = Concat({{0x05, 0x01, 0x00, 0x03, 7}, Text("1.2.3.4"), {0x16, 0x7D}});
+const Bytes REQUEST_1234 = Concat({{0x05, 0x01, 0x00, 0x03, 7}, StringBytes("1.2.3.4"), {0x16, 0x7D}});
 const Bytes BOUND_IPV4 = {0x05, 0x00, 0x00, 0x01, 9, 9, 9, 9, 0x12, 0x34};
 
 class Socks : public testing::Test
@@ -162,7 +144,7 @@ TEST_F(Socks, Socks5ConnectsAndSkipsEveryBoundAddressForm)
     const Bytes boundForms[] = {
         BOUND_IPV4,
         Concat({{0x05, 0x00, 0x00, 0x04}, Bytes(16, 0xAB), {0x00, 0x50}}),
-        Concat({{0x05, 0x00, 0x00, 0x03, 5}, Text("proxy"), {0x00, 0x50}}),
+        Concat({{0x05, 0x00, 0x00, 0x03, 5}, StringBytes("proxy"), {0x00, 0x50}}),
         Concat({{0x05, 0x00, 0x00, 0x03, 0}, {0x00, 0x50}}),
     };
     for (const Bytes& bound : boundForms) {
@@ -233,7 +215,7 @@ TEST_F(Socks, Socks5SendsOverlayNamesAndRefusesLongOnes)
     const std::string strLog = Connect(CService(tor, 9050), fConnected);
     EXPECT_TRUE(fConnected) << strLog;
     EXPECT_EQ(proxy.Finish(),
-              Concat({GREETING, {0x05, 0x01, 0x00, 0x03, 22}, Text("pg6mmjiyjmcrsslp.onion"), {0x23, 0x5A}}));
+              Concat({GREETING, {0x05, 0x01, 0x00, 0x03, 22}, StringBytes("pg6mmjiyjmcrsslp.onion"), {0x23, 0x5A}}));
 
     // Without a proxy an overlay name cannot be reached at all.
     SetProxy(NET_TOR, CService(), 0);
@@ -256,7 +238,7 @@ TEST_F(Socks, Socks5SendsOverlayNamesAndRefusesLongOnes)
 
 TEST_F(Socks, Socks4RepliesAndIPv4OnlyDestinations)
 {
-    const Bytes request = Concat({{0x04, 0x01, 0x16, 0x7D, 1, 2, 3, 4}, Text("user"), {0x00}});
+    const Bytes request = Concat({{0x04, 0x01, 0x16, 0x7D, 1, 2, 3, 4}, StringBytes("user"), {0x00}});
     {
         FakeProxy proxy({{request.size(), {0x00, 0x5A, 0, 0, 0, 0, 0, 0}}});
         ASSERT_TRUE(SetProxy(NET_IPV4, proxy.Address(), 4));
@@ -314,8 +296,7 @@ TEST_F(Socks, SilentProxyAndClosedPortFailWithinTheTimeout)
     }
 
     // A loopback port nobody listens on.
-    unsigned short nPort = 0;
-    close(ListenLoopback(nPort));
+    const unsigned short nPort = FreeLoopbackPort();
     const auto start = std::chrono::steady_clock::now();
     SOCKET hSocket = 12345;
     testing::internal::CaptureStdout();
@@ -329,7 +310,7 @@ TEST_F(Socks, SilentProxyAndClosedPortFailWithinTheTimeout)
 TEST_F(Socks, DirectConnectHandsBackABlockingSocket)
 {
     unsigned short nPort = 0;
-    const int fdListen = ListenLoopback(nPort);
+    const int fdListen = ListenOnLoopback(nPort);
     bool fConnected = false;
     const std::string strLog = Connect(CService(CNetAddr("127.0.0.1"), nPort), fConnected);
     EXPECT_TRUE(fConnected) << strLog;
@@ -354,7 +335,7 @@ TEST_F(Socks, ConnectByNameResolvesThroughTheNameProxy)
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(addr, CService("0.0.0.0:0"));
         CloseSocket(hSocket);
-        EXPECT_EQ(proxy.Finish(), Concat({GREETING, {0x05, 0x01, 0x00, 0x03, 9}, Text("localhost"), {0x1F, 0x90}}));
+        EXPECT_EQ(proxy.Finish(), Concat({GREETING, {0x05, 0x01, 0x00, 0x03, 9}, StringBytes("localhost"), {0x1F, 0x90}}));
     }
 
     // An address in digits goes through the proxy of its network.

@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -37,14 +36,6 @@ namespace fs = boost::filesystem;
 namespace {
 
 std::string Hex(const CDataStream& ss) { return HexStr(ss.begin(), ss.end()); }
-
-template <typename T>
-std::string DiskHex(const T& obj)
-{
-    CDataStream ss(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-    ss << obj;
-    return Hex(ss);
-}
 
 // A stored proof-of-work or proof-of-stake record with every field distinct.
 CDiskBlockIndex SampleRecord(bool fProofOfStake)
@@ -396,12 +387,7 @@ TEST_F(TxDBTest, TransactionsOfOutputsComeFromTheBlockFiles)
 TEST_F(TxDBTest, KilledWriterLeavesWholeBatchesOnly)
 {
     const int nRecordsPerBatch = 200;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
+    CChildProcess writer([&](CChildProcess& self) {
         CTxDB txdb("cr+");
         const std::vector<unsigned char> vchFiller(1000, 0x5a);
         for (int nBatch = 0;; nBatch++) {
@@ -409,18 +395,13 @@ TEST_F(TxDBTest, KilledWriterLeavesWholeBatchesOnly)
             for (int i = 0; i < nRecordsPerBatch; i++)
                 txdb.Write(std::make_pair(std::string("tx"), uint256(nBatch * 1000 + i)), vchFiller);
             txdb.Write(std::string("hashBestChain"), uint256(nBatch));
-            if (!txdb.TxnCommit()) _exit(1);
-            if (write(fds[1], &nBatch, sizeof(nBatch)) != sizeof(nBatch)) _exit(1);
+            if (!txdb.TxnCommit() || !self.Report(nBatch)) return 1;
         }
-    }
-    close(fds[1]);
+    });
     int nLastCommitted = -1, nBatch = 0;
-    while (nLastCommitted < 40 && read(fds[0], &nBatch, sizeof(nBatch)) == sizeof(nBatch)) nLastCommitted = nBatch;
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    while (nLastCommitted < 40 && writer.NextReport(nBatch)) nLastCommitted = nBatch;
+    const ChildStatus status = writer.Kill(SIGKILL);
+    ASSERT_TRUE(status.KilledBy(SIGKILL)) << status.ToString();
     ASSERT_GE(nLastCommitted, 40);
 
     // Batches form a whole prefix: each one all there or not at all.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,4 +139,18 @@ TEST(Uint256Test, ShiftsAndBitwiseOperations)
 
     EXPECT_EQ(n ^ n, uint256());
     EXPECT_EQ(n & ~uint256(), n);
+}
+
+TEST(Uint256Test, Uint160FromBytesTakesExactlyTwenty)
+{
+    std::vector<unsigned char> vch(20);
+    for (size_t i = 0; i < vch.size(); i++) vch[i] = static_cast<unsigned char>(i + 1);
+    const uint160 id(vch);
+    EXPECT_EQ(std::vector<unsigned char>(id.begin(), id.end()), vch);
+    EXPECT_EQ(id.Low64(), 0x0807060504030201ULL);
+
+    for (size_t nSize : {0, 19, 21, 32}) {
+        std::vector<unsigned char> vchOther(nSize, 0xff);
+        EXPECT_TRUE(uint160(vchOther) == 0) << nSize;
+    }
 }

@@ -4,6 +4,7 @@
 // The option store, configuration file, data directory, log writer, clock and
 // version texts.
 
+#include "test/test_util.h"
 #include "util.h"
 #include "version.h"
 
@@ -12,8 +13,7 @@
 #include <boost/filesystem.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -28,32 +28,20 @@ void Parse(std::vector<std::string> vArgs)
     ParseParameters((int)vArgv.size(), vArgv.data());
 }
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path.string(), std::ios::binary);
-    std::stringstream ss;
-    ss << file.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& str)
-{
-    std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
-    file << str;
-}
-
 // A fresh data directory per test, with the option store, log flags, mock time
 // and data-directory cache reset around it.
 class UtilTest : public ::testing::Test
 {
 protected:
+    std::unique_ptr<CTempDataDir> pDataDir;
     fs::path pathTemp;
 
     void SetUp() override
     {
-        pathTemp = fs::temp_directory_path() / fs::unique_path("quorvane-test-%%%%-%%%%-%%%%");
-        fs::create_directories(pathTemp);
-        UseDataDir(pathTemp);
+        mapArgs.clear();
+        mapMultiArgs.clear();
+        pDataDir = std::make_unique<CTempDataDir>("test");
+        pathTemp = pDataDir->Path();
     }
 
     void TearDown() override
@@ -62,9 +50,7 @@ protected:
         SetMockTime(0);
         mapArgs.clear();
         mapMultiArgs.clear();
-        ClearDatadirCache();
-        RequestReopenDebugLog();
-        fs::remove_all(pathTemp);
+        pDataDir.reset();
     }
 
     // Points the store and the log writer at a data directory.

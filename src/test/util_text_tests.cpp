@@ -3,6 +3,7 @@
 //
 // Amounts, hex and the RFC 4648 encodings as text.
 
+#include "test/test_util.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-typedef std::vector<unsigned char> Bytes;
 
 std::string ToStr(const Bytes& vch) { return std::string(vch.begin(), vch.end()); }
 

@@ -10,8 +10,12 @@
 // and receives the fuzzer's bytes as a vector. The body must never crash,
 // hang or leak for any input; decoders refuse bad input by their own rules.
 
+#include "serialize.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,32 @@
 inline std::string FuzzString(const std::vector<unsigned char>& vInput)
 {
     return std::string(vInput.begin(), vInput.end());
+}
+
+/** Reads a T from the whole input; input it refuses must end in a stream
+ *  failure. What it reads must serialize to GetSerializeSize bytes, read back
+ *  from those bytes with none left over, and serialize the same again; any
+ *  other outcome aborts. */
+template <typename T>
+void FuzzReadAndRoundTrip(const std::vector<unsigned char>& vInput, int nType, int nVersion)
+{
+    CDataStream ss(vInput, nType, nVersion);
+    T obj;
+    try {
+        ss >> obj;
+    } catch (const std::ios_base::failure&) {
+        return;
+    }
+    CDataStream out1(nType, nVersion);
+    out1 << obj;
+    if (out1.size() != GetSerializeSize(obj, nType, nVersion)) std::abort();
+    T again;
+    CDataStream copy(out1.begin(), out1.end(), nType, nVersion);
+    copy >> again;
+    if (!copy.empty()) std::abort();
+    CDataStream out2(nType, nVersion);
+    out2 << again;
+    if (out1.str() != out2.str()) std::abort();
 }
 
 #endif // QUORVANE_TEST_FUZZ_FUZZ_H

@@ -15,48 +15,20 @@
 #include "util.h"
 #include "version.h"
 
-#include <cstdlib>
-#include <ios>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace {
-
-template <typename T>
-void ReadAndRoundTrip(const std::vector<unsigned char>& vInput, int nType)
-{
-    CDataStream ss(vInput, nType, CLIENT_NUMERIC_VERSION);
-    T obj;
-    try {
-        ss >> obj;
-    } catch (const std::ios_base::failure&) {
-        return;
-    }
-    CDataStream out1(nType, CLIENT_NUMERIC_VERSION);
-    out1 << obj;
-    if (out1.size() != GetSerializeSize(obj, nType, CLIENT_NUMERIC_VERSION)) std::abort();
-    T again;
-    CDataStream copy(out1.begin(), out1.end(), nType, CLIENT_NUMERIC_VERSION);
-    copy >> again;
-    if (!copy.empty()) std::abort();
-    CDataStream out2(nType, CLIENT_NUMERIC_VERSION);
-    out2 << again;
-    if (out1.str() != out2.str()) std::abort();
-}
-
-} // namespace
 
 FUZZ_TARGET(index_records)
 {
     // Every refused input logs a stack trace; keep them out of debug.log.
     fPrintToDebugger = true;
-    ReadAndRoundTrip<CTransaction>(vInput, SERTYPE_DISK);
-    ReadAndRoundTrip<CBlock>(vInput, SERTYPE_DISK);
-    ReadAndRoundTrip<CBlock>(vInput, SERTYPE_DISK | SERTYPE_HEADER_ONLY);
-    ReadAndRoundTrip<CTxIndex>(vInput, SERTYPE_DISK);
-    ReadAndRoundTrip<CDiskBlockIndex>(vInput, SERTYPE_DISK);
-    ReadAndRoundTrip<CDiskTxPos>(vInput, SERTYPE_DISK);
-    ReadAndRoundTrip<CBlockLocator>(vInput, SERTYPE_NETWORK);
-    ReadAndRoundTrip<std::pair<std::string, uint256>>(vInput, SERTYPE_DISK);
+    FuzzReadAndRoundTrip<CTransaction>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CBlock>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CBlock>(vInput, SERTYPE_DISK | SERTYPE_HEADER_ONLY, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CTxIndex>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CDiskBlockIndex>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CDiskTxPos>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<CBlockLocator>(vInput, SERTYPE_NETWORK, CLIENT_NUMERIC_VERSION);
+    FuzzReadAndRoundTrip<std::pair<std::string, uint256>>(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
 }
