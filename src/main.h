@@ -74,9 +74,9 @@ extern bool fEnforceCanonical;
 extern bool fUseFastIndex;
 
 // ---------------------------------------------------------------------------
-// Chain state. Every global here is guarded by cs_main, taken first of all core
-// locks (then the wallet's, then the memory pool's cs_pool); the exception is
-// nTransactionsUpdated, which any thread reads and raises without a lock.
+// Chain state. Every global here is guarded by cs_main (its place in the lock
+// order: sync.h); the exception is nTransactionsUpdated, which any thread reads
+// and raises without a lock.
 
 extern CRecursiveLock cs_main;
 /** Every known block; owns its entries, which live until the process ends. */
@@ -474,12 +474,12 @@ public:
 
 /** The valid transactions not yet in a block, by id and by the outputs they spend.
  *  Every input of a pooled transaction has its entry in mapPoolSpends and nothing
- *  else does. cs_pool guards both maps; it is taken after cs_main and the wallet
- *  lock. Every change raises nTransactionsUpdated. */
+ *  else does. cs_pool guards both maps (lock order: sync.h). Every change
+ *  raises nTransactionsUpdated. */
 class CTxMemPool
 {
 public:
-    mutable CRecursiveLock cs_pool;
+    mutable CRecursiveLock cs_pool{"cs_pool"};
     std::map<uint256, CTransaction> mapPoolTx;
     std::map<COutPoint, CInPoint> mapPoolSpends;
 
@@ -504,7 +504,7 @@ public:
      *  without writing anything. pfMissingInputs, when given, tells whether the
      *  refusal came from a previous transaction found nowhere. Every refusal
      *  returns false and leaves the pool unchanged; tx.nMisbehaviour may have
-     *  grown. Callers normally hold cs_main; takes cs_pool for its own steps. */
+     *  grown. Needs cs_main; takes cs_pool for its own steps. */
     bool accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, bool* pfMissingInputs);
 
     void clear();
@@ -549,7 +549,7 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock);
 
 /** Chain start: the test-network parameters, the stored block index and, on an
  *  empty index with fAllowNew, the genesis block; then the stored checkpoint
- *  master key. False, logged, on any failure. Start-up thread, no lock. */
+ *  master key. False, logged, on any failure. Start-up thread; takes cs_main. */
 bool LoadBlockIndex(bool fAllowNew = true);
 
 /** The genesis block of the running network, built from its fixed fields. */

@@ -109,6 +109,7 @@ unsigned int CBlock::GetStakeEntropyBit() const
 
 bool CBlock::GetCoinAge(uint64_t& nCoinAge) const
 {
+    AssertLockHeld(cs_main);
     nCoinAge = 0;
     CTxDB txdb("r");
     for (const CTransaction& tx : vtx) {
@@ -139,6 +140,7 @@ bool CBlock::CheckBlockSignature() const
 
 bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) const
 {
+    AssertLockHeld(cs_main);
     if (pindexBest != nullptr && nBestHeight >= 2) nCoinbaseMaturity = 50;
 
     if (vtx.empty() || vtx.size() > MAX_BLOCK_SIZE ||
@@ -215,6 +217,7 @@ bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, uns
 
 bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 {
+    AssertLockHeld(cs_main);
     (void)fJustCheck;
     if (!CheckBlock(true, true, false)) return false;
 
@@ -308,6 +311,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 
 bool CBlock::DisconnectBlock(CTxDB& txdb, CBlockIndex* pindex)
 {
+    AssertLockHeld(cs_main);
     for (std::vector<CTransaction>::reverse_iterator it = vtx.rbegin(); it != vtx.rend(); ++it)
         if (!it->DisconnectInputs(txdb)) return false;
 
@@ -336,6 +340,7 @@ static void NotifyWalletsDisconnected(const CBlock& block)
 
 void InvalidChainFound(CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     if (pindexNew->nCumulativeTrust > nBestInvalidTrust) {
         nBestInvalidTrust = pindexNew->nCumulativeTrust;
         CTxDB().WriteBestInvalidTrust(CBigNum(nBestInvalidTrust));
@@ -427,6 +432,7 @@ static bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew)
 
 bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     if (!ConnectBlock(txdb, pindexNew) || !txdb.WriteHashBestChain(hash)) {
         txdb.TxnDiscard();
@@ -484,6 +490,7 @@ static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
 
 bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     const bool fInitialDownload = IsInitialBlockDownload();
 
@@ -536,6 +543,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
 
 bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     if (mapBlockIndex.count(hash)) return error("AddToBlockIndex() : %s already exists", ShortHex(hash, 20).c_str());
 
@@ -607,6 +615,7 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
 
 bool CBlock::AcceptBlock()
 {
+    AssertLockHeld(cs_main);
     if (nVersion > CURRENT_VERSION) return Misbehave(100, error("AcceptBlock() : reject unknown block version %d", nVersion));
 
     const uint256 hash = GetHash();
@@ -697,6 +706,7 @@ static void AcceptWaitingOrphans(const uint256& hashAccepted)
 
 bool ProcessBlock(CNode* pfrom, CBlock* pblock)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = pblock->GetHash();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())

@@ -13,7 +13,7 @@
 using namespace json;
 
 std::string strRPCUserColonPass;
-CRecursiveLock cs_THREAD_RPCHANDLER;
+CRecursiveLock cs_THREAD_RPCHANDLER("cs_THREAD_RPCHANDLER");
 
 namespace {
 
