@@ -5,6 +5,7 @@
 
 #include "base58.h"
 #include "init.h"
+#include "main.h"
 #include "sync.h"
 #include "tovrikrpc.h"
 #include "ui_interface.h"
@@ -799,6 +800,7 @@ bool StartRPCThreads()
 
 void StopRPCThreads()
 {
+    AssertLockNotHeld(cs_main);
     boost::thread thread;
     {
         HOLD_LOCK(cs_rpcListener);
