@@ -7,7 +7,7 @@
 // once with the cache off so that every iteration runs ECDSA.
 
 #include "keystore.h"
-#include "main.h"
+#include "main_records.h"
 #include "script.h"
 #include "util.h"
 

@@ -7,7 +7,7 @@
 // transactions to and from a memory stream (bytes per second of block data).
 
 #include "hash.h"
-#include "main.h"
+#include "main_records.h"
 #include "serialize.h"
 #include "version.h"
 

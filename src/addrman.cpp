@@ -99,11 +99,13 @@ double CAddrInfo::GetChance(int64_t nNow) const
 
 CAddrMan::CAddrMan()
 {
+    HOLD_LOCK(csAddrMan);
     Clear_();
 }
 
 void CAddrMan::Clear_()
 {
+    AssertLockHeld(csAddrMan);
     const uint256 hashKey = GetRandHash();
     vchBucketKey.assign(hashKey.begin(), hashKey.end());
     nNextId = 0;
@@ -118,6 +120,7 @@ void CAddrMan::Clear_()
 
 CAddrInfo* CAddrMan::Find(const CNetAddr& addr, int* pnId)
 {
+    AssertLockHeld(csAddrMan);
     const auto it = mapIdByAddr.find(addr);
     if (it == mapIdByAddr.end()) return nullptr;
     if (pnId) *pnId = it->second;
@@ -128,6 +131,7 @@ CAddrInfo* CAddrMan::Find(const CNetAddr& addr, int* pnId)
 
 CAddrInfo* CAddrMan::Create(const CAddress& addr, const CNetAddr& addrSource, int* pnId)
 {
+    AssertLockHeld(csAddrMan);
     const int nId = nNextId++;
     CAddrInfo& info = mapInfo[nId] = CAddrInfo(addr, addrSource);
     mapIdByAddr[addr] = nId;
@@ -139,6 +143,7 @@ CAddrInfo* CAddrMan::Create(const CAddress& addr, const CNetAddr& addrSource, in
 
 void CAddrMan::SwapRandom(unsigned int nRndPos1, unsigned int nRndPos2)
 {
+    AssertLockHeld(csAddrMan);
     if (nRndPos1 == nRndPos2) return;
     ADDRMAN_REQUIRE(nRndPos1 < vRandom.size() && nRndPos2 < vRandom.size());
     const int nId1 = vRandom[nRndPos1];
@@ -153,6 +158,7 @@ void CAddrMan::SwapRandom(unsigned int nRndPos1, unsigned int nRndPos2)
 
 int CAddrMan::SelectTried(int nKBucket)
 {
+    AssertLockHeld(csAddrMan);
     std::vector<int>& vTried = vvTriedBuckets[nKBucket];
     const int nSize = static_cast<int>(vTried.size());
     int nOldest = -1;
@@ -171,6 +177,7 @@ int CAddrMan::SelectTried(int nKBucket)
 
 int CAddrMan::ShrinkNew(int nUBucket)
 {
+    AssertLockHeld(csAddrMan);
     ADDRMAN_REQUIRE(nUBucket >= 0 && static_cast<unsigned int>(nUBucket) < vvNew.size());
     std::set<int>& vNew = vvNew[nUBucket];
     const int64_t nNow = GetAdjustedTime();
@@ -210,6 +217,7 @@ int CAddrMan::ShrinkNew(int nUBucket)
 
 void CAddrMan::MakeTried(CAddrInfo& info, int nId, int nOrigin)
 {
+    AssertLockHeld(csAddrMan);
     ADDRMAN_REQUIRE(vvNew[nOrigin].count(nId) == 1);
 
     for (std::set<int>& vNew : vvNew) {
@@ -247,6 +255,7 @@ void CAddrMan::MakeTried(CAddrInfo& info, int nId, int nOrigin)
 
 void CAddrMan::Good_(const CService& addr, int64_t nTime)
 {
+    AssertLockHeld(csAddrMan);
     int nId;
     CAddrInfo* pinfo = Find(addr, &nId);
     if (!pinfo) return;
@@ -276,6 +285,7 @@ void CAddrMan::Good_(const CService& addr, int64_t nTime)
 
 bool CAddrMan::Add_(const CAddress& addr, const CNetAddr& source, int64_t nTimePenalty)
 {
+    AssertLockHeld(csAddrMan);
     if (!addr.IsRoutable()) return false;
 
     bool fNew = false;
@@ -320,6 +330,7 @@ bool CAddrMan::Add_(const CAddress& addr, const CNetAddr& source, int64_t nTimeP
 
 void CAddrMan::Attempt_(const CService& addr, int64_t nTime)
 {
+    AssertLockHeld(csAddrMan);
     CAddrInfo* pinfo = Find(addr);
     if (!pinfo || static_cast<const CService&>(*pinfo) != addr) return;
     pinfo->nLastTryTime = nTime;
@@ -328,6 +339,7 @@ void CAddrMan::Attempt_(const CService& addr, int64_t nTime)
 
 CAddress CAddrMan::Select_(int nBias)
 {
+    AssertLockHeld(csAddrMan);
     if (vRandom.empty()) return CAddress();
 
     // Outside 0..99 one table's weight turns zero or negative, and a book holding
@@ -367,6 +379,7 @@ CAddress CAddrMan::Select_(int nBias)
 
 void CAddrMan::GetAddr_(std::vector<CAddress>& vAddr)
 {
+    AssertLockHeld(csAddrMan);
     const int nSize = static_cast<int>(vRandom.size());
     const int nNodes = std::min(AM_GETADDR_PERCENT * nSize / 100, AM_GETADDR_MAX);
     for (int n = 0; n < nNodes; n++) {
@@ -379,6 +392,7 @@ void CAddrMan::GetAddr_(std::vector<CAddress>& vAddr)
 
 void CAddrMan::Connected_(const CService& addr, int64_t nTime)
 {
+    AssertLockHeld(csAddrMan);
     CAddrInfo* pinfo = Find(addr);
     if (!pinfo || static_cast<const CService&>(*pinfo) != addr) return;
     // Refreshing at most every 20 minutes keeps connected peers fresh without
@@ -388,6 +402,7 @@ void CAddrMan::Connected_(const CService& addr, int64_t nTime)
 
 int CAddrMan::Check_() const
 {
+    AssertLockHeld(csAddrMan);
     if (vchBucketKey.size() != 32) return -1;
     if (vRandom.size() != mapInfo.size() || mapIdByAddr.size() != mapInfo.size()) return -2;
     if (vvTriedBuckets.size() != static_cast<size_t>(AM_TRIED_BUCKETS) || vvNew.size() != static_cast<size_t>(AM_NEW_BUCKETS))
@@ -443,6 +458,7 @@ int CAddrMan::Check_() const
 
 void CAddrMan::Serialize_(CDataStream& s) const
 {
+    AssertLockHeld(csAddrMan);
     const unsigned char nFormatVersion = 0;
     s << nFormatVersion << vchBucketKey;
     s << static_cast<int32_t>(nNewCount) << static_cast<int32_t>(nTriedCount) << static_cast<int32_t>(AM_NEW_BUCKETS);

@@ -100,8 +100,8 @@ private:
 };
 
 /** The address manager. Every public operation takes csAddrMan for its whole
- *  duration and may be called from any thread; csAddrMan is taken after every
- *  other network lock and nothing else is locked inside it. */
+ *  duration and may be called from any thread; csAddrMan is a leaf of the lock
+ *  order (sync.h). */
 class CAddrMan
 {
 public:
@@ -169,7 +169,7 @@ public:
     }
 
 protected:
-    mutable CRecursiveLock csAddrMan;
+    mutable CRecursiveLock csAddrMan{"csAddrMan"};
     std::vector<unsigned char> vchBucketKey; // 32 random bytes mixed into every bucket hash
     int nNextId;                             // id of the next created entry
     std::map<int, CAddrInfo> mapInfo;        // every entry by id

@@ -9,7 +9,7 @@
 #include <vector>
 
 std::map<uint256, CAlert> mapAlerts;
-CRecursiveLock cs_mapAlerts;
+CRecursiveLock cs_mapAlerts("cs_mapAlerts");
 
 void CUnsignedAlert::SetNull()
 {

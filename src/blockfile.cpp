@@ -60,6 +60,7 @@ FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszM
 
 FILE* AppendBlockFile(unsigned int& nFileRet)
 {
+    AssertLockHeld(cs_main);
     nFileRet = 0;
     for (;;) {
         FILE* file = OpenBlockFile(nCurrentBlockFile, 0, "ab");
@@ -79,10 +80,15 @@ FILE* AppendBlockFile(unsigned int& nFileRet)
     }
 }
 
-void ResetAppendBlockFile() { nCurrentBlockFile = 1; }
+void ResetAppendBlockFile()
+{
+    HOLD_LOCK(cs_main);
+    nCurrentBlockFile = 1;
+}
 
 bool WriteBlockToDisk(const CBlock& block, unsigned int& nFileRet, unsigned int& nBlockPosRet)
 {
+    AssertLockHeld(cs_main);
     // Syncing every block of the initial download would cost more than the
     // blocks the network can send again; every 500th height bounds the loss.
     const bool fCommit = !IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0;
@@ -146,6 +152,7 @@ bool ReadBlockFromDisk(CBlock& block, unsigned int nFile, unsigned int nBlockPos
 
 bool ReadBlockFromDisk(CBlock& block, const CBlockIndex* pindex, bool fReadTransactions)
 {
+    AssertLockHeld(cs_main);
     if (!fReadTransactions) {
         block = pindex->GetBlockHeader();
         return true;

@@ -37,12 +37,12 @@ FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszM
 
 /** The file that appends go to, opened with "ab" and positioned at its end, its
  *  number in nFileRet: the first file from the current one on that is shorter
- *  than MAX_BLOCKFILE_SIZE. Null (nFileRet 0) on failure. Needs cs_main, or the
- *  start-up thread before the node threads run. */
+ *  than MAX_BLOCKFILE_SIZE. Null (nFileRet 0) on failure. Needs cs_main, also
+ *  at start-up. */
 FILE* AppendBlockFile(unsigned int& nFileRet);
 
 /** Makes the next append search from file 1 again; called when the block files
- *  have been deleted. Same locking as AppendBlockFile. */
+ *  have been deleted. Takes cs_main. */
 void ResetAppendBlockFile();
 
 /** CBlock::WriteToDisk: appends block as one record and returns its file number
@@ -51,8 +51,7 @@ void ResetAppendBlockFile();
  *  write, the flush, the sync and the close are checked: on any failure the
  *  partial record is cut off again where the file allows it, an error is logged
  *  and false returned with the outputs untouched, so no caller indexes a record
- *  that is not whole. Needs cs_main, or the start-up thread before the node
- *  threads run. */
+ *  that is not whole. Needs cs_main, also at start-up. */
 bool WriteBlockToDisk(const CBlock& block, unsigned int& nFileRet, unsigned int& nBlockPosRet);
 
 /** CBlock::ReadFromDisk by position: resets block and reads the block at

@@ -4,7 +4,7 @@
 #include "bloom.h"
 
 #include "hash.h"
-#include "main.h"
+#include "main_records.h"
 #include "script.h"
 #include "serialize.h"
 #include "version.h"

@@ -54,6 +54,7 @@ int32_t GetTotalBlocksEstimate()
 
 CBlockIndex* GetLastCheckpoint(const std::map<uint256, CBlockIndex*>& mapBlockIndexIn)
 {
+    if (&mapBlockIndexIn == &mapBlockIndex) AssertLockHeld(cs_main);
     const MapCheckpoints& checkpoints = GetHardCheckpoints(fTestNet);
     for (MapCheckpoints::const_reverse_iterator i = checkpoints.rbegin(); i != checkpoints.rend(); ++i) {
         std::map<uint256, CBlockIndex*>::const_iterator t = mapBlockIndexIn.find(i->second);
@@ -91,7 +92,7 @@ bool CheckStakeModifierCheckpoints(int32_t nHeight, uint32_t nStakeModifierCheck
 
 namespace Checkpoints {
 
-CRecursiveLock cs_hashSyncCheckpoint;
+CRecursiveLock cs_hashSyncCheckpoint("cs_hashSyncCheckpoint");
 uint256 hashSyncCheckpoint = 0;
 uint256 hashPendingCheckpoint = 0;
 CSyncCheckpoint checkpointMessage;
@@ -143,6 +144,8 @@ bool SignCheckpoint(const std::string& strPrivKey, CSyncCheckpoint& checkpoint)
 // hashSyncCheckpoint keeps indexed. Needs cs_hashSyncCheckpoint and cs_main.
 CBlockIndex* CurrentCheckpointIndex()
 {
+    AssertLockHeld(cs_main);
+    AssertLockHeld(Checkpoints::cs_hashSyncCheckpoint);
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(Checkpoints::hashSyncCheckpoint);
     assert(mi != mapBlockIndex.end());
     return mi->second;
@@ -161,6 +164,7 @@ enum class BestChainResult { OK, READ_FAILED, SET_FAILED };
 // Reads pindex's block and makes it the tip of the best chain. Needs cs_main.
 BestChainResult MakeBestChain(CBlockIndex* pindex)
 {
+    AssertLockHeld(cs_main);
     CBlock block;
     if (!block.ReadFromDisk(pindex)) return BestChainResult::READ_FAILED;
     CTxDB txdb("r+");
@@ -181,6 +185,8 @@ namespace Checkpoints {
 
 bool ValidateSyncCheckpoint(uint256 hashCheckpoint)
 {
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_hashSyncCheckpoint);
     std::map<uint256, CBlockIndex*>::const_iterator miCurrent = mapBlockIndex.find(hashSyncCheckpoint);
     if (miCurrent == mapBlockIndex.end())
         return error("ValidateSyncCheckpoint: block index missing for current sync-checkpoint %s",
@@ -215,6 +221,7 @@ bool ValidateSyncCheckpoint(uint256 hashCheckpoint)
 
 bool WriteSyncCheckpoint(const uint256& hashCheckpoint)
 {
+    AssertLockHeld(cs_hashSyncCheckpoint);
     // Opening the database throws when LevelDB cannot open it; that is a failed
     // write like any other, and the current checkpoint stays.
     try {
@@ -236,6 +243,7 @@ bool WriteSyncCheckpoint(const uint256& hashCheckpoint)
 
 bool AcceptPendingSyncCheckpoint()
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     if (hashPendingCheckpoint == 0) return false;
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPendingCheckpoint);
@@ -275,6 +283,7 @@ bool AcceptPendingSyncCheckpoint()
 
 uint256 AutoSelectSyncCheckpoint()
 {
+    AssertLockHeld(cs_main);
     assert(pindexBest != nullptr);
     const CBlockIndex* pindex = pindexBest;
     while (pindex->pprev != nullptr && (pindex->GetBlockTime() + CHECKPOINT_MIN_AGE > pindexBest->GetBlockTime() ||
@@ -285,6 +294,7 @@ uint256 AutoSelectSyncCheckpoint()
 
 bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev)
 {
+    AssertLockHeld(cs_main);
     if (fTestNet) return true;
     assert(pindexPrev != nullptr);
     const int nHeight = pindexPrev->nHeight + 1;
@@ -302,6 +312,7 @@ bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev)
 
 bool WantedByPendingSyncCheckpoint(uint256 hashBlock)
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     if (hashPendingCheckpoint == 0) return false;
     if (hashBlock == hashPendingCheckpoint) return true;
@@ -311,6 +322,7 @@ bool WantedByPendingSyncCheckpoint(uint256 hashBlock)
 
 bool ResetSyncCheckpoint()
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     const MapCheckpoints& checkpoints = GetHardCheckpoints(false);
 
@@ -346,6 +358,7 @@ bool ResetSyncCheckpoint()
 
 void AskForPendingSyncCheckpoint(CNode* pfrom)
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     if (pfrom != nullptr && hashPendingCheckpoint != 0 && !mapBlockIndex.count(hashPendingCheckpoint) &&
         !mapOrphanBlocks.count(hashPendingCheckpoint))
@@ -364,6 +377,8 @@ bool SetCheckpointPrivKey(std::string strPrivKey)
 
 bool SendSyncCheckpoint(uint256 hashCheckpoint)
 {
+    AssertLockHeld(cs_main);
+    AssertLockNotHeld(cs_hashSyncCheckpoint);
     CSyncCheckpoint checkpoint = MakeCheckpoint(hashCheckpoint);
     if (CSyncCheckpoint::strMasterPrivKey.empty())
         return error("SendSyncCheckpoint: Checkpoint master key unavailable.");
@@ -379,6 +394,7 @@ bool SendSyncCheckpoint(uint256 hashCheckpoint)
 
 CBlockIndex* GetLastSyncCheckpoint()
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
     if (mi == mapBlockIndex.end()) {
@@ -390,6 +406,7 @@ CBlockIndex* GetLastSyncCheckpoint()
 
 bool IsMatureSyncCheckpoint()
 {
+    AssertLockHeld(cs_main);
     HOLD_LOCK(cs_hashSyncCheckpoint);
     const CBlockIndex* pindexSync = CurrentCheckpointIndex();
     return nBestHeight >= pindexSync->nHeight + nCoinbaseMaturity ||
@@ -425,6 +442,7 @@ bool CSyncCheckpoint::CheckSignature()
 
 bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom)
 {
+    AssertLockHeld(cs_main);
     using namespace Checkpoints;
     if (!CheckSignature()) return false;
 

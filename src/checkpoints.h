@@ -44,8 +44,8 @@ CBlockIndex* GetLastCheckpoint(const std::map<uint256, CBlockIndex*>& mapBlockIn
 
 // ---------------------------------------------------------------------------
 // Synchronized checkpoints: a block named by the checkpoint master in a signed
-// message. All state below is guarded by cs_hashSyncCheckpoint (recursive),
-// taken after cs_main and before cs_vNodes.
+// message. All state below is guarded by cs_hashSyncCheckpoint (lock order:
+// sync.h).
 
 /** Policy for a block that does not descend from the current checkpoint. */
 enum CPMode {
@@ -67,8 +67,7 @@ extern uint256 hashInvalidCheckpoint; // a conflicting or unusable checkpoint; 0
 bool ValidateSyncCheckpoint(uint256 hashCheckpoint);
 /** Stores hashCheckpoint in one index-database batch and only after the commit
  *  makes it current; any failure (also one opening the database) leaves the
- *  current checkpoint as it was. Callers hold cs_hashSyncCheckpoint, or run
- *  before the node threads start. */
+ *  current checkpoint as it was. Needs cs_hashSyncCheckpoint, also at start-up. */
 bool WriteSyncCheckpoint(const uint256& hashCheckpoint);
 /** Promotes the pending checkpoint once its block is indexed and valid, makes
  *  it part of the best chain and relays its message. Needs cs_main. */

@@ -137,6 +137,7 @@ int64_t GetModifierSelectionInterval()
 
 bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeModifier, bool& fGeneratedStakeModifier)
 {
+    AssertLockHeld(cs_main);
     nStakeModifier = 0;
     fGeneratedStakeModifier = false;
     if (pindexPrev == nullptr) {
@@ -212,6 +213,7 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
 
 uint32_t GetStakeModifierChecksum(const CBlockIndex* pindex)
 {
+    AssertLockHeld(cs_main);
     assert(pindex->pprev != nullptr || pindex->GetBlockHash() == (fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock));
     CDataStream ss(SERTYPE_HASH, 0);
     if (pindex->pprev != nullptr) ss << pindex->pprev->nStakeModifierChecksum;
@@ -238,6 +240,7 @@ bool CheckStakeKernelHash(uint32_t nBits, const CBlock& blockFrom, uint32_t nTxP
                           const COutPoint& prevout, uint32_t nTimeTx, uint256& hashProofOfStake,
                           uint256& targetProofOfStake, bool fPrintProofOfStake)
 {
+    AssertLockHeld(cs_main);
     assert(prevout.n < txPrev.vout.size());
     if (nTimeTx < txPrev.nTime) return error("CheckStakeKernelHash() : nTime violation");
     const uint32_t nTimeBlockFrom = blockFrom.nTime;
@@ -289,6 +292,7 @@ bool CheckStakeKernelHash(uint32_t nBits, const CBlock& blockFrom, uint32_t nTxP
 
 bool CheckProofOfStake(const CTransaction& tx, uint32_t nBits, uint256& hashProofOfStake, uint256& targetProofOfStake)
 {
+    AssertLockHeld(cs_main);
     if (!tx.IsCoinStake())
         return error("CheckProofOfStake() : called on non-coinstake %s", tx.GetHash().GetHex().c_str());
 

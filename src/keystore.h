@@ -19,12 +19,12 @@
 
 /** The interface signing and ownership tests reach keys and scripts through.
  *  Every implementation takes cs_keyStoreMaps (recursive) around its reads
- *  and writes, so overrides may call back into the store. Lock order: cs_main,
- *  the wallet's lock, then cs_keyStoreMaps. */
+ *  and writes, so overrides may call back into the store. Its place in the
+ *  lock order: sync.h. */
 class CKeyStore
 {
 protected:
-    mutable CRecursiveLock cs_keyStoreMaps;
+    mutable CRecursiveLock cs_keyStoreMaps{"cs_keyStoreMaps"};
 
 public:
     virtual ~CKeyStore() {}

@@ -131,7 +131,7 @@ const uint256 hashGenesisMerkleRoot("0x871e19bc0676360216a622bc2b6e2bc0dbd85a56a
 bool fEnforceCanonical = true;
 bool fUseFastIndex = true;
 
-CRecursiveLock cs_main;
+CRecursiveLock cs_main("cs_main");
 std::map<uint256, CBlockIndex*> mapBlockIndex;
 CBlockIndex* pindexGenesisBlock = nullptr;
 CBlockIndex* pindexBest = nullptr;
@@ -206,6 +206,7 @@ bool CTransaction::IsStandard() const
 
 bool CTransaction::IsFinal(int nBlockHeight, int64_t nBlockTime) const
 {
+    if (nBlockHeight == 0) AssertLockHeld(cs_main);
     if (nLockTime == 0) return true;
     if (nBlockHeight == 0) nBlockHeight = nBestHeight;
     if (nBlockTime == 0) nBlockTime = GetAdjustedTime();
@@ -325,6 +326,7 @@ uint256 CDiskBlockIndex::GetBlockHash() const
 
 void CBlockLocator::Set(const CBlockIndex* pindex)
 {
+    AssertLockHeld(cs_main);
     vBlockHashes.clear();
     int nStep = 1;
     while (pindex) {
@@ -392,12 +394,14 @@ uint32_t ComputeMinStake(uint32_t nBase, int64_t nTime, uint32_t nBlockTime)
 
 const CBlockIndex* GetLastBlockIndex(const CBlockIndex* pindex, bool fProofOfStake)
 {
+    AssertLockHeld(cs_main);
     while (pindex && pindex->pprev && (pindex->IsProofOfStake() != fProofOfStake)) pindex = pindex->pprev;
     return pindex;
 }
 
 uint32_t GetNextTargetRequired(const CBlockIndex* pindexLast, bool fProofOfStake)
 {
+    AssertLockHeld(cs_main);
     // The limit follows the best block, not pindexLast. Before the chain start
     // there is no best block: that is below the fork.
     CBigNum bnTargetLimit;
@@ -450,7 +454,7 @@ uint256 CBlockIndex::GetBlockTrust() const
 // Chain queries and wallet registration
 
 std::set<CWalletInterface*> setpwalletRegistered;
-CRecursiveLock cs_setpwalletRegistered;
+CRecursiveLock cs_setpwalletRegistered("cs_setpwalletRegistered");
 CBlockIndex* pblockindexFBBHLast = nullptr;
 
 void RegisterWallet(CWalletInterface* pwalletIn)
@@ -467,6 +471,7 @@ void UnregisterWallet(CWalletInterface* pwalletIn)
 
 void SyncWithWallets(const CTransaction& tx, const CBlock* pblock, bool fUpdate, bool fConnect)
 {
+    AssertLockHeld(cs_main);
     if (!fConnect) {
         // A coinstake taken off the chain gives its staked coins back to the wallet.
         if (tx.IsCoinStake()) {
@@ -480,11 +485,13 @@ void SyncWithWallets(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
 
 void ResendWalletTransactions(bool fForce)
 {
+    AssertLockHeld(cs_main);
     for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->ResendWalletTransactions(fForce);
 }
 
 CBlockIndex* FindBlockByHeight(int nHeight)
 {
+    AssertLockHeld(cs_main);
     if (pindexBest == nullptr || pindexGenesisBlock == nullptr || nHeight < 0 || nHeight > nBestHeight) return nullptr;
 
     CBlockIndex* pblockindex;
@@ -511,6 +518,7 @@ CBlockIndex* FindBlockByHeight(int nHeight)
 
 bool IsInitialBlockDownload()
 {
+    AssertLockHeld(cs_main);
     if (pindexBest == nullptr || nBestHeight < Checkpoints::GetTotalBlocksEstimate()) return true;
     static CBlockIndex* pindexLastBest = nullptr;
     static int64_t nLastUpdate = 0;
@@ -527,7 +535,11 @@ void CBlock::UpdateTime(const CBlockIndex* pindexPrev)
     nTime = static_cast<uint32_t>(std::max(static_cast<int64_t>(nTime), GetAdjustedTime()));
 }
 
-uint256 WantedByOrphan(const CBlock* pblockOrphan) { return GetOrphanRoot(pblockOrphan)->hashPrevBlock; }
+uint256 WantedByOrphan(const CBlock* pblockOrphan)
+{
+    AssertLockHeld(cs_main);
+    return GetOrphanRoot(pblockOrphan)->hashPrevBlock;
+}
 
 // ---------------------------------------------------------------------------
 // Memory pool
@@ -536,7 +548,7 @@ CTxMemPool mempool;
 
 bool CTxMemPool::addUnchecked(const uint256& hash, const CTransaction& tx)
 {
-    HOLD_LOCK(cs_pool);
+    AssertLockHeld(cs_pool);
     const CTransaction& txPooled = (mapPoolTx[hash] = tx);
     for (uint32_t i = 0; i < txPooled.vin.size(); i++) mapPoolSpends[txPooled.vin[i].prevout] = CInPoint(&txPooled, i);
     nTransactionsUpdated++;
@@ -545,6 +557,7 @@ bool CTxMemPool::addUnchecked(const uint256& hash, const CTransaction& tx)
 
 void CTxMemPool::removeOne(const uint256& hash)
 {
+    AssertLockHeld(cs_pool);
     std::map<uint256, CTransaction>::iterator it = mapPoolTx.find(hash);
     if (it == mapPoolTx.end()) return;
     // Only entries that point at this transaction are its own; an overwritten
@@ -633,6 +646,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& m
                                bool fConnectingBlock, bool fBuildingBlock, PrevTxMap& inputsRet,
                                bool& fInvalid) const
 {
+    AssertLockHeld(cs_main);
     fInvalid = false;
     if (IsCoinBase()) return true;
 
@@ -770,6 +784,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
                                  const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock,
                                  bool fConnectingBlock, bool fBuildingBlock) const
 {
+    AssertLockHeld(cs_main);
     if (IsCoinBase()) return true;
 
     // Cheap checks of every input before any signature work.
@@ -854,6 +869,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
 
 bool CTransaction::DisconnectInputs(CTxDB& txdb) const
 {
+    AssertLockHeld(cs_main);
     if (!IsCoinBase()) {
         for (const CTxIn& txin : vin) {
             const COutPoint& prevout = txin.prevout;
@@ -907,6 +923,7 @@ bool CTransaction::GetCoinAge(CTxDB& txdb, uint64_t& nCoinAge) const
 
 bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, bool* pfMissingInputs)
 {
+    AssertLockHeld(cs_main);
     if (pfMissingInputs) *pfMissingInputs = false;
 
     if (!tx.CheckTransaction()) return error("CTxMemPool::accept() : CheckTransaction failed");
@@ -1021,6 +1038,7 @@ int DepthOfBlockInMainChain(const uint256& hashBlock, CBlockIndex** ppindexRet =
 
 int CMerkleTx::SetMerkleBranch(const CBlock* pblock)
 {
+    AssertLockHeld(cs_main);
     CBlock blockFromDisk;
     if (pblock == nullptr) {
         CTxDB txdb("r");
@@ -1048,6 +1066,7 @@ int CMerkleTx::SetMerkleBranch(const CBlock* pblock)
 
 int CMerkleTx::GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const
 {
+    AssertLockHeld(cs_main);
     pindexRet = nullptr;
     if (hashBlock == 0 || nIndexInBlock == -1) return 0;
     CBlockIndex* pindex = nullptr;
@@ -1063,6 +1082,7 @@ int CMerkleTx::GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const
 
 int CMerkleTx::GetDepthInMainChain(CBlockIndex*& pindexRet) const
 {
+    AssertLockHeld(cs_main);
     const int nDepth = GetDepthInMainChainINTERNAL(pindexRet);
     if (nDepth == 0) {
         HOLD_LOCK(mempool.cs_pool);
@@ -1073,6 +1093,7 @@ int CMerkleTx::GetDepthInMainChain(CBlockIndex*& pindexRet) const
 
 int CMerkleTx::GetBlocksToMaturity() const
 {
+    AssertLockHeld(cs_main);
     if (!(IsCoinBase() || IsCoinStake())) return 0;
     return std::max(0, (nCoinbaseMaturity + 10) - GetDepthInMainChain());
 }
@@ -1090,6 +1111,7 @@ bool CMerkleTx::AcceptToMemoryPool()
 
 int CTxIndex::GetDepthInMainChain() const
 {
+    AssertLockHeld(cs_main);
     CBlock block;
     if (!block.ReadFromDisk(posTx.nFile, posTx.nBlockPos, false)) return 0;
     return DepthOfBlockInMainChain(block.GetHash());
@@ -1160,6 +1182,7 @@ bool CreateChainStart()
     unsigned int nBlockPos = 0;
     if (!block.WriteToDisk(nFile, nBlockPos)) return error("LoadBlockIndex() : writing genesis block to disk failed");
     if (!block.AddToBlockIndex(nFile, nBlockPos, 0)) return error("LoadBlockIndex() : genesis block not accepted");
+    HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
     if (!Checkpoints::WriteSyncCheckpoint(hashGenesis)) return error("LoadBlockIndex() : failed to init sync checkpoint");
     return true;
 }
@@ -1210,6 +1233,7 @@ CBlock CreateGenesisBlock()
 
 bool LoadBlockIndex(bool fAllowNew)
 {
+    HOLD_LOCK(cs_main);
     if (fTestNet) ApplyTestNetParameters();
 
     // A database that cannot be opened is a start-up failure like any other,
@@ -1276,6 +1300,7 @@ std::string GetWarnings(const std::string& strFor)
 
 void PrintBlockTree()
 {
+    AssertLockHeld(cs_main);
     if (pindexGenesisBlock == nullptr) return;
 
     std::map<CBlockIndex*, std::vector<CBlockIndex*>> mapNext;

@@ -110,6 +110,7 @@ unsigned int CBlock::GetStakeEntropyBit() const
 
 bool CBlock::GetCoinAge(uint64_t& nCoinAge) const
 {
+    AssertLockHeld(cs_main);
     nCoinAge = 0;
     CTxDB txdb("r");
     for (const CTransaction& tx : vtx) {
@@ -140,6 +141,7 @@ bool CBlock::CheckBlockSignature() const
 
 bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) const
 {
+    AssertLockHeld(cs_main);
     if (pindexBest != nullptr && nBestHeight >= 2) nCoinbaseMaturity = 50;
 
     if (vtx.empty() || vtx.size() > MAX_BLOCK_SIZE ||
@@ -216,6 +218,7 @@ bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, uns
 
 bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 {
+    AssertLockHeld(cs_main);
     (void)fJustCheck;
     if (!CheckBlock(true, true, false)) return false;
 
@@ -309,6 +312,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 
 bool CBlock::DisconnectBlock(CTxDB& txdb, CBlockIndex* pindex)
 {
+    AssertLockHeld(cs_main);
     for (std::vector<CTransaction>::reverse_iterator it = vtx.rbegin(); it != vtx.rend(); ++it)
         if (!it->DisconnectInputs(txdb)) return false;
 
@@ -337,6 +341,7 @@ static void NotifyWalletsDisconnected(const CBlock& block)
 
 void InvalidChainFound(CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     if (pindexNew->nCumulativeTrust > nBestInvalidTrust) {
         nBestInvalidTrust = pindexNew->nCumulativeTrust;
         CTxDB().WriteBestInvalidTrust(CBigNum(nBestInvalidTrust));
@@ -428,6 +433,7 @@ static bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew)
 
 bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     if (!ConnectBlock(txdb, pindexNew) || !txdb.WriteHashBestChain(hash)) {
         txdb.TxnDiscard();
@@ -485,6 +491,7 @@ static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
 
 bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     const bool fInitialDownload = IsInitialBlockDownload();
 
@@ -537,6 +544,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
 
 bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = GetHash();
     if (mapBlockIndex.count(hash)) return error("AddToBlockIndex() : %s already exists", ShortHex(hash, 20).c_str());
 
@@ -608,6 +616,7 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
 
 bool CBlock::AcceptBlock()
 {
+    AssertLockHeld(cs_main);
     if (nVersion > CURRENT_VERSION) return Misbehave(100, error("AcceptBlock() : reject unknown block version %d", nVersion));
 
     const uint256 hash = GetHash();
@@ -698,6 +707,7 @@ static void AcceptWaitingOrphans(const uint256& hashAccepted)
 
 bool ProcessBlock(CNode* pfrom, CBlock* pblock)
 {
+    AssertLockHeld(cs_main);
     const uint256 hash = pblock->GetHash();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())

@@ -11,6 +11,7 @@ std::map<uint256, std::set<uint256>> mapOrphanTransactionsByPrev;
 
 bool AddOrphanTx(const CTransaction& tx)
 {
+    AssertLockHeld(cs_main);
     uint256 hash = tx.GetHash();
     if (mapOrphanTransactions.count(hash)) return false;
 
@@ -32,6 +33,7 @@ bool AddOrphanTx(const CTransaction& tx)
 
 void EraseOrphanTx(uint256 hash)
 {
+    AssertLockHeld(cs_main);
     auto it = mapOrphanTransactions.find(hash);
     if (it == mapOrphanTransactions.end()) return;
     for (const CTxIn& txin : it->second.vin) {
@@ -45,6 +47,7 @@ void EraseOrphanTx(uint256 hash)
 
 unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans)
 {
+    AssertLockHeld(cs_main);
     unsigned int nEvicted = 0;
     while (mapOrphanTransactions.size() > nMaxOrphans) {
         // A random point of the hash space picks the victim, so a peer cannot
@@ -68,10 +71,15 @@ static uint64_t BlockBytes(const CBlock& block)
     return ::GetSerializeSize(block, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
 }
 
-uint64_t OrphanBlocksBytes() { return nOrphanBlocksBytes; }
+uint64_t OrphanBlocksBytes()
+{
+    AssertLockHeld(cs_main);
+    return nOrphanBlocksBytes;
+}
 
 const CBlock* GetOrphanRoot(const CBlock* pblockOrphan)
 {
+    AssertLockHeld(cs_main);
     // Orphans are keyed by id and each points at its parent, so the walk ends:
     // a cycle would need a block whose id is an ancestor's parent hash.
     std::map<uint256, CBlock*>::const_iterator it;
@@ -82,6 +90,7 @@ const CBlock* GetOrphanRoot(const CBlock* pblockOrphan)
 
 CBlock* AddOrphanBlock(const CBlock& block)
 {
+    AssertLockHeld(cs_main);
     CBlock* pblockCopy = new CBlock(block);
     const uint256 hash = pblockCopy->GetHash();
     mapOrphanBlocks.insert(std::make_pair(hash, pblockCopy));
@@ -93,6 +102,7 @@ CBlock* AddOrphanBlock(const CBlock& block)
 
 void EraseOrphanBlock(const uint256& hash)
 {
+    AssertLockHeld(cs_main);
     std::map<uint256, CBlock*>::iterator it = mapOrphanBlocks.find(hash);
     if (it == mapOrphanBlocks.end()) return;
     CBlock* pblock = it->second;
@@ -113,6 +123,7 @@ void EraseOrphanBlock(const uint256& hash)
 
 unsigned int LimitOrphanBlocks(unsigned int nMaxCount, uint64_t nMaxBytes, const uint256& hashKeep)
 {
+    AssertLockHeld(cs_main);
     unsigned int nEvicted = 0;
     while (mapOrphanBlocks.size() > nMaxCount || nOrphanBlocksBytes > nMaxBytes) {
         const size_t nCandidates = mapOrphanBlocks.size() - mapOrphanBlocks.count(hashKeep);

@@ -11,7 +11,7 @@
 #include <limits>
 
 std::vector<CNode*> vNodes;
-CRecursiveLock cs_vNodes;
+CRecursiveLock cs_vNodes("cs_vNodes");
 std::map<CInv, int64_t> mapAlreadyAskedFor;
 
 int GetBanScore()
@@ -34,6 +34,7 @@ void CNode::PushInventory(const CInv& inv)
 
 void CNode::AskFor(const CInv& inv)
 {
+    AssertLockHeld(cs_main);
     int64_t& nRequestTime = mapAlreadyAskedFor[inv];
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), static_cast<long long>(nRequestTime),
@@ -52,6 +53,7 @@ void CNode::AskFor(const CInv& inv)
 
 void CNode::PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd)
 {
+    AssertLockHeld(cs_main);
     if (pindexBegin == pindexLastGetBlocksBegin && hashEnd == hashLastGetBlocksEnd) return;
     pindexLastGetBlocksBegin = pindexBegin;
     hashLastGetBlocksEnd = hashEnd;
@@ -60,6 +62,7 @@ void CNode::PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd)
 
 bool CNode::Misbehaving(int howmuch)
 {
+    AssertLockHeld(cs_main);
     const int nOld = nMisbehavior;
     nMisbehavior += howmuch;
     if (nMisbehavior >= GetBanScore()) {
@@ -71,10 +74,15 @@ bool CNode::Misbehaving(int howmuch)
     return false;
 }
 
-int GetNumBlocksOfPeers() { return std::max(cPeerBlockCounts.median(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate())); }
+int GetNumBlocksOfPeers()
+{
+    AssertLockHeld(cs_main);
+    return std::max(cPeerBlockCounts.median(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate()));
+}
 
 void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv)
 {
+    AssertLockHeld(cs_main);
     CSyncCheckpoint checkpoint;
     vRecv >> checkpoint;
     if (!checkpoint.ProcessSyncCheckpoint(pfrom)) return;
@@ -86,6 +94,7 @@ void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv)
 
 void RelayCheckpointToNewPeer(CNode* pfrom)
 {
+    AssertLockHeld(cs_main);
     {
         HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
         if (!Checkpoints::checkpointMessage.IsNull()) Checkpoints::checkpointMessage.RelayTo(pfrom);

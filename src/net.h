@@ -45,12 +45,12 @@ public:
     int nMisbehavior;              // never decreases; under cs_main
     bool fDisconnect;              // the socket layer is to drop the peer
 
-    CRecursiveLock cs_inventory;            // guards the inventory members below
+    CRecursiveLock cs_inventory{"cs_inventory"}; // guards the inventory members below
     std::set<CInv> setInventoryKnown;       // items the peer is known to have
     std::vector<CInv> vInventoryToSend;     // items waiting to be announced
     std::multimap<int64_t, CInv> mapAskFor; // request time in microseconds -> item
 
-    CRecursiveLock cs_vSend; // guards vSendQueue
+    CRecursiveLock cs_vSend{"cs_vSend"}; // guards vSendQueue
     std::vector<CQueuedMessage> vSendQueue;
 
     // The last "getblocks" sent to the peer; under cs_main.
@@ -88,8 +88,7 @@ public:
     }
 };
 
-/** The connected peers; cs_vNodes guards the list (taken after cs_main and
- *  cs_hashSyncCheckpoint). */
+/** The connected peers; cs_vNodes guards the list (lock order: sync.h). */
 extern std::vector<CNode*> vNodes;
 extern CRecursiveLock cs_vNodes;
 /** When each item was last requested from any peer, in microseconds; under

@@ -32,7 +32,7 @@ namespace {
 
 // cs_proxyInfos guards proxyInfo and nameproxyInfo; it is held for the copy only,
 // never while connecting.
-CRecursiveLock cs_proxyInfos;
+CRecursiveLock cs_proxyInfos("cs_proxyInfos");
 proxyType proxyInfo[NET_MAX];
 proxyType nameproxyInfo;
 

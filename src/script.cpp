@@ -5,7 +5,7 @@
 
 #include "hash.h"
 #include "keystore.h"
-#include "main.h"
+#include "main_records.h"
 #include "util.h"
 
 #include <algorithm>

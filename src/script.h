@@ -403,7 +403,7 @@ class CSignatureCache
 {
     typedef std::tuple<uint256, valtype, valtype> sigdata_type;
     std::set<sigdata_type> setValid;
-    mutable CRecursiveLock cs_sigcache;
+    mutable CRecursiveLock cs_sigcache{"cs_sigcache"};
 
 public:
     bool Get(const uint256& hash, const valtype& vchSig, const valtype& vchPubKey) const;

@@ -3,15 +3,59 @@
 #ifndef QUORVANE_SYNC_H
 #define QUORVANE_SYNC_H
 
-// Threads, shell commands and locks of the node. All core locks are recursive
-// mutexes taken for a scope; their order is the documented convention only.
+// Threads, shell commands and locks of the node. Every named lock of the node is
+// a CRecursiveLock taken for a scope (HOLD_LOCK, TRY_HOLD_LOCK); it knows its
+// name and its holder, so a function whose contract needs a lock asserts it.
+// The only plain mutexes are the leaves inside the semaphore, the page-lock
+// manager and the log writer.
+//
+// Lock order. A thread that holds several named locks takes them in this order
+// (it may skip any); locks on one line are not held together unless a line
+// says so. This is the one place the order is written down.
+//
+//   1. A peer's receive lock. The socket and message threads take per-peer
+//      locks only with try-locks.
+//   2. cs_main: the block index, the best chain, the orphans and the index
+//      database. The message thread holds it around each single handler, the
+//      RPC dispatcher around each command that is not lock-free.
+//   3. The main wallet's cs_walletState (the dispatcher takes it right after
+//      cs_main), then the wallet database's cs_dbEnvFiles (the flush thread only
+//      tries it) or cs_nWalletUnlockTime.
+//   4. Checkpoints::cs_hashSyncCheckpoint.
+//   5. cs_vNodes, then the peers' locks of lines 8 and 9; cs_mapRelay. A command
+//      handler holds cs_vNodes and cs_nWalletUnlockTime not together.
+//   6. The memory pool's cs_pool; cs_mapAlerts.
+//   7. A key store's cs_keyStoreMaps.
+//   8. A peer's inventory lock (cs_inventory) or request lock.
+//   9. A peer's send lock (cs_vSend). SendMessages holds it and only tries
+//      cs_main, so it cannot deadlock with a handler that holds cs_main and
+//      sends.
+//
+// Leaves, taken after all of the above and held briefly: the signature cache's
+// cs_sigcache, the proxy table's cs_proxyInfos, the address manager's
+// csAddrMan, cs_mapLocalHost, the RPC threads' cs_THREAD_RPCHANDLER and
+// cs_rpcListener, cs_txdbOpen (opening the index database), the time samples'
+// cs_timeData, then the warning text's cs_strMiscWarning; last of all
+// csPathCached (the data-directory path), which the log writer may need under
+// any lock. cs_setpwalletRegistered is taken only to register and unregister
+// wallets.
+//
+// The sanitizer build (QUORVANE_DEBUG_LOCKORDER) records, per thread, the named
+// locks held and, for the whole process, every pair (held, then taken) seen;
+// taking a pair in the opposite order of one seen before aborts with both
+// names and where each was taken. Taking a lock the thread holds already adds
+// no pair, and neither does a successful try-lock (it cannot wait), though the
+// locks taken while it is held are ordered after it.
 
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/locks.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/recursive_mutex.hpp>
 
+#include <atomic>
+#include <cassert>
 #include <string>
+#include <thread>
 
 /** Starts a detached thread that runs pfn(parg); nothing joins it. Returns false,
  *  after logging "Error creating thread: ...", when the system cannot create it. */
@@ -26,19 +70,130 @@ void RenameThread(const char* name);
  *  is not told. The command is run as given: callers build it from trusted text. */
 void runCommand(std::string strCommand);
 
-/** The recursive mutex of every core lock (cs_main, cs_vNodes, ...): the holding
- *  thread may take it again and frees it after as many releases. */
-typedef boost::recursive_mutex CRecursiveLock;
+/** A named recursive mutex: the holding thread may take it again and frees it
+ *  after as many releases. It knows its holder, so AssertLockHeld and
+ *  AssertLockNotHeld can check a contract. pszName must outlive the lock (a
+ *  literal). Lockable, so boost::unique_lock and condition_variable_any work. */
+class CRecursiveLock
+{
+public:
+    explicit CRecursiveLock(const char* pszNameIn) : pszName(pszNameIn), nDepth(0) {}
+#ifdef QUORVANE_DEBUG_LOCKORDER
+    ~CRecursiveLock();
+#endif
+    CRecursiveLock(const CRecursiveLock&) = delete;
+    CRecursiveLock& operator=(const CRecursiveLock&) = delete;
+
+    /** Blocks until held; pszFile and nLine say where, for the lock-order report. */
+    void lock(const char* pszFile = nullptr, int nLine = 0)
+    {
+#ifdef QUORVANE_DEBUG_LOCKORDER
+        if (!IsHeldByCurrentThread()) LockOrderCheck(*this, pszFile, nLine);
+#endif
+        mutex.lock();
+        Entered(pszFile, nLine);
+    }
+    /** One attempt without blocking; true when held afterwards. */
+    bool try_lock(const char* pszFile = nullptr, int nLine = 0)
+    {
+        if (!mutex.try_lock()) return false;
+        Entered(pszFile, nLine);
+        return true;
+    }
+    /** Gives back one of the holding thread's entries. */
+    void unlock()
+    {
+        assert(IsHeldByCurrentThread());
+        if (--nDepth == 0) {
+#ifdef QUORVANE_DEBUG_LOCKORDER
+            LockOrderPop(*this);
+#endif
+            idHolder.store(std::thread::id(), std::memory_order_relaxed);
+        }
+        mutex.unlock();
+    }
+
+    const char* GetName() const { return pszName; }
+    /** Only the holder ever stores its own id, so the answer is exact for the
+     *  calling thread. */
+    bool IsHeldByCurrentThread() const { return idHolder.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+private:
+    boost::recursive_mutex mutex;
+    const char* const pszName;
+    std::atomic<std::thread::id> idHolder{std::thread::id()};
+    int nDepth; // entries of the holder; only the holder reads or writes it
+
+    void Entered(const char* pszFile, int nLine)
+    {
+        if (nDepth++ == 0) {
+            idHolder.store(std::this_thread::get_id(), std::memory_order_relaxed);
+#ifdef QUORVANE_DEBUG_LOCKORDER
+            LockOrderPush(*this, pszFile, nLine);
+#endif
+        }
+        (void)pszFile;
+        (void)nLine;
+    }
+
+#ifdef QUORVANE_DEBUG_LOCKORDER
+    static void LockOrderCheck(const CRecursiveLock& cs, const char* pszFile, int nLine);
+    static void LockOrderPush(const CRecursiveLock& cs, const char* pszFile, int nLine);
+    static void LockOrderPop(const CRecursiveLock& cs);
+#endif
+};
+
+/** The scope holder behind HOLD_LOCK and TRY_HOLD_LOCK: holds cs (blocking, or
+ *  after one successful attempt) until it is destroyed. */
+class CLockHolder
+{
+public:
+    CLockHolder(CRecursiveLock& csIn, const char* pszFile, int nLine) : cs(csIn), fHeld(true) { cs.lock(pszFile, nLine); }
+    CLockHolder(CRecursiveLock& csIn, const char* pszFile, int nLine, boost::try_to_lock_t)
+        : cs(csIn), fHeld(cs.try_lock(pszFile, nLine))
+    {
+    }
+    ~CLockHolder()
+    {
+        if (fHeld) cs.unlock();
+    }
+    CLockHolder(const CLockHolder&) = delete;
+    CLockHolder& operator=(const CLockHolder&) = delete;
+
+    explicit operator bool() const { return fHeld; }
+
+private:
+    CRecursiveLock& cs;
+    const bool fHeld;
+};
 
 #define QUORVANE_PASTE2(x, y) x##y
 #define QUORVANE_PASTE(x, y) QUORVANE_PASTE2(x, y)
 
 /** Holds cs from here to the end of the enclosing block, by any exit path. */
-#define HOLD_LOCK(cs) boost::unique_lock<CRecursiveLock> QUORVANE_PASTE(holdlock_, __LINE__)(cs)
+#define HOLD_LOCK(cs) CLockHolder QUORVANE_PASTE(holdlock_, __LINE__)(cs, __FILE__, __LINE__)
 
 /** One attempt without blocking: `name` is true when cs was taken, and then holds
  *  it to the end of the enclosing block. */
-#define TRY_HOLD_LOCK(cs, name) boost::unique_lock<CRecursiveLock> name(cs, boost::try_to_lock)
+#define TRY_HOLD_LOCK(cs, name) CLockHolder name(cs, __FILE__, __LINE__, boost::try_to_lock)
+
+/** Aborts with the lock's name and the place when the calling thread does not
+ *  hold cs (AssertLockHeld) or holds it (AssertLockNotHeld). Active whenever
+ *  assert is; the sanitizer build keeps both on. */
+#ifdef NDEBUG
+// The name is still compiled (not evaluated), so both builds check it.
+#define AssertLockHeld(cs) ((void)sizeof(cs))
+#define AssertLockNotHeld(cs) ((void)sizeof(cs))
+#else
+#define AssertLockHeld(cs) AssertLockHeldInternal(cs, true, __FILE__, __LINE__)
+#define AssertLockNotHeld(cs) AssertLockHeldInternal(cs, false, __FILE__, __LINE__)
+#endif
+
+[[noreturn]] void LockAssertionFailure(const CRecursiveLock& cs, bool fHeld, const char* pszFile, int nLine);
+inline void AssertLockHeldInternal(const CRecursiveLock& cs, bool fHeld, const char* pszFile, int nLine)
+{
+    if (cs.IsHeldByCurrentThread() != fHeld) LockAssertionFailure(cs, fHeld, pszFile, nLine);
+}
 
 /** A counting semaphore; the count has no upper limit. Thread-safe. */
 class CSemaphore

@@ -13,7 +13,7 @@
 using namespace json;
 
 std::string strRPCUserColonPass;
-CRecursiveLock cs_THREAD_RPCHANDLER;
+CRecursiveLock cs_THREAD_RPCHANDLER("cs_THREAD_RPCHANDLER");
 
 namespace {
 
@@ -228,19 +228,13 @@ const CRPCCommand vRPCCommands[] = {
     {"stop", &stop, true, true},
 };
 
-// The warning that puts the server in safe mode, empty when there is none.
-// -testsafemode is the one source the node has without a chain state; the
-// chain's own warnings (an invalid checkpoint, an applicable alert) come with it.
-std::string GetRPCWarning()
-{
-    return GetBoolArg("-testsafemode") ? "test" : "";
-}
-
-// Runs a command that is not lock-free. Its locks are the chain lock cs_main,
-// then the main wallet's cs_walletState, held across the call; neither exists in
-// this node yet, so the handler runs as a lock-free one does.
+// Runs a command that is not lock-free with the chain lock and the main
+// wallet's lock held across the call, in the order of sync.h.
 Value CallWithChainAndWalletLocks(const CRPCCommand& cmd, const Array& params)
 {
+    HOLD_LOCK(cs_main);
+    // The main wallet's pwalletMain->cs_walletState is taken here, right after
+    // cs_main, once the node has a wallet.
     return cmd.handler(params, false);
 }
 
@@ -291,7 +285,8 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
     if (!pcmd)
         throw JSONRPCError(RPCERR_METHOD_NOT_FOUND, "Method not found");
 
-    std::string strWarning = GetRPCWarning();
+    // An invalid sync checkpoint, an alert above priority 1000 or -testsafemode.
+    const std::string strWarning = GetWarnings("rpc");
     if (!strWarning.empty() && !GetBoolArg("-disablesafemode") && !pcmd->allowedInSafeMode)
         throw JSONRPCError(RPCERR_SAFE_MODE, "Safe mode: " + strWarning);
 

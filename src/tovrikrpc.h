@@ -161,10 +161,11 @@ public:
 
     /** Runs one command and returns its result. Throws a JSONRPCError object:
      *  -32601 for an unknown name, -2 for a command not allowed in safe mode while
-     *  a warning is active (unless -disablesafemode), -1 with the text of any
-     *  std::exception the handler raises; the handler's own error objects pass
-     *  through unchanged. Takes the chain and wallet locks around every command
-     *  that is not lock-free. */
+     *  GetWarnings("rpc") is not empty (unless -disablesafemode), -1 with the text
+     *  of any std::exception the handler raises; the handler's own error objects
+     *  pass through unchanged. Around every command that is not lock-free it
+     *  holds cs_main, then the main wallet's cs_walletState (once the node has a
+     *  wallet); a lock-free command runs with no lock taken. */
     json::Value execute(const std::string& strMethod, const json::Array& params) const;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "base58.h"
 #include "init.h"
+#include "main.h"
 #include "sync.h"
 #include "tovrikrpc.h"
 #include "ui_interface.h"
@@ -25,7 +26,6 @@
 #include <ctime>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 using namespace json;
@@ -590,7 +590,7 @@ void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, ssl::context& context, b
 }
 
 // The listener thread's hand-over to StartRPCThreads and StopRPCThreads.
-std::mutex cs_rpcListener;
+CRecursiveLock cs_rpcListener("cs_rpcListener");
 boost::thread threadRPCListener;           // guarded by cs_rpcListener
 asio::io_context* pioRPCListener = nullptr; // guarded by cs_rpcListener, set while serving
 
@@ -727,12 +727,12 @@ void ThreadRPCServer2(std::promise<bool>& promListening)
 
     promListening.set_value(true);
     {
-        std::lock_guard<std::mutex> lock(cs_rpcListener);
+        HOLD_LOCK(cs_rpcListener);
         pioRPCListener = &io;
     }
     while (!fShutdown && !fRPCStopping) io.run_one_for(std::chrono::milliseconds(250));
     {
-        std::lock_guard<std::mutex> lock(cs_rpcListener);
+        HOLD_LOCK(cs_rpcListener);
         pioRPCListener = nullptr;
     }
     for (const auto& acceptor : vAcceptors) {
@@ -781,7 +781,7 @@ bool StartRPCThreads()
 {
     // A client that hangs up makes a write fail with EPIPE instead of killing the node.
     signal(SIGPIPE, SIG_IGN);
-    std::lock_guard<std::mutex> lock(cs_rpcListener);
+    HOLD_LOCK(cs_rpcListener);
     if (threadRPCListener.joinable()) return false;
     fRPCStopping = false;
     auto pPromListening = std::make_shared<std::promise<bool>>();
@@ -800,9 +800,10 @@ bool StartRPCThreads()
 
 void StopRPCThreads()
 {
+    AssertLockNotHeld(cs_main);
     boost::thread thread;
     {
-        std::lock_guard<std::mutex> lock(cs_rpcListener);
+        HOLD_LOCK(cs_rpcListener);
         if (!threadRPCListener.joinable()) return;
         fRPCStopping = true;
         if (pioRPCListener) pioRPCListener->stop();

@@ -226,7 +226,7 @@ bool StartRPCThreads();
 /** Closes the listening sockets and every open connection, and returns once the
  *  listener and all connection threads have ended (a command that is running
  *  finishes first). Does nothing when no listener runs. Not to be called from an
- *  RPC thread. */
+ *  RPC thread, nor with cs_main held (a running command may wait for it). */
 void StopRPCThreads();
 
 /** The number of connection threads alive now. */

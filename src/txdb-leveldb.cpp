@@ -17,7 +17,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,7 +27,7 @@ namespace {
 // with. The database keeps using both for as long as it is open, so they live
 // here rather than in the handle that happened to open it. Guarded by
 // cs_txdbOpen while a handle opens or closes the database.
-std::mutex cs_txdbOpen;
+CRecursiveLock cs_txdbOpen("cs_txdbOpen");
 leveldb::DB* txdb = nullptr;
 leveldb::Cache* txdbCache = nullptr;
 const leveldb::FilterPolicy* txdbFilterPolicy = nullptr;
@@ -113,7 +112,7 @@ CTxDB::CTxDB(const char* pszMode) : pdb(nullptr), activeBatch(nullptr), fReadOnl
 {
     assert(pszMode);
     fReadOnly = !std::strchr(pszMode, '+') && !std::strchr(pszMode, 'w');
-    std::lock_guard<std::mutex> lock(cs_txdbOpen);
+    HOLD_LOCK(cs_txdbOpen);
     if (!txdb) Open(pszMode);
     pdb = txdb;
 }
@@ -147,6 +146,7 @@ void CTxDB::Open(const char* pszMode)
         nVersion = nStoredVersion;
         OutputDebugStringF("Transaction index version is %d\n", nVersion);
         if (nVersion < INDEX_DB_VERSION) {
+            AssertLockHeld(cs_main); // the wipe takes the block files with it
             OutputDebugStringF("Required index version is %d, removing old database\n", INDEX_DB_VERSION);
             delete txdb;
             txdb = nullptr;
@@ -175,7 +175,7 @@ CTxDB::~CTxDB() { delete activeBatch; }
 
 void CTxDB::Close()
 {
-    std::lock_guard<std::mutex> lock(cs_txdbOpen);
+    HOLD_LOCK(cs_txdbOpen);
     CloseSharedDb();
     pdb = nullptr;
     delete activeBatch;
@@ -612,6 +612,7 @@ bool VerifyBestChain(CTxDB& txdb, int nCheckLevel, int nCheckDepth, CBlockIndex*
 
 bool CTxDB::LoadBlockIndex()
 {
+    AssertLockHeld(cs_main);
     if (!mapBlockIndex.empty()) return true;
 
     if (!pdb) return error("CTxDB::LoadBlockIndex() : the index database is not open");

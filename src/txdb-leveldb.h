@@ -60,7 +60,8 @@ public:
  *  that has none (only for the handle that opens it). Opening throws
  *  std::runtime_error when LevelDB cannot open the directory or when a stored
  *  version record cannot be read; a version read and found older than
- *  INDEX_DB_VERSION wipes the index and the block files and starts afresh. */
+ *  INDEX_DB_VERSION wipes the index and the block files and starts afresh,
+ *  which needs cs_main (the start-up thread holds it when it opens). */
 class CTxDB
 {
 public:
@@ -116,7 +117,7 @@ public:
      *  trust or checksum and cannot be the tip. True when loaded (also for an
      *  empty database and on a stop request); false after a logged error, also
      *  for a record that does not deserialize and for a repair that fails.
-     *  Start-up thread, before the node threads run. */
+     *  Start-up thread, before the node threads run; needs cs_main. */
     bool LoadBlockIndex();
 
     /** True when the record was found (pending batch first) and deserialized. */

@@ -3,6 +3,7 @@
 #include "util.h"
 
 #include "netbase.h"
+#include "sync.h"
 #include "ui_interface.h"
 
 #include <openssl/rand.h>
@@ -10,6 +11,7 @@
 #include <boost/filesystem/fstream.hpp>
 #include <boost/program_options/detail/config_file.hpp>
 #include <boost/program_options/errors.hpp>
+#include <boost/thread/mutex.hpp>
 
 #include <atomic>
 #include <cerrno>
@@ -20,7 +22,6 @@
 #include <execinfo.h>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <sys/time.h>
 #include <typeinfo>
@@ -52,7 +53,7 @@ std::atomic<int64_t> nMockTime{0};
 std::atomic<bool> fReopenDebugLog{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "flag set from a signal handler");
 
-std::mutex cs_strMiscWarning; // guards strMiscWarning
+CRecursiveLock cs_strMiscWarning("cs_strMiscWarning"); // guards strMiscWarning
 std::string strMiscWarning;
 
 } // namespace
@@ -61,13 +62,13 @@ void RequestReopenDebugLog() { fReopenDebugLog = true; }
 
 void SetMiscWarning(const std::string& strWarning)
 {
-    std::lock_guard<std::mutex> lock(cs_strMiscWarning);
+    HOLD_LOCK(cs_strMiscWarning);
     strMiscWarning = strWarning;
 }
 
 std::string GetMiscWarning()
 {
-    std::lock_guard<std::mutex> lock(cs_strMiscWarning);
+    HOLD_LOCK(cs_strMiscWarning);
     return strMiscWarning;
 }
 
@@ -129,7 +130,7 @@ std::string real_strprintf(const std::string& strFormat, int nDummy, ...)
 
 namespace {
 
-std::mutex mutexDebugLog; // guards fileout and fStartedNewLine
+boost::mutex mutexDebugLog; // guards fileout and fStartedNewLine
 FILE* fileout = nullptr;
 bool fStartedNewLine = true;
 
@@ -137,7 +138,7 @@ bool fStartedNewLine = true;
 struct CDebugLogCloser {
     ~CDebugLogCloser()
     {
-        std::lock_guard<std::mutex> lock(mutexDebugLog);
+        boost::mutex::scoped_lock lock(mutexDebugLog);
         if (fileout) fclose(fileout);
         fileout = nullptr;
     }
@@ -175,7 +176,7 @@ int OutputDebugStringF(const char* pszFormat, ...)
     }
     if (fPrintToDebugger) return 0;
 
-    std::lock_guard<std::mutex> lock(mutexDebugLog);
+    boost::mutex::scoped_lock lock(mutexDebugLog);
     if (fReopenDebugLog.exchange(false) && fileout) {
         // Close and open afresh (below) rather than freopen: when the new open fails
         // there is no closed stream left to write to, and the next call retries.
@@ -249,7 +250,7 @@ void LogStackTrace()
     OutputDebugStringF("\n\n******* exception encountered *******\n");
     int fd = -1;
     {
-        std::lock_guard<std::mutex> lock(mutexDebugLog);
+        boost::mutex::scoped_lock lock(mutexDebugLog);
         if (fileout && !fPrintToConsole) fd = fileno(fileout);
     }
     if (fd < 0) return;
@@ -422,7 +423,7 @@ fs::path GetDefaultDataDir()
 }
 
 namespace {
-std::recursive_mutex csPathCached; // guards the computation of pathCached
+CRecursiveLock csPathCached("csPathCached"); // guards the computation of pathCached
 fs::path pathCached[2];
 std::atomic<bool> cachedPath[2] = {{false}, {false}};
 } // namespace
@@ -433,7 +434,7 @@ const fs::path& GetDataDir(bool fNetSpecific)
     fs::path& path = pathCached[nSlot];
     if (cachedPath[nSlot].load(std::memory_order_acquire)) return path;
 
-    std::lock_guard<std::recursive_mutex> lock(csPathCached);
+    HOLD_LOCK(csPathCached);
     if (cachedPath[nSlot].load(std::memory_order_acquire)) return path;
 
     fs::path pathNew;
@@ -457,7 +458,7 @@ const fs::path& GetDataDir(bool fNetSpecific)
 
 void ClearDatadirCache()
 {
-    std::lock_guard<std::recursive_mutex> lock(csPathCached);
+    HOLD_LOCK(csPathCached);
     for (int i = 0; i < 2; i++) {
         cachedPath[i].store(false, std::memory_order_release);
         pathCached[i] = fs::path();
@@ -843,7 +844,7 @@ std::atomic<int64_t> nTimeOffset{0};
 // Guards the samples, the known peers and the warning flag. The node feeds them
 // from the message thread only, but a lock of their own keeps them sound for any
 // caller; it is never held while the warning is shown.
-std::mutex cs_timeData;
+CRecursiveLock cs_timeData("cs_timeData");
 CMedianFilter<int64_t> vTimeOffsets(200, 0);
 std::set<CNetAddr> setKnown; // the address only: a CAddress is sliced, its port dropped
 bool fDone = false;
@@ -868,7 +869,7 @@ void AddTimeData(const CNetAddr& ip, int64_t nTime)
     int64_t nNow = GetTime();
     std::string strWarning;
     {
-        std::lock_guard<std::mutex> lock(cs_timeData);
+        HOLD_LOCK(cs_timeData);
         if (!setKnown.insert(ip).second) return;
 
         int64_t nOffsetSample = ClockDifference(nTime, nNow);
@@ -910,7 +911,7 @@ void AddTimeData(const CNetAddr& ip, int64_t nTime)
 
 void ResetTimeData()
 {
-    std::lock_guard<std::mutex> lock(cs_timeData);
+    HOLD_LOCK(cs_timeData);
     vTimeOffsets = CMedianFilter<int64_t>(200, 0);
     setKnown.clear();
     fDone = false;

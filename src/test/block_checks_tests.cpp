@@ -87,6 +87,8 @@ CTransaction PlainTx(uint32_t nTime, int64_t nValue, int nSeed)
 class BlockChecksTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     CStakeBlockFixture fixture;
 
     // No chain, no orphans and no checkpoint: whatever other tests left behind

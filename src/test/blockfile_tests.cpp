@@ -69,6 +69,8 @@ std::vector<unsigned char> DiskBytes(const CBlock& block)
 class BlockFileTest : public ::testing::Test
 {
 protected:
+    // Appends and reads by index entry need cs_main.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::unique_ptr<CTempDataDir> pDataDir;
 
     void SetUp() override

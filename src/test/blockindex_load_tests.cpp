@@ -135,6 +135,7 @@ protected:
     {
         bool fResult = false;
         strLog = CaptureLog([&] {
+            HOLD_LOCK(cs_main);
             CTxDB txdb("cr+");
             fResult = txdb.LoadBlockIndex();
         });

@@ -24,6 +24,8 @@ namespace {
 class BlockChainTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::map<uint256, CBlockIndex*> mapKeys; // holds the hashes pBlockHash points at
     std::vector<std::unique_ptr<CBlockIndex>> vEntries;
     bool fTestNetSaved = fTestNet;
@@ -510,6 +512,7 @@ TEST(ChainQueries, UpdateTimeOnlyMovesForward)
 
 TEST(ChainQueries, WantedByOrphan)
 {
+    HOLD_LOCK(cs_main);
     CBlock orphanOld, orphanNew, orphanLone;
     orphanOld.hashPrevBlock = 0xaaa;
     orphanOld.nNonce = 1;
@@ -552,6 +555,7 @@ public:
 
 TEST(ChainQueries, WalletForwarding)
 {
+    HOLD_LOCK(cs_main);
     FakeWallet walletMine, walletOther;
     walletMine.nDebit = 5;
     RegisterWallet(&walletMine);

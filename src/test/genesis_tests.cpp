@@ -115,6 +115,7 @@ TEST_F(ChainStartTest, EmptyDataDirectoryGetsTheGenesisBlock)
     EXPECT_EQ(pindexBest->nBlockPos, 8u);
     EXPECT_EQ(nBestHeight, 0);
 
+    HOLD_LOCK(cs_main);
     CBlock block;
     ASSERT_TRUE(block.ReadFromDisk(pindexBest));
     ASSERT_EQ(block.vtx.size(), 1u);

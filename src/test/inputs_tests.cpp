@@ -38,6 +38,8 @@ const uint32_t DAY = 24 * 60 * 60;
 class InputsTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::unique_ptr<CTempDataDir> pDataDir;
     CTxDB* ptxdb = nullptr;
     CBasicKeyStore keystore;

@@ -35,6 +35,8 @@ namespace {
 class KernelTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::vector<std::unique_ptr<CBlockIndex>> vEntries;
     std::vector<uint256> vKeys;
     const uint32_t nModifierIntervalSaved = nModifierInterval;
@@ -672,6 +674,7 @@ TEST_F(ProofOfStakeTest, ChecksTheKernelOfACoinstake)
 
 TEST(ProofOfStake, RefusesANonCoinstake)
 {
+    HOLD_LOCK(cs_main);
     CTransaction tx;
     tx.vout.emplace_back(0, CScript());
     tx.vout.emplace_back(5, CScript());

@@ -156,6 +156,8 @@ const int64_t COIN = UNITS_PER_COIN;
 class AcceptTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::unique_ptr<CTempDataDir> pDataDir;
     CTxDB* ptxdb = nullptr;
     CBasicKeyStore keystore;

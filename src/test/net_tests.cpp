@@ -25,6 +25,8 @@ namespace {
 class PeerTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::map<CInv, int64_t> mapAlreadyAskedForSaved;
     int64_t nNow = 0;
 

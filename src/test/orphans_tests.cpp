@@ -37,6 +37,8 @@ CTransaction Orphan(const std::vector<uint256>& vParents, size_t nSize, unsigned
 class OrphanTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     void SetUp() override { fPrintToDebugger = true; }
     void TearDown() override
     {

@@ -5,6 +5,10 @@
 // its dispatcher and the help and stop commands.
 
 #include "tovrikrpc.h"
+
+#include "alert.h"
+#include "checkpoints.h"
+#include "main.h"
 #include "ui_interface.h"
 #include "util.h"
 
@@ -307,17 +311,36 @@ Value FixtureFail(const Array& params, bool fHelp)
 // Answers the help question without an error, so help leaves it out.
 Value FixtureQuiet(const Array&, bool) { return Value(); }
 
+// Answers whether the handler runs with cs_main held; silent on help, like quiet.
+Value FixtureHoldsMain(const Array&, bool) { return cs_main.IsHeldByCurrentThread(); }
+
 const CRPCCommand vFixtureCommands[] = {
     {"echo", &FixtureEcho, false, false},
     {"fail", &FixtureFail, true, false},
     {"quiet", &FixtureQuiet, true, true},
     {"alias", &FixtureEcho, true, true},
+    {"holdsmain", &FixtureHoldsMain, true, false},
+    {"holdsmainfree", &FixtureHoldsMain, true, true},
 };
 
+// The chain's warnings a test raises are cleared again afterwards.
 class RPCTableTest : public OptionsTest
 {
 protected:
     const CRPCTable table{std::begin(vFixtureCommands), std::end(vFixtureCommands)};
+
+    void TearDown() override
+    {
+        {
+            HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+            Checkpoints::hashInvalidCheckpoint = 0;
+        }
+        {
+            HOLD_LOCK(cs_mapAlerts);
+            mapAlerts.clear();
+        }
+        OptionsTest::TearDown();
+    }
 };
 
 } // namespace
@@ -344,6 +367,50 @@ TEST_F(RPCTableTest, SafeMode)
 
     SetArg("-disablesafemode", "1");
     EXPECT_EQ(table.execute("echo", Read("[1]").get_array()), Value(1));
+}
+
+TEST_F(RPCTableTest, SafeModeFollowsTheChainWarnings)
+{
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        Checkpoints::hashInvalidCheckpoint = uint256(0xdead);
+    }
+    ExpectError([&] { table.execute("echo", Read("[1]").get_array()); }, RPCERR_SAFE_MODE,
+                "Safe mode: WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may "
+                "need to upgrade, or notify developers.");
+    EXPECT_EQ(table.execute("holdsmain", Array()), Value(true)); // allowed in safe mode
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        Checkpoints::hashInvalidCheckpoint = 0;
+    }
+    EXPECT_EQ(table.execute("echo", Read("[1]").get_array()), Value(1));
+
+    // An alert for this node above priority 1000 engages it too; one at 1000 does not.
+    CAlert alert;
+    alert.nExpiration = std::numeric_limits<int64_t>::max();
+    alert.nMaxVer = std::numeric_limits<int32_t>::max();
+    alert.nPriority = 1000;
+    alert.strStatusBar = "Upgrade now";
+    {
+        HOLD_LOCK(cs_mapAlerts);
+        mapAlerts[uint256(1)] = alert;
+    }
+    EXPECT_EQ(table.execute("echo", Read("[1]").get_array()), Value(1));
+    {
+        HOLD_LOCK(cs_mapAlerts);
+        mapAlerts[uint256(1)].nPriority = 1001;
+    }
+    ExpectError([&] { table.execute("echo", Read("[1]").get_array()); }, RPCERR_SAFE_MODE, "Safe mode: Upgrade now");
+}
+
+TEST_F(RPCTableTest, ChainLockIsHeldAroundCommandsThatAreNotLockFree)
+{
+    EXPECT_EQ(table.execute("holdsmain", Array()), Value(true));
+    EXPECT_EQ(table.execute("holdsmainfree", Array()), Value(false));
+    EXPECT_FALSE(cs_main.IsHeldByCurrentThread());
+    // Released also when the handler throws.
+    ExpectError([&] { table.execute("fail", Read("[\"x\"]").get_array()); }, RPCERR_COMMAND_FAILED, "plain failure");
+    EXPECT_FALSE(cs_main.IsHeldByCurrentThread());
 }
 
 TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)

@@ -41,6 +41,8 @@ const int64_t TIME_START = 1500000000;
 class SyncCheckpointTest : public ::testing::Test
 {
 protected:
+    // The tests read and change the chain state, which cs_main guards.
+    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
     std::unique_ptr<CTempDataDir> pDataDir;
     CKey keyMaster;
     std::vector<std::unique_ptr<CBlockIndex>> vEntries;
@@ -316,6 +318,7 @@ TEST_F(SyncCheckpointTest, CheckSignatureThrowsOnAShortSignedPayload)
 
 TEST_F(SyncCheckpointTest, ValidateSyncCheckpointOutcomes)
 {
+    HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
     CBlockIndex* pindexFork = Branch(vMain[3], 4, 500); // heights 4..7 beside the best chain
     const uint256 hashFork6 = pindexFork->pprev->GetBlockHash();
     CBlockIndex* pindexLoose = Add(nullptr, uint256(900), TIME_START);
@@ -649,6 +652,7 @@ TEST_F(SyncCheckpointTest, ConflictingPendingCheckpointIsDropped)
 
 TEST_F(SyncCheckpointTest, FailedWritesLeaveTheCheckpointState)
 {
+    HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
     const uint256 hash5 = vMain[5]->GetBlockHash();
     ASSERT_TRUE(Checkpoints::WriteSyncCheckpoint(vMain[2]->GetBlockHash()));
     EXPECT_EQ(Checkpoints::hashSyncCheckpoint, vMain[2]->GetBlockHash());

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/thread/condition_variable.hpp>
 #include <boost/thread/thread.hpp>
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <new>
 #include <thread>
 
 namespace {
@@ -90,21 +93,31 @@ TEST(SemaphoreTest, GrantsHoldOneUnit)
 
 TEST(LockTest, RecursiveHoldAndTry)
 {
-    CRecursiveLock cs;
+    CRecursiveLock cs("cs_test");
+    EXPECT_STREQ(cs.GetName(), "cs_test");
+    EXPECT_FALSE(cs.IsHeldByCurrentThread());
     {
         HOLD_LOCK(cs);
-        HOLD_LOCK(cs); // the holder may take it again
-        TRY_HOLD_LOCK(cs, lockAgain);
-        EXPECT_TRUE(lockAgain);
+        {
+            HOLD_LOCK(cs); // the holder may take it again
+            TRY_HOLD_LOCK(cs, lockAgain);
+            EXPECT_TRUE(lockAgain);
+        }
+        // Still held after the inner releases: the holder counts its entries.
+        EXPECT_TRUE(cs.IsHeldByCurrentThread());
 
         std::atomic<int> nOther{-1};
+        std::atomic<bool> fHeldThere{true};
         boost::thread other([&] {
+            fHeldThere = cs.IsHeldByCurrentThread();
             TRY_HOLD_LOCK(cs, lockOther);
             nOther = lockOther ? 1 : 0;
         });
         other.join();
         EXPECT_EQ(nOther, 0);
+        EXPECT_FALSE(fHeldThere);
     }
+    EXPECT_FALSE(cs.IsHeldByCurrentThread());
 
     // Released on every exit path, an exception included.
     try {
@@ -112,6 +125,7 @@ TEST(LockTest, RecursiveHoldAndTry)
         throw std::runtime_error("leave");
     } catch (const std::runtime_error&) {
     }
+    EXPECT_FALSE(cs.IsHeldByCurrentThread());
     std::atomic<int> nOther{-1};
     boost::thread other([&] {
         TRY_HOLD_LOCK(cs, lockOther);
@@ -120,6 +134,135 @@ TEST(LockTest, RecursiveHoldAndTry)
     other.join();
     EXPECT_EQ(nOther, 1);
 }
+
+// A condition wait gives the lock up and takes it back (the RPC server waits so).
+TEST(LockTest, ConditionWaitReleasesAndRetakes)
+{
+    CRecursiveLock cs("cs_test");
+    boost::condition_variable_any cond;
+    bool fSignalled = false;
+    boost::unique_lock<CRecursiveLock> lock(cs);
+    // The other thread can take cs, and so set the flag, only while this one waits.
+    boost::thread other([&] {
+        HOLD_LOCK(cs);
+        fSignalled = true;
+        cond.notify_all();
+    });
+    while (!fSignalled) cond.wait(lock);
+    EXPECT_TRUE(cs.IsHeldByCurrentThread());
+    lock.unlock();
+    other.join();
+    EXPECT_FALSE(cs.IsHeldByCurrentThread());
+}
+
+// AssertLockHeld and AssertLockNotHeld pass where the calling thread's holding
+// matches and otherwise stop the process, naming the lock and the place.
+TEST(LockDeathTest, AssertionsFollowTheCallingThread)
+{
+    CRecursiveLock cs("cs_contract");
+    AssertLockNotHeld(cs);
+    {
+        HOLD_LOCK(cs);
+        AssertLockHeld(cs);
+    }
+#ifndef NDEBUG
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(AssertLockHeld(cs), "lock cs_contract not held at .*sync_tests\\.cpp:[0-9]+");
+    EXPECT_DEATH(
+        {
+            HOLD_LOCK(cs);
+            AssertLockNotHeld(cs);
+        },
+        "lock cs_contract held at ");
+
+    // Another thread's holding is not this thread's.
+    std::promise<void> promHeld;
+    std::promise<void> promRelease;
+    boost::thread holder([&] {
+        HOLD_LOCK(cs);
+        promHeld.set_value();
+        promRelease.get_future().wait();
+    });
+    promHeld.get_future().wait();
+    EXPECT_FALSE(cs.IsHeldByCurrentThread());
+    EXPECT_DEATH(AssertLockHeld(cs), "lock cs_contract not held");
+    AssertLockNotHeld(cs);
+    promRelease.set_value();
+    holder.join();
+#endif
+}
+
+#ifdef QUORVANE_DEBUG_LOCKORDER
+
+// Two threads taking two locks in opposite orders can deadlock; the build that
+// records the orders stops at the second order, whichever thread saw the first.
+TEST(LockOrderDeathTest, InvertedPairAbortsWithBothNames)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CRecursiveLock csFirst("cs_orderFirst");
+    CRecursiveLock csSecond("cs_orderSecond");
+    CRecursiveLock csThird("cs_orderThird");
+    boost::thread other([&] {
+        HOLD_LOCK(csFirst);
+        HOLD_LOCK(csSecond);
+    });
+    other.join();
+    EXPECT_DEATH(
+        {
+            HOLD_LOCK(csSecond);
+            HOLD_LOCK(csFirst);
+        },
+        "lock order inversion of cs_orderSecond and cs_orderFirst.*"
+        "takes cs_orderFirst \\(.*sync_tests\\.cpp:[0-9]+\\) while it holds cs_orderSecond \\(.*sync_tests\\.cpp:[0-9]+\\).*"
+        "took cs_orderSecond \\(.*sync_tests\\.cpp:[0-9]+\\) while it held cs_orderFirst");
+
+    // A try-lock adds no pair of its own, but what is taken under it orders after it.
+    {
+        HOLD_LOCK(csSecond);
+        TRY_HOLD_LOCK(csFirst, lockFirst);
+        ASSERT_TRUE(lockFirst);
+        HOLD_LOCK(csThird);
+    }
+    EXPECT_DEATH(
+        {
+            HOLD_LOCK(csThird);
+            HOLD_LOCK(csFirst);
+        },
+        "lock order inversion of cs_orderThird and cs_orderFirst");
+}
+
+TEST(LockOrderTest, ReentryTryLocksAndNewLocksAreNoInversion)
+{
+    CRecursiveLock csFirst("cs_orderFirst");
+    CRecursiveLock csSecond("cs_orderSecond");
+    {
+        HOLD_LOCK(csFirst);
+        HOLD_LOCK(csSecond);
+        HOLD_LOCK(csFirst); // re-entry: the thread holds it already
+    }
+    {
+        HOLD_LOCK(csSecond);
+        TRY_HOLD_LOCK(csFirst, lockFirst); // cannot wait, so cannot deadlock
+        EXPECT_TRUE(lockFirst);
+    }
+
+    // A lock made where a destroyed one lived starts without the old one's pairs.
+    alignas(CRecursiveLock) unsigned char storage[sizeof(CRecursiveLock)];
+    CRecursiveLock* pcs = new (storage) CRecursiveLock("cs_orderGone");
+    {
+        HOLD_LOCK(csFirst);
+        HOLD_LOCK(*pcs);
+    }
+    pcs->~CRecursiveLock();
+    pcs = new (storage) CRecursiveLock("cs_orderNew");
+    {
+        HOLD_LOCK(*pcs);
+        HOLD_LOCK(csFirst);
+    }
+    pcs->~CRecursiveLock();
+}
+
+#endif // QUORVANE_DEBUG_LOCKORDER
 
 void MarkRun(void* parg) { static_cast<std::atomic<bool>*>(parg)->store(true); }
 

@@ -257,6 +257,7 @@ TEST_F(TxDBTest, PendingBatchDecidesWhatReadsSee)
 
 TEST_F(TxDBTest, VersionRecordAtOpening)
 {
+    HOLD_LOCK(cs_main); // a wipe resets the block files
     struct Case {
         int32_t nStored;
         bool fWiped;
@@ -347,6 +348,7 @@ TEST(TxDBCacheTests, DbCacheIsClamped)
 
 TEST_F(TxDBTest, TransactionsOfOutputsComeFromTheBlockFiles)
 {
+    HOLD_LOCK(cs_main);
     CTransaction tx;
     tx.nTime = 1500000000;
     tx.vin.resize(1);
