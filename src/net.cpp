@@ -22,7 +22,7 @@ int GetBanScore()
 
 CNode::CNode(const std::string& strAddrNameIn)
     : strAddrName(strAddrNameIn), nStartingHeight(-1), hashPeerCheckpoint(0), nMisbehavior(0), fDisconnect(false),
-      pindexLastGetBlocksBegin(nullptr), hashLastGetBlocksEnd(0)
+      pindexLastGetBlocksBegin(nullptr), hashLastGetBlocksEnd(0), nPeerVersion(0)
 {
 }
 

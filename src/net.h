@@ -57,6 +57,11 @@ public:
     CBlockIndex* pindexLastGetBlocksBegin;
     uint256 hashLastGetBlocksEnd;
 
+    // From the peer's "version" message; 0 and empty before it.
+    int32_t nPeerVersion;
+    std::string strPeerUserAgent;
+    std::set<uint256> setAlertHashesKnown; // alerts exchanged with the peer; under cs_main
+
     explicit CNode(const std::string& strAddrNameIn = "");
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
