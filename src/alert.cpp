@@ -6,6 +6,7 @@
 #include "endpoints.h"
 #include "hash.h"
 #include "key.h"
+#include "main.h"
 #include "net.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -127,6 +128,7 @@ bool CAlert::AppliesToMe() const
 
 bool CAlert::RelayTo(CNode* pnode) const
 {
+    AssertLockHeld(cs_main);
     if (!IsInEffect()) return false;
     if (!pnode->setAlertHashesKnown.insert(GetHash()).second) return false;
     if (AppliesTo(pnode->nPeerVersion, pnode->strPeerUserAgent) || AppliesToMe() || GetAdjustedTime() < nRelayUntil) {
@@ -138,6 +140,8 @@ bool CAlert::RelayTo(CNode* pnode) const
 
 int CAlert::RelayToAll() const
 {
+    AssertLockHeld(cs_main);
+    AssertLockNotHeld(cs_mapAlerts);
     int nSent = 0;
     HOLD_LOCK(cs_vNodes);
     for (CNode* pnode : vNodes)

@@ -7,8 +7,7 @@
 // effect, relayed once to each peer, shown when they concern this node and
 // handed to the user's -alertnotify command.
 //
-// Globals: mapAlerts, guarded by cs_mapAlerts. Lock order: cs_main, then
-// cs_vNodes, then cs_mapAlerts, then a peer's send lock.
+// Globals: mapAlerts, guarded by cs_mapAlerts (lock order: src/sync.h).
 
 #include "serialize.h"
 #include "sync.h"
