@@ -187,44 +187,6 @@ inline std::vector<ChainFixtureModifier> ReadChainFixtureModifiers()
     return vModifiers;
 }
 
-/** Puts every chain global back to its state before the chain start, with the
- *  main-network parameters: frees the block index and the orphan blocks, clears
- *  the best chain, the stakes seen, the memory pool and the checkpoint state.
- *  The index database must be closed first (CloseChainFixtureDb). */
-inline void ResetChainFixtureState()
-{
-    HOLD_LOCK(cs_main);
-    for (auto& item : mapBlockIndex) delete item.second;
-    mapBlockIndex.clear();
-    pindexGenesisBlock = nullptr;
-    pindexBest = nullptr;
-    pblockindexFBBHLast = nullptr;
-    hashBestChain = 0;
-    nBestHeight = -1;
-    nBestChainTrust = 0;
-    nBestInvalidTrust = 0;
-    nTimeBestReceived = 0;
-    setStakeSeen.clear();
-    while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
-    mapOrphanBlocksByPrev.clear();
-    setStakeSeenOrphan.clear();
-    mempool.clear();
-    {
-        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
-        Checkpoints::hashSyncCheckpoint = 0;
-        Checkpoints::hashPendingCheckpoint = 0;
-        Checkpoints::hashInvalidCheckpoint = 0;
-        Checkpoints::checkpointMessage.SetNull();
-        Checkpoints::checkpointMessagePending.SetNull();
-    }
-    fTestNet = false;
-    nTargetSpacing = 60;
-    nStakeMinAge = 60 * 60 * 24;
-    nModifierInterval = 10 * 60;
-    nCoinbaseMaturity = 50;
-    bnProofOfWorkLimit = CBigNum(~uint256(0) >> 20);
-}
-
 /** Closes the shared index database of the current data directory. */
 inline void CloseChainFixtureDb()
 {
@@ -248,7 +210,7 @@ public:
 
     explicit CChainFixtureNode(const std::string& strTag) : dir(strTag)
     {
-        ResetChainFixtureState();
+        ResetChainState();
         SetMockTime(FIXTURE_CLOCK);
         Start();
     }
@@ -264,7 +226,7 @@ public:
     void Stop()
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
     }
     /** The chain start on the same data directory (test network). */
     void Start()

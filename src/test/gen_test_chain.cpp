@@ -368,6 +368,6 @@ int main(int argc, char* argv[])
         nResult = 1;
     }
     CloseChainFixtureDb();
-    ResetChainFixtureState(); // frees the block index, which otherwise lives to the end
+    ResetChainState(); // frees the block index, which otherwise lives to the end
     return nResult;
 }

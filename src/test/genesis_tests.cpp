@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir = std::make_unique<CTempDataDir>("genesis");
     }
 
@@ -68,7 +68,7 @@ protected:
     static void Stop()
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
     }
 
     static bool Start(bool fTestNetwork, bool fAllowNew, std::string& strLog)
