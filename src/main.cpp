@@ -948,6 +948,36 @@ bool CTransaction::GetCoinAge(CTxDB& txdb, uint64_t& nCoinAge) const
     return true;
 }
 
+bool CTransaction::ClientConnectInputs() const
+{
+    if (IsCoinBase()) return false;
+
+    HOLD_LOCK(mempool.cs_pool);
+    int64_t nValueIn = 0;
+    for (unsigned int i = 0; i < vin.size(); i++) {
+        const COutPoint& prevout = vin[i].prevout;
+        std::map<uint256, CTransaction>::const_iterator it = mempool.mapPoolTx.find(prevout.hash);
+        if (it == mempool.mapPoolTx.end()) return false;
+        const CTransaction& txPrev = it->second;
+        if (prevout.n >= txPrev.vout.size()) return false;
+
+        if (!VerifySignature(txPrev, *this, i, 0)) return error("ConnectInputs() : VerifySignature failed");
+
+        const int64_t nValue = txPrev.vout[prevout.n].nValue;
+        if (!MoneyRange(nValue)) return error("ClientConnectInputs() : txin values out of range");
+        nValueIn += nValue;
+        if (!MoneyRange(nValueIn)) return error("ClientConnectInputs() : txin values out of range");
+    }
+
+    // Nothing has checked this transaction yet: outputs outside the money range
+    // refuse it rather than letting GetValueOut throw.
+    try {
+        return GetValueOut() <= nValueIn;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Memory-pool acceptance
 
@@ -1125,6 +1155,10 @@ int CMerkleTx::GetBlocksToMaturity() const
 
 bool CMerkleTx::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs)
 {
+    if (fClient) {
+        if (!IsInMainChain() && !ClientConnectInputs()) return false;
+        return mempool.accept(txdb, *this, false, nullptr);
+    }
     return mempool.accept(txdb, *this, fCheckInputs, nullptr);
 }
 
