@@ -34,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -98,13 +99,50 @@ inline CScript ChainFixtureStakeScript() { return CScript() << ChainFixtureKey()
 /** Signs the block id into vchBlockSig with the fixture key. */
 inline bool SignChainFixtureBlock(CBlock& block) { return ChainFixtureKey().Sign(block.GetHash(), block.vchBlockSig); }
 
-/** Recomputes the merkle root and, for proof of stake, the block signature:
- *  what a mutated copy of a fixture block needs to stay well formed. */
+/** Searches nNonce from 0 up for a block id that meets nBits; the test-network
+ *  target takes a few hundred tries. Throws when the nonce range runs out. */
+inline void MineChainFixtureBlock(CBlock& block)
+{
+    const uint256 hashTarget = CBigNum().SetFromCompact(block.nBits).getuint256();
+    for (block.nNonce = 0; block.GetHash() > hashTarget; block.nNonce++)
+        if (block.nNonce == 0xffffffff) throw std::runtime_error("nonce range exhausted");
+}
+
+/** Recomputes the merkle root and then the block signature of proof of stake,
+ *  or the nonce of proof of work: what a mutated copy of a fixture block needs
+ *  to stay well formed. Throws when the block cannot be signed or mined. */
 inline void ResealChainFixtureBlock(CBlock& block)
 {
     block.hashMerkleRoot = block.BuildMerkleTree();
     block.vchBlockSig.clear();
-    if (block.IsProofOfStake() && !SignChainFixtureBlock(block)) throw std::runtime_error("fixture block not signed");
+    if (block.IsProofOfWork())
+        MineChainFixtureBlock(block);
+    else if (!SignChainFixtureBlock(block))
+        throw std::runtime_error("fixture block not signed");
+}
+
+/** The transaction with this id in vBlocks. Throws when no block holds it. */
+inline const CTransaction& ChainFixtureTx(const std::vector<CBlock>& vBlocks, const uint256& hash)
+{
+    for (const CBlock& block : vBlocks)
+        for (const CTransaction& tx : block.vtx)
+            if (tx.GetHash() == hash) return tx;
+    throw std::runtime_error("transaction not in the fixture: " + hash.GetHex());
+}
+
+/** A one-output payment at nTime of txFrom's output nOut, signed with the
+ *  fixture key: its value less nFee to scriptPubKey. Throws when it cannot be
+ *  signed. */
+inline CTransaction SpendChainFixtureOutput(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime, int64_t nFee,
+                                            const CScript& scriptPubKey = ChainFixturePayScript())
+{
+    CTransaction tx;
+    tx.nTime = nTime;
+    tx.vin.emplace_back(COutPoint(txFrom.GetHash(), nOut));
+    tx.vout.emplace_back(txFrom.vout[nOut].nValue - nFee, scriptPubKey);
+    CChainFixtureKeyStore keystore;
+    if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("fixture spend not signed");
+    return tx;
 }
 
 /** The block records of a file, each the network magic, the 32-bit little-endian
@@ -156,6 +194,16 @@ inline std::vector<CBlock> ReadChainFixture(const std::string& strPath)
 inline std::vector<CBlock> ReadChainFixtureFile(const std::string& strName)
 {
     return ReadChainFixture(ChainFixturePath(strName));
+}
+
+/** The blocks of the fixture file strName, read on first use and kept for the
+ *  rest of the process. Not for concurrent first use. Throws as ReadChainFixture. */
+inline const std::vector<CBlock>& ChainFixtureBlocks(const std::string& strName)
+{
+    static std::map<std::string, std::vector<CBlock>> mapFiles;
+    std::map<std::string, std::vector<CBlock>>::iterator it = mapFiles.find(strName);
+    if (it == mapFiles.end()) it = mapFiles.emplace(strName, ReadChainFixtureFile(strName)).first;
+    return it->second;
 }
 
 /** One line of the modifier fixture: a main-chain height, its block id and the
