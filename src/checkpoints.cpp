@@ -15,13 +15,14 @@
 #include <cassert>
 #include <exception>
 
-// The deployed main network has checkpoints at heights up to 1,627,698, but this
-// node only lists blocks whose ids it can vouch for. A listed height with a
-// guessed id would refuse the real chain there; an unlisted height that still
-// raised the length estimate would keep the node in its initial download, and
-// skip input signature checks, for blocks no checkpoint covers. So both tables
-// hold the genesis block alone until verified ids of later blocks are added,
-// and the length estimate follows whatever the table holds.
+// The hard-checkpoint tables of this node hold the genesis block of each
+// network and nothing else. An entry pins the block at its height, so a height
+// is listed only with an id this node has verified: a wrong id would refuse the
+// real chain there. The length estimate is the highest listed height, and
+// blocks below it are connected without input signature checks, so it must not
+// run ahead of the table either. With the genesis entries alone the estimate is
+// 0 on both networks: every input signature is checked, and no block beyond the
+// genesis block meets an entry.
 
 namespace Checkpoints {
 

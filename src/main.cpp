@@ -103,18 +103,30 @@ void CBlock::print() const
 // ---------------------------------------------------------------------------
 // Chain parameters and chain state
 
-uint32_t nTargetSpacing = 60;
-uint32_t nStakeMinAge = 60 * 60 * 24;
+namespace {
+
+// The main-network values of the parameters the test network changes: what the
+// globals hold at load and what ResetChainState restores.
+const uint32_t MAIN_TARGET_SPACING = 60;
+const uint32_t MAIN_STAKE_MIN_AGE = 60 * 60 * 24;
+const uint32_t MAIN_MODIFIER_INTERVAL = 10 * 60;
+const int32_t MAIN_COINBASE_MATURITY = 50;
+const CBigNum MAIN_PROOF_OF_WORK_LIMIT(~uint256(0) >> 20);
+
+} // namespace
+
+uint32_t nTargetSpacing = MAIN_TARGET_SPACING;
+uint32_t nStakeMinAge = MAIN_STAKE_MIN_AGE;
 uint32_t nStakeMaxAge = std::numeric_limits<uint32_t>::max();
-uint32_t nModifierInterval = 10 * 60;
-int32_t nCoinbaseMaturity = 50;
+uint32_t nModifierInterval = MAIN_MODIFIER_INTERVAL;
+int32_t nCoinbaseMaturity = MAIN_COINBASE_MATURITY;
 int64_t devCoin = 1 * UNITS_PER_COIN;
 int64_t nTransactionFee = MIN_TX_FEE;
 int64_t nReserveBalance = 0;
 int64_t nMinimumInputValue = 0;
 const std::string strMessageMagic = "Quorvane Signed Message:\n";
 
-CBigNum bnProofOfWorkLimit(~uint256(0) >> 20);
+CBigNum bnProofOfWorkLimit(MAIN_PROOF_OF_WORK_LIMIT);
 CBigNum bnProofOfStakeLimit(~uint256(0) >> 20);
 CBigNum bnProofOfStakeHardforkLimit(~uint256(0) >> 26);
 CBigNum bnProofOfWorkLimitTestNet(~uint256(0) >> 16);
@@ -148,6 +160,40 @@ std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
 CMedianFilter<int> cPeerBlockCounts(5, 0);
 CWalletInterface* pwalletMain = nullptr;
 std::atomic<bool> fGlobalStakeForCharity(false);
+
+void ResetChainState()
+{
+    HOLD_LOCK(cs_main);
+    for (std::pair<const uint256, CBlockIndex*>& item : mapBlockIndex) delete item.second;
+    mapBlockIndex.clear();
+    pindexGenesisBlock = nullptr;
+    pindexBest = nullptr;
+    pblockindexFBBHLast = nullptr;
+    hashBestChain = 0;
+    nBestHeight = -1;
+    nBestChainTrust = 0;
+    nBestInvalidTrust = 0;
+    nTimeBestReceived = 0;
+    setStakeSeen.clear();
+    while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
+    mapOrphanBlocksByPrev.clear();
+    setStakeSeenOrphan.clear();
+    mempool.clear();
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        Checkpoints::hashSyncCheckpoint = 0;
+        Checkpoints::hashPendingCheckpoint = 0;
+        Checkpoints::hashInvalidCheckpoint = 0;
+        Checkpoints::checkpointMessage.SetNull();
+        Checkpoints::checkpointMessagePending.SetNull();
+    }
+    fTestNet = false;
+    nTargetSpacing = MAIN_TARGET_SPACING;
+    nStakeMinAge = MAIN_STAKE_MIN_AGE;
+    nModifierInterval = MAIN_MODIFIER_INTERVAL;
+    nCoinbaseMaturity = MAIN_COINBASE_MATURITY;
+    bnProofOfWorkLimit = MAIN_PROOF_OF_WORK_LIMIT;
+}
 
 // ---------------------------------------------------------------------------
 // Transaction checks, standardness and fees
@@ -918,6 +964,36 @@ bool CTransaction::GetCoinAge(CTxDB& txdb, uint64_t& nCoinAge) const
     return true;
 }
 
+bool CTransaction::ClientConnectInputs() const
+{
+    if (IsCoinBase()) return false;
+
+    HOLD_LOCK(mempool.cs_pool);
+    int64_t nValueIn = 0;
+    for (unsigned int i = 0; i < vin.size(); i++) {
+        const COutPoint& prevout = vin[i].prevout;
+        std::map<uint256, CTransaction>::const_iterator it = mempool.mapPoolTx.find(prevout.hash);
+        if (it == mempool.mapPoolTx.end()) return false;
+        const CTransaction& txPrev = it->second;
+        if (prevout.n >= txPrev.vout.size()) return false;
+
+        if (!VerifySignature(txPrev, *this, i, 0)) return error("ConnectInputs() : VerifySignature failed");
+
+        const int64_t nValue = txPrev.vout[prevout.n].nValue;
+        if (!MoneyRange(nValue)) return error("ClientConnectInputs() : txin values out of range");
+        nValueIn += nValue;
+        if (!MoneyRange(nValueIn)) return error("ClientConnectInputs() : txin values out of range");
+    }
+
+    // Nothing has checked this transaction yet: outputs outside the money range
+    // refuse it rather than letting GetValueOut throw.
+    try {
+        return GetValueOut() <= nValueIn;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Memory-pool acceptance
 
@@ -1100,6 +1176,10 @@ int CMerkleTx::GetBlocksToMaturity() const
 
 bool CMerkleTx::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs)
 {
+    if (fClient) {
+        if (!IsInMainChain() && !ClientConnectInputs()) return false;
+        return mempool.accept(txdb, *this, false, nullptr);
+    }
     return mempool.accept(txdb, *this, fCheckInputs, nullptr);
 }
 

@@ -100,6 +100,13 @@ extern std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
 /** The chain heights peers announced (window 5, starting with one 0). */
 extern CMedianFilter<int> cPeerBlockCounts;
 
+/** Puts the chain state back to where it stands before the chain start, with
+ *  the main-network parameters: frees the block index and the orphan blocks,
+ *  empties the best chain, the stakes seen, the memory pool and the checkpoint
+ *  state. For tests and tools only: no node thread may be running, and the
+ *  index database must be closed first. Takes cs_main. */
+void ResetChainState();
+
 // ---------------------------------------------------------------------------
 // Positions in the block files and the transaction index.
 

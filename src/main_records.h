@@ -301,6 +301,13 @@ public:
      *  the caller works inside a batch it can drop. Needs cs_main. */
     bool DisconnectInputs(CTxDB& txdb) const;
 
+    /** The input check of client mode (fClient), which keeps no transaction
+     *  index: every spent output must be in the memory pool, signed for and in
+     *  the money range, and the outputs must not exceed the inputs. False for a
+     *  coinbase; logs only a bad signature or value range. Takes
+     *  mempool.cs_pool. */
+    bool ClientConnectInputs() const;
+
     /** The coin-days of the inputs whose blocks are at least nStakeMinAge older
      *  than this transaction; inputs not found in the main chain add nothing.
      *  False, with nCoinAge 0, when the transaction is older than an input or an
@@ -375,7 +382,9 @@ public:
     /** Blocks a coinbase or coinstake still needs before the wallet spends it;
      *  0 for other transactions. Needs cs_main. */
     int GetBlocksToMaturity() const;
-    /** Submits the transaction to the memory pool (see CTxMemPool::accept). */
+    /** Submits the transaction to the memory pool (see CTxMemPool::accept). In
+     *  client mode the inputs of a transaction outside the best chain are
+     *  checked by ClientConnectInputs instead, and the pool checks none. */
     bool AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs);
     bool AcceptToMemoryPool();
 

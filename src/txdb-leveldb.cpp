@@ -273,26 +273,38 @@ bool CTxDB::ExistsBytes(const CDataStream& ssKey)
 
 bool CTxDB::ReadTxIndex(const uint256& hash, CTxIndex& txindex)
 {
+    assert(!fClient);
     txindex.SetNull();
     return Read(std::make_pair(std::string("tx"), hash), txindex);
 }
 
 bool CTxDB::UpdateTxIndex(const uint256& hash, const CTxIndex& txindex)
 {
+    assert(!fClient);
     return Write(std::make_pair(std::string("tx"), hash), txindex);
 }
 
 bool CTxDB::AddTxIndex(const CTransaction& tx, const CDiskTxPos& pos)
 {
+    assert(!fClient);
     return Write(std::make_pair(std::string("tx"), tx.GetHash()), CTxIndex(pos, tx.vout.size()));
 }
 
-bool CTxDB::EraseTxIndex(const CTransaction& tx) { return Erase(std::make_pair(std::string("tx"), tx.GetHash())); }
+bool CTxDB::EraseTxIndex(const CTransaction& tx)
+{
+    assert(!fClient);
+    return Erase(std::make_pair(std::string("tx"), tx.GetHash()));
+}
 
-bool CTxDB::ContainsTx(const uint256& hash) { return Exists(std::make_pair(std::string("tx"), hash)); }
+bool CTxDB::ContainsTx(const uint256& hash)
+{
+    assert(!fClient);
+    return Exists(std::make_pair(std::string("tx"), hash));
+}
 
 bool CTxDB::ReadDiskTx(const uint256& hash, CTransaction& tx, CTxIndex& txindex)
 {
+    assert(!fClient);
     tx.SetNull();
     if (!ReadTxIndex(hash, txindex)) return false;
     return ReadTransactionFromDisk(tx, txindex.posTx);

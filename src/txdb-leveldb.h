@@ -86,6 +86,8 @@ public:
      *  already open database. */
     int GetVersion() const { return nVersion; }
 
+    // The transaction-index records ("tx", id). A node in client mode keeps no
+    // such index: each of these asserts that fClient is off.
     bool ReadTxIndex(const uint256& hash, CTxIndex& txindex);
     bool UpdateTxIndex(const uint256& hash, const CTxIndex& txindex);
     bool AddTxIndex(const CTransaction& tx, const CDiskTxPos& pos);

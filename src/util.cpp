@@ -39,6 +39,7 @@ bool fPrintToConsole = false;
 bool fPrintToDebugger = false;
 bool fLogTimestamps = false;
 bool fTestNet = false;
+bool fClient = false;
 bool fServer = false;
 bool fDaemon = false;
 bool fNoListen = false;

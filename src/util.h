@@ -38,6 +38,9 @@ extern bool fPrintToConsole;
 extern bool fPrintToDebugger;
 extern bool fLogTimestamps;
 extern bool fTestNet;
+/** Client mode, a node without the transaction index: false, and nothing in
+ *  this node sets it. The transaction-index operations assert that it is off. */
+extern bool fClient;
 extern bool fServer;
 extern bool fDaemon;
 extern bool fNoListen;

@@ -95,13 +95,13 @@ protected:
     // would change what ProcessBlock decides.
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         SetMockTime(BLOCK_TIME);
     }
     void TearDown() override
     {
         SetMockTime(0);
-        ResetChainFixtureState();
+        ResetChainState();
     }
 };
 

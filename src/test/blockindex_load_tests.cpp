@@ -99,14 +99,14 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir = std::make_unique<CTempDataDir>("blockindex");
     }
 
     void TearDown() override
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
         fRequestShutdown = false;
         mapArgs.erase("-checklevel");
         mapArgs.erase("-checkblocks");
@@ -269,7 +269,7 @@ TEST_F(BlockIndexLoadTest, ChainStateRecordsDecideTheOutcome)
         }
 
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir.reset();
         pDataDir = std::make_unique<CTempDataDir>("blockindex");
     }
@@ -350,7 +350,7 @@ TEST_F(BlockIndexLoadTest, WalkReadsTheBlocksWithinTheCheckDepth)
             << strLog;
 
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir.reset();
         pDataDir = std::make_unique<CTempDataDir>("blockindex");
     }

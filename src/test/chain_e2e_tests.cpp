@@ -27,22 +27,9 @@ namespace {
 
 const char* const REGENERATE = " (the fixture no longer connects: regenerate it with gen_test_chain)";
 
-// The fixture files, read once per process.
-const std::vector<CBlock>& MainChain()
-{
-    static const std::vector<CBlock> vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
-    return vBlocks;
-}
-const std::vector<CBlock>& HeavyFork()
-{
-    static const std::vector<CBlock> vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_FORK_HEAVY);
-    return vBlocks;
-}
-const std::vector<CBlock>& LightFork()
-{
-    static const std::vector<CBlock> vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_FORK_LIGHT);
-    return vBlocks;
-}
+const std::vector<CBlock>& MainChain() { return ChainFixtureBlocks(CHAIN_FIXTURE_MAIN); }
+const std::vector<CBlock>& HeavyFork() { return ChainFixtureBlocks(CHAIN_FIXTURE_FORK_HEAVY); }
+const std::vector<CBlock>& LightFork() { return ChainFixtureBlocks(CHAIN_FIXTURE_FORK_LIGHT); }
 
 std::vector<CBlock> Prefix(const std::vector<CBlock>& vBlocks, size_t nCount)
 {
@@ -129,23 +116,11 @@ std::vector<CTransaction> Payments(const std::vector<CBlock>& vBlocks)
 // A signed payment of txFrom's output nOut to the fixture key, minus nFee.
 CTransaction Spend(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime, int64_t nFee = 10 * MIN_TX_FEE)
 {
-    CTransaction tx;
-    tx.nTime = nTime;
-    tx.vin.emplace_back(COutPoint(txFrom.GetHash(), nOut));
-    tx.vout.emplace_back(txFrom.vout[nOut].nValue - nFee, ChainFixturePayScript());
-    CChainFixtureKeyStore keystore;
-    if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("spend not signed");
-    return tx;
+    return SpendChainFixtureOutput(txFrom, nOut, nTime, nFee);
 }
 
 // The fixture transaction with this id, from any block of the main chain.
-const CTransaction& MainChainTx(const uint256& hash)
-{
-    for (const CBlock& block : MainChain())
-        for (const CTransaction& tx : block.vtx)
-            if (tx.GetHash() == hash) return tx;
-    throw std::runtime_error("transaction not in the main fixture");
-}
+const CTransaction& MainChainTx(const uint256& hash) { return ChainFixtureTx(MainChain(), hash); }
 
 class ChainE2ETest : public ::testing::Test
 {

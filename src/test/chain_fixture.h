@@ -34,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -98,13 +99,50 @@ inline CScript ChainFixtureStakeScript() { return CScript() << ChainFixtureKey()
 /** Signs the block id into vchBlockSig with the fixture key. */
 inline bool SignChainFixtureBlock(CBlock& block) { return ChainFixtureKey().Sign(block.GetHash(), block.vchBlockSig); }
 
-/** Recomputes the merkle root and, for proof of stake, the block signature:
- *  what a mutated copy of a fixture block needs to stay well formed. */
+/** Searches nNonce from 0 up for a block id that meets nBits; the test-network
+ *  target takes a few hundred tries. Throws when the nonce range runs out. */
+inline void MineChainFixtureBlock(CBlock& block)
+{
+    const uint256 hashTarget = CBigNum().SetFromCompact(block.nBits).getuint256();
+    for (block.nNonce = 0; block.GetHash() > hashTarget; block.nNonce++)
+        if (block.nNonce == 0xffffffff) throw std::runtime_error("nonce range exhausted");
+}
+
+/** Recomputes the merkle root and then the block signature of proof of stake,
+ *  or the nonce of proof of work: what a mutated copy of a fixture block needs
+ *  to stay well formed. Throws when the block cannot be signed or mined. */
 inline void ResealChainFixtureBlock(CBlock& block)
 {
     block.hashMerkleRoot = block.BuildMerkleTree();
     block.vchBlockSig.clear();
-    if (block.IsProofOfStake() && !SignChainFixtureBlock(block)) throw std::runtime_error("fixture block not signed");
+    if (block.IsProofOfWork())
+        MineChainFixtureBlock(block);
+    else if (!SignChainFixtureBlock(block))
+        throw std::runtime_error("fixture block not signed");
+}
+
+/** The transaction with this id in vBlocks. Throws when no block holds it. */
+inline const CTransaction& ChainFixtureTx(const std::vector<CBlock>& vBlocks, const uint256& hash)
+{
+    for (const CBlock& block : vBlocks)
+        for (const CTransaction& tx : block.vtx)
+            if (tx.GetHash() == hash) return tx;
+    throw std::runtime_error("transaction not in the fixture: " + hash.GetHex());
+}
+
+/** A one-output payment at nTime of txFrom's output nOut, signed with the
+ *  fixture key: its value less nFee to scriptPubKey. Throws when it cannot be
+ *  signed. */
+inline CTransaction SpendChainFixtureOutput(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime, int64_t nFee,
+                                            const CScript& scriptPubKey = ChainFixturePayScript())
+{
+    CTransaction tx;
+    tx.nTime = nTime;
+    tx.vin.emplace_back(COutPoint(txFrom.GetHash(), nOut));
+    tx.vout.emplace_back(txFrom.vout[nOut].nValue - nFee, scriptPubKey);
+    CChainFixtureKeyStore keystore;
+    if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("fixture spend not signed");
+    return tx;
 }
 
 /** The block records of a file, each the network magic, the 32-bit little-endian
@@ -158,6 +196,16 @@ inline std::vector<CBlock> ReadChainFixtureFile(const std::string& strName)
     return ReadChainFixture(ChainFixturePath(strName));
 }
 
+/** The blocks of the fixture file strName, read on first use and kept for the
+ *  rest of the process. Not for concurrent first use. Throws as ReadChainFixture. */
+inline const std::vector<CBlock>& ChainFixtureBlocks(const std::string& strName)
+{
+    static std::map<std::string, std::vector<CBlock>> mapFiles;
+    std::map<std::string, std::vector<CBlock>>::iterator it = mapFiles.find(strName);
+    if (it == mapFiles.end()) it = mapFiles.emplace(strName, ReadChainFixtureFile(strName)).first;
+    return it->second;
+}
+
 /** One line of the modifier fixture: a main-chain height, its block id and the
  *  stake-modifier checksum the generator saw there. */
 struct ChainFixtureModifier {
@@ -187,44 +235,6 @@ inline std::vector<ChainFixtureModifier> ReadChainFixtureModifiers()
     return vModifiers;
 }
 
-/** Puts every chain global back to its state before the chain start, with the
- *  main-network parameters: frees the block index and the orphan blocks, clears
- *  the best chain, the stakes seen, the memory pool and the checkpoint state.
- *  The index database must be closed first (CloseChainFixtureDb). */
-inline void ResetChainFixtureState()
-{
-    HOLD_LOCK(cs_main);
-    for (auto& item : mapBlockIndex) delete item.second;
-    mapBlockIndex.clear();
-    pindexGenesisBlock = nullptr;
-    pindexBest = nullptr;
-    pblockindexFBBHLast = nullptr;
-    hashBestChain = 0;
-    nBestHeight = -1;
-    nBestChainTrust = 0;
-    nBestInvalidTrust = 0;
-    nTimeBestReceived = 0;
-    setStakeSeen.clear();
-    while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
-    mapOrphanBlocksByPrev.clear();
-    setStakeSeenOrphan.clear();
-    mempool.clear();
-    {
-        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
-        Checkpoints::hashSyncCheckpoint = 0;
-        Checkpoints::hashPendingCheckpoint = 0;
-        Checkpoints::hashInvalidCheckpoint = 0;
-        Checkpoints::checkpointMessage.SetNull();
-        Checkpoints::checkpointMessagePending.SetNull();
-    }
-    fTestNet = false;
-    nTargetSpacing = 60;
-    nStakeMinAge = 60 * 60 * 24;
-    nModifierInterval = 10 * 60;
-    nCoinbaseMaturity = 50;
-    bnProofOfWorkLimit = CBigNum(~uint256(0) >> 20);
-}
-
 /** Closes the shared index database of the current data directory. */
 inline void CloseChainFixtureDb()
 {
@@ -248,7 +258,7 @@ public:
 
     explicit CChainFixtureNode(const std::string& strTag) : dir(strTag)
     {
-        ResetChainFixtureState();
+        ResetChainState();
         SetMockTime(FIXTURE_CLOCK);
         Start();
     }
@@ -264,7 +274,7 @@ public:
     void Stop()
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
     }
     /** The chain start on the same data directory (test network). */
     void Start()

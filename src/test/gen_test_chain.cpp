@@ -73,7 +73,7 @@ public:
         block.vtx.push_back(txCoinBase);
         block.vtx.insert(block.vtx.end(), vtxExtra.begin(), vtxExtra.end());
         block.hashMerkleRoot = block.BuildMerkleTree();
-        Mine(block);
+        MineChainFixtureBlock(block);
         return block;
     }
 
@@ -134,13 +134,6 @@ private:
         tx.vin.resize(1);
         tx.vin[0].scriptSig = CScript() << nHeight << std::vector<unsigned char>{'q', nMarker++};
         return tx;
-    }
-
-    static void Mine(CBlock& block)
-    {
-        const uint256 hashTarget = CBigNum().SetFromCompact(block.nBits).getuint256();
-        for (block.nNonce = 0; block.GetHash() > hashTarget; block.nNonce++)
-            if (block.nNonce == 0xffffffff) Fail("nonce range exhausted");
     }
 
     /** The unspent coinbase outputs of the fixture key on pindexPrev's branch
@@ -368,6 +361,6 @@ int main(int argc, char* argv[])
         nResult = 1;
     }
     CloseChainFixtureDb();
-    ResetChainFixtureState(); // frees the block index, which otherwise lives to the end
+    ResetChainState(); // frees the block index, which otherwise lives to the end
     return nResult;
 }

@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir = std::make_unique<CTempDataDir>("genesis");
     }
 
@@ -60,7 +60,7 @@ protected:
     static void Stop()
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
     }
 
     static bool Start(bool fTestNetwork, bool fAllowNew, std::string& strLog)

@@ -59,13 +59,13 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir = std::make_unique<CTempDataDir>("import");
     }
 
     void TearDown() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir.reset();
     }
 
@@ -123,7 +123,7 @@ TEST_F(ImportTest, WholeRecordsAreFoundAndTheRestIsReported)
     };
     for (const Case& c : vCases) {
         SCOPED_TRACE(c.pszName);
-        ResetChainFixtureState();
+        ResetChainState();
         std::string strLog;
         EXPECT_EQ(Import(FileOf(c.strFile), strLog), c.fLoaded) << strLog;
         EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), c.fLoaded ? 1u : 0u);

@@ -320,6 +320,53 @@ TEST_F(InputsTest, ConnectRefusesSpentValuesOutsideTheMoneyRange)
     }
 }
 
+TEST_F(InputsTest, ClientModeChecksInputsAgainstThePoolAlone)
+{
+    const CTransaction txPrev = Funding({COIN, MAX_MONEY});
+    const CTransaction txTooBig = Funding({MAX_MONEY + 1});
+    const CTransaction txUnpooled = Funding({COIN}, T0 + 1);
+    {
+        HOLD_LOCK(mempool.cs_pool);
+        mempool.addUnchecked(txPrev.GetHash(), txPrev);
+        mempool.addUnchecked(txTooBig.GetHash(), txTooBig);
+    }
+    CTransaction coinbase = Funding({COIN});
+    coinbase.vin[0] = CTxIn(COutPoint(), CScript() << 5 << 5);
+    CTransaction txBadSig = Spend(txPrev, {0}, COIN);
+    txBadSig.vin[0].scriptSig[5] ^= 1;
+    const char* const pszOutOfRange = "ERROR: ClientConnectInputs() : txin values out of range\n";
+
+    const struct {
+        const char* pszName;
+        CTransaction tx;
+        bool fOk;
+        const char* pszLog; // empty: nothing logged
+    } cases[] = {
+        {"outputs equal the inputs", Spend(txPrev, {0}, COIN), true, ""},
+        {"outputs exceed the inputs", Spend(txPrev, {0}, COIN + 1), false, ""},
+        {"outputs outside the money range", Spend(txPrev, {0}, MAX_MONEY + 1), false, ""},
+        {"coinbase", coinbase, false, ""},
+        {"previous transaction not pooled", Spend(txUnpooled, {0}, 1), false, ""},
+        {"output index past the previous outputs", Spend(txPrev, {2}, 1), false, ""},
+        {"bad signature", txBadSig, false, "ERROR: ConnectInputs() : VerifySignature failed\n"},
+        {"spent value out of range", Spend(txTooBig, {0}, 1), false, pszOutOfRange},
+        {"input sum out of range", Spend(txPrev, {0, 1}, 1), false, pszOutOfRange},
+    };
+    for (const auto& c : cases) {
+        const std::string strLog = CaptureLog([&] { EXPECT_EQ(c.tx.ClientConnectInputs(), c.fOk) << c.pszName; });
+        EXPECT_EQ(strLog, c.pszLog) << c.pszName;
+    }
+
+    // Client mode: a merkle transaction outside the chain enters the pool on
+    // that check alone, without the transaction index.
+    fClient = true;
+    const CMerkleTx txGood(Spend(txPrev, {0}, COIN - MIN_TX_FEE));
+    EXPECT_FALSE(CMerkleTx(txBadSig).AcceptToMemoryPool(*ptxdb, true));
+    EXPECT_TRUE(CMerkleTx(txGood).AcceptToMemoryPool(*ptxdb, true));
+    fClient = false;
+    EXPECT_EQ(mempool.mapPoolTx.count(txGood.GetHash()), 1u);
+}
+
 TEST_F(InputsTest, CoinstakeMayPayOutMoreThanItSpends)
 {
     const CTransaction txPrev = Funding({COIN});

@@ -145,7 +145,7 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         block0 = BlockOf({Coinbase(0)}, 0);
         block1 = BlockOf({Coinbase(1), DistinctTx(10), DistinctTx(11)}, 1);
         block2 = BlockOf({Coinbase(2), Coinstake(2), DistinctTx(20)}, 2);
@@ -163,7 +163,7 @@ protected:
         nBestHeight = 2;
     }
 
-    void TearDown() override { ResetChainFixtureState(); }
+    void TearDown() override { ResetChainState(); }
 
     static CBlockIndex* AddEntry(const CBlock& block, CBlockIndex* pprev)
     {
@@ -297,7 +297,7 @@ protected:
 
     void SetUp() override
     {
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir = std::make_unique<CTempDataDir>("merkle");
         genesis = GenesisBlockForTest(false);
 
@@ -319,7 +319,7 @@ protected:
     void TearDown() override
     {
         CloseChainFixtureDb();
-        ResetChainFixtureState();
+        ResetChainState();
         pDataDir.reset();
     }
 

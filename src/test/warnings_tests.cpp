@@ -116,8 +116,8 @@ class BlockTreeTest : public ::testing::Test
 protected:
     std::vector<CBlockIndex*> vEntries;
 
-    void SetUp() override { ResetChainFixtureState(); }
-    void TearDown() override { ResetChainFixtureState(); }
+    void SetUp() override { ResetChainState(); }
+    void TearDown() override { ResetChainState(); }
 
     CBlockIndex* Add(uint32_t nNonce, CBlockIndex* pprev)
     {
