@@ -74,12 +74,12 @@ public:
     std::string method;
     json::Array params;
 
-    /** Fills the fields from a request value, logging the method name (except for
-     *  getwork and getblocktemplate). Throws a -32600 error object for a value that
-     *  is not an object, a missing or non-string method and params that are neither
-     *  an array nor null; id is set before method and params are examined, so the
-     *  error reply can carry it. */
-    void parse(const json::Value& valRequest);
+    /** Fills the fields from a request value, logging the method name with
+     *  fLogMethod (except for getwork and getblocktemplate). Throws a -32600 error
+     *  object for a value that is not an object, a missing or non-string method
+     *  and params that are neither an array nor null; id is set before method and
+     *  params are examined, so the error reply can carry it. */
+    void parse(const json::Value& valRequest, bool fLogMethod = true);
 };
 
 // ---------------------------------------------------------------------------
@@ -182,7 +182,31 @@ extern std::string strRPCUserColonPass;
 /** Guards the count of running RPC connection threads. */
 extern CRecursiveLock cs_THREAD_RPCHANDLER;
 
-// The commands of the table itself.
+// ---------------------------------------------------------------------------
+// Batches
+
+/** The most calls one batch may hold. A larger one is refused whole, before it
+ *  is read: its parsed form and its replies would cost many times its text. */
+static const size_t MAX_RPC_BATCH_CALLS = 1000;
+/** The reply text a batch may reach; the calls after that point are not run. */
+static const size_t MAX_RPC_BATCH_REPLY_SIZE = 16 * 1024 * 1024;
+
+/** Throws -32600 "Batch of more than 1000 calls" when nCalls is above
+ *  MAX_RPC_BATCH_CALLS. */
+void RPCCheckBatchSize(size_t nCalls);
+
+/** Runs the calls of a batch through table in order and returns the compact
+ *  array of their replies followed by "\n": each call's result or error object
+ *  with its id (a std::exception becomes -32700 with its text). Logs the batch as
+ *  one line. Once the reply text has reached nMaxReplySize, the remaining calls
+ *  are not run and answer -32600 "Batch reply too large, call not run". Throws
+ *  as RPCCheckBatchSize. */
+std::string JSONRPCExecBatch(const json::Array& vReq, const CRPCTable& table = tableRPC,
+                             size_t nMaxReplySize = MAX_RPC_BATCH_REPLY_SIZE);
+
+// ---------------------------------------------------------------------------
+// Command handlers, named after their commands.
+
 json::Value help(const json::Array& params, bool fHelp);
 json::Value stop(const json::Array& params, bool fHelp);
 
