@@ -287,6 +287,15 @@ const CRPCCommand vRPCCommands[] = {
     //  name       handler  allowedInSafeMode  runsWithoutLocks
     {"help", &help, true, true},
     {"stop", &stop, true, true},
+    {"getbestblockhash", &getbestblockhash, true, false},
+    {"getblockcount", &getblockcount, true, false},
+    {"getdifficulty", &getdifficulty, true, false},
+    {"getrawmempool", &getrawmempool, true, false},
+    {"getblock", &getblock, false, false},
+    {"getblockbynumber", &getblockbynumber, false, false},
+    {"getblockhash", &getblockhash, false, false},
+    {"settxfee", &settxfee, false, false},
+    {"getcheckpoint", &getcheckpoint, true, false},
 };
 
 // Runs a command that is not lock-free with the chain lock and the main

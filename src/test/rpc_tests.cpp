@@ -486,7 +486,10 @@ TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 
 TEST_F(OptionsTest, HelpAndStopCommands)
 {
-    EXPECT_EQ(tableRPC.execute("help", Array()), Value("help [command]\nstop <detach>"));
+    EXPECT_EQ(tableRPC.execute("help", Array()).get_str(),
+              "getbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"
+              "getblockhash <index>\ngetcheckpoint\ngetdifficulty\ngetrawmempool\nhelp [command]\n"
+              "settxfee <amount>\nstop <detach>");
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"
