@@ -2,6 +2,7 @@
 // Distributed under the MIT software license.
 #include "json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -514,6 +515,36 @@ bool read_string(const std::string& str, Value& value)
     if (!reader.ReadValue(result, 0)) return false;
     value = std::move(result);
     return true;
+}
+
+size_t CountArrayElements(const std::string& str, size_t nMax)
+{
+    size_t i = 0;
+    while (i < str.size() && IsJsonSpace(str[i])) ++i;
+    if (i == str.size() || str[i] != '[') return 0;
+    size_t nCommas = 0;
+    bool fAnyElement = false;
+    unsigned int nDepth = 1;
+    for (++i; i < str.size() && nDepth > 0 && nCommas < nMax + 1; ++i) {
+        const char c = str[i];
+        if (IsJsonSpace(c)) continue;
+        if (nDepth == 1 && c == ',') {
+            ++nCommas;
+            continue;
+        }
+        if (nDepth == 1 && c == ']') break;
+        fAnyElement = true;
+        if (c == '[' || c == '{') {
+            ++nDepth;
+        } else if (c == ']' || c == '}') {
+            --nDepth;
+        } else if (c == '"') {
+            // Brackets and commas inside a string are text.
+            for (++i; i < str.size() && str[i] != '"'; ++i)
+                if (str[i] == '\\') ++i;
+        }
+    }
+    return fAnyElement ? std::min(nCommas + 1, nMax + 1) : 0;
 }
 
 std::string write_string(const Value& value, bool fPretty)

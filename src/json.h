@@ -8,6 +8,7 @@
 // name/value pairs that keep repeated names, so a value read and written again
 // keeps its members as they came.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -167,6 +168,13 @@ static const unsigned int MAX_JSON_DEPTH = 512;
  *  is an int when it fits int64 or uint64 and a real otherwise; one with either
  *  is a real ("1" int, "1.0" and "1e3" real). Takes time linear in the input. */
 bool read_string(const std::string& str, Value& value);
+
+/** The number of elements of the array that str begins with (after white space),
+ *  counted no further than nMax + 1; 0 when str does not begin with an array.
+ *  Only strings and nesting are followed, nothing is built and validity is not
+ *  checked: the count is exact for valid text. A caller can so refuse an array
+ *  too large to read before reading it. Takes time linear in the input. */
+size_t CountArrayElements(const std::string& str, size_t nMax);
 
 /** The text of value: compact (no white space) or, with fPretty, indented by four
  *  spaces per level with members written "name" : value. Reals are written in

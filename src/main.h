@@ -559,6 +559,10 @@ extern CTxMemPool mempool;
 
 class CNode;
 
+/** The seconds the staking thread's latest coin-stake search covered; 0 while it
+ *  waits or has not searched. Only the staking thread writes it. */
+extern std::atomic<int64_t> nLastCoinStakeSearchInterval;
+
 /** The developer-fund address of the running network and its output script. */
 const std::string& GetDevFundAddress();
 CScript GetDevFundScript();

@@ -62,7 +62,7 @@ std::string JSONRPCReply(const Value& result, const Value& error, const Value& i
     return write_string(Value(JSONRPCReplyObj(result, error, id))) + "\n";
 }
 
-void JSONRequest::parse(const Value& valRequest)
+void JSONRequest::parse(const Value& valRequest, bool fLogMethod)
 {
     if (valRequest.type() != obj_type)
         throw JSONRPCError(RPCERR_INVALID_REQUEST, "Invalid Request object");
@@ -77,7 +77,7 @@ void JSONRequest::parse(const Value& valRequest)
         throw JSONRPCError(RPCERR_INVALID_REQUEST, "Method must be a string");
     method = valMethod.get_str();
     // Miners poll these two many times a second; logging them would bury the rest.
-    if (method != "getwork" && method != "getblocktemplate")
+    if (fLogMethod && method != "getwork" && method != "getblocktemplate")
         OutputDebugStringF("ThreadRPCServer method=%s\n", LoggableMethodName(method).c_str());
 
     const Value& valParams = find_value(request, "params");
@@ -87,6 +87,67 @@ void JSONRequest::parse(const Value& valRequest)
         params = Array();
     else
         throw JSONRPCError(RPCERR_INVALID_REQUEST, "Params must be an array");
+}
+
+// ---------------------------------------------------------------------------
+// Batches
+
+void RPCCheckBatchSize(size_t nCalls)
+{
+    if (nCalls > MAX_RPC_BATCH_CALLS)
+        throw JSONRPCError(RPCERR_INVALID_REQUEST, strprintf("Batch of more than %u calls", (unsigned int)MAX_RPC_BATCH_CALLS));
+}
+
+namespace {
+
+// The log line of a batch: its size and the distinct method names, in order of
+// first use, cut off once the list is long enough to say what the batch did.
+std::string BatchLogLine(const Array& vReq)
+{
+    static const size_t MAX_LISTED = 200;
+    std::string strMethods;
+    std::set<std::string> setSeen;
+    for (const Value& valElement : vReq) {
+        if (strMethods.size() > MAX_LISTED) {
+            strMethods += ",...";
+            break;
+        }
+        if (valElement.type() != obj_type) continue;
+        const Value& valMethod = find_value(valElement.get_obj(), "method");
+        if (valMethod.type() != str_type) continue;
+        const std::string strMethod = LoggableMethodName(valMethod.get_str().substr(0, MAX_LISTED));
+        if (!setSeen.insert(strMethod).second) continue;
+        if (!strMethods.empty()) strMethods += ',';
+        strMethods += strMethod;
+    }
+    return strprintf("ThreadRPCServer batch of %u calls, methods=%s\n", (unsigned int)vReq.size(), strMethods.c_str());
+}
+
+} // namespace
+
+std::string JSONRPCExecBatch(const Array& vReq, const CRPCTable& table, size_t nMaxReplySize)
+{
+    RPCCheckBatchSize(vReq.size());
+    OutputDebugStringF("%s", BatchLogLine(vReq).c_str());
+    // Each reply is written out at once: its text is far smaller than its values.
+    std::string strReply = "[";
+    for (size_t i = 0; i < vReq.size(); ++i) {
+        JSONRequest jreq;
+        Object reply;
+        try {
+            jreq.parse(vReq[i], false);
+            if (strReply.size() >= nMaxReplySize)
+                throw JSONRPCError(RPCERR_INVALID_REQUEST, "Batch reply too large, call not run");
+            reply = JSONRPCReplyObj(table.execute(jreq.method, jreq.params), Value(), jreq.id);
+        } catch (const Object& objError) {
+            reply = JSONRPCReplyObj(Value(), objError, jreq.id);
+        } catch (const std::exception& e) {
+            reply = JSONRPCReplyObj(Value(), JSONRPCError(RPCERR_PARSE_ERROR, e.what()), jreq.id);
+        }
+        if (i) strReply += ',';
+        strReply += write_string(Value(std::move(reply)));
+    }
+    return strReply + "]\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -226,6 +287,15 @@ const CRPCCommand vRPCCommands[] = {
     //  name       handler  allowedInSafeMode  runsWithoutLocks
     {"help", &help, true, true},
     {"stop", &stop, true, true},
+    {"getbestblockhash", &getbestblockhash, true, false},
+    {"getblockcount", &getblockcount, true, false},
+    {"getdifficulty", &getdifficulty, true, false},
+    {"getrawmempool", &getrawmempool, true, false},
+    {"getblock", &getblock, false, false},
+    {"getblockbynumber", &getblockbynumber, false, false},
+    {"getblockhash", &getblockhash, false, false},
+    {"settxfee", &settxfee, false, false},
+    {"getcheckpoint", &getcheckpoint, true, false},
 };
 
 // Runs a command that is not lock-free with the chain lock and the main

@@ -74,12 +74,12 @@ public:
     std::string method;
     json::Array params;
 
-    /** Fills the fields from a request value, logging the method name (except for
-     *  getwork and getblocktemplate). Throws a -32600 error object for a value that
-     *  is not an object, a missing or non-string method and params that are neither
-     *  an array nor null; id is set before method and params are examined, so the
-     *  error reply can carry it. */
-    void parse(const json::Value& valRequest);
+    /** Fills the fields from a request value, logging the method name with
+     *  fLogMethod (except for getwork and getblocktemplate). Throws a -32600 error
+     *  object for a value that is not an object, a missing or non-string method
+     *  and params that are neither an array nor null; id is set before method and
+     *  params are examined, so the error reply can carry it. */
+    void parse(const json::Value& valRequest, bool fLogMethod = true);
 };
 
 // ---------------------------------------------------------------------------
@@ -182,8 +182,84 @@ extern std::string strRPCUserColonPass;
 /** Guards the count of running RPC connection threads. */
 extern CRecursiveLock cs_THREAD_RPCHANDLER;
 
-// The commands of the table itself.
+// ---------------------------------------------------------------------------
+// Batches
+
+/** The most calls one batch may hold. A larger one is refused whole, before it
+ *  is read: its parsed form and its replies would cost many times its text. */
+static const size_t MAX_RPC_BATCH_CALLS = 1000;
+/** The reply text a batch may reach; the calls after that point are not run. */
+static const size_t MAX_RPC_BATCH_REPLY_SIZE = 16 * 1024 * 1024;
+
+/** Throws -32600 "Batch of more than 1000 calls" when nCalls is above
+ *  MAX_RPC_BATCH_CALLS. */
+void RPCCheckBatchSize(size_t nCalls);
+
+/** Runs the calls of a batch through table in order and returns the compact
+ *  array of their replies followed by "\n": each call's result or error object
+ *  with its id (a std::exception becomes -32700 with its text). Logs the batch as
+ *  one line. Once the reply text has reached nMaxReplySize, the remaining calls
+ *  are not run and answer -32600 "Batch reply too large, call not run". Throws
+ *  as RPCCheckBatchSize. */
+std::string JSONRPCExecBatch(const json::Array& vReq, const CRPCTable& table = tableRPC,
+                             size_t nMaxReplySize = MAX_RPC_BATCH_REPLY_SIZE);
+
+// ---------------------------------------------------------------------------
+// Chain figures and the JSON forms of blocks and transactions, shared by the
+// commands and the GUI. Each needs cs_main.
+
+class CBlock;
+class CBlockIndex;
+class CScript;
+class CTransaction;
+
+/** The difficulty of the entry's compact target as a multiple of the minimum
+ *  (the target 0x1d00ffff is 1.0). Null stands for the last proof-of-work block
+ *  at or before the best block, and gives 1.0 before the chain is loaded. */
+double GetDifficulty(const CBlockIndex* blockindex = nullptr);
+
+/** The network's proof-of-work hash rate in millions of hashes per second, from
+ *  a running average of the proof-of-work block spacing along the best chain;
+ *  0 past the last proof-of-work height or before the chain is loaded. The
+ *  average is kept for the tip and carried forward as the chain grows, so a call
+ *  walks only the blocks added since the last one (all of them after a
+ *  reorganisation below that tip). */
+double GetPoWMHashPS();
+
+/** The network's stake weight from the last 72 proof-of-stake blocks: 2^32
+ *  times their summed difficulty over the seconds between the first and the
+ *  last; 0 with fewer than two of them or no time between them. */
+double GetPoSKernelPS();
+
+/** The JSON form of block, read from disk with its transactions, whose entry is
+ *  blockindex: its header, chain and stake figures and its transactions, as ids
+ *  or, with fPrintTransactionDetail, as objects (TxToJSON, "txid" first). */
+json::Object blockToJSON(const CBlock& block, const CBlockIndex* blockindex, bool fPrintTransactionDetail);
+
+/** Appends the members of tx's JSON form to entry: "txid", "version", "time",
+ *  "locktime", "vin" and "vout"; a non-zero hashBlock adds "blockhash" and, when
+ *  the block is indexed, its confirmations (0 off the best chain) and, on the
+ *  best chain, its time as "time" (a second time) and "blocktime". */
+void TxToJSON(const CTransaction& tx, const uint256& hashBlock, json::Object& entry);
+
+/** Appends the members of an output script's JSON form to out: "asm", and for a
+ *  standard template "reqSigs", "type" and "addresses"; else "type" nonstandard. */
+void ScriptPubKeyToJSON(const CScript& scriptPubKey, json::Object& out);
+
+// ---------------------------------------------------------------------------
+// Command handlers, named after their commands.
+
 json::Value help(const json::Array& params, bool fHelp);
 json::Value stop(const json::Array& params, bool fHelp);
+
+json::Value getbestblockhash(const json::Array& params, bool fHelp);
+json::Value getblockcount(const json::Array& params, bool fHelp);
+json::Value getrawmempool(const json::Array& params, bool fHelp);
+json::Value getblockhash(const json::Array& params, bool fHelp);
+json::Value getblock(const json::Array& params, bool fHelp);
+json::Value getblockbynumber(const json::Array& params, bool fHelp);
+json::Value settxfee(const json::Array& params, bool fHelp);
+json::Value getdifficulty(const json::Array& params, bool fHelp);
+json::Value getcheckpoint(const json::Array& params, bool fHelp);
 
 #endif // QUORVANE_TOVRIKRPC_H

@@ -105,10 +105,12 @@ const char* HTTPReason(int nStatus)
 
 } // namespace
 
-int ReadHTTPStatus(std::istream& stream, int& proto)
+int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge)
 {
     std::string str;
-    if (ReadHTTPLine(stream, str) != LINE_OK) return 500;
+    const bool fTooLarge = ReadHTTPLine(stream, str) != LINE_OK;
+    if (pfTooLarge) *pfTooLarge = fTooLarge;
+    if (fTooLarge) return 500;
     std::vector<std::string> vWords;
     size_t nStart = 0;
     while (true) {
@@ -413,6 +415,8 @@ void WriteReply(AcceptedConnection* conn, const std::string& strReply)
 // object, or a std::exception that the caller reports as -32700.
 std::string ExecuteBody(const std::string& strRequest, JSONRequest& jreq)
 {
+    // A batch is counted before it is read: its parsed form costs many times its text.
+    RPCCheckBatchSize(CountArrayElements(strRequest, MAX_RPC_BATCH_CALLS));
     Value valRequest;
     if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPCERR_PARSE_ERROR, "Parse error");
 
@@ -421,24 +425,7 @@ std::string ExecuteBody(const std::string& strRequest, JSONRequest& jreq)
         Value result = tableRPC.execute(jreq.method, jreq.params);
         return JSONRPCReply(result, Value(), jreq.id);
     }
-    if (valRequest.type() == array_type) {
-        const Array& vReq = valRequest.get_array();
-        Array vReply;
-        vReply.reserve(vReq.size());
-        for (const Value& valElement : vReq) {
-            JSONRequest jreqElement;
-            try {
-                jreqElement.parse(valElement);
-                Value result = tableRPC.execute(jreqElement.method, jreqElement.params);
-                vReply.push_back(JSONRPCReplyObj(result, Value(), jreqElement.id));
-            } catch (const Object& objError) {
-                vReply.push_back(JSONRPCReplyObj(Value(), objError, jreqElement.id));
-            } catch (const std::exception& e) {
-                vReply.push_back(JSONRPCReplyObj(Value(), JSONRPCError(RPCERR_PARSE_ERROR, e.what()), jreqElement.id));
-            }
-        }
-        return write_string(Value(std::move(vReply))) + "\n";
-    }
+    if (valRequest.type() == array_type) return JSONRPCExecBatch(valRequest.get_array());
     throw JSONRPCError(RPCERR_PARSE_ERROR, "Top-level object parse error");
 }
 
@@ -448,10 +435,11 @@ bool ServeOneRequest(AcceptedConnection* conn)
     std::iostream& stream = conn->stream();
     conn->SetTimeout(RPC_IO_TIMEOUT_SECONDS);
     int nProto = 0;
-    ReadHTTPStatus(stream, nProto);
-    std::map<std::string, std::string> mapHeaders;
     bool fTooLarge = false;
-    int nLen = ReadHTTPHeader(stream, mapHeaders, &fTooLarge);
+    ReadHTTPStatus(stream, nProto, &fTooLarge);
+    std::map<std::string, std::string> mapHeaders;
+    int nLen = 0;
+    if (!fTooLarge) nLen = ReadHTTPHeader(stream, mapHeaders, &fTooLarge);
     // A client that went away, fell silent or is being stopped gets no answer.
     if (stream.bad()) return false;
     if (fTooLarge) {

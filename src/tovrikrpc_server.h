@@ -52,8 +52,9 @@ static const int RPC_IO_TIMEOUT_SECONDS = 30;
 /** Reads one line (first line of a request or reply) and returns the number at
  *  the start of its second word, 0 when the word starts with no digit; sets
  *  proto to the minor version after "HTTP/1.". A line of fewer than two words,
- *  or one longer than MAX_HTTP_LINE_LENGTH, gives 500 and leaves proto. */
-int ReadHTTPStatus(std::istream& stream, int& proto);
+ *  or one longer than MAX_HTTP_LINE_LENGTH, gives 500 and leaves proto; the
+ *  second case also sets *pfTooLarge (when given), which is cleared otherwise. */
+int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge = nullptr);
 
 /** Reads header lines up to an empty line, a "\r" line or the end of the stream,
  *  storing lower-cased trimmed names with trimmed values (a repeated name keeps

@@ -97,6 +97,42 @@ TEST(JsonReader, ReadsTheFirstValueAndIgnoresTheRest)
     EXPECT_EQ(Read("[5]]").get_array().size(), 1u);
 }
 
+TEST(JsonReader, CountsArrayElementsWithoutReading)
+{
+    const struct {
+        std::string str;
+        size_t nMax;
+        size_t nCount;
+    } cases[] = {
+        {"[]", 10, 0},
+        {" \r\n\t[ ]", 10, 0},
+        {"[1]", 10, 1},
+        {"[1, 2 ,3]", 10, 3},
+        {"[[1,2],{\"a\":[3,4],\"b\":5},\"x\"]", 10, 3},
+        {"[\"a,b]\",\"c\\\"]\",\"d\\\\\",\"}\"]", 10, 4},
+        {"[1,2] ,3]", 10, 2},
+        {"[1,2,3,4,5]", 2, 3},
+        {"[1,2,3]", 3, 3},
+        {"[1]", 0, 1},
+        {"{\"a\":[1,2]}", 10, 0},
+        {"5", 10, 0},
+        {"", 10, 0},
+        {"x[1,2]", 10, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountArrayElements(c.str, c.nMax), c.nCount) << c.str;
+        Value value;
+        if (read_string(c.str, value) && value.type() == array_type && value.get_array().size() <= c.nMax) {
+            EXPECT_EQ(value.get_array().size(), c.nCount) << c.str;
+        }
+    }
+    // Cut off early: a long array is not scanned to its end.
+    std::string strLong = "[";
+    for (int i = 0; i < 100000; ++i) strLong += "0,";
+    EXPECT_EQ(CountArrayElements(strLong + "0]", 1000), 1001u);
+    EXPECT_EQ(CountArrayElements(strLong + "0]", 200000), 100001u);
+}
+
 TEST(JsonReader, Escapes)
 {
     EXPECT_EQ(Read("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"").get_str(), "\"\\/\b\f\n\r\t");

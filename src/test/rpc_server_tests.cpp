@@ -667,6 +667,70 @@ TEST_F(RPCServerTest, ChecksAuthorizationBeforeTheBody)
     EXPECT_EQ(rBig.strBody, "{\"result\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null}\n");
 }
 
+TEST_F(RPCServerTest, LongRequestLineGetsBadRequest)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    // The first line up to its "\n" is held to the limit of a header line: one
+    // of exactly the limit is read (and, without a password, refused with 401),
+    // one byte more is answered 400 and the connection closed.
+    const std::string strStart = "POST /", strEnd = " HTTP/1.1\r";
+    const struct {
+        size_t nLineLength;
+        int nStatus;
+    } cases[] = {{MAX_HTTP_LINE_LENGTH, 401}, {MAX_HTTP_LINE_LENGTH + 1, 400}, {4 * MAX_HTTP_LINE_LENGTH, 400}};
+    for (const auto& c : cases) {
+        RawClient client(nPort, 5);
+        const std::string strPath(c.nLineLength - strStart.size() - strEnd.size(), 'a');
+        client.Send(strStart + strPath + strEnd + "\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+        Response r = client.Read();
+        ASSERT_TRUE(r.fOk) << c.nLineLength;
+        EXPECT_EQ(r.Status(), c.nStatus) << c.nLineLength;
+        EXPECT_TRUE(client.PeerClosed()) << c.nLineLength;
+    }
+    EXPECT_EQ(Exchange("{\"method\":\"help\",\"id\":1}").Status(), 200);
+}
+
+TEST_F(RPCServerTest, BatchesAreBoundedAndLoggedAsOneLine)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    auto Batch = [](size_t nCalls, const std::string& strCall) {
+        std::string str = "[";
+        for (size_t i = 0; i < nCalls; ++i) str += (i ? "," : "") + strCall;
+        return str + "]";
+    };
+
+    // The most calls a batch may hold are all run, and logged as one line.
+    Response r = Exchange(Batch(MAX_RPC_BATCH_CALLS, "{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}"));
+    ASSERT_TRUE(r.fOk);
+    EXPECT_EQ(r.Status(), 200);
+    Value reply;
+    ASSERT_TRUE(read_string(r.strBody, reply));
+    EXPECT_EQ(reply.get_array().size(), MAX_RPC_BATCH_CALLS);
+    std::string strLog = options.DebugLog();
+    EXPECT_NE(strLog.find(strprintf("ThreadRPCServer batch of %u calls, methods=help\n", (unsigned int)MAX_RPC_BATCH_CALLS)),
+              std::string::npos);
+    EXPECT_EQ(strLog.find("method=help"), std::string::npos) << "no line per call";
+
+    // A body of two million calls is refused whole before it is read: no
+    // parsed copy of it, no reply per call and no log line per call.
+    const std::string strHuge = Batch(2000000, "{\"method\":\"x\"}");
+    const long nResidentBefore = ResidentKiB();
+    ASSERT_LE(strHuge.size(), (size_t)MAX_HTTP_BODY_SIZE);
+    Response rHuge = Exchange(strHuge);
+    ASSERT_TRUE(rHuge.fOk);
+    EXPECT_EQ(rHuge.Status(), 400);
+    EXPECT_EQ(rHuge.strBody, strprintf("{\"result\":null,\"error\":{\"code\":-32600,\"message\":\"Batch of more than %u calls\"},"
+                                       "\"id\":null}\n",
+                                       (unsigned int)MAX_RPC_BATCH_CALLS));
+    // The request sent and the body read, a few times the text; reading the
+    // calls would take more than ten times, answering each one far more.
+    EXPECT_LT(ResidentKiB() - nResidentBefore, 200 * 1024);
+    EXPECT_EQ(options.DebugLog().size(), strLog.size()) << "nothing logged for a refused batch";
+
+    // One call more than the limit is refused as well.
+    EXPECT_EQ(Exchange(Batch(MAX_RPC_BATCH_CALLS + 1, "{\"method\":\"help\",\"id\":1}")).Status(), 400);
+}
+
 TEST_F(RPCServerTest, CapsConnectionThreads)
 {
     ASSERT_TRUE(StartRPCThreads());

@@ -8,12 +8,14 @@
 
 #include "alert.h"
 #include "checkpoints.h"
+#include "test/test_util.h"
 #include "main.h"
 #include "ui_interface.h"
 #include "util.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,12 +26,7 @@ using namespace json;
 
 namespace {
 
-Value Read(const std::string& str)
-{
-    Value value;
-    EXPECT_TRUE(read_string(str, value)) << str;
-    return value;
-}
+Value Read(const std::string& str) { return ReadJSON(str); }
 
 // Runs f and returns the error object it throws; fails the test when it throws none.
 Object ThrownError(const std::function<void()>& f)
@@ -314,6 +311,10 @@ Value FixtureQuiet(const Array&, bool) { return Value(); }
 // Answers whether the handler runs with cs_main held; silent on help, like quiet.
 Value FixtureHoldsMain(const Array&, bool) { return cs_main.IsHeldByCurrentThread(); }
 
+// Counts its runs; silent on help.
+int nFixtureRuns = 0;
+Value FixtureCount(const Array&, bool fHelp) { return fHelp ? Value() : Value(++nFixtureRuns); }
+
 const CRPCCommand vFixtureCommands[] = {
     {"echo", &FixtureEcho, false, false},
     {"fail", &FixtureFail, true, false},
@@ -321,6 +322,7 @@ const CRPCCommand vFixtureCommands[] = {
     {"alias", &FixtureEcho, true, true},
     {"holdsmain", &FixtureHoldsMain, true, false},
     {"holdsmainfree", &FixtureHoldsMain, true, true},
+    {"count", &FixtureCount, true, true},
 };
 
 // The chain's warnings a test raises are cleared again afterwards.
@@ -413,6 +415,65 @@ TEST_F(RPCTableTest, ChainLockIsHeldAroundCommandsThatAreNotLockFree)
     EXPECT_FALSE(cs_main.IsHeldByCurrentThread());
 }
 
+TEST_F(RPCTableTest, BatchRunsEachCallAndLogsOneLine)
+{
+    const Array vReq = Read("[{\"method\":\"echo\",\"params\":[1],\"id\":1},5,{\"method\":\"nosuch\",\"id\":2},"
+                            "{\"method\":\"fail\",\"params\":[\"x\"],\"id\":3},{\"method\":\"echo\",\"params\":[2],\"id\":[4]},"
+                            "{\"method\":\"fail\",\"params\":[\"object\"]}]")
+                           .get_array();
+    testing::internal::CaptureStdout();
+    const std::string strReply = JSONRPCExecBatch(vReq, table);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ThreadRPCServer batch of 6 calls, methods=echo,nosuch,fail\n");
+    EXPECT_EQ(strReply, "[{\"result\":1,\"error\":null,\"id\":1},"
+                        "{\"result\":null,\"error\":{\"code\":-32600,\"message\":\"Invalid Request object\"},\"id\":null},"
+                        "{\"result\":null,\"error\":{\"code\":-32601,\"message\":\"Method not found\"},\"id\":2},"
+                        "{\"result\":null,\"error\":{\"code\":-1,\"message\":\"plain failure\"},\"id\":3},"
+                        "{\"result\":2,\"error\":null,\"id\":[4]},"
+                        "{\"result\":null,\"error\":{\"code\":-8,\"message\":\"own error\"},\"id\":null}]\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(JSONRPCExecBatch(Array(), table), "[]\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ThreadRPCServer batch of 0 calls, methods=\n");
+
+    // The log line stays one short line whatever the names.
+    Array vNames;
+    for (int i = 0; i < 100; ++i)
+        vNames.push_back(Read(strprintf("{\"method\":\"name%d\\n%s\"}", i, std::string(i * 50, 'x').c_str())));
+    testing::internal::CaptureStdout();
+    JSONRPCExecBatch(vNames, table);
+    const std::string strLine = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(strLine.begin(), strLine.end(), '\n'), 1) << strLine;
+    EXPECT_LT(strLine.size(), 500u);
+    EXPECT_EQ(strLine.substr(0, 63), "ThreadRPCServer batch of 100 calls, methods=name0?,name1?xxxxxx");
+    EXPECT_EQ(strLine.substr(strLine.size() - 5), ",...\n");
+}
+
+TEST_F(RPCTableTest, BatchSizeAndReplyAreBounded)
+{
+    CQuietLog quiet;
+    const Value valCall = Read("{\"method\":\"count\",\"id\":7}");
+    nFixtureRuns = 0;
+    std::string strAll;
+    for (size_t i = 1; i <= MAX_RPC_BATCH_CALLS; ++i)
+        strAll += strprintf("%s{\"result\":%u,\"error\":null,\"id\":7}", i > 1 ? "," : "[", (unsigned int)i);
+    EXPECT_EQ(JSONRPCExecBatch(Array(MAX_RPC_BATCH_CALLS, valCall), table), strAll + "]\n");
+    EXPECT_EQ(nFixtureRuns, (int)MAX_RPC_BATCH_CALLS);
+    nFixtureRuns = 0;
+    ExpectError([&] { JSONRPCExecBatch(Array(MAX_RPC_BATCH_CALLS + 1, valCall), table); }, RPCERR_INVALID_REQUEST,
+                strprintf("Batch of more than %u calls", (unsigned int)MAX_RPC_BATCH_CALLS));
+    EXPECT_EQ(nFixtureRuns, 0);
+    ExpectError([] { RPCCheckBatchSize(MAX_RPC_BATCH_CALLS + 1); }, RPCERR_INVALID_REQUEST,
+                strprintf("Batch of more than %u calls", (unsigned int)MAX_RPC_BATCH_CALLS));
+    RPCCheckBatchSize(MAX_RPC_BATCH_CALLS);
+
+    // Once the reply text reaches the bound, the calls left are not run; each
+    // still gets its reply, with its id.
+    const std::string strRun = "{\"result\":1,\"error\":null,\"id\":7}";
+    const std::string strNotRun = "{\"result\":null,\"error\":{\"code\":-32600,\"message\":\"Batch reply too large, call not run\"},\"id\":7}";
+    EXPECT_EQ(JSONRPCExecBatch(Array(4, valCall), table, 2 + strRun.size()),
+              "[{\"result\":1,\"error\":null,\"id\":7},{\"result\":2,\"error\":null,\"id\":7}," + strNotRun + "," + strNotRun + "]\n");
+    EXPECT_EQ(nFixtureRuns, 2);
+}
+
 TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 {
     // alias and echo share a handler, which is asked once (under alias, the first
@@ -425,7 +486,10 @@ TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 
 TEST_F(OptionsTest, HelpAndStopCommands)
 {
-    EXPECT_EQ(tableRPC.execute("help", Array()), Value("help [command]\nstop <detach>"));
+    EXPECT_EQ(tableRPC.execute("help", Array()).get_str(),
+              "getbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"
+              "getblockhash <index>\ngetcheckpoint\ngetdifficulty\ngetrawmempool\nhelp [command]\n"
+              "settxfee <amount>\nstop <detach>");
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"

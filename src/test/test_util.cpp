@@ -121,6 +121,13 @@ CQuietLog::~CQuietLog()
 // ---------------------------------------------------------------------------
 // Files
 
+json::Value ReadJSON(const std::string& str)
+{
+    json::Value value;
+    if (!json::read_string(str, value)) throw std::runtime_error("not JSON: " + str);
+    return value;
+}
+
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream file(path.string(), std::ios::binary);

@@ -8,6 +8,7 @@
 // sockets and functions run in a child process. None of them depends on the
 // test framework, so a benchmark can use them as they are.
 
+#include "json.h"
 #include "serialize.h"
 #include "util.h"
 #include "version.h"
@@ -94,6 +95,10 @@ std::string DiskHex(const T& obj)
     ss << obj;
     return HexStr(ss.begin(), ss.end());
 }
+
+/** The JSON value a test wrote as text. Throws std::runtime_error when it does
+ *  not read, so a mistyped constant fails the test that uses it. */
+json::Value ReadJSON(const std::string& str);
 
 /** A whole file as bytes in a string; empty when it cannot be read. */
 std::string ReadFile(const boost::filesystem::path& path);

@@ -3,7 +3,8 @@
 //
 // The JSON reader on any bytes; what it accepts must survive the writers: the
 // compact text re-reads to a value that writes the same text again, and the
-// indented text reads back to that same value.
+// indented text reads back to that same value. The element count taken without
+// reading agrees with the array read.
 
 #include "fuzz.h"
 #include "json.h"
@@ -12,8 +13,12 @@
 
 FUZZ_TARGET(json_read_write)
 {
+    const std::string strInput = FuzzString(vInput);
     json::Value value;
-    if (!json::read_string(FuzzString(vInput), value)) return;
+    if (!json::read_string(strInput, value)) return;
+    const size_t nElements = value.type() == json::array_type ? value.get_array().size() : 0;
+    if (json::CountArrayElements(strInput, nElements) != nElements) abort();
+    if (nElements > 0 && json::CountArrayElements(strInput, nElements - 1) != nElements) abort();
 
     // Reals lose digits beyond the eighth decimal on the first write, so the
     // compact text, not the first value, is the fixed point to compare.
