@@ -646,8 +646,8 @@ protected:
     std::vector<std::unique_ptr<CBlockIndex>> vEntries;
     std::vector<std::unique_ptr<uint256>> vHashes;
 
-    void SetUp() override { ResetChainFixtureState(); }
-    void TearDown() override { ResetChainFixtureState(); }
+    void SetUp() override { ResetChainState(); }
+    void TearDown() override { ResetChainState(); }
 
     // A new entry on pprev (null: a genesis block).
     CBlockIndex* Add(CBlockIndex* pprev, bool fProofOfStake, uint32_t nTime, uint32_t nBits = 0x1d00ffff)
