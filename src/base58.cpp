@@ -28,6 +28,11 @@ int Base58Digit(char c)
 
 } // namespace
 
+bool IsBase58Char(char c)
+{
+    return Base58Digit(c) >= 0;
+}
+
 std::string EncodeBase58(const unsigned char* pbegin, const unsigned char* pend)
 {
     size_t nZeros = 0;

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+/** True for a character of the alphabet: 1-9, A-Z without I and O, a-z without l. */
+bool IsBase58Char(char c);
+
 /** Base58 text of the bytes [pbegin, pend): a '1' for each leading zero byte, then
  *  the base-58 digits of the big-endian number, most significant first. */
 std::string EncodeBase58(const unsigned char* pbegin, const unsigned char* pend);

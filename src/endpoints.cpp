@@ -43,6 +43,8 @@ const CEndpointSetting vEndpoints[ENDPOINT_COUNT] = {
      "the second output of every proof-of-work coinbase pays at least devCoin here"},
     {"charity list", "-charitylisturl", "https://www.quorvane.org/charities.json",
      "https://www.quorvane.org/charities.json", "the stake-for-charity page downloads its list from here"},
+    {"web site", nullptr, "https://www.quorvane.org/", "https://www.quorvane.org/",
+     "the windowed program links its support page (support/) and other pages here"},
 };
 
 std::map<EndpointId, std::string>& Overrides()

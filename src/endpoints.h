@@ -29,6 +29,7 @@ enum EndpointId {
     ENDPOINT_CHECKPOINT_PUBKEY,   // hex public key of the synchronized-checkpoint master
     ENDPOINT_DEVFUND_ADDRESS,     // address the developer-fund output of a coinbase pays
     ENDPOINT_CHARITY_LIST_URL,    // HTTPS address of the stake-for-charity list
+    ENDPOINT_WEBSITE_URL,         // the maker's web site, ending in "/": the interface links its pages
     ENDPOINT_COUNT
 };
 

@@ -1,0 +1,30 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_QT_ABOUTDIALOG_H
+#define QUORVANE_QT_ABOUTDIALOG_H
+
+#include <QDialog>
+
+namespace Ui
+{
+class AboutDialog;
+}
+
+/** The about dialog: the product picture, the version and the maker's notices,
+ *  with a link to the maker's support page. GUI thread only. */
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
+
+private slots:
+    void on_buttonBox_accepted();
+
+private:
+    Ui::AboutDialog* ui;
+};
+
+#endif // QUORVANE_QT_ABOUTDIALOG_H

@@ -1,0 +1,79 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "qttest_util.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
+
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+void SetDefaultEnv(const char* pszName, const QByteArray& value)
+{
+    if (qEnvironmentVariableIsEmpty(pszName)) qputenv(pszName, value);
+}
+
+} // namespace
+
+QtTestEnvironment::QtTestEnvironment(int& argc, char** argv, bool fDisplayAllowed)
+{
+    if (!tempDir.isValid()) throw std::runtime_error("QtTestEnvironment: no temporary folder");
+    if (!fDisplayAllowed || qEnvironmentVariableIsEmpty("DISPLAY")) SetDefaultEnv("QT_QPA_PLATFORM", "offscreen");
+    SetDefaultEnv("TZ", "UTC");
+    SetDefaultEnv("LC_ALL", "C.UTF-8");
+    tzset();
+    qputenv("HOME", tempDir.path().toLocal8Bit());
+    // Qt wants a private runtime folder and warns without one.
+    const QString strRuntime = tempDir.path() + QStringLiteral("/runtime");
+    QDir().mkpath(strRuntime);
+    QFile::setPermissions(strRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", strRuntime.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, tempDir.path() + QStringLiteral("/settings-user"));
+        QSettings::setPath(format, QSettings::SystemScope, tempDir.path() + QStringLiteral("/settings-system"));
+    }
+
+    Q_INIT_RESOURCE(tovrik);
+    app.reset(new QApplication(argc, argv));
+    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationName(QStringLiteral("Quorvane-Qt-test"));
+}
+
+QtTestEnvironment::~QtTestEnvironment()
+{
+    app.reset();
+}
+
+bool WithModalWidget(const std::function<void()>& fnOpen, const std::function<void(QWidget*)>& fnInspect)
+{
+    bool fSeen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || fSeen) return;
+        fSeen = true;
+        fnInspect(modal);
+        if (!modal->isVisible()) return; // fnInspect closed it
+        if (QDialog* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [&]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    poll.start();
+    timeout.start(5000);
+    fnOpen();
+    return fSeen;
+}

@@ -1,0 +1,55 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_QT_TEST_QTTEST_UTIL_H
+#define QUORVANE_QT_TEST_QTTEST_UTIL_H
+
+// What every GUI test process and the screenshot tool share: a display-less
+// platform, a fixed time zone and locale, a HOME and settings store of their
+// own, the compiled resources and the application object.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+/** Prepares the process, then makes the application object, which lives as
+ *  long as this does. Unless already set in the environment, the platform is
+ *  offscreen (or, with fDisplayAllowed and a DISPLAY, the display's), TZ is
+ *  UTC and the locale C.UTF-8. HOME and the user and system settings stores
+ *  point into a temporary folder removed at the end. Throws std::runtime_error
+ *  when the folder cannot be made. One per process, made first in main. */
+class QtTestEnvironment
+{
+public:
+    QtTestEnvironment(int& argc, char** argv, bool fDisplayAllowed = false);
+    ~QtTestEnvironment();
+    QtTestEnvironment(const QtTestEnvironment&) = delete;
+    QtTestEnvironment& operator=(const QtTestEnvironment&) = delete;
+
+    /** The temporary folder that holds HOME and the settings. */
+    QString Path() const { return tempDir.path(); }
+
+private:
+    QTemporaryDir tempDir;
+    std::unique_ptr<QApplication> app;
+};
+
+/** Runs fnOpen, which opens a modal widget and returns once it is closed, as a
+ *  modal run does; while the widget shows, runs fnInspect on it and then, unless
+ *  fnInspect closed it, closes it (rejects a dialog). False when no modal widget opened within 5 seconds. */
+bool WithModalWidget(const std::function<void()>& fnOpen, const std::function<void(QWidget*)>& fnInspect);
+
+/** The main of a Qt Test executable that runs the slots of TestClass. */
+#define QUORVANE_QT_TEST_MAIN(TestClass)                 \
+    int main(int argc, char** argv)                      \
+    {                                                    \
+        QtTestEnvironment environment(argc, argv);       \
+        TestClass tc;                                    \
+        return QTest::qExec(&tc, argc, argv);            \
+    }
+
+#endif // QUORVANE_QT_TEST_QTTEST_UTIL_H

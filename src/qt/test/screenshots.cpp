@@ -1,0 +1,215 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// Writes a PNG of every window and dialog of the interface into a folder, for a
+// person to look at (no pixels are compared):
+//
+//     QT_QPA_PLATFORM=offscreen qt_screenshots DIR
+//     xvfb-run -a qt_screenshots DIR
+//
+// Each shot makes its window as the program would and shows it with sample
+// content. A window that opens modally from a call is shot while it runs. To
+// add a window, add a function and a row to the table in Shots().
+
+#include "qttest_util.h"
+
+#include "aboutdialog.h"
+#include "base58.h"
+#include "guiutil.h"
+#include "main_records.h"
+#include "notificator.h"
+#include "qvalidatedlineedit.h"
+#include "qvaluecombobox.h"
+#include "tovrikamountfield.h"
+#include "tovrikunits.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Shot {
+    const char* pszName;
+    // Makes the window to shoot; or shoots a window that opens modally through
+    // GrabModal and returns null, setting *pfFailed when that fails.
+    std::function<QWidget*(const QDir&, bool* pfFailed)> make;
+};
+
+bool SavePng(QWidget* w, const QDir& dirOut, const QString& name)
+{
+    const QString strPath = dirOut.filePath(name + QStringLiteral(".png"));
+    const bool fSaved = w->grab().save(strPath, "PNG");
+    fprintf(stderr, "%s %s\n", fSaved ? "wrote" : "FAILED", qPrintable(strPath));
+    return fSaved;
+}
+
+// Runs fnOpen, which opens a modal window, and saves that window as it shows.
+bool GrabModal(const QDir& dirOut, const QString& name, const std::function<void()>& fnOpen)
+{
+    bool fSaved = false;
+    const bool fOpened = WithModalWidget(fnOpen, [&](QWidget* modal) {
+        QApplication::processEvents();
+        fSaved = SavePng(modal, dirOut, name);
+    });
+    if (!fOpened) fprintf(stderr, "FAILED %s: no window opened\n", qPrintable(name));
+    return fOpened && fSaved;
+}
+
+QString SampleAddress()
+{
+    return QString::fromStdString(CTovrikAddress(CKeyID(uint160(std::vector<unsigned char>(20, 0x5a)))).ToString());
+}
+
+QString StyleSheet()
+{
+    QFile file(QStringLiteral(":/styles/res/styles/style.qss"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QWidget* MakeAboutDialog(const QDir&, bool*)
+{
+    return new AboutDialog();
+}
+
+// The shared input widgets as a form of the program shows them, under the
+// program's style sheet: the amount field in each unit and in its invalid look,
+// the validated line edit and the value combo box.
+QWidget* MakeInputWidgets(const QDir&, bool*)
+{
+    QWidget* form = new QWidget();
+    form->setWindowTitle(QStringLiteral("Input widgets"));
+    form->setStyleSheet(StyleSheet());
+    QFormLayout* layout = new QFormLayout(form);
+    for (TovrikUnits::Unit unit : TovrikUnits::availableUnits()) {
+        TovrikAmountField* field = new TovrikAmountField(form);
+        field->setDisplayUnit(unit);
+        field->setValue(MAX_MONEY);
+        layout->addRow(QStringLiteral("Money maximum in ") + TovrikUnits::name(unit), field);
+    }
+    TovrikAmountField* invalidAmount = new TovrikAmountField(form);
+    invalidAmount->validate();
+    layout->addRow(QStringLiteral("Empty amount, validated"), invalidAmount);
+
+    QValidatedLineEdit* address = new QValidatedLineEdit(form);
+    GUIUtil::setupAddressWidget(address, form);
+    address->setText(SampleAddress());
+    layout->addRow(QStringLiteral("Address"), address);
+    QValidatedLineEdit* invalidAddress = new QValidatedLineEdit(form);
+    GUIUtil::setupAddressWidget(invalidAddress, form);
+    invalidAddress->setText(SampleAddress().left(20));
+    invalidAddress->setValid(false);
+    layout->addRow(QStringLiteral("Address, invalid"), invalidAddress);
+
+    QValueComboBox* combo = new QValueComboBox(form);
+    combo->setModel(new TovrikUnits(combo));
+    combo->setValue(TovrikUnits::uQRV);
+    layout->addRow(QStringLiteral("Unit chooser"), combo);
+    form->resize(680, form->sizeHint().height());
+    return form;
+}
+
+// Every icon of the resource tree at the sizes the status bar and the tool bar
+// draw them, with its name, and the pictures beside.
+QWidget* MakeArtwork(const QDir&, bool*)
+{
+    QWidget* sheet = new QWidget();
+    sheet->setWindowTitle(QStringLiteral("Artwork"));
+    QHBoxLayout* columns = new QHBoxLayout(sheet);
+    QGridLayout* icons = new QGridLayout();
+    columns->addLayout(icons);
+    QDirIterator it(QStringLiteral(":/icons"), QDirIterator::Subdirectories);
+    QStringList vPaths;
+    while (it.hasNext()) {
+        const QString strPath = it.next();
+        if (QFileInfo(strPath).isFile()) vPaths << strPath;
+    }
+    vPaths.sort();
+    const int nRows = (vPaths.size() + 2) / 3;
+    for (int i = 0; i < vPaths.size(); i++) {
+        const QIcon icon(vPaths.at(i));
+        QLabel* small = new QLabel(sheet);
+        small->setPixmap(icon.pixmap(16, 16));
+        QLabel* big = new QLabel(sheet);
+        big->setPixmap(icon.pixmap(32, 32));
+        QLabel* name = new QLabel(vPaths.at(i).mid(8), sheet);
+        const int row = i % nRows, col = 3 * (i / nRows);
+        icons->addWidget(small, row, col);
+        icons->addWidget(big, row, col + 1);
+        icons->addWidget(name, row, col + 2);
+    }
+    for (const char* pszImage : {":/images/splash", ":/images/splash_testnet", ":/images/about"}) {
+        QLabel* picture = new QLabel(sheet);
+        picture->setPixmap(QPixmap(QLatin1String(pszImage)));
+        picture->setAlignment(Qt::AlignTop);
+        columns->addWidget(picture);
+    }
+    return sheet;
+}
+
+QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
+{
+    *pfFailed = !GrabModal(dirOut, QStringLiteral("helpmessagebox"), [] {
+        GUIUtil::HelpMessageBox box;
+        box.exec();
+    });
+    return nullptr;
+}
+
+QWidget* ShootCriticalNotification(const QDir& dirOut, bool* pfFailed)
+{
+    *pfFailed = !GrabModal(dirOut, QStringLiteral("notification_critical"), [] {
+        Notificator notificator(QStringLiteral("Quorvane-Qt"));
+        notificator.notify(Notificator::Critical, QStringLiteral("Network Alert"),
+                           QStringLiteral("<b>Upgrade</b> required: see <a href=\"https://example.invalid\">here</a>"));
+    });
+    return nullptr;
+}
+
+std::vector<Shot> Shots()
+{
+    return {
+        {"aboutdialog", MakeAboutDialog},
+        {"inputwidgets", MakeInputWidgets},
+        {"artwork", MakeArtwork},
+        {"helpmessagebox", ShootHelpMessageBox},
+        {"notification_critical", ShootCriticalNotification},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QtTestEnvironment environment(argc, argv, true);
+    if (argc != 2) {
+        fprintf(stderr, "usage: qt_screenshots DIR\n");
+        return 2;
+    }
+    QDir dirOut(QString::fromLocal8Bit(argv[1]));
+    if (!dirOut.mkpath(QStringLiteral("."))) {
+        fprintf(stderr, "qt_screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    int nFailed = 0;
+    for (const Shot& shot : Shots()) {
+        bool fFailed = false;
+        std::unique_ptr<QWidget> w(shot.make(dirOut, &fFailed));
+        if (fFailed) nFailed++;
+        if (!w) continue;
+        w->show();
+        QApplication::processEvents();
+        if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
+    }
+    return nFailed == 0 ? 0 : 1;
+}
