@@ -43,6 +43,8 @@ const CEndpointSetting vEndpoints[ENDPOINT_COUNT] = {
      "the second output of every proof-of-work coinbase pays at least devCoin here"},
     {"charity list", "-charitylisturl", "https://www.quorvane.org/charities.json",
      "https://www.quorvane.org/charities.json", "the stake-for-charity page downloads its list from here"},
+    {"UPnP gateway", "-upnpgatewayurl", "", "",
+     "with a value the port mapping asks this gateway instead of discovering one on the local network"},
 };
 
 std::map<EndpointId, std::string>& Overrides()
