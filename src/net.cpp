@@ -1228,27 +1228,10 @@ void ThreadOpenAddedConnections2()
         return;
     }
 
-    // A name that does not resolve yet (the resolver or the network is not up)
-    // is looked up again on every pass; one that resolved keeps its addresses.
-    std::vector<std::pair<std::string, std::vector<CService>>> vResolved;
-    for (const std::string& strAddNode : vAddNode) vResolved.push_back(std::make_pair(strAddNode, std::vector<CService>()));
+    CAddedNodes addedNodes(vAddNode);
     while (true) {
-        std::vector<std::vector<CService>> vPending;
-        for (std::pair<std::string, std::vector<CService>>& entry : vResolved) {
-            if (entry.second.empty()) Lookup(entry.first.c_str(), entry.second, GetDefaultPort(), fNameLookup, 0);
-            if (!entry.second.empty()) vPending.push_back(entry.second);
-        }
-        {
-            HOLD_LOCK(cs_vNodes);
-            for (const CNode* pnode : vNodes)
-                vPending.erase(std::remove_if(vPending.begin(), vPending.end(),
-                                              [pnode](const std::vector<CService>& vAddr) {
-                                                  return std::find(vAddr.begin(), vAddr.end(),
-                                                                   static_cast<const CService&>(pnode->addrPeer)) != vAddr.end();
-                                              }),
-                               vPending.end());
-        }
-        for (const std::vector<CService>& vAddr : vPending)
+        addedNodes.Resolve();
+        for (const std::vector<CService>& vAddr : addedNodes.Unconnected())
             if (!ConnectAddedNode(CAddress(vAddr[0], SERVICE_FULL_NODE), nullptr)) return;
         if (fShutdown) return;
         CIdleSlot idle;
@@ -1257,6 +1240,32 @@ void ThreadOpenAddedConnections2()
 }
 
 } // namespace
+
+CAddedNodes::CAddedNodes(const std::vector<std::string>& vNames)
+{
+    for (const std::string& strName : vNames) vEntries.push_back(std::make_pair(strName, std::vector<CService>()));
+}
+
+void CAddedNodes::Resolve()
+{
+    for (std::pair<std::string, std::vector<CService>>& entry : vEntries)
+        if (entry.second.empty()) Lookup(entry.first.c_str(), entry.second, GetDefaultPort(), fNameLookup, 0);
+}
+
+std::vector<std::vector<CService>> CAddedNodes::Unconnected() const
+{
+    std::vector<std::vector<CService>> vUnconnected;
+    HOLD_LOCK(cs_vNodes);
+    for (const std::pair<std::string, std::vector<CService>>& entry : vEntries) {
+        if (entry.second.empty()) continue;
+        const bool fConnected = std::any_of(vNodes.begin(), vNodes.end(), [&entry](const CNode* pnode) {
+            return std::find(entry.second.begin(), entry.second.end(), static_cast<const CService&>(pnode->addrPeer)) !=
+                   entry.second.end();
+        });
+        if (!fConnected) vUnconnected.push_back(entry.second);
+    }
+    return vUnconnected;
+}
 
 bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound, const char* pszDest, bool fOneShot)
 {

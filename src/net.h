@@ -447,6 +447,23 @@ void DumpAddresses();
 
 /** Queues a destination to connect to once: ask for addresses, then disconnect. */
 void AddOneShot(const std::string& strDest);
+/** The -addnode destinations and the addresses each resolved to. A name that
+ *  does not resolve yet (no resolver, no network, -dns off) keeps none and is
+ *  looked up again by the next Resolve; one that resolved keeps its addresses. */
+class CAddedNodes
+{
+public:
+    explicit CAddedNodes(const std::vector<std::string>& vNames);
+    /** Looks up the names without addresses (default port, fNameLookup). */
+    void Resolve();
+    /** The address lists of the resolved names none of whose addresses is the
+     *  address and port of a listed peer, in the order given. Takes cs_vNodes. */
+    std::vector<std::vector<CService>> Unconnected() const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<CService>>> vEntries;
+};
+
 /** Makes one outbound connection to addrConnect, or to pszDest when given;
  *  refuses own, banned and already connected addresses and names. A given slot
  *  moves to the new peer. True when a new peer was listed. Call with no lock held. */

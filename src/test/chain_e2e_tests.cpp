@@ -129,13 +129,7 @@ std::vector<CTransaction> Payments(const std::vector<CBlock>& vBlocks)
 // A signed payment of txFrom's output nOut to the fixture key, minus nFee.
 CTransaction Spend(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime, int64_t nFee = 10 * MIN_TX_FEE)
 {
-    CTransaction tx;
-    tx.nTime = nTime;
-    tx.vin.emplace_back(COutPoint(txFrom.GetHash(), nOut));
-    tx.vout.emplace_back(txFrom.vout[nOut].nValue - nFee, ChainFixturePayScript());
-    CChainFixtureKeyStore keystore;
-    if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("spend not signed");
-    return tx;
+    return ChainFixtureSpend(txFrom, nOut, nTime, nFee);
 }
 
 // The fixture transaction with this id, from any block of the main chain.

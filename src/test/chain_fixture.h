@@ -318,6 +318,20 @@ inline const CTransaction* UnspentMatureCoinBase(const std::vector<CBlock>& vBlo
     return nullptr;
 }
 
+/** A payment of txFrom's output nOut to the fixture key, minus nFee, signed
+ *  with the fixture key. Throws std::runtime_error when it cannot be signed. */
+inline CTransaction ChainFixtureSpend(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime,
+                                      int64_t nFee = 10 * MIN_TX_FEE)
+{
+    CTransaction tx;
+    tx.nTime = nTime;
+    tx.vin.emplace_back(COutPoint(txFrom.GetHash(), nOut));
+    tx.vout.emplace_back(txFrom.vout[nOut].nValue - nFee, ChainFixturePayScript());
+    CChainFixtureKeyStore keystore;
+    if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("spend not signed");
+    return tx;
+}
+
 /** The best-chain entry at nHeight, or null. Takes cs_main. */
 inline CBlockIndex* ChainFixtureEntryAt(int nHeight)
 {

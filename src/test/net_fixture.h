@@ -211,6 +211,20 @@ public:
     }
 };
 
+/** Makes pwallet the main wallet for its life (the handlers ask pwalletMain
+ *  for receiving keys), then puts the previous one back. */
+class CMainWalletSetter
+{
+public:
+    explicit CMainWalletSetter(CWalletInterface* pwallet) : pwalletSaved(pwalletMain) { pwalletMain = pwallet; }
+    ~CMainWalletSetter() { pwalletMain = pwalletSaved; }
+    CMainWalletSetter(const CMainWalletSetter&) = delete;
+    CMainWalletSetter& operator=(const CMainWalletSetter&) = delete;
+
+private:
+    CWalletInterface* const pwalletSaved;
+};
+
 /** Puts the network's globals back as a fresh process has them (peers must be
  *  unlisted and no network thread may run). */
 inline void ResetNetState()
@@ -285,6 +299,12 @@ public:
             vNodes.push_back(pnode);
         }
         return std::unique_ptr<CScriptedPeer>(new CScriptedPeer(fds[1], pnode));
+    }
+
+    /** The far end of a connection the node opened, accepted by the test. */
+    static std::unique_ptr<CScriptedPeer> Wrap(int fdAccepted)
+    {
+        return std::unique_ptr<CScriptedPeer>(new CScriptedPeer(fdAccepted, nullptr));
     }
 
     ~CScriptedPeer()
