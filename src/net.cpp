@@ -614,6 +614,8 @@ bool NewNetThread(void (*pfn)(void*))
     return false;
 }
 
+int NetThreadsAlive() { return nNetThreadsAlive; }
+
 void RunNetThread(NetThreadSlot slot, void (*pfnBody)(), const char* pszName, bool fEssential)
 {
     const std::string strThread = std::string(pszName) + "()";

@@ -405,6 +405,9 @@ bool NewNetThread(void (*pfn)(void*));
  *  "<pszName> exited". Ends the count NewNetThread began. */
 void RunNetThread(NetThreadSlot slot, void (*pfnBody)(), const char* pszName, bool fEssential);
 
+/** Threads started by NewNetThread that have not ended, idle ones included. */
+int NetThreadsAlive();
+
 /** Sleeps nMilliseconds in short steps; false as soon as fShutdown is set. */
 bool InterruptibleSleep(int64_t nMilliseconds);
 

@@ -21,6 +21,7 @@
 #include "util.h"
 #include "version.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -33,6 +34,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -412,6 +414,122 @@ private:
         return true;
     }
 };
+
+/** A server on 127.0.0.1 that serves one connection at a time with fnServe
+ *  (given the connected socket, which it closes afterwards) on a thread of
+ *  its own, until it is destroyed. */
+class CLoopbackServer
+{
+public:
+    explicit CLoopbackServer(std::function<void(int)> fnServeIn) : fnServe(std::move(fnServeIn))
+    {
+        fdListen = ListenOnLoopback(nPort);
+        thread = std::thread([this] { Run(); });
+    }
+    ~CLoopbackServer()
+    {
+        fStop = true;
+        thread.join();
+        close(fdListen);
+    }
+    CLoopbackServer(const CLoopbackServer&) = delete;
+    CLoopbackServer& operator=(const CLoopbackServer&) = delete;
+
+    unsigned short Port() const { return nPort; }
+    /** "127.0.0.1:<port>". */
+    std::string Address() const { return strprintf("127.0.0.1:%u", nPort); }
+    std::atomic<int> nConnections{0};
+
+private:
+    std::function<void(int)> fnServe;
+    unsigned short nPort = 0;
+    int fdListen = -1;
+    std::atomic<bool> fStop{false};
+    std::thread thread;
+
+    void Run()
+    {
+        while (!fStop) {
+            struct pollfd pfd = {fdListen, POLLIN, 0};
+            if (poll(&pfd, 1, 50) != 1) continue;
+            const int fd = accept(fdListen, nullptr, nullptr);
+            if (fd < 0) continue;
+            nConnections++;
+            fnServe(fd);
+            close(fd);
+        }
+    }
+};
+
+/** Writes all of str to fd; false when the other end has gone. */
+inline bool WriteAllTo(int fd, const std::string& str)
+{
+    size_t nSent = 0;
+    while (nSent < str.size()) {
+        const ssize_t n = send(fd, str.data() + nSent, str.size() - nSent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        nSent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+/** Reads one line within nMillis; false on time-out or close. The line ends at
+ *  LF (a CR is dropped), or with fEndAtCR at CR (an LF is dropped), as the IRC
+ *  client writes its lines. */
+inline bool ReadLineFrom(int fd, std::string& strLine, int nMillis = 10000, bool fEndAtCR = false)
+{
+    strLine.clear();
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMillis);
+    while (true) {
+        const auto nLeft = std::chrono::duration_cast<std::chrono::milliseconds>(tEnd - std::chrono::steady_clock::now()).count();
+        struct pollfd pfd = {fd, POLLIN, 0};
+        if (nLeft <= 0 || poll(&pfd, 1, static_cast<int>(nLeft)) != 1) return false;
+        char c;
+        if (recv(fd, &c, 1, 0) != 1) return false;
+        const char cEnd = fEndAtCR ? '\r' : '\n';
+        if (c == cEnd) return true;
+        if (c != '\r' && c != '\n') strLine += c;
+    }
+}
+
+/** An HTTP request as a fake server reads it: the request line, the headers
+ *  (as sent) and the body of Content-Length bytes. */
+struct CHttpRequest
+{
+    std::string strRequestLine;
+    std::string strHeaders;
+    std::string strBody;
+};
+
+inline bool ReadHttpRequest(int fd, CHttpRequest& request)
+{
+    if (!ReadLineFrom(fd, request.strRequestLine)) return false;
+    size_t nLength = 0;
+    std::string strLine;
+    while (ReadLineFrom(fd, strLine) && !strLine.empty()) {
+        request.strHeaders += strLine + "\n";
+        if (strncasecmp(strLine.c_str(), "Content-Length:", 15) == 0) nLength = std::stoul(strLine.substr(15));
+    }
+    request.strBody.clear();
+    while (request.strBody.size() < nLength) {
+        char buf[4096];
+        const ssize_t n = recv(fd, buf, std::min(sizeof(buf), nLength - request.strBody.size()), 0);
+        if (n <= 0) return false;
+        request.strBody.append(buf, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+/** An HTTP/1.1 answer whose body ends with the connection (no length given).
+ *  The last header holds a NUL byte: miniupnpc's reader hands strtol a header
+ *  buffer it has not terminated, and the sanitizer's strict string checks would
+ *  otherwise look past the bytes received for the end of that string. */
+inline std::string HttpResponse(const std::string& strBody, const std::string& strStatus = "200 OK",
+                                const std::string& strContentType = "text/html")
+{
+    return "HTTP/1.1 " + strStatus + "\r\nContent-Type: " + strContentType + "\r\nConnection: close\r\nX-Pad: " +
+           std::string(1, '\0') + "\r\n\r\n" + strBody;
+}
 
 /** A node started in this process with StartNode, listening on a free loopback
  *  port, with discovery, DNS seeds and UPnP off; stopped, its peers freed and

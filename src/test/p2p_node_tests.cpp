@@ -322,6 +322,7 @@ TEST_F(P2PNodeTest, StopNodeEndsEveryThreadAndSavesTheAddressBook)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
     EXPECT_LT(nMillis, 20000);
     for (int i = 0; i < THREAD_MAX; i++) EXPECT_EQ(vnThreadsRunning[i], 0) << i;
+    EXPECT_EQ(NetThreadsAlive(), 0);
     EXPECT_EQ(strLog.find("still running"), std::string::npos) << strLog;
     for (const char* pszExit : {"ThreadSocketHandler exited", "ThreadMessageHandler exited", "ThreadOpenConnections exited",
                                 "ThreadDumpAddress exited", "Flushed 0 addresses"})
