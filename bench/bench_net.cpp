@@ -25,24 +25,19 @@ namespace {
 const int TX_CHAIN_LENGTH = 200;
 
 struct CBenchNode {
-    std::unique_ptr<CQuietLog> quiet;
-    std::unique_ptr<CChainFixtureNode> node;
-    std::vector<CBlock> vBlocks;
+    CQuietLog quiet;
+    std::unique_ptr<CNetChainFixture> chain;
+    const std::vector<CBlock>& vBlocks;
     CNode* pnode = nullptr;
 
-    CBenchNode()
+    CBenchNode() : chain((ResetNetState(), new CNetChainFixture("bench-net"))), vBlocks(chain->vBlocks)
     {
-        quiet.reset(new CQuietLog());
-        ResetNetState();
-        node.reset(new CChainFixtureNode("bench-net"));
-        vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
-        if (!ProcessChainFixtureBlocks(vBlocks)) throw std::runtime_error("fixture chain does not connect");
         pnode = HandshakenTestPeer("203.0.113.1");
     }
     ~CBenchNode()
     {
         UnlistTestPeer(pnode);
-        node.reset();
+        chain.reset();
         ResetNetState();
     }
     void EmptySendQueue()

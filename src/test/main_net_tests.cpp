@@ -51,25 +51,33 @@ std::vector<CAddress> RoutableAddresses(unsigned int nCount, uint32_t nTime, uns
 
 bool Contains(const std::string& strLog, const std::string& strPart) { return strLog.find(strPart) != std::string::npos; }
 
+// The number of items in each message, which must all be strCommand messages
+// of a list of T.
+template <typename T>
+std::vector<size_t> BatchSizes(const std::vector<CSentMessage>& vMessages, const std::string& strCommand)
+{
+    std::vector<size_t> vSizes;
+    for (const CSentMessage& msg : vMessages) {
+        EXPECT_EQ(msg.strCommand, strCommand);
+        std::vector<T> vItems;
+        CDataStream ss = msg.Stream();
+        ss >> vItems;
+        vSizes.push_back(vItems.size());
+    }
+    return vSizes;
+}
+
 class MessageTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<CChainFixtureNode> node;
+    std::unique_ptr<CNetChainFixture> chain;
     std::unique_ptr<CRecordingWallet> wallet;
     std::vector<CNode*> vPeers;
 
     void SetUp() override
     {
         ResetNetState();
-        node.reset(new CChainFixtureNode("net-messages"));
-        std::string strWhy;
-        ASSERT_TRUE(ProcessChainFixtureBlocks(MainChain(), &strWhy)) << strWhy;
-        // Out of the initial download: the tip has been the tip for a while.
-        {
-            HOLD_LOCK(cs_main);
-            IsInitialBlockDownload();
-        }
-        SetMockTime(GetTime() + 11);
+        chain.reset(new CNetChainFixture("net-messages"));
         wallet.reset(new CRecordingWallet());
     }
     void TearDown() override
@@ -77,7 +85,7 @@ protected:
         for (CNode* pnode : vPeers) UnlistTestPeer(pnode);
         vPeers.clear();
         wallet.reset();
-        node.reset();
+        chain.reset();
         ResetNetState();
         for (const char* pszOption : {"-banscore", "-dropmessagestest", "-maxsendbuffer", "-allowreceivebyip", "-addrlifespan"})
             mapArgs.erase(pszOption);
@@ -259,23 +267,15 @@ TEST_F(MessageTest, InboundHandshakeAnswersVersionAndVerack)
     // The only peer, ahead of us: it is asked for blocks at once.
     EXPECT_EQ(Commands(vSent), (std::vector<std::string>{"version", "verack", "getblocks"}));
 
-    CDataStream ssVersion = vSent[0].Stream();
-    int32_t nVersion;
-    uint64_t nServices;
-    int64_t nTime;
-    CAddress addrYou, addrMe;
-    uint64_t nNonce;
-    std::string strSubVer;
-    int32_t nStartHeight;
-    ssVersion >> nVersion >> nServices >> nTime >> addrYou >> addrMe >> nNonce >> strSubVer >> nStartHeight;
-    EXPECT_TRUE(ssVersion.empty());
-    EXPECT_EQ(nVersion, PROTOCOL_VERSION);
-    EXPECT_EQ(nServices, SERVICE_FULL_NODE);
-    EXPECT_EQ(nTime, GetAdjustedTime()); // inbound: the network time
-    EXPECT_EQ(addrYou.ToString(), "203.0.113.4:5757");
-    EXPECT_EQ(nNonce, nLocalHostNonce.load());
-    EXPECT_EQ(strSubVer, "/Quorvane:1.9.5.2/");
-    EXPECT_EQ(nStartHeight, nBest);
+    const CVersionFields version = CVersionFields::Read(vSent[0]);
+    EXPECT_EQ(vSent[0].vchPayload.size(), 4u + 8 + 8 + 30 + 30 + 8 + 19 + 4);
+    EXPECT_EQ(version.nVersion, PROTOCOL_VERSION);
+    EXPECT_EQ(version.nServices, SERVICE_FULL_NODE);
+    EXPECT_EQ(version.nTime, GetAdjustedTime()); // inbound: the network time
+    EXPECT_EQ(version.addrYou.ToString(), "203.0.113.4:5757");
+    EXPECT_EQ(version.nNonce, nLocalHostNonce.load());
+    EXPECT_EQ(version.strSubVer, "/Quorvane:1.9.5.2/");
+    EXPECT_EQ(version.nStartHeight, nBest);
 
     EXPECT_EQ(pnode->nPeerVersion, PROTOCOL_VERSION);
     EXPECT_EQ(pnode->strPeerUserAgent, "/Peer:2.0/");
@@ -478,12 +478,7 @@ TEST_F(MessageTest, InvSchedulesWhatIsMissingAndAsksOnForBlocks)
     Deliver(*pnode, "inv", Payload(std::vector<CInv>{CInv(INV_TX, hashNew), CInv(INV_BLOCK, hashKnown)}));
     const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
     ASSERT_EQ(Commands(vSent), std::vector<std::string>{"getblocks"});
-    CDataStream ss = vSent[0].Stream();
-    CBlockLocator locator;
-    uint256 hashStop;
-    ss >> locator >> hashStop;
-    EXPECT_EQ(locator.vBlockHashes.at(0), hashKnown);
-    EXPECT_EQ(hashStop, 0);
+    EXPECT_EQ(GetBlocksRequest(vSent[0]), std::make_pair(hashKnown, uint256(0)));
     {
         HOLD_LOCK(cs_main);
         ASSERT_EQ(pnode->mapAskSchedule.size(), 1u);
@@ -496,8 +491,8 @@ TEST_F(MessageTest, InvOfAnOrphanBlockAsksForItsAncestors)
 {
     const std::vector<CBlock>& vMain = MainChain();
     // Take the tip off and hold it as an orphan: its parent is then missing.
-    node.reset();
-    node.reset(new CChainFixtureNode("net-orphan"));
+    chain.reset();
+    CChainFixtureNode nodeOrphan("net-orphan");
     ASSERT_TRUE(ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - 2)));
     CBlock blockOrphan = vMain.back();
     {
@@ -510,12 +505,7 @@ TEST_F(MessageTest, InvOfAnOrphanBlockAsksForItsAncestors)
     Deliver(*pnode, "inv", vchInv);
     const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
     ASSERT_EQ(Commands(vSent), std::vector<std::string>{"getblocks"});
-    CDataStream ss = vSent[0].Stream();
-    CBlockLocator locator;
-    uint256 hashStop;
-    ss >> locator >> hashStop;
-    EXPECT_EQ(locator.vBlockHashes.at(0), Tip()->GetBlockHash());
-    EXPECT_EQ(hashStop, blockOrphan.GetHash());
+    EXPECT_EQ(GetBlocksRequest(vSent[0]), std::make_pair(Tip()->GetBlockHash(), blockOrphan.GetHash()));
     Deliver(*pnode, "inv", vchInv); // the same request again is not sent
     EXPECT_TRUE(TakeSentMessages(*pnode).empty());
 }
@@ -822,15 +812,7 @@ TEST_F(MessageTest, AddressesGoOutOnTricklePassesInBatches)
     SendMessages(pnode, false);
     EXPECT_TRUE(TakeSentMessages(*pnode).empty());
     SendMessages(pnode, true);
-    std::vector<size_t> vSizes;
-    for (const CSentMessage& msg : TakeSentMessages(*pnode)) {
-        ASSERT_EQ(msg.strCommand, "addr");
-        std::vector<CAddress> vSent;
-        CDataStream ss = msg.Stream();
-        ss >> vSent;
-        vSizes.push_back(vSent.size());
-    }
-    EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 1000, 499}));
+    EXPECT_EQ(BatchSizes<CAddress>(TakeSentMessages(*pnode), "addr"), (std::vector<size_t>{1000, 1000, 499}));
     HOLD_LOCK(cs_main);
     EXPECT_TRUE(pnode->vAddrQueue.empty());
 }
@@ -883,15 +865,7 @@ TEST_F(MessageTest, DueRequestsGoOutInBatchesAndHeldItemsAreDropped)
         pnode->mapAskSchedule.insert(std::make_pair((GetTime() + 60) * 1000000, CInv(INV_TX, uint256(999999))));
     }
     SendMessages(pnode, false);
-    std::vector<size_t> vSizes;
-    for (const CSentMessage& msg : TakeSentMessages(*pnode)) {
-        ASSERT_EQ(msg.strCommand, "getdata");
-        std::vector<CInv> vInv;
-        CDataStream ss = msg.Stream();
-        ss >> vInv;
-        vSizes.push_back(vInv.size());
-    }
-    EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 500}));
+    EXPECT_EQ(BatchSizes<CInv>(TakeSentMessages(*pnode), "getdata"), (std::vector<size_t>{1000, 500}));
     HOLD_LOCK(cs_main);
     EXPECT_EQ(pnode->mapAskSchedule.size(), 1u);
     EXPECT_FALSE(mapAlreadyAskedFor.count(CInv(INV_BLOCK, hashHeld)));

@@ -17,6 +17,7 @@
 #include "netbase.h"
 #include "protocol.h"
 #include "serialize.h"
+#include "test/chain_fixture.h"
 #include "test/test_util.h"
 #include "util.h"
 #include "version.h"
@@ -55,6 +56,37 @@ Bytes Payload(const Args&... args)
     CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
     ((ss << args), ...);
     return StreamBytes(ss);
+}
+
+/** The fields of a "version" message as this node writes them. */
+struct CVersionFields
+{
+    int32_t nVersion = 0;
+    uint64_t nServices = 0;
+    int64_t nTime = 0;
+    CAddress addrYou, addrMe;
+    uint64_t nNonce = 0;
+    std::string strSubVer;
+    int32_t nStartHeight = 0;
+
+    static CVersionFields Read(const CSentMessage& msg)
+    {
+        CVersionFields fields;
+        CDataStream ss = msg.Stream();
+        ss >> fields.nVersion >> fields.nServices >> fields.nTime >> fields.addrYou >> fields.addrMe >> fields.nNonce >>
+            fields.strSubVer >> fields.nStartHeight;
+        return fields;
+    }
+};
+
+/** The locator's first hash and the stop hash of a "getblocks" message. */
+inline std::pair<uint256, uint256> GetBlocksRequest(const CSentMessage& msg)
+{
+    CDataStream ss = msg.Stream();
+    CBlockLocator locator;
+    uint256 hashStop;
+    ss >> locator >> hashStop;
+    return std::make_pair(locator.vBlockHashes.at(0), hashStop);
 }
 
 /** A whole message: header (magic, command, size, checksum) and payload. */
@@ -225,6 +257,31 @@ public:
 
 private:
     CWalletInterface* const pwalletSaved;
+};
+
+/** Runs fn with a chain state on the main fixture chain loaded on a fresh data
+ *  directory (tagged strTag) and out of the initial download; for the tests
+ *  and benchmarks of the message handlers. Throws std::runtime_error when the
+ *  fixture does not connect. */
+class CNetChainFixture
+{
+public:
+    explicit CNetChainFixture(const std::string& strTag)
+        : node(strTag), vBlocks(ReadChainFixtureFile(CHAIN_FIXTURE_MAIN))
+    {
+        std::string strWhy;
+        if (!ProcessChainFixtureBlocks(vBlocks, &strWhy)) throw std::runtime_error(strWhy);
+        // The tip counts as new for ten seconds, during which the node is still
+        // catching up.
+        {
+            HOLD_LOCK(cs_main);
+            IsInitialBlockDownload();
+        }
+        SetMockTime(GetTime() + 11);
+    }
+
+    CChainFixtureNode node;
+    const std::vector<CBlock> vBlocks;
 };
 
 /** Puts the network's globals back as a fresh process has them (peers must be

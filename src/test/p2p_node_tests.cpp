@@ -36,21 +36,14 @@ const std::vector<CBlock>& MainChain()
 class P2PNodeTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<CChainFixtureNode> chain;
+    std::unique_ptr<CNetChainFixture> chain;
     std::unique_ptr<CRecordingWallet> wallet;
     std::unique_ptr<CStartedNode> node;
 
     void SetUp() override
     {
         ResetNetState();
-        chain.reset(new CChainFixtureNode("p2p-node"));
-        std::string strWhy;
-        ASSERT_TRUE(ProcessChainFixtureBlocks(MainChain(), &strWhy)) << strWhy;
-        {
-            HOLD_LOCK(cs_main);
-            IsInitialBlockDownload();
-        }
-        SetMockTime(GetTime() + 11);
+        chain.reset(new CNetChainFixture("p2p-node"));
         wallet.reset(new CRecordingWallet());
     }
     void TearDown() override
@@ -89,19 +82,11 @@ TEST_F(P2PNodeTest, HandshakeAndFramingOverLoopback)
     ASSERT_TRUE(peer->Send("version", VersionPayload(1000, 77, "/Tester:1.0/")));
     CSentMessage msg;
     ASSERT_TRUE(peer->WaitFor("version", msg));
-    CDataStream ss = msg.Stream();
-    int32_t nVersion;
-    uint64_t nServices;
-    int64_t nTime;
-    CAddress addrYou, addrMe;
-    uint64_t nNonce;
-    std::string strSubVer;
-    int32_t nStartHeight;
-    ss >> nVersion >> nServices >> nTime >> addrYou >> addrMe >> nNonce >> strSubVer >> nStartHeight;
-    EXPECT_EQ(nVersion, PROTOCOL_VERSION);
-    EXPECT_EQ(strSubVer, "/Quorvane:1.9.5.2/");
-    EXPECT_EQ(nStartHeight, static_cast<int>(MainChain().size()));
-    EXPECT_EQ(addrYou.ToString(), "0.0.0.0:0"); // a loopback peer is not told its address
+    const CVersionFields version = CVersionFields::Read(msg);
+    EXPECT_EQ(version.nVersion, PROTOCOL_VERSION);
+    EXPECT_EQ(version.strSubVer, "/Quorvane:1.9.5.2/");
+    EXPECT_EQ(version.nStartHeight, static_cast<int>(MainChain().size()));
+    EXPECT_EQ(version.addrYou.ToString(), "0.0.0.0:0"); // a loopback peer is not told its address
     ASSERT_TRUE(peer->WaitFor("verack"));
     ASSERT_TRUE(peer->WaitFor("getblocks")); // the only peer, and ahead of us
     ASSERT_TRUE(peer->Send("verack"));
@@ -357,12 +342,7 @@ TEST_F(P2PNodeTest, ConnectsToTheConnectDestinationsAndOneShots)
     CSentMessage msg;
     ASSERT_TRUE(peerConnect->Next(msg));
     ASSERT_EQ(msg.strCommand, "version");
-    CDataStream ssVersion = msg.Stream();
-    int32_t nVersion;
-    uint64_t nServices;
-    int64_t nTime;
-    ssVersion >> nVersion >> nServices >> nTime;
-    EXPECT_EQ(nTime, GetTime());
+    EXPECT_EQ(CVersionFields::Read(msg).nTime, GetTime());
     ASSERT_TRUE(peerConnect->Send("version", VersionPayload()));
     ASSERT_TRUE(peerConnect->WaitFor("verack"));
     ASSERT_TRUE(peerConnect->WaitFor("getaddr"));
