@@ -223,7 +223,6 @@ public:
      *  other thread can reach); others set fDisconnectRequested and let the
      *  socket thread close. */
     void CloseSocketDisconnect();
-    void Cleanup() {}
 
     /** Starts a message: takes cs_sendQueue and keeps it until EndMessage or
      *  AbortMessage; an unfinished message of this thread is dropped first. */
@@ -340,7 +339,8 @@ extern uint64_t nLocalServices;
 /** Records a routable own address with a score (see LOCAL_SRC_*); refused when
  *  discovery is off below LOCAL_SRC_MANUAL or the network is limited. Known
  *  addresses rise by one when added again at least as high. Advertises the best
- *  address to the peers afterwards. Call with no network lock held. */
+ *  address to the peers afterwards (AdvertizeLocal), so call it with no lock
+ *  held but cs_main. */
 bool AddLocal(const CService& addr, int nScore = LOCAL_SRC_NONE);
 /** The same with the listening port. */
 bool AddLocal(const CNetAddr& addr, int nScore = LOCAL_SRC_NONE);
@@ -389,7 +389,8 @@ static const int OUTBOUND_SLOT_COUNT = 16;
 extern CSemaphore* semOutbound;
 /** The listening sockets opened by BindListenPort. */
 extern std::vector<SOCKET> vhListenSocket;
-/** Our address as a peer last reported it (0.0.0.0:0 with our services at start). */
+/** Our address as a peer last reported it (0.0.0.0:0 with our services at
+ *  start); under cs_main. */
 extern CAddress addrSeenByPeer;
 /** The nonce of our latest "version", to detect a connection to ourselves. */
 extern std::atomic<uint64_t> nLocalHostNonce;
@@ -414,7 +415,7 @@ bool InterruptibleSleep(int64_t nMilliseconds);
 /** Opens, binds and listens on addrBind (non-blocking, backlog 128) and adds the
  *  socket to vhListenSocket; a routable address becomes an own address when
  *  discovery is on. On failure false with the reason in strError (also logged).
- *  Start-up calls it before StartNode. */
+ *  Start-up calls it before StartNode, holding no lock. */
 bool BindListenPort(const CService& addrBind, std::string& strError);
 
 /** Thread entry (start-up runs it with NewThread; the argument is not used):
