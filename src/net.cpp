@@ -46,7 +46,8 @@ uint64_t nLocalServices = SERVICE_FULL_NODE;
 std::atomic<int> vnThreadsRunning[THREAD_MAX];
 CSemaphore* semOutbound = nullptr;
 std::vector<SOCKET> vhListenSocket;
-CAddress addrSeenByPeer(CService("0.0.0.0", 0), nLocalServices);
+// 0.0.0.0 port 0, built without a lookup while the globals are initialised.
+CAddress addrSeenByPeer(CService(in_addr{INADDR_ANY}, 0), SERVICE_FULL_NODE);
 std::atomic<uint64_t> nLocalHostNonce(0);
 
 namespace {
