@@ -418,8 +418,8 @@ bool IsMatureSyncCheckpoint()
 
 bool CSyncCheckpoint::RelayTo(CNode* pnode) const
 {
-    if (pnode->hashPeerCheckpoint == hashCheckpointBlock) return false;
-    pnode->hashPeerCheckpoint = hashCheckpointBlock;
+    if (pnode->hashCheckpointSeen == hashCheckpointBlock) return false;
+    pnode->hashCheckpointSeen = hashCheckpointBlock;
     pnode->PushMessage("checkpoint", *this);
     return true;
 }

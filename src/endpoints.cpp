@@ -45,6 +45,8 @@ const CEndpointSetting vEndpoints[ENDPOINT_COUNT] = {
      "https://www.quorvane.org/charities.json", "the stake-for-charity page downloads its list from here"},
     {"web site", nullptr, "https://www.quorvane.org/", "https://www.quorvane.org/",
      "the windowed program links its support page (support/) and other pages here"},
+    {"UPnP gateway", "-upnpgatewayurl", "", "",
+     "with a value the port mapping asks this gateway instead of discovering one on the local network"},
 };
 
 std::map<EndpointId, std::string>& Overrides()

@@ -19,17 +19,18 @@
 
 enum EndpointId {
     ENDPOINT_DNS_SEEDS,           // host names of the DNS seed servers
-    ENDPOINT_EXTIP_A_ADDRESS,     // external-IP service A: fixed IPv4 address ("" for none)
-    ENDPOINT_EXTIP_A_HOST,        // ... and its host name
-    ENDPOINT_EXTIP_B_ADDRESS,     // external-IP service B: fixed IPv4 address ("" for none)
-    ENDPOINT_EXTIP_B_HOST,        // ... and its host name
-    ENDPOINT_IRC_ADDRESS,         // IRC server: fixed IPv4 address
-    ENDPOINT_IRC_HOST,            // ... and its host name
+    ENDPOINT_EXTIP_A_ADDRESS,     // external-IP service A: fixed IPv4 address[:port] ("" for none; port 80)
+    ENDPOINT_EXTIP_A_HOST,        // ... and its host name[:port]
+    ENDPOINT_EXTIP_B_ADDRESS,     // external-IP service B: fixed IPv4 address[:port] ("" for none; port 80)
+    ENDPOINT_EXTIP_B_HOST,        // ... and its host name[:port]
+    ENDPOINT_IRC_ADDRESS,         // IRC server: fixed IPv4 address[:port] (port 6667)
+    ENDPOINT_IRC_HOST,            // ... and its host name[:port]
     ENDPOINT_ALERT_PUBKEY,        // hex public key whose signatures make alerts valid
     ENDPOINT_CHECKPOINT_PUBKEY,   // hex public key of the synchronized-checkpoint master
     ENDPOINT_DEVFUND_ADDRESS,     // address the developer-fund output of a coinbase pays
     ENDPOINT_CHARITY_LIST_URL,    // HTTPS address of the stake-for-charity list
     ENDPOINT_WEBSITE_URL,         // the maker's web site, ending in "/": the interface links its pages
+    ENDPOINT_UPNP_GATEWAY_URL,    // root description URL of the UPnP gateway ("" to discover it)
     ENDPOINT_COUNT
 };
 

@@ -603,4 +603,51 @@ std::string GetWarnings(const std::string& strFor);
 /** Writes the whole block tree to the log. Needs cs_main. */
 void PrintBlockTree();
 
+// ---------------------------------------------------------------------------
+// The peer-to-peer message handlers (main_net.cpp). They run on the message
+// thread, one peer at a time: ProcessMessages with the peer's receive lock and
+// each handler under cs_main; SendMessages with no lock of the peer, only
+// trying cs_main.
+
+/** Days an address may be old and still go out in a "getaddr" answer; start-up
+ *  sets it from -addrlifespan (default 7). */
+extern int nNodeLifespan;
+
+/** Cuts the complete messages out of pfrom's receive queue, checks their framing
+ *  and checksum and hands each to ProcessMessage under cs_main. Serves the rest
+ *  of an earlier "getdata" first; stops while the send queue is at its threshold,
+ *  once the peer is marked for disconnection and at shutdown. A message that
+ *  fails or throws is logged (without the warning text) and the next one
+ *  follows. Always true. Needs pfrom->cs_recvQueue. */
+bool ProcessMessages(CNode* pfrom);
+
+/** The dispatcher of one message: the command text and exactly its payload.
+ *  True when handled or ignored, false when refused (the caller logs it).
+ *  Raises the stream's failure for a payload shorter than its fields; a
+ *  "version" cut short marks the peer for disconnection and stores nothing.
+ *  Needs cs_main. */
+bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv);
+
+/** The sending half of a pass for pto: keep-alive, wallet rebroadcast, the daily
+ *  own-address refresh, and the queued addresses (on trickle passes), inventory
+ *  and data requests in batches of at most 1000. Returns at once when cs_main is
+ *  busy or the peer's "version" has not arrived. Always true. Call with no lock
+ *  of the peer held. */
+bool SendMessages(CNode* pto, bool fSendTrickle);
+
+/** The larger of the median of the peers' starting heights (cPeerBlockCounts)
+ *  and the checkpoint estimate. Needs cs_main. */
+int GetNumBlocksOfPeers();
+
+/** Handles a "checkpoint" message from pfrom: processes it and, when it was
+ *  new and valid, relays it to every peer. A refused message charges the peer
+ *  nothing. Needs cs_main. Throws the stream's exception for a payload that
+ *  does not decode, before anything has changed. */
+void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv);
+
+/** After a peer's version handshake: relays the current checkpoint message to
+ *  it and, outside the initial download, asks it for a pending checkpoint's
+ *  block. Needs cs_main. */
+void RelayCheckpointToNewPeer(CNode* pfrom);
+
 #endif // QUORVANE_MAIN_H

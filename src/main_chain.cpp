@@ -673,7 +673,7 @@ bool CBlock::AcceptBlock()
     if (hashBestChain == hash) {
         HOLD_LOCK(cs_vNodes);
         for (CNode* pnode : vNodes) {
-            const int nThreshold = pnode->nStartingHeight != -1 ? pnode->nStartingHeight - RELAY_HORIZON
+            const int nThreshold = pnode->nPeerStartHeight != -1 ? pnode->nPeerStartHeight - RELAY_HORIZON
                                                                  : Checkpoints::GetTotalBlocksEstimate();
             if (nBestHeight > nThreshold) pnode->PushInventory(CInv(INV_BLOCK, hash));
         }

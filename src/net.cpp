@@ -3,16 +3,72 @@
 
 #include "net.h"
 
-#include "checkpoints.h"
+#include "addrman.h"
+#include "db.h"
+#include "init.h"
 #include "main.h"
+#include "ui_interface.h"
 #include "util.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 std::vector<CNode*> vNodes;
 CRecursiveLock cs_vNodes("cs_vNodes");
-std::map<CInv, int64_t> mapAlreadyAskedFor;
+CAlreadyAskedFor mapAlreadyAskedFor;
+std::map<CNetAddr, int64_t> CNode::setBanned;
+CRecursiveLock CNode::cs_setBanned("cs_setBanned");
+
+std::map<CInv, CDataStream> mapRelay;
+std::deque<std::pair<int64_t, CInv>> vRelayExpiration;
+CRecursiveLock cs_mapRelay("cs_mapRelay");
+
+std::map<CNetAddr, LocalServiceInfo> mapLocalHost;
+bool vfReachable[NET_MAX] = {};
+bool vfLimited[NET_MAX] = {};
+CRecursiveLock cs_mapLocalHost("cs_mapLocalHost");
+std::atomic<bool> fDiscover(true);
+uint64_t nLocalServices = SERVICE_FULL_NODE;
+
+std::atomic<int> vnThreadsRunning[THREAD_MAX];
+CSemaphore* semOutbound = nullptr;
+std::vector<SOCKET> vhListenSocket;
+// 0.0.0.0 port 0, built without a lookup while the globals are initialised.
+CAddress addrSeenByPeer(CService(in_addr{INADDR_ANY}, 0), SERVICE_FULL_NODE);
+std::atomic<uint64_t> nLocalHostNonce(0);
+
+namespace {
+
+// Peers the socket thread has dropped and will delete once nobody holds them.
+std::list<CNode*> lstDisconnectedPeers;
+
+std::deque<std::string> vOneShots;
+CRecursiveLock cs_vOneShots("cs_vOneShots");
+
+// Every network thread from its start to its end, idle or not: StopNode waits
+// for this too, so no thread outlives it unnoticed.
+std::atomic<int> nNetThreadsAlive(0);
+
+const int64_t MICROS_PER_SECOND = 1000000;
+
+} // namespace
+
+unsigned short GetDefaultPort() { return fTestNet ? 15757 : 5757; }
+
+unsigned short GetListenPort() { return static_cast<unsigned short>(GetArg("-port", static_cast<int64_t>(GetDefaultPort()))); }
 
 int GetBanScore()
 {
@@ -20,84 +76,1247 @@ int GetBanScore()
     return static_cast<int>(std::clamp<int64_t>(nScore, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-CNode::CNode(const std::string& strAddrNameIn)
-    : strAddrName(strAddrNameIn), nStartingHeight(-1), hashPeerCheckpoint(0), nMisbehavior(0), fDisconnect(false),
-      pindexLastGetBlocksBegin(nullptr), hashLastGetBlocksEnd(0), nPeerVersion(0)
+unsigned int SendBufferSize() { return 1000u * static_cast<unsigned int>(GetArg("-maxsendbuffer", static_cast<int64_t>(1000))); }
+
+unsigned int ReceiveFloodSize()
 {
+    return 1000u * static_cast<unsigned int>(GetArg("-maxreceivebuffer", static_cast<int64_t>(5000)));
+}
+
+bool InterruptibleSleep(int64_t nMilliseconds)
+{
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
+    while (!fShutdown) {
+        const auto tNow = std::chrono::steady_clock::now();
+        if (tNow >= tEnd) return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(tEnd - tNow, std::chrono::milliseconds(50)));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The shared request times
+
+int64_t CAlreadyAskedFor::Get(const CInv& inv) const
+{
+    std::map<CInv, int64_t>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second;
+}
+
+void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime)
+{
+    Erase(inv);
+    mapTime[inv] = nTime;
+    mapByTime.insert(std::make_pair(nTime, inv));
+    while (mapTime.size() > MAX_ALREADY_ASKED) {
+        mapTime.erase(mapByTime.begin()->second);
+        mapByTime.erase(mapByTime.begin());
+    }
+}
+
+void CAlreadyAskedFor::Erase(const CInv& inv)
+{
+    std::map<CInv, int64_t>::iterator it = mapTime.find(inv);
+    if (it == mapTime.end()) return;
+    std::pair<std::multimap<int64_t, CInv>::iterator, std::multimap<int64_t, CInv>::iterator> range =
+        mapByTime.equal_range(it->second);
+    for (std::multimap<int64_t, CInv>::iterator mi = range.first; mi != range.second; ++mi) {
+        if (mi->second == inv) {
+            mapByTime.erase(mi);
+            break;
+        }
+    }
+    mapTime.erase(it);
+}
+
+void CAlreadyAskedFor::clear()
+{
+    mapTime.clear();
+    mapByTime.clear();
+}
+
+// ---------------------------------------------------------------------------
+// The peer record
+
+CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn, bool fInboundIn)
+    : nPeerServices(0), hPeerSocket(hSocketIn), ssSendQueue(SERTYPE_NETWORK, PROTOCOL_VERSION),
+      ssRecvQueue(SERTYPE_NETWORK, PROTOCOL_VERSION), nLastSendTime(0), nLastRecvTime(0),
+      nSendQueueEmptyTime(GetTime()), nConnectTime(GetTime()), nHeaderStart(-1),
+      nMessageStart(std::numeric_limits<uint32_t>::max()), addrPeer(addrIn),
+      strPeerName(strNameIn.empty() ? addrIn.ToStringIPPort() : strNameIn), nPeerVersion(0), fOneShotConn(false),
+      fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
+      fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
+      nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
+      setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nSendQueueDrained(0), nRefCount(0)
+{
+    // An inbound peer gets our "version" once it has sent its own.
+    if (hPeerSocket != INVALID_SOCKET && !fInboundConn) PushVersion();
+}
+
+CNode::~CNode()
+{
+    if (hPeerSocket != INVALID_SOCKET) CloseSocket(hPeerSocket);
+    outboundSlot.Release();
 }
 
 void CNode::PushInventory(const CInv& inv)
 {
-    HOLD_LOCK(cs_inventory);
-    if (!setInventoryKnown.count(inv)) vInventoryToSend.push_back(inv);
+    HOLD_LOCK(cs_invQueue);
+    if (!setInvKnown.count(inv)) vInvQueue.push_back(inv);
+}
+
+void CNode::AddInventoryKnown(const CInv& inv)
+{
+    HOLD_LOCK(cs_invQueue);
+    setInvKnown.insert(inv);
 }
 
 void CNode::AskFor(const CInv& inv)
 {
     AssertLockHeld(cs_main);
-    int64_t& nRequestTime = mapAlreadyAskedFor[inv];
+    if (mapAskSchedule.size() >= MAX_ASK_SCHEDULE) return;
+    int64_t nRequestTime = mapAlreadyAskedFor.Get(inv);
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), static_cast<long long>(nRequestTime),
-                           DateTimeStrFormat("%H:%M:%S", nRequestTime / 1000000).c_str());
+                           DateTimeStrFormat("%H:%M:%S", nRequestTime / MICROS_PER_SECOND).c_str());
 
     // Each request gets a time of its own, so the schedule keeps the order of
     // the calls; starting a second in the past makes a first request due at once.
     static int64_t nLastSlot = 0;
-    const int64_t nNow = std::max((GetTime() - 1) * 1000000, nLastSlot + 1);
+    const int64_t nNow = std::max((GetTime() - 1) * MICROS_PER_SECOND, nLastSlot + 1);
     nLastSlot = nNow;
 
-    nRequestTime = std::max(nRequestTime + 2 * 60 * 1000000, nNow);
-    HOLD_LOCK(cs_inventory);
-    mapAskFor.insert(std::make_pair(nRequestTime, inv));
+    nRequestTime = std::max(nRequestTime + 2 * 60 * MICROS_PER_SECOND, nNow);
+    mapAlreadyAskedFor.Set(inv, nRequestTime);
+    mapAskSchedule.insert(std::make_pair(nRequestTime, inv));
 }
 
-void CNode::PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd)
+void CNode::PushAddress(const CAddress& addr)
 {
     AssertLockHeld(cs_main);
-    if (pindexBegin == pindexLastGetBlocksBegin && hashEnd == hashLastGetBlocksEnd) return;
-    pindexLastGetBlocksBegin = pindexBegin;
-    hashLastGetBlocksEnd = hashEnd;
-    PushMessage("getblocks", CBlockLocator(pindexBegin), hashEnd);
+    if (addr.IsValid() && !setAddrKnownByPeer.count(addr)) vAddrQueue.push_back(addr);
 }
 
-bool CNode::Misbehaving(int howmuch)
+void CNode::AddAddressKnown(const CAddress& addr)
 {
     AssertLockHeld(cs_main);
-    const int nOld = nMisbehavior;
-    nMisbehavior += howmuch;
-    if (nMisbehavior >= GetBanScore()) {
-        OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", strAddrName.c_str(), nOld, nMisbehavior);
-        fDisconnect = true;
+    setAddrKnownByPeer.insert(addr);
+}
+
+void CNode::PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop)
+{
+    AssertLockHeld(cs_main);
+    if (pindexFrom == pindexLastGetBlocksFrom && hashStop == hashLastGetBlocksStop) return;
+    pindexLastGetBlocksFrom = pindexFrom;
+    hashLastGetBlocksStop = hashStop;
+    PushMessage("getblocks", CBlockLocator(pindexFrom), hashStop);
+}
+
+void CNode::PushVersion()
+{
+    HOLD_LOCK(cs_main);
+    const int64_t nTime = fInboundConn ? GetAdjustedTime() : GetTime();
+    const CAddress addrYou = addrPeer.IsRoutable() && !IsProxy(addrPeer) ? addrPeer
+                                                                          : CAddress(CService("0.0.0.0", 0), SERVICE_FULL_NODE);
+    const CAddress addrMe = GetLocalAddress(&addrPeer);
+    nLocalHostNonce = GetRandHash().Low64();
+    OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
+                       nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(), addrPeer.ToString().c_str());
+    PushMessage("version", PROTOCOL_VERSION, nLocalServices, nTime, addrYou, addrMe, nLocalHostNonce.load(),
+                FormatSubVersion(CLIENT_NAME, CLIENT_NUMERIC_VERSION, std::vector<std::string>()), nBestHeight);
+}
+
+bool CNode::Misbehaving(int nPoints)
+{
+    AssertLockHeld(cs_main);
+    if (addrPeer.IsLocal()) {
+        OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nPoints);
+        return false;
+    }
+    const int nOld = nMisbehaviourScore;
+    nMisbehaviourScore = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(nOld) + nPoints,
+                                                              std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
+    if (nMisbehaviourScore >= GetBanScore()) {
+        const int64_t nBanEnd = GetTime() + GetArg("-bantime", static_cast<int64_t>(60 * 60 * 24));
+        OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", addrPeer.ToString().c_str(), nOld,
+                           nMisbehaviourScore.load());
+        Ban(addrPeer, nBanEnd);
+        // The socket thread closes the socket: it is the one thread that uses it.
+        fDisconnectRequested = true;
         return true;
     }
-    OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", strAddrName.c_str(), nOld, nMisbehavior);
+    OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", addrPeer.ToString().c_str(), nOld, nMisbehaviourScore.load());
     return false;
 }
 
-int GetNumBlocksOfPeers()
+void CNode::copyStats(CNodeStats& stats)
 {
-    AssertLockHeld(cs_main);
-    return std::max(cPeerBlockCounts.median(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate()));
+    AssertLockHeld(cs_vNodes);
+    stats.nPeerServices = nPeerServices;
+    stats.nLastSendTime = nLastSendTime;
+    stats.nLastRecvTime = nLastRecvTime;
+    stats.nConnectTime = nConnectTime;
+    stats.strPeerName = strPeerName;
+    stats.nPeerVersion = nPeerVersion;
+    stats.strPeerUserAgent = strPeerUserAgent;
+    stats.fInboundConn = fInboundConn;
+    stats.nPeerStartHeight = nPeerStartHeight;
+    stats.nMisbehaviourScore = nMisbehaviourScore;
 }
 
-void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv)
+void CNode::CloseSocketDisconnect()
 {
-    AssertLockHeld(cs_main);
-    CSyncCheckpoint checkpoint;
-    vRecv >> checkpoint;
-    if (!checkpoint.ProcessSyncCheckpoint(pfrom)) return;
-
-    pfrom->hashPeerCheckpoint = checkpoint.hashCheckpointBlock;
-    HOLD_LOCK(cs_vNodes);
-    for (CNode* pnode : vNodes) checkpoint.RelayTo(pnode);
+    fDisconnectRequested = true;
+    if (hPeerSocket == INVALID_SOCKET) return;
+    OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
+    CloseSocket(hPeerSocket);
+    // A message thread working on the queue stops at the disconnect flag; the
+    // bytes go with the record then.
+    TRY_HOLD_LOCK(cs_recvQueue, lockRecv);
+    if (lockRecv) ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
 }
 
-void RelayCheckpointToNewPeer(CNode* pfrom)
+void CNode::BeginMessage(const char* pszCommand)
 {
-    AssertLockHeld(cs_main);
-    {
-        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
-        if (!Checkpoints::checkpointMessage.IsNull()) Checkpoints::checkpointMessage.RelayTo(pfrom);
+    cs_sendQueue.lock(__FILE__, __LINE__);
+    if (nHeaderStart != -1) AbortMessage();
+    nHeaderStart = static_cast<int32_t>(ssSendQueue.size());
+    ssSendQueue << CMessageHeader(pszCommand, 0);
+    nMessageStart = static_cast<uint32_t>(ssSendQueue.size());
+    if (fDebug) OutputDebugStringF("sending: %s ", pszCommand);
+}
+
+void CNode::AbortMessage()
+{
+    if (nHeaderStart < 0) return;
+    ssSendQueue.resize(static_cast<size_t>(nHeaderStart));
+    nHeaderStart = -1;
+    nMessageStart = std::numeric_limits<uint32_t>::max();
+    cs_sendQueue.unlock();
+    if (fDebug) OutputDebugStringF("(aborted)\n");
+}
+
+void CNode::EndMessage()
+{
+    if (mapArgs.count("-dropmessagestest") && GetRand(atoi(mapArgs["-dropmessagestest"].c_str())) == 0) {
+        OutputDebugStringF("dropmessages DROPPING SEND MESSAGE\n");
+        AbortMessage();
+        return;
     }
-    if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
+    if (nHeaderStart < 0) return;
+
+    const uint32_t nSize = static_cast<uint32_t>(ssSendQueue.size() - nMessageStart);
+    std::memcpy(&ssSendQueue[nHeaderStart + CMessageHeader::MESSAGE_SIZE_OFFSET], &nSize, sizeof(nSize));
+    const unsigned char* pPayload = reinterpret_cast<const unsigned char*>(&ssSendQueue[0]) + nMessageStart;
+    const uint32_t nChecksum = MessageChecksum(pPayload, pPayload + nSize);
+    assert(nMessageStart - nHeaderStart >= static_cast<uint32_t>(CMessageHeader::HEADER_SIZE));
+    std::memcpy(&ssSendQueue[nHeaderStart + CMessageHeader::CHECKSUM_OFFSET], &nChecksum, sizeof(nChecksum));
+    if (fDebug) OutputDebugStringF("(%d bytes)\n", static_cast<int>(nSize));
+
+    nHeaderStart = -1;
+    nMessageStart = std::numeric_limits<uint32_t>::max();
+    cs_sendQueue.unlock();
 }
+
+size_t CNode::SendQueueSize()
+{
+    HOLD_LOCK(cs_sendQueue);
+    return ssSendQueue.size();
+}
+
+void CNode::ClearBanned()
+{
+    HOLD_LOCK(cs_setBanned);
+    setBanned.clear();
+}
+
+bool CNode::IsBanned(const CNetAddr& ip)
+{
+    HOLD_LOCK(cs_setBanned);
+    std::map<CNetAddr, int64_t>::const_iterator it = setBanned.find(ip);
+    return it != setBanned.end() && GetTime() < it->second;
+}
+
+void CNode::Ban(const CNetAddr& ip, int64_t nBanEnd)
+{
+    HOLD_LOCK(cs_setBanned);
+    int64_t& nEnd = setBanned[ip];
+    if (nEnd < nBanEnd) nEnd = nBanEnd;
+}
+
+CNode* FindNode(const CNetAddr& ip)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (static_cast<const CNetAddr&>(pnode->addrPeer) == ip) return pnode;
+    return nullptr;
+}
+
+CNode* FindNode(const std::string& strName)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (pnode->strPeerName == strName) return pnode;
+    return nullptr;
+}
+
+CNode* FindNode(const CService& addr)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (static_cast<const CService&>(pnode->addrPeer) == addr) return pnode;
+    return nullptr;
+}
+
+CNode* ConnectNode(CAddress addrConnect, const char* pszDest)
+{
+    if (pszDest == nullptr) {
+        if (IsLocal(addrConnect)) return nullptr;
+        HOLD_LOCK(cs_vNodes);
+        CNode* pnode = FindNode(static_cast<const CService&>(addrConnect));
+        if (pnode) return pnode->TakeRef();
+    }
+
+    if (pszDest)
+        OutputDebugStringF("trying connection %s lastseen=%.1fhrs\n", pszDest, 0.0);
+    else
+        OutputDebugStringF("trying connection %s lastseen=%.1fhrs\n", addrConnect.ToString().c_str(),
+                           static_cast<double>(GetAdjustedTime() - addrConnect.nTimeLastSeen) / 3600.0);
+
+    SOCKET hSocket = INVALID_SOCKET;
+    const bool fConnected = pszDest ? ConnectSocketByName(addrConnect, hSocket, pszDest, GetDefaultPort(), nConnectTimeout)
+                                    : ConnectSocket(addrConnect, hSocket, nConnectTimeout);
+    if (!fConnected) return nullptr;
+
+    addrman.Attempt(addrConnect, GetAdjustedTime());
+    OutputDebugStringF("connected %s\n", pszDest ? pszDest : addrConnect.ToString().c_str());
+    if (fcntl(hSocket, F_SETFL, O_NONBLOCK) == -1)
+        OutputDebugStringF("ConnectSocket() : fcntl non-blocking setting failed, error %d\n", errno);
+
+    CNode* pnode = new CNode(hSocket, addrConnect, pszDest ? pszDest : "", false);
+    pnode->TakeRef();
+    {
+        HOLD_LOCK(cs_vNodes);
+        vNodes.push_back(pnode);
+    }
+    pnode->nConnectTime = GetTime();
+    return pnode;
+}
+
+// ---------------------------------------------------------------------------
+// Relay
+
+void RelayTransaction(const CTransaction& tx, const uint256& hashTx)
+{
+    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ss.reserve(10000);
+    ss << tx;
+    RelayTransaction(tx, hashTx, ss);
+}
+
+void RelayTransaction(const CTransaction&, const uint256& hashTx, const CDataStream& ss)
+{
+    const CInv inv(INV_TX, hashTx);
+    {
+        HOLD_LOCK(cs_mapRelay);
+        const int64_t nNow = GetTime();
+        while (!vRelayExpiration.empty() && vRelayExpiration.front().first < nNow) {
+            mapRelay.erase(vRelayExpiration.front().second);
+            vRelayExpiration.pop_front();
+        }
+        mapRelay.insert(std::make_pair(inv, ss));
+        vRelayExpiration.push_back(std::make_pair(nNow + 15 * 60, inv));
+    }
+    RelayInventory(inv);
+}
+
+void RelayInventory(const CInv& inv)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) pnode->PushInventory(inv);
+}
+
+// ---------------------------------------------------------------------------
+// Own addresses and reachability
+
+bool AddLocal(const CService& addr, int nScore)
+{
+    if (!addr.IsRoutable()) return false;
+    if (!fDiscover && nScore < LOCAL_SRC_MANUAL) return false;
+    if (IsLimited(addr)) return false;
+
+    OutputDebugStringF("AddLocal(%s,%i)\n", addr.ToString().c_str(), nScore);
+    {
+        HOLD_LOCK(cs_mapLocalHost);
+        const bool fAlready = mapLocalHost.count(addr) > 0;
+        LocalServiceInfo& info = mapLocalHost[addr];
+        if (!fAlready) info = LocalServiceInfo{0, 0};
+        if (!fAlready || nScore >= info.nLocalScore) {
+            info.nLocalScore = nScore + (fAlready ? 1 : 0);
+            info.nLocalPort = addr.GetPort();
+        }
+        SetReachable(addr.GetNetwork());
+    }
+    AdvertizeLocal();
+    return true;
+}
+
+bool AddLocal(const CNetAddr& addr, int nScore) { return AddLocal(CService(addr, GetListenPort()), nScore); }
+
+bool SeenLocal(const CService& addr)
+{
+    {
+        HOLD_LOCK(cs_mapLocalHost);
+        std::map<CNetAddr, LocalServiceInfo>::iterator it = mapLocalHost.find(addr);
+        if (it == mapLocalHost.end()) return false;
+        it->second.nLocalScore++;
+    }
+    AdvertizeLocal();
+    return true;
+}
+
+bool IsLocal(const CService& addr)
+{
+    HOLD_LOCK(cs_mapLocalHost);
+    return mapLocalHost.count(addr) > 0;
+}
+
+bool GetLocal(CService& addr, const CNetAddr* paddrPeer)
+{
+    if (fNoListen) return false;
+    int nBestScore = -1;
+    int nBestReachability = -1;
+    HOLD_LOCK(cs_mapLocalHost);
+    for (const std::pair<const CNetAddr, LocalServiceInfo>& item : mapLocalHost) {
+        const int nScore = item.second.nLocalScore;
+        const int nReachability = item.first.GetReachabilityFrom(paddrPeer);
+        if (nReachability > nBestReachability || (nReachability == nBestReachability && nScore > nBestScore)) {
+            addr = CService(item.first, static_cast<unsigned short>(item.second.nLocalPort));
+            nBestReachability = nReachability;
+            nBestScore = nScore;
+        }
+    }
+    return nBestScore >= 0;
+}
+
+CAddress GetLocalAddress(const CNetAddr* paddrPeer)
+{
+    CAddress ret(CService("0.0.0.0", 0), 0);
+    CService addr;
+    if (GetLocal(addr, paddrPeer)) {
+        ret = CAddress(addr, nLocalServices);
+        ret.nTimeLastSeen = static_cast<uint32_t>(GetAdjustedTime());
+    }
+    return ret;
+}
+
+void AdvertizeLocal()
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (!pnode->fHandshakeDone) continue;
+        const CAddress addrLocal = GetLocalAddress(&pnode->addrPeer);
+        if (addrLocal.IsRoutable() && static_cast<const CService&>(addrLocal) != pnode->addrLocalAtPeer) {
+            pnode->PushAddress(addrLocal);
+            pnode->addrLocalAtPeer = addrLocal;
+        }
+    }
+}
+
+void SetReachable(enum Network net, bool fFlag)
+{
+    HOLD_LOCK(cs_mapLocalHost);
+    vfReachable[net] = fFlag;
+    if (net == NET_IPV6 && fFlag) vfReachable[NET_IPV4] = true;
+}
+
+bool IsReachable(const CNetAddr& addr)
+{
+    HOLD_LOCK(cs_mapLocalHost);
+    const enum Network net = addr.GetNetwork();
+    return vfReachable[net] && !vfLimited[net];
+}
+
+void SetLimited(enum Network net, bool fLimited)
+{
+    if (net == NET_UNROUTABLE) return;
+    HOLD_LOCK(cs_mapLocalHost);
+    vfLimited[net] = fLimited;
+}
+
+bool IsLimited(enum Network net)
+{
+    HOLD_LOCK(cs_mapLocalHost);
+    return vfLimited[net];
+}
+
+bool IsLimited(const CNetAddr& addr) { return IsLimited(addr.GetNetwork()); }
+
+// ---------------------------------------------------------------------------
+// Thread bookkeeping
+
+namespace {
+
+// The slot the calling network thread counts in; THREAD_MAX for none.
+thread_local NetThreadSlot nThreadSlot = THREAD_MAX;
+
+// Lowers the calling thread's slot while it waits or sleeps, so that an idle
+// thread counts as stopped.
+class CIdleSlot
+{
+public:
+    CIdleSlot() : slot(nThreadSlot)
+    {
+        if (slot != THREAD_MAX) vnThreadsRunning[slot]--;
+    }
+    ~CIdleSlot()
+    {
+        if (slot != THREAD_MAX) vnThreadsRunning[slot]++;
+    }
+    CIdleSlot(const CIdleSlot&) = delete;
+    CIdleSlot& operator=(const CIdleSlot&) = delete;
+
+private:
+    const NetThreadSlot slot;
+};
+
+// Counts the calling thread in slot for its life.
+class CSlotCount
+{
+public:
+    explicit CSlotCount(NetThreadSlot slotIn) : slot(slotIn)
+    {
+        nThreadSlot = slot;
+        if (slot != THREAD_MAX) vnThreadsRunning[slot]++;
+    }
+    ~CSlotCount()
+    {
+        if (slot != THREAD_MAX) vnThreadsRunning[slot]--;
+        nThreadSlot = THREAD_MAX;
+    }
+    CSlotCount(const CSlotCount&) = delete;
+    CSlotCount& operator=(const CSlotCount&) = delete;
+
+private:
+    const NetThreadSlot slot;
+};
+
+} // namespace
+
+bool NewNetThread(void (*pfn)(void*))
+{
+    // Counted before it starts, so that a StopNode right after StartNode waits
+    // for it too.
+    nNetThreadsAlive++;
+    if (NewThread(pfn, nullptr)) return true;
+    nNetThreadsAlive--;
+    return false;
+}
+
+int NetThreadsAlive() { return nNetThreadsAlive; }
+
+void RunNetThread(NetThreadSlot slot, void (*pfnBody)(), const char* pszName, bool fEssential)
+{
+    const std::string strThread = std::string(pszName) + "()";
+    bool fFailed = true;
+    try {
+        CSlotCount count(slot);
+        pfnBody();
+        fFailed = false;
+    } catch (const std::exception& e) {
+        PrintExceptionContinue(&e, strThread.c_str());
+    } catch (...) {
+        PrintExceptionContinue(nullptr, strThread.c_str());
+    }
+    // Without the socket or the message thread the node cannot serve: it stops
+    // in order instead of running on without peers.
+    if (fFailed && fEssential) StartShutdown();
+    if (!fFailed && slot != THREAD_MAX) OutputDebugStringF("%s exited\n", pszName);
+    nNetThreadsAlive--;
+}
+
+namespace {
+
+// The listed peers with a reference taken on each, dropped again at the end of
+// the pass.
+class CNodeSnapshot
+{
+public:
+    CNodeSnapshot()
+    {
+        HOLD_LOCK(cs_vNodes);
+        vNodesCopy = vNodes;
+        for (CNode* pnode : vNodesCopy) pnode->TakeRef();
+    }
+    ~CNodeSnapshot()
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodesCopy) pnode->DropRef();
+    }
+    CNodeSnapshot(const CNodeSnapshot&) = delete;
+    CNodeSnapshot& operator=(const CNodeSnapshot&) = delete;
+
+    std::vector<CNode*> vNodesCopy;
+};
+
+bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
+
+// Drops the peers marked for disconnection and those nobody holds that have
+// nothing queued, then deletes dropped peers once all their locks are free.
+void DropAndDeletePeers()
+{
+    HOLD_LOCK(cs_vNodes);
+    const std::vector<CNode*> vNodesCopy = vNodes;
+    for (CNode* pnode : vNodesCopy) {
+        bool fDrop = pnode->fDisconnectRequested;
+        if (!fDrop && pnode->GetRefCount() <= 0) {
+            TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+            TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+            fDrop = lockRecv && lockSend && pnode->ssRecvQueue.empty() && pnode->ssSendQueue.empty();
+        }
+        if (!fDrop) continue;
+        vNodes.erase(std::remove(vNodes.begin(), vNodes.end(), pnode), vNodes.end());
+        pnode->outboundSlot.Release();
+        pnode->CloseSocketDisconnect();
+        if (pnode->fOpenedOutbound || pnode->fInboundConn) pnode->DropRef();
+        lstDisconnectedPeers.push_back(pnode);
+    }
+
+    const std::list<CNode*> lstCopy = lstDisconnectedPeers;
+    for (CNode* pnode : lstCopy) {
+        if (pnode->GetRefCount() > 0) continue;
+        bool fFree = false;
+        {
+            TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+            TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+            TRY_HOLD_LOCK(pnode->cs_replyTrackers, lockReply);
+            TRY_HOLD_LOCK(pnode->cs_invQueue, lockInv);
+            fFree = lockSend && lockRecv && lockReply && lockInv;
+        }
+        if (!fFree) continue;
+        lstDisconnectedPeers.remove(pnode);
+        delete pnode;
+    }
+}
+
+void AcceptConnection(SOCKET hListenSocket)
+{
+    struct sockaddr_storage sockaddr;
+    socklen_t len = sizeof(sockaddr);
+    const int nSocket = accept(hListenSocket, reinterpret_cast<struct sockaddr*>(&sockaddr), &len);
+    const int nErr = errno;
+    SOCKET hSocket = nSocket < 0 ? INVALID_SOCKET : static_cast<SOCKET>(nSocket);
+    CAddress addr;
+    if (hSocket != INVALID_SOCKET && !addr.SetSockAddr(reinterpret_cast<const struct sockaddr*>(&sockaddr)))
+        OutputDebugStringF("Warning: Unknown socket family\n");
+
+    int nInbound = 0;
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (const CNode* pnode : vNodes)
+            if (pnode->fInboundConn) nInbound++;
+    }
+
+    if (hSocket == INVALID_SOCKET) {
+        if (nErr != EAGAIN && nErr != EWOULDBLOCK) OutputDebugStringF("socket error accept failed: %d\n", nErr);
+        return;
+    }
+    if (nInbound >= GetArg("-maxconnections", static_cast<int64_t>(125)) - OUTBOUND_SLOT_COUNT) {
+        CloseSocket(hSocket);
+        return;
+    }
+    if (CNode::IsBanned(addr)) {
+        OutputDebugStringF("connection from %s dropped (banned)\n", addr.ToString().c_str());
+        CloseSocket(hSocket);
+        return;
+    }
+    OutputDebugStringF("accepted connection %s\n", addr.ToString().c_str());
+    CNode* pnode = new CNode(hSocket, addr, "", true);
+    pnode->TakeRef();
+    HOLD_LOCK(cs_vNodes);
+    vNodes.push_back(pnode);
+}
+
+// Reads what the socket has into the receive queue, or disconnects the peer
+// whose unread bytes passed the limit, whose connection closed or failed.
+void ReceiveFromPeer(CNode* pnode)
+{
+    TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+    if (!lockRecv) return;
+    const size_t nPending = pnode->ssRecvQueue.size();
+    if (nPending > ReceiveFloodSize()) {
+        if (!pnode->fDisconnectRequested)
+            OutputDebugStringF("socket recv flood control disconnect (%zu bytes)\n", nPending);
+        pnode->CloseSocketDisconnect();
+        return;
+    }
+    char pchBuf[0x10000];
+    const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+    if (nBytes > 0) {
+        pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
+        pnode->nLastRecvTime = GetTime();
+    } else if (nBytes == 0) {
+        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
+        pnode->CloseSocketDisconnect();
+    } else {
+        const int nErr = errno;
+        if (IgnoredSocketError(nErr)) return;
+        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket recv error %d\n", nErr);
+        pnode->CloseSocketDisconnect();
+    }
+}
+
+// Writes what the socket takes of the send queue.
+void SendToPeer(CNode* pnode)
+{
+    TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+    if (!lockSend || pnode->ssSendQueue.empty()) return;
+    CDataStream& ss = pnode->ssSendQueue;
+    const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (nBytes > 0) {
+        if (static_cast<size_t>(nBytes) == ss.size()) {
+            ss.erase(ss.begin(), ss.end());
+            pnode->nSendQueueDrained = 0;
+        } else {
+            ss.erase(ss.begin(), ss.begin() + nBytes);
+            // A queue that never runs empty would keep every byte ever written;
+            // compacting once the written part outweighs the rest costs each
+            // byte at most one more move.
+            pnode->nSendQueueDrained += static_cast<size_t>(nBytes);
+            if (pnode->nSendQueueDrained > ss.size()) {
+                ss.dropConsumed();
+                pnode->nSendQueueDrained = 0;
+            }
+        }
+        pnode->nLastSendTime = GetTime();
+    } else if (nBytes < 0) {
+        const int nErr = errno;
+        if (IgnoredSocketError(nErr)) return;
+        OutputDebugStringF("socket send error %d\n", nErr);
+        pnode->CloseSocketDisconnect();
+    }
+}
+
+// Marks peers that sent nothing in their first minute, that could not be sent
+// to for 90 minutes, or that have been silent for 90 minutes.
+void ApplyIdleRules(CNode* pnode)
+{
+    const int64_t nNow = GetTime();
+    {
+        TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+        if (lockSend && pnode->ssSendQueue.empty()) pnode->nSendQueueEmptyTime = nNow;
+    }
+    if (pnode->fDisconnectRequested || nNow - pnode->nConnectTime <= 60) return;
+    if (pnode->nLastRecvTime == 0 || pnode->nLastSendTime == 0) {
+        OutputDebugStringF("socket no message in first 60 seconds, %d %d\n", pnode->nLastRecvTime != 0,
+                           pnode->nLastSendTime != 0);
+        pnode->fDisconnectRequested = true;
+    } else if (nNow - pnode->nLastSendTime > 90 * 60 && nNow - pnode->nSendQueueEmptyTime > 90 * 60) {
+        OutputDebugStringF("socket not sending\n");
+        pnode->fDisconnectRequested = true;
+    } else if (nNow - pnode->nLastRecvTime > 90 * 60) {
+        OutputDebugStringF("socket inactivity timeout\n");
+        pnode->fDisconnectRequested = true;
+    }
+}
+
+void ThreadSocketHandler2()
+{
+    OutputDebugStringF("ThreadSocketHandler started\n");
+    size_t nPrevNodeCount = 0;
+    while (true) {
+        DropAndDeletePeers();
+        size_t nNodeCount;
+        {
+            HOLD_LOCK(cs_vNodes);
+            nNodeCount = vNodes.size();
+        }
+        if (nNodeCount != nPrevNodeCount) {
+            nPrevNodeCount = nNodeCount;
+            uiInterface.NotifyNumConnectionsChanged(static_cast<int>(nNodeCount));
+        }
+
+        // poll() has no descriptor limit, unlike the fd_set of select().
+        std::vector<struct pollfd> vPoll;
+        for (SOCKET hListenSocket : vhListenSocket)
+            if (hListenSocket != INVALID_SOCKET) vPoll.push_back(pollfd{static_cast<int>(hListenSocket), POLLIN, 0});
+        {
+            HOLD_LOCK(cs_vNodes);
+            for (CNode* pnode : vNodes) {
+                if (pnode->hPeerSocket == INVALID_SOCKET) continue;
+                short nEvents = POLLIN;
+                TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+                if (lockSend && !pnode->ssSendQueue.empty()) nEvents |= POLLOUT;
+                vPoll.push_back(pollfd{static_cast<int>(pnode->hPeerSocket), nEvents, 0});
+            }
+        }
+
+        int nReady;
+        {
+            CIdleSlot idle;
+            nReady = poll(vPoll.data(), vPoll.size(), 50);
+        }
+        if (fShutdown) return;
+        if (nReady < 0) {
+            // Every socket counts as readable; the reads sort out which ones are.
+            if (!vPoll.empty()) OutputDebugStringF("socket select error %d\n", errno);
+            for (struct pollfd& pfd : vPoll) pfd.revents = POLLIN;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::map<SOCKET, short> mapEvents;
+        for (const struct pollfd& pfd : vPoll) mapEvents[static_cast<SOCKET>(pfd.fd)] = pfd.revents;
+
+        for (SOCKET hListenSocket : vhListenSocket)
+            if (hListenSocket != INVALID_SOCKET && (mapEvents[hListenSocket] & POLLIN)) AcceptConnection(hListenSocket);
+
+        CNodeSnapshot snapshot;
+        for (CNode* pnode : snapshot.vNodesCopy) {
+            if (fShutdown) return;
+            if (pnode->hPeerSocket == INVALID_SOCKET) continue;
+            std::map<SOCKET, short>::const_iterator it = mapEvents.find(pnode->hPeerSocket);
+            const short nEvents = it == mapEvents.end() ? 0 : it->second;
+            if ((nEvents & (POLLIN | POLLERR | POLLHUP)) && !pnode->fDisconnectRequested) ReceiveFromPeer(pnode);
+            if (pnode->hPeerSocket == INVALID_SOCKET) continue;
+            if (nEvents & POLLOUT) SendToPeer(pnode);
+            ApplyIdleRules(pnode);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void ThreadMessageHandler2()
+{
+    OutputDebugStringF("ThreadMessageHandler started\n");
+    setpriority(PRIO_PROCESS, 0, 2);
+    while (!fShutdown) {
+        {
+            CNodeSnapshot snapshot;
+            const std::vector<CNode*>& vNodesCopy = snapshot.vNodesCopy;
+            CNode* pnodeTrickle = vNodesCopy.empty() ? nullptr : vNodesCopy[GetRand(vNodesCopy.size())];
+            for (CNode* pnode : vNodesCopy) {
+                {
+                    TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+                    if (lockRecv) ProcessMessages(pnode);
+                }
+                if (fShutdown) return;
+                SendMessages(pnode, pnode == pnodeTrickle);
+                if (fShutdown) return;
+            }
+        }
+        CIdleSlot idle;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (fRequestShutdown) StartShutdown();
+    }
+}
+
+// Records the addresses of the up network interfaces other than loopback.
+void DiscoverInterfaces()
+{
+    struct ifaddrs* pifaddrs = nullptr;
+    if (getifaddrs(&pifaddrs) != 0) return;
+    for (struct ifaddrs* ifa = pifaddrs; ifa != nullptr; ifa = ifa->ifa_next) {
+        if (ifa->ifa_addr == nullptr || !(ifa->ifa_flags & IFF_UP)) continue;
+        if (strcmp(ifa->ifa_name, "lo") == 0 || strcmp(ifa->ifa_name, "lo0") == 0) continue;
+        if (ifa->ifa_addr->sa_family == AF_INET) {
+            const CNetAddr addr(reinterpret_cast<const struct sockaddr_in*>(ifa->ifa_addr)->sin_addr);
+            if (AddLocal(addr, LOCAL_SRC_INTERFACE))
+                OutputDebugStringF("IPv4 %s: %s\n", ifa->ifa_name, addr.ToString().c_str());
+        } else if (ifa->ifa_addr->sa_family == AF_INET6) {
+            const CNetAddr addr(reinterpret_cast<const struct sockaddr_in6*>(ifa->ifa_addr)->sin6_addr);
+            if (AddLocal(addr, LOCAL_SRC_INTERFACE))
+                OutputDebugStringF("IPv6 %s: %s\n", ifa->ifa_name, addr.ToString().c_str());
+        }
+    }
+    freeifaddrs(pifaddrs);
+}
+
+void ThreadDumpAddress2()
+{
+    while (!fShutdown) {
+        DumpAddresses();
+        CIdleSlot idle;
+        InterruptibleSleep(600 * 1000);
+    }
+}
+
+} // namespace
+
+void ThreadSocketHandler(void*)
+{
+    RenameThread("quorvane-net");
+    RunNetThread(THREAD_SOCKETHANDLER, ThreadSocketHandler2, "ThreadSocketHandler", true);
+}
+
+void ThreadMessageHandler(void*)
+{
+    RenameThread("quorvane-msghand");
+    RunNetThread(THREAD_MESSAGEHANDLER, ThreadMessageHandler2, "ThreadMessageHandler", true);
+}
+
+void ThreadDumpAddress(void*)
+{
+    RenameThread("quorvane-adrdump");
+    RunNetThread(THREAD_DUMPADDRESS, ThreadDumpAddress2, "ThreadDumpAddress", false);
+}
+
+void DumpAddresses()
+{
+    const auto tStart = std::chrono::steady_clock::now();
+    CAddrDB().Write(addrman);
+    const long long nMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+    OutputDebugStringF("Flushed %d addresses to peers.dat  %lldms\n", addrman.EntryCount(), nMillis);
+}
+
+bool BindListenPort(const CService& addrBind, std::string& strError)
+{
+    strError = "";
+    struct sockaddr_storage sockaddr;
+    socklen_t len = sizeof(sockaddr);
+    if (!addrBind.GetSockAddr(reinterpret_cast<struct sockaddr*>(&sockaddr), &len)) {
+        strError = strprintf("Error: bind address family for %s not supported", addrBind.ToString().c_str());
+        OutputDebugStringF("%s\n", strError.c_str());
+        return false;
+    }
+    const int nSocket = socket(reinterpret_cast<struct sockaddr*>(&sockaddr)->sa_family, SOCK_STREAM, IPPROTO_TCP);
+    if (nSocket < 0) {
+        strError = strprintf("Error: Couldn't open socket for incoming connections (socket returned error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        return false;
+    }
+    SOCKET hListenSocket = static_cast<SOCKET>(nSocket);
+    int nOne = 1;
+    setsockopt(nSocket, SOL_SOCKET, SO_REUSEADDR, &nOne, sizeof(nOne));
+    if (fcntl(nSocket, F_SETFL, O_NONBLOCK) == -1) {
+        strError = strprintf("Error: Couldn't set properties on socket for incoming connections (error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+    if (addrBind.IsIPv6()) setsockopt(nSocket, IPPROTO_IPV6, IPV6_V6ONLY, &nOne, sizeof(nOne));
+
+    if (bind(nSocket, reinterpret_cast<struct sockaddr*>(&sockaddr), len) == -1) {
+        const int nErr = errno;
+        if (nErr == EADDRINUSE)
+            strError = strprintf(_("Unable to bind to %s on this computer. Quorvane is probably already running.").c_str(),
+                                 addrBind.ToString().c_str());
+        else
+            strError = strprintf(_("Unable to bind to %s on this computer (bind returned error %d, %s)").c_str(),
+                                 addrBind.ToString().c_str(), nErr, strerror(nErr));
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+    OutputDebugStringF("Bound to %s\n", addrBind.ToString().c_str());
+
+    if (listen(nSocket, 128) == -1) {
+        strError = strprintf("Error: Listening for incoming connections failed (listen returned error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+    vhListenSocket.push_back(hListenSocket);
+    if (addrBind.IsRoutable() && fDiscover) AddLocal(addrBind, LOCAL_SRC_BOUND);
+    return true;
+}
+
+void StartNode(void*)
+{
+    RenameThread("quorvane-start");
+    if (semOutbound == nullptr) {
+        const int64_t nSlots = std::min<int64_t>(OUTBOUND_SLOT_COUNT, GetArg("-maxconnections", static_cast<int64_t>(125)));
+        semOutbound = new CSemaphore(static_cast<int>(std::max<int64_t>(nSlots, 0)));
+    }
+
+    if (fDiscover) {
+        DiscoverInterfaces();
+        if (!IsLimited(NET_IPV4)) NewNetThread(ThreadGetMyExternalIP);
+    }
+
+    if (GetBoolArg("-dnsseed", true)) {
+        if (!NewNetThread(ThreadDNSAddressSeed)) OutputDebugStringF("Error: NewThread(ThreadDNSAddressSeed) failed\n");
+    } else {
+        OutputDebugStringF("DNS seeding disabled\n");
+    }
+
+    MapPort();
+
+    if (!NewNetThread(ThreadSocketHandler)) OutputDebugStringF("Error: NewThread(ThreadSocketHandler) failed\n");
+    if (!NewNetThread(ThreadOpenAddedConnections))
+        OutputDebugStringF("Error: NewThread(ThreadOpenAddedConnections) failed\n");
+    if (!NewNetThread(ThreadOpenConnections)) OutputDebugStringF("Error: NewThread(ThreadOpenConnections) failed\n");
+    if (!NewNetThread(ThreadMessageHandler)) OutputDebugStringF("Error: NewThread(ThreadMessageHandler) failed\n");
+    if (!NewNetThread(ThreadDumpAddress)) OutputDebugStringF("Error; NewThread(ThreadDumpAddress) failed\n");
+}
+
+bool StopNode()
+{
+    OutputDebugStringF("StopNode()\n");
+    fShutdown = true;
+    nTransactionsUpdated++;
+    const auto tStart = std::chrono::steady_clock::now();
+    if (semOutbound)
+        for (int i = 0; i < OUTBOUND_SLOT_COUNT; i++) semOutbound->post();
+
+    auto ThreadsRunning = [] {
+        int nSum = 0;
+        for (const std::atomic<int>& n : vnThreadsRunning) nSum += n;
+        return nSum != 0 || nNetThreadsAlive > 0;
+    };
+    while (ThreadsRunning() && std::chrono::steady_clock::now() - tStart < std::chrono::seconds(20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    static const std::pair<NetThreadSlot, const char*> vStillRunning[] = {
+        {THREAD_SOCKETHANDLER, "ThreadSocketHandler"},   {THREAD_OPENCONNECTIONS, "ThreadOpenConnections"},
+        {THREAD_MESSAGEHANDLER, "ThreadMessageHandler"}, {THREAD_RPCLISTENER, "ThreadRPCListener"},
+        {THREAD_RPCHANDLER, "ThreadsRPCServer"},         {THREAD_UPNP, "ThreadMapPort"},
+        {THREAD_DNSSEED, "ThreadDNSAddressSeed"},        {THREAD_ADDEDCONNECTIONS, "ThreadOpenAddedConnections"},
+        {THREAD_DUMPADDRESS, "ThreadDumpAddresses"},     {THREAD_MINTER, "ThreadStakeMiner"},
+    };
+    for (const auto& item : vStillRunning)
+        if (vnThreadsRunning[item.first] > 0) OutputDebugStringF("%s still running\n", item.second);
+
+    // Neither of these reads a socket: each ends once its current step is done,
+    // and the wallet must not go while one still uses it.
+    while (vnThreadsRunning[THREAD_MESSAGEHANDLER] > 0 || vnThreadsRunning[THREAD_RPCHANDLER] > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    // The wake-up units go again once nobody waits, so the slots are as StartNode
+    // made them.
+    if (semOutbound && nNetThreadsAlive == 0)
+        for (int i = 0; i < OUTBOUND_SLOT_COUNT; i++) semOutbound->try_wait();
+
+    DumpAddresses();
+    return true;
+}
+
+void FreeNodes()
+{
+    const bool fThreadsGone = nNetThreadsAlive == 0;
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes)
+            if (pnode->hPeerSocket != INVALID_SOCKET) CloseSocket(pnode->hPeerSocket);
+        if (fThreadsGone) {
+            for (CNode* pnode : vNodes) delete pnode;
+            for (CNode* pnode : lstDisconnectedPeers) delete pnode;
+            vNodes.clear();
+            lstDisconnectedPeers.clear();
+        }
+    }
+    for (SOCKET& hListenSocket : vhListenSocket)
+        if (hListenSocket != INVALID_SOCKET && !CloseSocket(hListenSocket))
+            OutputDebugStringF("closesocket(hListenSocket) failed with error %d\n", errno);
+    vhListenSocket.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Outbound connections
+
+void AddOneShot(const std::string& strDest)
+{
+    HOLD_LOCK(cs_vOneShots);
+    vOneShots.push_back(strDest);
+}
+
+namespace {
+
+void ProcessOneShot()
+{
+    std::string strDest;
+    {
+        HOLD_LOCK(cs_vOneShots);
+        if (vOneShots.empty()) return;
+        strDest = vOneShots.front();
+        vOneShots.pop_front();
+    }
+    CSemaphoreGrant grant(*semOutbound, true);
+    if (!grant) return;
+    if (!OpenNetworkConnection(CAddress(), &grant, strDest.c_str(), true)) AddOneShot(strDest);
+}
+
+void ThreadOpenConnections2()
+{
+    OutputDebugStringF("ThreadOpenConnections started\n");
+
+    if (mapArgs.count("-connect") && !mapMultiArgs["-connect"].empty()) {
+        const std::vector<std::string> vConnect = mapMultiArgs["-connect"];
+        for (int64_t nLoop = 0;; nLoop++) {
+            ProcessOneShot();
+            for (const std::string& strAddr : vConnect) {
+                OpenNetworkConnection(CAddress(), nullptr, strAddr.c_str());
+                CIdleSlot idle;
+                for (int i = 0; i < 10 && i < nLoop; i++)
+                    if (!InterruptibleSleep(500)) return;
+            }
+            CIdleSlot idle;
+            if (!InterruptibleSleep(500)) return;
+        }
+    }
+
+    while (true) {
+        ProcessOneShot();
+        {
+            CIdleSlot idle;
+            if (!InterruptibleSleep(500)) return;
+        }
+
+        CSemaphoreGrant grant(*semOutbound, true);
+        if (!grant) {
+            CIdleSlot idle;
+            grant.Acquire();
+        }
+        if (fShutdown) return;
+
+        std::set<std::vector<unsigned char>> setConnected;
+        int nOutbound = 0;
+        {
+            HOLD_LOCK(cs_vNodes);
+            for (const CNode* pnode : vNodes) {
+                if (pnode->fInboundConn) continue;
+                setConnected.insert(pnode->addrPeer.GetGroup());
+                nOutbound++;
+            }
+        }
+
+        const int64_t nANow = GetAdjustedTime();
+        CAddress addrConnect;
+        for (int nTries = 0;;) {
+            const CAddress addr = addrman.Select(10 + std::min(nOutbound, 8) * 10);
+            // An address the book offers from a connected group or one of our own
+            // means the book has nothing better now.
+            if (!addr.IsValid() || setConnected.count(addr.GetGroup()) || IsLocal(addr)) break;
+            if (nTries >= 100) break;
+            nTries++;
+            if (IsLimited(addr)) continue;
+            if (nTries <= 29 && nANow - addr.nLastTryTime < 600) continue;
+            if (nTries <= 49 && addr.GetPort() != GetDefaultPort()) continue;
+            addrConnect = addr;
+            break;
+        }
+        if (addrConnect.IsValid()) OpenNetworkConnection(addrConnect, &grant);
+    }
+}
+
+// Waits for an outbound slot (idle meanwhile) and connects to one -addnode
+// destination with it; the slot goes back unless the new peer took it.
+bool ConnectAddedNode(const CAddress& addr, const char* pszDest)
+{
+    CSemaphoreGrant grant(*semOutbound, true);
+    if (!grant) {
+        CIdleSlot idle;
+        grant.Acquire();
+    }
+    if (fShutdown) return false;
+    OpenNetworkConnection(addr, &grant, pszDest);
+    return InterruptibleSleep(500);
+}
+
+void ThreadOpenAddedConnections2()
+{
+    OutputDebugStringF("ThreadOpenAddedConnections started\n");
+    if (mapArgs.count("-addnode") == 0) return;
+    const std::vector<std::string> vAddNode = mapMultiArgs["-addnode"];
+
+    if (HaveNameProxy()) {
+        while (!fShutdown) {
+            for (const std::string& strAddNode : vAddNode)
+                if (!ConnectAddedNode(CAddress(), strAddNode.c_str())) return;
+            CIdleSlot idle;
+            if (!InterruptibleSleep(120 * 1000)) return;
+        }
+        return;
+    }
+
+    CAddedNodes addedNodes(vAddNode);
+    while (true) {
+        addedNodes.Resolve();
+        for (const std::vector<CService>& vAddr : addedNodes.Unconnected())
+            if (!ConnectAddedNode(CAddress(vAddr[0], SERVICE_FULL_NODE), nullptr)) return;
+        if (fShutdown) return;
+        CIdleSlot idle;
+        if (!InterruptibleSleep(120 * 1000)) return;
+    }
+}
+
+} // namespace
+
+CAddedNodes::CAddedNodes(const std::vector<std::string>& vNames)
+{
+    for (const std::string& strName : vNames) vEntries.push_back(std::make_pair(strName, std::vector<CService>()));
+}
+
+void CAddedNodes::Resolve()
+{
+    for (std::pair<std::string, std::vector<CService>>& entry : vEntries)
+        if (entry.second.empty()) Lookup(entry.first.c_str(), entry.second, GetDefaultPort(), fNameLookup, 0);
+}
+
+std::vector<std::vector<CService>> CAddedNodes::Unconnected() const
+{
+    std::vector<std::vector<CService>> vUnconnected;
+    HOLD_LOCK(cs_vNodes);
+    for (const std::pair<std::string, std::vector<CService>>& entry : vEntries) {
+        if (entry.second.empty()) continue;
+        const bool fConnected = std::any_of(vNodes.begin(), vNodes.end(), [&entry](const CNode* pnode) {
+            return std::find(entry.second.begin(), entry.second.end(), static_cast<const CService&>(pnode->addrPeer)) !=
+                   entry.second.end();
+        });
+        if (!fConnected) vUnconnected.push_back(entry.second);
+    }
+    return vUnconnected;
+}
+
+bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound, const char* pszDest, bool fOneShot)
+{
+    if (fShutdown) return false;
+    if (pszDest == nullptr) {
+        if (IsLocal(addrConnect) || FindNode(static_cast<const CNetAddr&>(addrConnect)) || CNode::IsBanned(addrConnect) ||
+            FindNode(addrConnect.ToStringIPPort()))
+            return false;
+    } else if (FindNode(std::string(pszDest))) {
+        return false;
+    }
+
+    CNode* pnode;
+    {
+        CIdleSlot idle;
+        pnode = ConnectNode(addrConnect, pszDest);
+    }
+    if (pnode == nullptr) return false;
+    if (fShutdown) {
+        HOLD_LOCK(cs_vNodes);
+        pnode->DropRef();
+        return false;
+    }
+    if (grantOutbound) grantOutbound->MoveTo(pnode->outboundSlot);
+    pnode->fOpenedOutbound = true;
+    if (fOneShot) pnode->fOneShotConn = true;
+    return true;
+}
+
+void ThreadOpenConnections(void*)
+{
+    RenameThread("quorvane-opencon");
+    RunNetThread(THREAD_OPENCONNECTIONS, ThreadOpenConnections2, "ThreadOpenConnections", false);
+}
+
+void ThreadOpenAddedConnections(void*)
+{
+    RenameThread("quorvane-opencon");
+    RunNetThread(THREAD_ADDEDCONNECTIONS, ThreadOpenAddedConnections2, "ThreadOpenAddedConnections", false);
+}
+
+namespace {
+
+// Closes what is left at process exit.
+class CNetCleanup
+{
+public:
+    ~CNetCleanup() { FreeNodes(); }
+} instance_of_cnetcleanup;
+
+} // namespace

@@ -3,18 +3,38 @@
 #ifndef QUORVANE_NET_H
 #define QUORVANE_NET_H
 
-// Connected peers as the chain core sees them: inventory to announce, items to
-// request, the outgoing message queue, the misbehaviour score and the last
-// synchronized checkpoint exchanged. The socket threads that drain these queues
-// build on this record.
+// The peer-to-peer node below its message handlers (main_net.cpp): the record
+// of one peer connection with its byte queues, relay bookkeeping, reference
+// count and ban score; the peer list and the ban list; relay of transactions
+// and inventory; the node's own addresses and the reachable networks; the
+// network threads with their start and stop, the listening sockets and the
+// outbound connections (net.cpp); and peer discovery: the external-address
+// lookup, DNS seeds and UPnP (net_discovery.cpp).
+//
+// Globals and what guards them (the lock order is in sync.h):
+//   vNodes                                   cs_vNodes
+//   CNode::setBanned                         CNode::cs_setBanned (a leaf)
+//   mapAlreadyAskedFor                       cs_main
+//   mapRelay, vRelayExpiration               cs_mapRelay
+//   mapLocalHost, vfReachable, vfLimited     cs_mapLocalHost (a leaf)
+//   vOneShots                                cs_vOneShots (a leaf)
+//   vnThreadsRunning, fDiscover, fUseUPnP, nLocalHostNonce: atomic
+//   vhListenSocket, semOutbound: written by start-up and StartNode before any
+//   network thread runs, read afterwards.
 
+#include "mruset.h"
+#include "netbase.h"
 #include "protocol.h"
 #include "serialize.h"
 #include "sync.h"
 #include "uint256.h"
+#include "util.h"
 #include "version.h"
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -22,97 +42,461 @@
 #include <vector>
 
 class CBlockIndex;
-class CSyncCheckpoint;
+class CNode;
+class CTransaction;
 
-/** The score at which a peer is banned and disconnected, from "-banscore". */
+/** The default peer port of the running network: 5757, 15757 on the test network. */
+unsigned short GetDefaultPort();
+/** The listening port: -port, else GetDefaultPort(). */
+unsigned short GetListenPort();
+
+/** The score at which a peer is banned and disconnected, from -banscore (default 100). */
 int GetBanScore();
+/** The send-buffer threshold in bytes: 1000 x -maxsendbuffer (default 1000) as an
+ *  unsigned 32-bit number. Reading a peer's messages stops while its send queue
+ *  holds this many bytes. */
+unsigned int SendBufferSize();
+/** The receive limit in bytes: 1000 x -maxreceivebuffer (default 5000), unsigned
+ *  32-bit. A peer with more unread bytes is disconnected. */
+unsigned int ReceiveFloodSize();
 
-/** One queued outgoing message: its command and its serialized payload. */
-struct CQueuedMessage
+/** Longest getdata schedule of one peer: items a peer announces beyond it are not
+ *  scheduled (another peer or a later announcement brings them). */
+static const size_t MAX_ASK_SCHEDULE = 50000;
+/** Most items whose request time mapAlreadyAskedFor remembers; beyond it the
+ *  entries with the oldest times, which constrain no new request, go first. */
+static const size_t MAX_ALREADY_ASKED = 100000;
+/** Most addresses a peer's known-address set holds between its daily clears. */
+static const size_t MAX_ADDR_KNOWN = 5000;
+
+/** A callback waiting for a "reply" message: fn(param, payload after the hash). */
+struct CRequestTracker
 {
-    std::string strCommand;
-    std::vector<unsigned char> vchPayload;
+    void (*fn)(void*, CDataStream&);
+    void* param;
+
+    CRequestTracker() : fn(nullptr), param(nullptr) {}
+    bool IsNull() const { return fn == nullptr; }
 };
 
-/** A connected peer as the chain core uses it. Not copied; the socket layer
- *  owns each record for as long as it is listed in vNodes. */
+/** A snapshot of a peer for "getpeerinfo" and the user interface. */
+struct CNodeStats
+{
+    uint64_t nPeerServices;
+    int64_t nLastSendTime;
+    int64_t nLastRecvTime;
+    int64_t nConnectTime;
+    std::string strPeerName;
+    int32_t nPeerVersion;
+    std::string strPeerUserAgent;
+    bool fInboundConn;
+    int32_t nPeerStartHeight;
+    int32_t nMisbehaviourScore;
+};
+
+/** When each item was last requested from any peer, in microseconds, for at most
+ *  MAX_ALREADY_ASKED items; when full, the entry with the oldest time goes.
+ *  No lock of its own: mapAlreadyAskedFor lives under cs_main. */
+class CAlreadyAskedFor
+{
+public:
+    /** The stored time, 0 when the item has none. */
+    int64_t Get(const CInv& inv) const;
+    void Set(const CInv& inv, int64_t nTime);
+    void Erase(const CInv& inv);
+    size_t size() const { return mapTime.size(); }
+    bool count(const CInv& inv) const { return mapTime.count(inv) > 0; }
+    void clear();
+
+private:
+    std::map<CInv, int64_t> mapTime;
+    std::multimap<int64_t, CInv> mapByTime;
+};
+
+/** One peer connection, inbound or outbound, from the moment its socket exists
+ *  until the socket thread deletes it. Created with new by ConnectNode or the
+ *  socket thread's accept step; holders count themselves with TakeRef/DropRef
+ *  under cs_vNodes; only the socket thread deletes a record, once no reference
+ *  remains. Not copied.
+ *
+ *  Guards: cs_sendQueue the send queue and the message being built; cs_recvQueue
+ *  the receive queue and the getdata items still to serve; cs_invQueue the
+ *  inventory queue and set; cs_replyTrackers the reply callbacks; cs_main the
+ *  address queue and set, the getdata schedule, the known alerts, the last
+ *  checkpoint and getblocks, and the handshake fields while they are written
+ *  (also under cs_vNodes, so copyStats may read them under cs_vNodes). Flags,
+ *  times and counters are atomic. The socket is touched only by the socket
+ *  thread once the peer is listed. */
 class CNode
 {
 public:
-    std::string strAddrName;       // for log lines
-    int nStartingHeight;           // from the peer's version message; -1 when none
-    uint256 hashPeerCheckpoint;    // last checkpoint sent to or got from the peer; under cs_main
-    int nMisbehavior;              // never decreases; under cs_main
-    bool fDisconnect;              // the socket layer is to drop the peer
-
-    CRecursiveLock cs_inventory{"cs_inventory"}; // guards the inventory members below
-    std::set<CInv> setInventoryKnown;       // items the peer is known to have
-    std::vector<CInv> vInventoryToSend;     // items waiting to be announced
-    std::multimap<int64_t, CInv> mapAskFor; // request time in microseconds -> item
-
-    CRecursiveLock cs_vSend{"cs_vSend"}; // guards vSendQueue
-    std::vector<CQueuedMessage> vSendQueue;
-
-    // The last "getblocks" sent to the peer; under cs_main.
-    CBlockIndex* pindexLastGetBlocksBegin;
-    uint256 hashLastGetBlocksEnd;
-
-    // From the peer's "version" message; 0 and empty before it.
-    int32_t nPeerVersion;
+    std::atomic<uint64_t> nPeerServices;
+    SOCKET hPeerSocket;
+    CDataStream ssSendQueue;
+    CDataStream ssRecvQueue;
+    CRecursiveLock cs_sendQueue{"cs_sendQueue"};
+    CRecursiveLock cs_recvQueue{"cs_recvQueue"};
+    std::atomic<int64_t> nLastSendTime;
+    std::atomic<int64_t> nLastRecvTime;
+    std::atomic<int64_t> nSendQueueEmptyTime;
+    std::atomic<int64_t> nConnectTime;
+    int32_t nHeaderStart;
+    uint32_t nMessageStart;
+    const CAddress addrPeer;
+    const std::string strPeerName;
+    CService addrLocalAtPeer;
+    std::atomic<int32_t> nPeerVersion;
     std::string strPeerUserAgent;
-    std::set<uint256> setAlertHashesKnown; // alerts exchanged with the peer; under cs_main
+    std::atomic<bool> fOneShotConn;
+    std::atomic<bool> fPeerIsClient;
+    const bool fInboundConn;
+    std::atomic<bool> fOpenedOutbound;
+    std::atomic<bool> fHandshakeDone;
+    std::atomic<bool> fDisconnectRequested;
+    CSemaphoreGrant outboundSlot;
+    std::map<uint256, CRequestTracker> mapReplyTrackers;
+    CRecursiveLock cs_replyTrackers{"cs_replyTrackers"};
+    uint256 hashContinueAfter;
+    CBlockIndex* pindexLastGetBlocksFrom;
+    uint256 hashLastGetBlocksStop;
+    std::atomic<int32_t> nPeerStartHeight;
+    std::vector<CAddress> vAddrQueue;
+    mruset<CAddress> setAddrKnownByPeer;
+    std::atomic<bool> fAddrRequested;
+    std::set<uint256> setAlertHashesKnown;
+    uint256 hashCheckpointSeen;
+    mruset<CInv> setInvKnown;
+    std::vector<CInv> vInvQueue;
+    CRecursiveLock cs_invQueue{"cs_invQueue"};
+    std::multimap<int64_t, CInv> mapAskSchedule;
+    /** Items of "getdata" messages not served yet because the send queue was at
+     *  its threshold; served before the peer's next message is read. */
+    std::deque<CInv> vGetDataQueue;
+    std::atomic<int32_t> nMisbehaviourScore;
 
-    explicit CNode(const std::string& strAddrNameIn = "");
+    /** Socket, address, name (empty: the address and port as text), inbound flag.
+     *  An outbound peer with a valid socket queues our "version" at once. */
+    CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn = "", bool fInboundIn = false);
+    /** Closes a socket still open and gives the outbound slot back. */
+    ~CNode();
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
 
-    /** Queues inv for announcement unless the peer already knows it. */
-    void PushInventory(const CInv& inv);
-    /** Schedules a "getdata" for inv no earlier than 2 minutes after the last
-     *  request for it by any peer, and never at a time another request was
-     *  scheduled for. Needs cs_main (for mapAlreadyAskedFor); takes cs_inventory. */
-    void AskFor(const CInv& inv);
-    /** Sends "getblocks" from pindexBegin's locator up to hashEnd, unless the same
-     *  pair was just sent to this peer. Needs cs_main. */
-    void PushGetBlocks(CBlockIndex* pindexBegin, uint256 hashEnd);
-    /** Adds howmuch to the score; once the score reaches GetBanScore() the peer
-     *  is marked for disconnection and true is returned. Logged. Needs cs_main. */
-    bool Misbehaving(int howmuch);
+    /** Reference counting; under cs_vNodes, or on a peer not yet listed. */
+    CNode* TakeRef()
+    {
+        nRefCount++;
+        return this;
+    }
+    void DropRef() { nRefCount--; }
+    int GetRefCount() const
+    {
+        assert(nRefCount >= 0);
+        return nRefCount;
+    }
 
-    /** Queues one message: pszCommand with the network serialization of the
-     *  arguments as its payload. Takes cs_vSend; a serialization exception
-     *  leaves the queue unchanged. */
+    /** Queues inv for an "inv" unless the peer knows it. Takes cs_invQueue. */
+    void PushInventory(const CInv& inv);
+    /** Records that the peer has inv. Takes cs_invQueue. */
+    void AddInventoryKnown(const CInv& inv);
+    /** Schedules a "getdata" for inv: no earlier than 2 minutes after the last
+     *  request for it to any peer, at a time no other request got. Nothing is
+     *  scheduled once the peer's schedule holds MAX_ASK_SCHEDULE items. Needs cs_main. */
+    void AskFor(const CInv& inv);
+    /** Queues a valid address the peer does not know for an "addr". Needs cs_main. */
+    void PushAddress(const CAddress& addr);
+    /** Records that the peer has addr. Needs cs_main. */
+    void AddAddressKnown(const CAddress& addr);
+    /** Sends "getblocks" with the locator of pindexFrom and hashStop, unless the
+     *  same pair was the last one sent. Needs cs_main. */
+    void PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop);
+    /** Sends this node's "version" with a fresh nLocalHostNonce. Takes cs_main. */
+    void PushVersion();
+    /** Adds nPoints to the score (a peer on a local address only gets a warning
+     *  logged); at -banscore the peer's IP is banned for -bantime seconds, the peer
+     *  is marked for disconnection and true is returned. Needs cs_main. */
+    bool Misbehaving(int nPoints);
+    /** Fills stats from the peer. Needs cs_vNodes. */
+    void copyStats(CNodeStats& stats);
+    /** Marks the peer for disconnection and closes its socket, emptying the
+     *  receive queue when its lock is free. Socket thread only (or a peer no
+     *  other thread can reach); others set fDisconnectRequested and let the
+     *  socket thread close. */
+    void CloseSocketDisconnect();
+
+    /** Starts a message: takes cs_sendQueue and keeps it until EndMessage or
+     *  AbortMessage; an unfinished message of this thread is dropped first. */
+    void BeginMessage(const char* pszCommand);
+    /** Fills in size and checksum and releases cs_sendQueue. With
+     *  -dropmessagestest, one message in N (all for 0 or 1) is dropped instead. */
+    void EndMessage();
+    /** Drops the message being built and releases cs_sendQueue. */
+    void AbortMessage();
+
+    /** Sends one message: the command and the arguments serialized in order with
+     *  the send queue's type and version. A serialization failure drops the
+     *  partial message and passes the exception on. */
     template <typename... Args>
     void PushMessage(const char* pszCommand, const Args&... args)
     {
-        CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
-        int dummy[] = {0, ((ss << args), 0)...};
-        (void)dummy;
-        HOLD_LOCK(cs_vSend);
-        vSendQueue.push_back(CQueuedMessage{pszCommand, std::vector<unsigned char>(ss.begin(), ss.end())});
+        BeginMessage(pszCommand);
+        try {
+            ((ssSendQueue << args), ...);
+        } catch (...) {
+            AbortMessage();
+            throw;
+        }
+        EndMessage();
     }
+
+    /** Unread bytes of the send queue. Takes cs_sendQueue. */
+    size_t SendQueueSize();
+    /** Socket thread: bytes of the send queue already written since it was last
+     *  emptied or compacted. Guarded by cs_sendQueue. */
+    size_t nSendQueueDrained;
+
+    /** The ban list: banned IP (port ignored) and the end of the ban in seconds. */
+    static std::map<CNetAddr, int64_t> setBanned;
+    static CRecursiveLock cs_setBanned;
+    static void ClearBanned();
+    /** Whether ip has a ban that ends after GetTime(). */
+    static bool IsBanned(const CNetAddr& ip);
+    /** Bans ip until nBanEnd unless it is banned for longer already. */
+    static void Ban(const CNetAddr& ip, int64_t nBanEnd);
+
+private:
+    int nRefCount;
 };
 
-/** The connected peers; cs_vNodes guards the list (lock order: sync.h). */
+/** The listed peers, in the order listed. */
 extern std::vector<CNode*> vNodes;
 extern CRecursiveLock cs_vNodes;
-/** When each item was last requested from any peer, in microseconds; under
- *  cs_main. */
-extern std::map<CInv, int64_t> mapAlreadyAskedFor;
+/** When each item was last requested from any peer; under cs_main. */
+extern CAlreadyAskedFor mapAlreadyAskedFor;
 
-/** The larger of the median of the peers' starting heights (cPeerBlockCounts)
- *  and the checkpoint estimate. Needs cs_main. */
-int GetNumBlocksOfPeers();
+/** The first listed peer with this IP (any port), this exact name, or this
+ *  address and port; null when none. Takes cs_vNodes for the search; the peer
+ *  carries no reference, so the caller uses it only while it cannot be deleted. */
+CNode* FindNode(const CNetAddr& ip);
+CNode* FindNode(const std::string& strName);
+CNode* FindNode(const CService& addr);
 
-/** Handles a "checkpoint" message from pfrom: processes it and, when it was
- *  new and valid, relays it to every peer. A refused message charges the peer
- *  nothing. Needs cs_main. Throws the stream's exception for a payload that
- *  does not decode, before anything has changed. */
-void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv);
+/** Opens an outbound connection to addrConnect, or to pszDest (resolved, with the
+ *  default port) when given, and lists the new peer with one reference held for
+ *  the caller, who must drop it or hand it to the socket thread (fOpenedOutbound).
+ *  An existing peer at the same address and port is returned (with a reference)
+ *  instead. Null for an own address or a failed connection (logged). Takes
+ *  cs_vNodes; call with no lock held. */
+CNode* ConnectNode(CAddress addrConnect, const char* pszDest = nullptr);
 
-/** After a peer's version handshake: relays the current checkpoint message to
- *  it and, outside the initial download, asks it for a pending checkpoint's
- *  block. Needs cs_main. */
-void RelayCheckpointToNewPeer(CNode* pfrom);
+// ---------------------------------------------------------------------------
+// Relay of transactions and inventory.
+
+/** Serialized transactions announced in the last 15 minutes, for "getdata". */
+extern std::map<CInv, CDataStream> mapRelay;
+extern std::deque<std::pair<int64_t, CInv>> vRelayExpiration;
+extern CRecursiveLock cs_mapRelay;
+
+/** Stores the transaction's serialized form for 900 seconds (keeping one stored
+ *  earlier) after dropping expired ones, then announces it to every peer.
+ *  Callers may hold cs_main or a wallet's lock; takes cs_mapRelay, then cs_vNodes. */
+void RelayTransaction(const CTransaction& tx, const uint256& hashTx);
+void RelayTransaction(const CTransaction& tx, const uint256& hashTx, const CDataStream& ss);
+/** Queues inv for announcement to every listed peer. Takes cs_vNodes. */
+void RelayInventory(const CInv& inv);
+
+// ---------------------------------------------------------------------------
+// Own addresses and reachability.
+
+/** Where an own address was learned; the higher, the more trusted. */
+enum {
+    LOCAL_SRC_NONE,
+    LOCAL_SRC_INTERFACE, // an up network interface
+    LOCAL_SRC_BOUND,     // a routable address a listening socket is bound to
+    LOCAL_SRC_UPNP,      // the UPnP gateway's external address
+    LOCAL_SRC_IRC,       // the IRC server's view
+    LOCAL_SRC_WEB,       // an external-IP web service
+    LOCAL_SRC_MANUAL,    // -externalip
+    LOCAL_SRC_MAX
+};
+
+struct LocalServiceInfo
+{
+    int nLocalScore;
+    int nLocalPort;
+};
+
+extern std::map<CNetAddr, LocalServiceInfo> mapLocalHost;
+extern bool vfReachable[NET_MAX];
+extern bool vfLimited[NET_MAX];
+extern CRecursiveLock cs_mapLocalHost;
+/** Look for own addresses (interfaces, bound sockets, external services);
+ *  start-up sets it from -discover before the network threads run. */
+extern std::atomic<bool> fDiscover;
+/** Service bits announced in "version": SERVICE_FULL_NODE. */
+extern uint64_t nLocalServices;
+
+/** Records a routable own address with a score (see LOCAL_SRC_*); refused when
+ *  discovery is off below LOCAL_SRC_MANUAL or the network is limited. Known
+ *  addresses rise by one when added again at least as high. Advertises the best
+ *  address to the peers afterwards (AdvertizeLocal), so call it with no lock
+ *  held but cs_main. */
+bool AddLocal(const CService& addr, int nScore = LOCAL_SRC_NONE);
+/** The same with the listening port. */
+bool AddLocal(const CNetAddr& addr, int nScore = LOCAL_SRC_NONE);
+/** A peer reported seeing us at addr: its score rises by one. False when the IP
+ *  is not ours. */
+bool SeenLocal(const CService& addr);
+/** Whether addr's IP is one of ours (port ignored). */
+bool IsLocal(const CService& addr);
+/** The own address a peer at paddrPeer (may be null) reaches best; false without
+ *  one or while not listening. */
+bool GetLocal(CService& addr, const CNetAddr* paddrPeer = nullptr);
+/** GetLocal as an address with our services and the current time; 0.0.0.0:0
+ *  without services when there is none. */
+CAddress GetLocalAddress(const CNetAddr* paddrPeer = nullptr);
+/** Queues to each peer whose handshake is done our best address for it when that
+ *  changed. Takes cs_main, then cs_vNodes. */
+void AdvertizeLocal();
+void SetReachable(enum Network net, bool fFlag = true);
+bool IsReachable(const CNetAddr& addr);
+void SetLimited(enum Network net, bool fLimited = true);
+bool IsLimited(enum Network net);
+bool IsLimited(const CNetAddr& addr);
+
+// ---------------------------------------------------------------------------
+// Network threads, start and stop.
+
+/** The running-thread counters: each thread adds 1 to its slot while it runs
+ *  (lowering it while idle); StopNode waits for all of them. */
+enum NetThreadSlot {
+    THREAD_SOCKETHANDLER,
+    THREAD_OPENCONNECTIONS,
+    THREAD_MESSAGEHANDLER,
+    THREAD_RPCLISTENER,
+    THREAD_UPNP,
+    THREAD_DNSSEED,
+    THREAD_ADDEDCONNECTIONS,
+    THREAD_DUMPADDRESS,
+    THREAD_RPCHANDLER,
+    THREAD_MINTER,
+    THREAD_MAX
+};
+extern std::atomic<int> vnThreadsRunning[THREAD_MAX];
+
+/** Outbound-connection slots (at most OUTBOUND_SLOT_COUNT); created by StartNode. */
+static const int OUTBOUND_SLOT_COUNT = 16;
+extern CSemaphore* semOutbound;
+/** The listening sockets opened by BindListenPort. */
+extern std::vector<SOCKET> vhListenSocket;
+/** Our address as a peer last reported it (0.0.0.0:0 with our services at
+ *  start); under cs_main. */
+extern CAddress addrSeenByPeer;
+/** The nonce of our latest "version", to detect a connection to ourselves. */
+extern std::atomic<uint64_t> nLocalHostNonce;
+
+/** Starts pfn(nullptr) on a detached thread that StopNode waits for; every
+ *  thread entry of the network is started this way. False (logged) when the
+ *  thread cannot be created. */
+bool NewNetThread(void (*pfn)(void*));
+/** The common body of a thread entry: counts the thread in slot (THREAD_MAX:
+ *  none) while pfnBody runs; an escaping exception is reported with
+ *  "<pszName>()" and sets the warning text, and for an essential thread (socket,
+ *  message) asks the node to stop; a normal end of a counted thread logs
+ *  "<pszName> exited". Ends the count NewNetThread began. */
+void RunNetThread(NetThreadSlot slot, void (*pfnBody)(), const char* pszName, bool fEssential);
+
+/** Threads started by NewNetThread that have not ended, idle ones included. */
+int NetThreadsAlive();
+
+/** Sleeps nMilliseconds in short steps; false as soon as fShutdown is set. */
+bool InterruptibleSleep(int64_t nMilliseconds);
+
+/** Opens, binds and listens on addrBind (non-blocking, backlog 128) and adds the
+ *  socket to vhListenSocket; a routable address becomes an own address when
+ *  discovery is on. On failure false with the reason in strError (also logged).
+ *  Start-up calls it before StartNode, holding no lock. */
+bool BindListenPort(const CService& addrBind, std::string& strError);
+
+/** Thread entry (start-up runs it with NewThread; the argument is not used):
+ *  records the interface addresses and starts the external-address lookup (with
+ *  fDiscover), DNS seeding (-dnsseed), UPnP (fUseUPnP), the socket thread, the
+ *  added-connection and outbound-connection threads, the message thread and the
+ *  address dump, then returns. The staking thread is started by its own code. */
+void StartNode(void* parg);
+
+/** Stops the network: sets fShutdown, wakes the slot waiters and waits up to 20
+ *  seconds for every network thread (then logs those still running), and for the
+ *  message thread and the RPC handlers until they finish their current step;
+ *  then saves peers.dat. Closes no socket and deletes no peer (FreeNodes does).
+ *  Always true. */
+bool StopNode();
+
+/** After StopNode, or at process exit: closes every peer's socket and the
+ *  listening sockets and deletes the peer records. Does nothing to peers while a
+ *  network thread still runs (their sockets are still closed). */
+void FreeNodes();
+
+void ThreadSocketHandler(void* parg);
+void ThreadMessageHandler(void* parg);
+void ThreadOpenConnections(void* parg);
+void ThreadOpenAddedConnections(void* parg);
+/** Saves peers.dat every 10 minutes, the first time at once. */
+void ThreadDumpAddress(void* parg);
+/** Saves the address manager to peers.dat and logs the count and time. */
+void DumpAddresses();
+
+// ---------------------------------------------------------------------------
+// Outbound connections.
+
+/** Queues a destination to connect to once: ask for addresses, then disconnect. */
+void AddOneShot(const std::string& strDest);
+/** The -addnode destinations and the addresses each resolved to. A name that
+ *  does not resolve yet (no resolver, no network, -dns off) keeps none and is
+ *  looked up again by the next Resolve; one that resolved keeps its addresses. */
+class CAddedNodes
+{
+public:
+    explicit CAddedNodes(const std::vector<std::string>& vNames);
+    /** Looks up the names without addresses (default port, fNameLookup). */
+    void Resolve();
+    /** The address lists of the resolved names none of whose addresses is the
+     *  address and port of a listed peer, in the order given. Takes cs_vNodes. */
+    std::vector<std::vector<CService>> Unconnected() const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<CService>>> vEntries;
+};
+
+/** Makes one outbound connection to addrConnect, or to pszDest when given;
+ *  refuses own, banned and already connected addresses and names. A given slot
+ *  moves to the new peer. True when a new peer was listed. Call with no lock held. */
+bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound = nullptr,
+                           const char* pszDest = nullptr, bool fOneShot = false);
+
+// ---------------------------------------------------------------------------
+// Peer discovery (net_discovery.cpp).
+
+/** Map the listening port by UPnP; start-up sets it from -upnp, the options
+ *  dialog changes it while the node runs. */
+extern std::atomic<bool> fUseUPnP;
+
+/** Reads one line (ended by CR; LF is skipped; at most 9000 characters) from a
+ *  blocking or non-blocking socket. False at shutdown, on a closed connection or
+ *  error before any text, and when no byte came for nIdleSeconds, so a silent
+ *  server never holds the caller. */
+bool RecvLine(SOCKET hSocket, std::string& strLine, int nIdleSeconds = 30);
+/** Asks the web service at addrServer with strRequest (pszKeyword: the answer
+ *  follows it in the body; null: the body is the answer) and accepts a routable
+ *  numeric address only. */
+bool GetMyExternalIP2(const CService& addrServer, const std::string& strRequest, const char* pszKeyword,
+                      CNetAddr& ipRet);
+/** Services A and B at their fixed addresses, then at their resolved host names. */
+bool GetMyExternalIP(CNetAddr& ipRet);
+void ThreadGetMyExternalIP(void* parg);
+void ThreadDNSAddressSeed(void* parg);
+/** Starts the UPnP thread when fUseUPnP is set and none runs. */
+void MapPort();
+void ThreadMapPort(void* parg);
 
 #endif // QUORVANE_NET_H

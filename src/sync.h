@@ -13,8 +13,8 @@
 // (it may skip any); locks on one line are not held together unless a line
 // says so. This is the one place the order is written down.
 //
-//   1. A peer's receive lock. The socket and message threads take per-peer
-//      locks only with try-locks.
+//   1. A peer's receive lock (cs_recvQueue). The socket and message threads
+//      take per-peer locks only with try-locks.
 //   2. cs_main: the block index, the best chain, the orphans and the index
 //      database. The message thread holds it around each single handler, the
 //      RPC dispatcher around each command that is not lock-free.
@@ -26,19 +26,21 @@
 //      handler holds cs_vNodes and cs_nWalletUnlockTime not together.
 //   6. The memory pool's cs_pool; cs_mapAlerts.
 //   7. A key store's cs_keyStoreMaps.
-//   8. A peer's inventory lock (cs_inventory) or request lock.
-//   9. A peer's send lock (cs_vSend). SendMessages holds it and only tries
-//      cs_main, so it cannot deadlock with a handler that holds cs_main and
-//      sends.
+//   8. A peer's inventory lock (cs_invQueue) or request lock (cs_replyTrackers).
+//   9. A peer's send lock (cs_sendQueue), held from BeginMessage to EndMessage
+//      or AbortMessage; nothing is taken under it. SendMessages holds no lock
+//      of the peer and only tries cs_main, so sending never waits for block
+//      processing.
 //
 // Leaves, taken after all of the above and held briefly: the signature cache's
 // cs_sigcache, the proxy table's cs_proxyInfos, the address manager's
-// csAddrMan, cs_mapLocalHost, the RPC threads' cs_THREAD_RPCHANDLER and
-// cs_rpcListener, cs_txdbOpen (opening the index database), the time samples'
-// cs_timeData, then the warning text's cs_strMiscWarning; last of all
-// csPathCached (the data-directory path), which the log writer may need under
-// any lock. cs_setpwalletRegistered is taken only to register and unregister
-// wallets.
+// csAddrMan, the own addresses' cs_mapLocalHost, the ban list's
+// CNode::cs_setBanned, the one-shot queue's cs_vOneShots, the RPC threads'
+// cs_THREAD_RPCHANDLER and cs_rpcListener, cs_txdbOpen (opening the index
+// database), the time samples' cs_timeData, then the warning text's
+// cs_strMiscWarning; last of all csPathCached (the data-directory path), which
+// the log writer may need under any lock. cs_setpwalletRegistered is taken only
+// to register and unregister wallets.
 //
 // The sanitizer build (QUORVANE_DEBUG_LOCKORDER) records, per thread, the named
 // locks held and, for the whole process, every pair (held, then taken) seen;

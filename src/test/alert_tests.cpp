@@ -15,6 +15,7 @@
 #include "util.h"
 #include "version.h"
 
+#include "test/net_fixture.h"
 #include "test/test_util.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -52,7 +53,8 @@ bool WaitFor(const std::function<bool()>& fDone)
 struct TestPeer {
     std::unique_ptr<CNode> pnode;
 
-    TestPeer(const std::string& strName, int nVersion, const std::string& strAgent) : pnode(new CNode(strName))
+    TestPeer(const std::string& strName, int nVersion, const std::string& strAgent)
+        : pnode(new CNode(INVALID_SOCKET, CAddress(), strName))
     {
         pnode->nPeerVersion = nVersion;
         pnode->strPeerUserAgent = strAgent;
@@ -60,8 +62,7 @@ struct TestPeer {
     std::vector<Bytes> SentAlerts() const
     {
         std::vector<Bytes> vSent;
-        HOLD_LOCK(pnode->cs_vSend);
-        for (const CQueuedMessage& msg : pnode->vSendQueue)
+        for (const CSentMessage& msg : SentMessages(*pnode))
             if (msg.strCommand == "alert") vSent.push_back(msg.vchPayload);
         return vSent;
     }

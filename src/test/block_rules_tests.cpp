@@ -312,7 +312,7 @@ protected:
             HOLD_LOCK(cs_main);
             RowState state;
             CBlock block = row.make(state);
-            CNode peer("peer");
+            CNode peer(INVALID_SOCKET, CAddress(), "peer");
             bool fResult = false;
             const std::string strLog = CaptureLog([&] {
                 fResult = row.via == Via::PROCESS_BLOCK ? ProcessBlock(&peer, &block) : block.AcceptBlock();
@@ -320,7 +320,7 @@ protected:
             state.Undo();
             EXPECT_EQ(fResult, row.fResult);
             EXPECT_EQ(block.nMisbehaviour, row.nScore);
-            EXPECT_EQ(peer.nMisbehavior, row.nPeerScore);
+            EXPECT_EQ(peer.nMisbehaviourScore, row.nPeerScore);
             EXPECT_EQ(RefusalLines(strLog), row.refusal(block)) << strLog;
             if (row.check) row.check(block);
             CheckpointsMode = Checkpoints::CP_STRICT;

@@ -133,7 +133,8 @@ inline const CTransaction& ChainFixtureTx(const std::vector<CBlock>& vBlocks, co
 /** A one-output payment at nTime of txFrom's output nOut, signed with the
  *  fixture key: its value less nFee to scriptPubKey. Throws when it cannot be
  *  signed. */
-inline CTransaction SpendChainFixtureOutput(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime, int64_t nFee,
+inline CTransaction SpendChainFixtureOutput(const CTransaction& txFrom, uint32_t nOut, uint32_t nTime,
+                                            int64_t nFee = 10 * MIN_TX_FEE,
                                             const CScript& scriptPubKey = ChainFixturePayScript())
 {
     CTransaction tx;

@@ -1,9 +1,10 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 //
-// The peer record as the chain core uses it: inventory announcement, the
-// shared request schedule, "getblocks" without repeats, the ban score and the
-// message queue; and which alerts apply to this node.
+// The peer record without threads: inventory announcement, the shared request
+// schedule and its bounds, "getblocks" without repeats, the ban score and the
+// ban list, message framing on the send queue, relay memory, the node's own
+// addresses and reachability; and which alerts apply to this node.
 
 #include "net.h"
 
@@ -11,6 +12,9 @@
 #include "main.h"
 #include "util.h"
 #include "version.h"
+
+#include "test/net_fixture.h"
+#include "test/test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -20,74 +24,95 @@
 
 namespace {
 
-// The shared request times are saved and restored; the clock is set an hour
-// ahead of real time so that no earlier request in the process can be later.
+// The network globals are put back; the clock is set an hour ahead of real
+// time so that no earlier request in the process can be later.
 class PeerTest : public ::testing::Test
 {
 protected:
-    // The tests read and change the chain state, which cs_main guards.
-    CLockHolder lockMain{cs_main, __FILE__, __LINE__};
-    std::map<CInv, int64_t> mapAlreadyAskedForSaved;
     int64_t nNow = 0;
 
     void SetUp() override
     {
-        std::swap(mapAlreadyAskedFor, mapAlreadyAskedForSaved);
+        ResetNetState();
         nNow = GetTime() + 3600;
         SetMockTime(nNow);
     }
     void TearDown() override
     {
         SetMockTime(0);
-        mapArgs.erase("-banscore");
-        std::swap(mapAlreadyAskedFor, mapAlreadyAskedForSaved);
+        for (const char* pszOption : {"-banscore", "-bantime", "-dropmessagestest", "-maxsendbuffer", "-port"})
+            mapArgs.erase(pszOption);
+        fDiscover = true;
+        fNoListen = false;
+        ResetNetState();
     }
 
     static std::vector<std::pair<int64_t, CInv>> Schedule(const CNode& node)
     {
-        return std::vector<std::pair<int64_t, CInv>>(node.mapAskFor.begin(), node.mapAskFor.end());
+        return std::vector<std::pair<int64_t, CInv>>(node.mapAskSchedule.begin(), node.mapAskSchedule.end());
     }
 };
 
+CNode* NewPeer(const std::string& strAddr = "203.0.113.9") { return new CNode(INVALID_SOCKET, CAddress(CService(strAddr, 5757, false))); }
+
 } // namespace
 
-TEST_F(PeerTest, PushInventorySkipsItemsThePeerKnows)
+TEST_F(PeerTest, NewPeerState)
 {
-    CNode node("peer");
+    std::unique_ptr<CNode> pnode(NewPeer());
+    EXPECT_EQ(pnode->strPeerName, "203.0.113.9:5757");
+    EXPECT_EQ(pnode->nPeerStartHeight, -1);
+    EXPECT_EQ(pnode->nPeerVersion, 0);
+    EXPECT_EQ(pnode->hashCheckpointSeen, 0);
+    EXPECT_EQ(pnode->nMisbehaviourScore, 0);
+    EXPECT_FALSE(pnode->fDisconnectRequested);
+    EXPECT_EQ(pnode->pindexLastGetBlocksFrom, nullptr);
+    EXPECT_EQ(pnode->GetRefCount(), 0);
+    EXPECT_EQ(pnode->nConnectTime, nNow);
+    EXPECT_EQ(pnode->ssSendQueue.version(), PROTOCOL_VERSION);
+    EXPECT_EQ(CNode(INVALID_SOCKET, CAddress(), "named").strPeerName, "named");
+}
+
+TEST_F(PeerTest, InventoryKnownSetIsBoundedByTheSendBuffer)
+{
+    std::unique_ptr<CNode> pnode(NewPeer());
     const CInv known(INV_TX, uint256(1)), unknown(INV_BLOCK, uint256(2));
-    node.setInventoryKnown.insert(known);
-    node.PushInventory(known);
-    node.PushInventory(unknown);
-    EXPECT_EQ(node.vInventoryToSend, std::vector<CInv>{unknown});
+    pnode->AddInventoryKnown(known);
+    pnode->PushInventory(known);
+    pnode->PushInventory(unknown);
+    EXPECT_EQ(pnode->vInvQueue, std::vector<CInv>{unknown});
+    EXPECT_EQ(pnode->setInvKnown.max_size(), 1000u);
+
+    mapArgs["-maxsendbuffer"] = "0";
+    EXPECT_EQ(std::unique_ptr<CNode>(NewPeer())->setInvKnown.max_size(), 0u);
 }
 
 TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
 {
-    CNode nodeA("a"), nodeB("b");
+    HOLD_LOCK(cs_main);
+    std::unique_ptr<CNode> pnodeA(NewPeer("203.0.113.1")), pnodeB(NewPeer("203.0.113.2"));
     const CInv inv(INV_BLOCK, uint256(7));
 
-    nodeA.AskFor(inv);
-    nodeB.AskFor(inv);
-    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(nodeA), vB = Schedule(nodeB);
+    pnodeA->AskFor(inv);
+    pnodeB->AskFor(inv);
+    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(*pnodeA), vB = Schedule(*pnodeB);
     ASSERT_EQ(vA.size(), 1u);
     ASSERT_EQ(vB.size(), 1u);
     EXPECT_EQ(vA[0].second, inv);
     EXPECT_LE(vA[0].first, nNow * 1000000); // a first request is due at once
     EXPECT_GE(vB[0].first, vA[0].first + 120 * 1000000);
-    EXPECT_EQ(mapAlreadyAskedFor[inv], vB[0].first);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), vB[0].first);
 
     // Once the two minutes have passed the next request is due at once again.
     SetMockTime(nNow + 600);
-    nodeA.AskFor(inv);
-    EXPECT_LE(Schedule(nodeA).back().first, (nNow + 600) * 1000000);
-    EXPECT_GE(Schedule(nodeA).back().first, vB[0].first + 120 * 1000000);
-}
+    pnodeA->AskFor(inv);
+    EXPECT_LE(Schedule(*pnodeA).back().first, (nNow + 600) * 1000000);
+    EXPECT_GE(Schedule(*pnodeA).back().first, vB[0].first + 120 * 1000000);
 
-TEST_F(PeerTest, AskForGivesEachRequestItsOwnTime)
-{
-    CNode node("peer");
-    for (uint64_t n = 1; n <= 5; n++) node.AskFor(CInv(INV_TX, uint256(100 + n)));
-    const std::vector<std::pair<int64_t, CInv>> vSchedule = Schedule(node);
+    // Several items in one second keep the order of the calls.
+    for (uint64_t n = 1; n <= 5; n++) pnodeB->AskFor(CInv(INV_TX, uint256(100 + n)));
+    std::vector<std::pair<int64_t, CInv>> vSchedule = Schedule(*pnodeB);
+    vSchedule.erase(vSchedule.begin());
     ASSERT_EQ(vSchedule.size(), 5u);
     for (size_t i = 0; i < vSchedule.size(); i++) {
         EXPECT_EQ(vSchedule[i].second, CInv(INV_TX, uint256(101 + i))) << i;
@@ -97,8 +122,47 @@ TEST_F(PeerTest, AskForGivesEachRequestItsOwnTime)
     }
 }
 
+TEST_F(PeerTest, RequestMemoryIsBoundedWhateverPeersAnnounce)
+{
+    HOLD_LOCK(cs_main);
+    std::unique_ptr<CNode> pnode(NewPeer());
+    for (uint64_t n = 0; n < MAX_ASK_SCHEDULE + 10; n++) pnode->AskFor(CInv(INV_TX, uint256(n + 1)));
+    EXPECT_EQ(pnode->mapAskSchedule.size(), MAX_ASK_SCHEDULE);
+    EXPECT_FALSE(mapAlreadyAskedFor.count(CInv(INV_TX, uint256(MAX_ASK_SCHEDULE + 1))));
+
+    // The shared times forget the oldest requests first.
+    mapAlreadyAskedFor.clear();
+    for (uint64_t n = 0; n < MAX_ALREADY_ASKED + 5; n++) mapAlreadyAskedFor.Set(CInv(INV_BLOCK, uint256(n + 1)), 1000 + n);
+    EXPECT_EQ(mapAlreadyAskedFor.size(), MAX_ALREADY_ASKED);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(CInv(INV_BLOCK, uint256(5))), 0);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(CInv(INV_BLOCK, uint256(6))), 1005);
+    mapAlreadyAskedFor.Set(CInv(INV_BLOCK, uint256(6)), 1);
+    mapAlreadyAskedFor.Set(CInv(INV_TX, uint256(1)), 2);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(CInv(INV_BLOCK, uint256(6))), 0);
+    EXPECT_EQ(mapAlreadyAskedFor.size(), MAX_ALREADY_ASKED);
+}
+
+TEST_F(PeerTest, KnownAddressSetIsBounded)
+{
+    HOLD_LOCK(cs_main);
+    std::unique_ptr<CNode> pnode(NewPeer());
+    for (unsigned int n = 0; n < MAX_ADDR_KNOWN + 100; n++) {
+        const std::string strAddr = strprintf("198.51.%u.%u", n / 250, n % 250 + 1);
+        pnode->AddAddressKnown(CAddress(CService(strAddr, 5757, false)));
+    }
+    EXPECT_EQ(pnode->setAddrKnownByPeer.size(), MAX_ADDR_KNOWN);
+
+    // PushAddress drops invalid and known addresses.
+    pnode->PushAddress(CAddress());
+    pnode->PushAddress(CAddress(CService("198.51.20.50", 5757, false)));
+    pnode->PushAddress(CAddress(CService("192.0.2.1", 5757, false)));
+    ASSERT_EQ(pnode->vAddrQueue.size(), 1u);
+    EXPECT_EQ(pnode->vAddrQueue[0].ToString(), "192.0.2.1:5757");
+}
+
 TEST_F(PeerTest, PushGetBlocksSkipsTheRequestJustSent)
 {
+    HOLD_LOCK(cs_main);
     std::map<uint256, CBlockIndex> mapEntries;
     CBlockIndex& first = mapEntries[uint256(0x11)];
     CBlockIndex& second = mapEntries[uint256(0x22)];
@@ -106,28 +170,30 @@ TEST_F(PeerTest, PushGetBlocksSkipsTheRequestJustSent)
     second.pprev = &first;
     second.nHeight = 1;
 
-    CNode node("peer");
-    node.PushGetBlocks(&second, uint256(0x99));
-    node.PushGetBlocks(&second, uint256(0x99));
-    ASSERT_EQ(node.vSendQueue.size(), 1u);
-    EXPECT_EQ(node.vSendQueue[0].strCommand, "getblocks");
+    std::unique_ptr<CNode> pnode(NewPeer());
+    pnode->PushGetBlocks(&second, uint256(0x99));
+    pnode->PushGetBlocks(&second, uint256(0x99));
+    const std::vector<CSentMessage> vSent = SentMessages(*pnode);
+    ASSERT_EQ(vSent.size(), 1u);
+    EXPECT_EQ(vSent[0].strCommand, "getblocks");
 
     // Version, the locator's hashes from the start block down to the genesis
     // block, then the stop hash.
-    std::vector<unsigned char> vchExpected = {0x8f, 0x38, 0x01, 0x00, 3};
+    Bytes vchExpected = {0x8f, 0x38, 0x01, 0x00, 3};
     const uint256 hashGenesis = fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock;
     for (const uint256& hash : {uint256(0x22), uint256(0x11), hashGenesis, uint256(0x99)})
         vchExpected.insert(vchExpected.end(), hash.begin(), hash.end());
-    EXPECT_EQ(node.vSendQueue[0].vchPayload, vchExpected);
+    EXPECT_EQ(vSent[0].vchPayload, vchExpected);
 
-    node.PushGetBlocks(&second, uint256(0x98));
-    node.PushGetBlocks(&first, uint256(0x98));
-    node.PushGetBlocks(&second, uint256(0x99));
-    EXPECT_EQ(node.vSendQueue.size(), 4u);
+    pnode->PushGetBlocks(&second, uint256(0x98));
+    pnode->PushGetBlocks(&first, uint256(0x98));
+    pnode->PushGetBlocks(&second, uint256(0x99));
+    EXPECT_EQ(SentMessages(*pnode).size(), 4u);
 }
 
 TEST_F(PeerTest, MisbehavingBansAtTheBanScore)
 {
+    HOLD_LOCK(cs_main);
     struct Case {
         const char* pszBanScore; // null: the default
         std::vector<int> vPoints;
@@ -144,51 +210,228 @@ TEST_F(PeerTest, MisbehavingBansAtTheBanScore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.pszBanScore ? c.pszBanScore : "default") << " at call " << c.nBannedAt);
+        CNode::ClearBanned();
         if (c.pszBanScore)
             mapArgs["-banscore"] = c.pszBanScore;
         else
             mapArgs.erase("-banscore");
-        CNode node("peer");
+        std::unique_ptr<CNode> pnode(NewPeer());
         for (size_t i = 0; i < c.vPoints.size(); i++) {
-            const bool fBanned = node.Misbehaving(c.vPoints[i]);
+            const bool fBanned = pnode->Misbehaving(c.vPoints[i]);
             EXPECT_EQ(fBanned, static_cast<int>(i) >= c.nBannedAt && c.nBannedAt >= 0) << i;
-            EXPECT_EQ(node.fDisconnect, fBanned) << i;
+            EXPECT_EQ(pnode->fDisconnectRequested, fBanned) << i;
+            EXPECT_EQ(CNode::IsBanned(pnode->addrPeer), fBanned) << i;
         }
         int nTotal = 0;
         for (int n : c.vPoints) nTotal += n;
-        EXPECT_EQ(node.nMisbehavior, nTotal);
+        EXPECT_EQ(pnode->nMisbehaviourScore, nTotal);
     }
 
-    // Points after the ban keep the peer banned.
+    // A local peer is never scored; the score saturates instead of wrapping.
     mapArgs.erase("-banscore");
-    CNode node("peer");
-    EXPECT_TRUE(node.Misbehaving(100));
-    EXPECT_TRUE(node.Misbehaving(1));
-    EXPECT_EQ(node.nMisbehavior, 101);
+    std::unique_ptr<CNode> pnodeLocal(NewPeer("127.0.0.1"));
+    const std::string strLog = CaptureLog([&] { EXPECT_FALSE(pnodeLocal->Misbehaving(1000)); });
+    EXPECT_NE(strLog.find("Warning: Local node 127.0.0.1:5757 misbehaving (delta: 1000)!"), std::string::npos);
+    EXPECT_EQ(pnodeLocal->nMisbehaviourScore, 0);
+    std::unique_ptr<CNode> pnode(NewPeer());
+    EXPECT_TRUE(pnode->Misbehaving(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(pnode->Misbehaving(std::numeric_limits<int>::max()));
+    EXPECT_EQ(pnode->nMisbehaviourScore, std::numeric_limits<int>::max());
 }
 
-TEST_F(PeerTest, PushMessageQueuesTheSerializedArguments)
+TEST_F(PeerTest, BanCoversEveryPortUntilItEnds)
 {
-    CNode node("peer");
-    node.PushMessage("ping");
-    node.PushMessage("pair", uint32_t(0x01020304), std::string("ab"));
-    ASSERT_EQ(node.vSendQueue.size(), 2u);
-    EXPECT_EQ(node.vSendQueue[0].strCommand, "ping");
-    EXPECT_TRUE(node.vSendQueue[0].vchPayload.empty());
-    EXPECT_EQ(node.vSendQueue[1].strCommand, "pair");
-    EXPECT_EQ(node.vSendQueue[1].vchPayload, (std::vector<unsigned char>{0x04, 0x03, 0x02, 0x01, 2, 'a', 'b'}));
+    HOLD_LOCK(cs_main);
+    mapArgs["-bantime"] = "600";
+    std::unique_ptr<CNode> pnode(NewPeer("198.51.100.4"));
+    ASSERT_TRUE(pnode->Misbehaving(100));
+    EXPECT_TRUE(CNode::IsBanned(CService("198.51.100.4", 1, false)));
+    EXPECT_FALSE(CNode::IsBanned(CNetAddr("198.51.100.5")));
+
+    // A further ban never shortens one that ends later.
+    CNode::Ban(CNetAddr("198.51.100.4"), nNow + 10);
+    SetMockTime(nNow + 599);
+    EXPECT_TRUE(CNode::IsBanned(CNetAddr("198.51.100.4")));
+    SetMockTime(nNow + 600);
+    EXPECT_FALSE(CNode::IsBanned(CNetAddr("198.51.100.4")));
+    EXPECT_EQ(CNode::setBanned.size(), 1u); // expired entries stay and just no longer count
 }
 
-TEST_F(PeerTest, NewPeerState)
+TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)
 {
-    CNode node("peer");
-    EXPECT_EQ(node.strAddrName, "peer");
-    EXPECT_EQ(node.nStartingHeight, -1);
-    EXPECT_EQ(node.hashPeerCheckpoint, 0);
-    EXPECT_EQ(node.nMisbehavior, 0);
-    EXPECT_FALSE(node.fDisconnect);
-    EXPECT_EQ(node.pindexLastGetBlocksBegin, nullptr);
-    EXPECT_EQ(node.hashLastGetBlocksEnd, 0);
+    std::unique_ptr<CNode> pnode(NewPeer());
+    pnode->PushMessage("verack");
+    pnode->PushMessage("pair", uint32_t(0x01020304), std::string("ab"));
+    const Bytes vchQueue = StreamBytes(pnode->ssSendQueue);
+    ASSERT_EQ(vchQueue.size(), 24u + 24u + 7u);
+    // magic, "verack" padded to 12 bytes, size 0, checksum of nothing
+    EXPECT_EQ(HexStr(vchQueue.begin(), vchQueue.begin() + 24), "2124624776657261636b00000000000000000000" "5df6e0e2");
+    const std::vector<CSentMessage> vSent = SentMessages(*pnode);
+    ASSERT_EQ(vSent.size(), 2u);
+    EXPECT_EQ(vSent[1].strCommand, "pair");
+    EXPECT_EQ(vSent[1].vchPayload, (Bytes{0x04, 0x03, 0x02, 0x01, 2, 'a', 'b'}));
+
+    // A message started again drops the unfinished one; an aborted one leaves
+    // the queue as it was and no lock held.
+    pnode->BeginMessage("first");
+    pnode->ssSendQueue << uint32_t(7);
+    pnode->BeginMessage("second");
+    pnode->EndMessage();
+    pnode->BeginMessage("third");
+    pnode->AbortMessage();
+    EXPECT_FALSE(pnode->cs_sendQueue.IsHeldByCurrentThread());
+    EXPECT_EQ(Commands(SentMessages(*pnode)), (std::vector<std::string>{"verack", "pair", "second"}));
+
+    mapArgs["-dropmessagestest"] = "1";
+    const std::string strLog = CaptureLog([&] { pnode->PushMessage("ping"); });
+    EXPECT_NE(strLog.find("dropmessages DROPPING SEND MESSAGE"), std::string::npos);
+    EXPECT_EQ(SentMessages(*pnode).size(), 3u);
+}
+
+TEST_F(PeerTest, RelayMemoryExpiresAtTheFirstRelayAfterFifteenMinutes)
+{
+    CTransaction txA, txB;
+    txA.nLockTime = 1;
+    txB.nLockTime = 2;
+    const CInv invA(INV_TX, txA.GetHash()), invB(INV_TX, txB.GetHash());
+    std::unique_ptr<CNode> pnode(NewPeer());
+    {
+        HOLD_LOCK(cs_vNodes);
+        vNodes.push_back(pnode.get());
+    }
+
+    RelayTransaction(txA, invA.hashItem);
+    CDataStream ssOther(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ssOther << std::string("other");
+    SetMockTime(nNow + 100);
+    RelayTransaction(txA, invA.hashItem, ssOther); // the first stored form stays
+    {
+        HOLD_LOCK(cs_mapRelay);
+        EXPECT_EQ(StreamBytes(mapRelay.at(invA)), Payload(txA));
+        EXPECT_EQ(vRelayExpiration.size(), 2u);
+    }
+    EXPECT_EQ(pnode->vInvQueue, (std::vector<CInv>{invA, invA}));
+
+    // Exactly 900 seconds on, the item is not yet expired; a second later it goes
+    // at the next relay, not earlier.
+    SetMockTime(nNow + 900);
+    RelayTransaction(txB, invB.hashItem);
+    {
+        HOLD_LOCK(cs_mapRelay);
+        EXPECT_TRUE(mapRelay.count(invA));
+    }
+    SetMockTime(nNow + 3600);
+    {
+        HOLD_LOCK(cs_mapRelay);
+        EXPECT_TRUE(mapRelay.count(invA));
+    }
+    RelayTransaction(txB, invB.hashItem);
+    {
+        HOLD_LOCK(cs_mapRelay);
+        EXPECT_FALSE(mapRelay.count(invA));
+        EXPECT_TRUE(mapRelay.count(invB));
+    }
+    HOLD_LOCK(cs_vNodes);
+    vNodes.clear();
+}
+
+TEST_F(PeerTest, OwnAddressesFollowTheirScores)
+{
+    mapArgs["-port"] = "5757";
+    const CService addrWeb("198.51.100.7", 5757, false);
+
+    // Refused: unroutable, discovery off below the manual score, a limited network.
+    EXPECT_FALSE(AddLocal(CService("10.0.0.1", 5757, false), LOCAL_SRC_MANUAL));
+    fDiscover = false;
+    EXPECT_FALSE(AddLocal(addrWeb, LOCAL_SRC_WEB));
+    EXPECT_TRUE(AddLocal(CService("198.51.100.8", 5757, false), LOCAL_SRC_MANUAL));
+    fDiscover = true;
+    SetLimited(NET_IPV6);
+    EXPECT_FALSE(AddLocal(CService("2001:4860::1", 5757, false), LOCAL_SRC_MANUAL));
+    SetLimited(NET_IPV6, false);
+
+    EXPECT_TRUE(AddLocal(CNetAddr("198.51.100.7"), LOCAL_SRC_WEB));
+    EXPECT_TRUE(AddLocal(CService("198.51.100.7", 9000, false), LOCAL_SRC_UPNP)); // lower: kept as it was
+    {
+        HOLD_LOCK(cs_mapLocalHost);
+        EXPECT_EQ(mapLocalHost[addrWeb].nLocalScore, LOCAL_SRC_WEB);
+        EXPECT_EQ(mapLocalHost[addrWeb].nLocalPort, 5757);
+    }
+    EXPECT_TRUE(AddLocal(CService("198.51.100.7", 9000, false), LOCAL_SRC_WEB)); // as high: up one, new port
+    EXPECT_TRUE(SeenLocal(addrWeb));
+    EXPECT_FALSE(SeenLocal(CService("198.51.100.99", 5757, false)));
+    {
+        HOLD_LOCK(cs_mapLocalHost);
+        EXPECT_EQ(mapLocalHost[addrWeb].nLocalScore, LOCAL_SRC_WEB + 2);
+        EXPECT_EQ(mapLocalHost[addrWeb].nLocalPort, 9000);
+    }
+    EXPECT_TRUE(IsLocal(CService("198.51.100.7", 1, false)));
+
+    // The manual address scores 6, the web one 7 now.
+    CService addr;
+    ASSERT_TRUE(GetLocal(addr));
+    EXPECT_EQ(addr.ToString(), "198.51.100.7:9000");
+    const CAddress addrLocal = GetLocalAddress();
+    EXPECT_EQ(addrLocal.nServiceBits, nLocalServices);
+    EXPECT_EQ(addrLocal.nTimeLastSeen, static_cast<uint32_t>(GetAdjustedTime()));
+
+    fNoListen = true;
+    EXPECT_FALSE(GetLocal(addr));
+    EXPECT_EQ(GetLocalAddress().ToString(), "0.0.0.0:0");
+    EXPECT_EQ(GetLocalAddress().nServiceBits, 0u);
+}
+
+TEST_F(PeerTest, ReachabilityFollowsTheOwnAddresses)
+{
+    SetReachable(NET_IPV6);
+    EXPECT_TRUE(vfReachable[NET_IPV4]);
+    SetReachable(NET_IPV6, false);
+    EXPECT_TRUE(vfReachable[NET_IPV4]);
+    EXPECT_FALSE(IsReachable(CNetAddr("2001:4860::1")));
+    EXPECT_TRUE(IsReachable(CNetAddr("198.51.100.1")));
+    SetLimited(NET_IPV4);
+    EXPECT_FALSE(IsReachable(CNetAddr("198.51.100.1")));
+    EXPECT_TRUE(IsLimited(CNetAddr("198.51.100.1")));
+    SetLimited(NET_UNROUTABLE);
+    EXPECT_FALSE(IsLimited(NET_UNROUTABLE));
+}
+
+TEST_F(PeerTest, AdvertizeLocalTellsEachPeerItsBestAddressOnce)
+{
+    mapArgs["-port"] = "5757";
+    CNode* pnodeDone = ListTestPeer("203.0.113.20");
+    CNode* pnodeNew = ListTestPeer("203.0.113.21");
+    pnodeDone->fHandshakeDone = true;
+    ASSERT_TRUE(AddLocal(CNetAddr("198.51.100.7"), LOCAL_SRC_MANUAL));
+    AdvertizeLocal();
+    {
+        HOLD_LOCK(cs_main);
+        ASSERT_EQ(pnodeDone->vAddrQueue.size(), 1u);
+        EXPECT_EQ(pnodeDone->vAddrQueue[0].ToString(), "198.51.100.7:5757");
+        EXPECT_EQ(pnodeDone->addrLocalAtPeer.ToString(), "198.51.100.7:5757");
+        EXPECT_TRUE(pnodeNew->vAddrQueue.empty());
+    }
+    EXPECT_TRUE(SeenLocal(CService("198.51.100.7", 5757, false)));
+    HOLD_LOCK(cs_main);
+    EXPECT_EQ(pnodeDone->vAddrQueue.size(), 1u);
+    UnlistTestPeer(pnodeDone);
+    UnlistTestPeer(pnodeNew);
+}
+
+TEST_F(PeerTest, FindNodeByAddressNameAndService)
+{
+    CNode* pnode = ListTestPeer("203.0.113.30");
+    EXPECT_EQ(FindNode(CNetAddr("203.0.113.30")), pnode);
+    EXPECT_EQ(FindNode(CService("203.0.113.30", 5757, false)), pnode);
+    EXPECT_EQ(FindNode(CService("203.0.113.30", 5758, false)), nullptr);
+    EXPECT_EQ(FindNode(std::string("203.0.113.30:5757")), pnode);
+    EXPECT_EQ(FindNode(std::string("203.0.113.30")), nullptr);
+    UnlistTestPeer(pnode);
+
+    // Our own address is never dialled.
+    mapArgs["-port"] = "5757";
+    ASSERT_TRUE(AddLocal(CNetAddr("198.51.100.7"), LOCAL_SRC_MANUAL));
+    EXPECT_EQ(ConnectNode(CAddress(CService("198.51.100.7", 5757, false))), nullptr);
 }
 
 TEST_F(PeerTest, AlertAppliesWhileInEffectForCoveredVersionsAndAgents)

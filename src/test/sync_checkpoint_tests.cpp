@@ -19,6 +19,7 @@
 #include "version.h"
 
 #include "test/chain_fixture.h"
+#include "test/net_fixture.h"
 #include "test/test_chain.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
     std::map<uint256, CBlockIndex*> mapBlockIndexSaved;
     std::map<uint256, CBlock*> mapOrphanBlocksSaved;
     std::vector<CNode*> vNodesSaved;
-    std::map<CInv, int64_t> mapAlreadyAskedForSaved;
+    CAlreadyAskedFor mapAlreadyAskedForSaved;
     CBlockIndex* pindexBestSaved = pindexBest;
     CBlockIndex* pindexGenesisBlockSaved = pindexGenesisBlock;
     int32_t nBestHeightSaved = nBestHeight;
@@ -152,7 +153,7 @@ protected:
 
     CNode* AddPeer(const std::string& strName)
     {
-        vPeers.emplace_back(new CNode(strName));
+        vPeers.emplace_back(new CNode(INVALID_SOCKET, CAddress(), strName));
         vNodes.push_back(vPeers.back().get());
         return vPeers.back().get();
     }
@@ -196,7 +197,7 @@ protected:
     static std::vector<uint256> CheckpointsSentTo(CNode* pnode)
     {
         std::vector<uint256> vHashes;
-        for (const CQueuedMessage& msg : pnode->vSendQueue) {
+        for (const CSentMessage& msg : SentMessages(*pnode)) {
             if (msg.strCommand != "checkpoint") continue;
             CDataStream ss(msg.vchPayload, SERTYPE_NETWORK, PROTOCOL_VERSION);
             CSyncCheckpoint checkpoint;
@@ -424,31 +425,31 @@ TEST_F(SyncCheckpointTest, UnknownBlockBecomesPendingAndIsAskedFor)
 
     // The sender is asked for the blocks from our tip up to the named one, and
     // for the block itself; nobody is sent the message yet.
-    ASSERT_EQ(pfrom->vSendQueue.size(), 1u);
-    EXPECT_EQ(pfrom->vSendQueue[0].strCommand, "getblocks");
-    CDataStream ss(pfrom->vSendQueue[0].vchPayload, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ASSERT_EQ(SentMessages(*pfrom).size(), 1u);
+    EXPECT_EQ(SentMessages(*pfrom)[0].strCommand, "getblocks");
+    CDataStream ss(SentMessages(*pfrom)[0].vchPayload, SERTYPE_NETWORK, PROTOCOL_VERSION);
     CBlockLocator locator;
     uint256 hashStop;
     ss >> locator >> hashStop;
     EXPECT_TRUE(ss.empty());
     EXPECT_EQ(locator.vBlockHashes, CBlockLocator(pindexBest).vBlockHashes);
     EXPECT_EQ(hashStop, hashUnknown);
-    ASSERT_EQ(pfrom->mapAskFor.size(), 1u);
-    EXPECT_EQ(pfrom->mapAskFor.begin()->second, CInv(INV_BLOCK, hashUnknown));
-    EXPECT_TRUE(pother->vSendQueue.empty());
-    EXPECT_TRUE(pother->mapAskFor.empty());
+    ASSERT_EQ(pfrom->mapAskSchedule.size(), 1u);
+    EXPECT_EQ(pfrom->mapAskSchedule.begin()->second, CInv(INV_BLOCK, hashUnknown));
+    EXPECT_TRUE(SentMessages(*pother).empty());
+    EXPECT_TRUE(pother->mapAskSchedule.empty());
 
     // The same message again asks for the block again, but the identical
     // "getblocks" is not repeated.
     EXPECT_FALSE(checkpoint.ProcessSyncCheckpoint(pfrom));
-    EXPECT_EQ(pfrom->vSendQueue.size(), 1u);
-    EXPECT_EQ(pfrom->mapAskFor.size(), 2u);
+    EXPECT_EQ(SentMessages(*pfrom).size(), 1u);
+    EXPECT_EQ(pfrom->mapAskSchedule.size(), 2u);
 
     // Without a sender nothing is asked.
     EXPECT_FALSE(Signed(uint256(0x78)).ProcessSyncCheckpoint(nullptr));
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, uint256(0x78));
-    EXPECT_EQ(pfrom->vSendQueue.size(), 1u);
-    EXPECT_EQ(pfrom->mapAskFor.size(), 2u);
+    EXPECT_EQ(SentMessages(*pfrom).size(), 1u);
+    EXPECT_EQ(pfrom->mapAskSchedule.size(), 2u);
 }
 
 TEST_F(SyncCheckpointTest, PendingOrphanAsksForTheBlockItsChainWaitsFor)
@@ -459,13 +460,13 @@ TEST_F(SyncCheckpointTest, PendingOrphanAsksForTheBlockItsChainWaitsFor)
 
     EXPECT_FALSE(Signed(hashOrphan).ProcessSyncCheckpoint(pfrom));
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, hashOrphan);
-    ASSERT_EQ(pfrom->mapAskFor.size(), 1u);
-    EXPECT_EQ(pfrom->mapAskFor.begin()->second, CInv(INV_BLOCK, hashMissing));
+    ASSERT_EQ(pfrom->mapAskSchedule.size(), 1u);
+    EXPECT_EQ(pfrom->mapAskSchedule.begin()->second, CInv(INV_BLOCK, hashMissing));
 
     // Asking a new peer for the pending block skips a block held as an orphan.
     CNode* pnew = AddPeer("new");
     Checkpoints::AskForPendingSyncCheckpoint(pnew);
-    EXPECT_TRUE(pnew->mapAskFor.empty());
+    EXPECT_TRUE(pnew->mapAskSchedule.empty());
 }
 
 TEST_F(SyncCheckpointTest, AskForPendingCheckpoint)
@@ -473,17 +474,17 @@ TEST_F(SyncCheckpointTest, AskForPendingCheckpoint)
     CNode* pnode = AddPeer("peer");
     Checkpoints::AskForPendingSyncCheckpoint(pnode);
     Checkpoints::AskForPendingSyncCheckpoint(nullptr);
-    EXPECT_TRUE(pnode->mapAskFor.empty());
+    EXPECT_TRUE(pnode->mapAskSchedule.empty());
 
     Checkpoints::hashPendingCheckpoint = vMain[3]->GetBlockHash(); // indexed meanwhile
     Checkpoints::AskForPendingSyncCheckpoint(pnode);
-    EXPECT_TRUE(pnode->mapAskFor.empty());
+    EXPECT_TRUE(pnode->mapAskSchedule.empty());
 
     Checkpoints::hashPendingCheckpoint = uint256(0x99);
     Checkpoints::AskForPendingSyncCheckpoint(pnode);
-    ASSERT_EQ(pnode->mapAskFor.size(), 1u);
-    EXPECT_EQ(pnode->mapAskFor.begin()->second, CInv(INV_BLOCK, uint256(0x99)));
-    EXPECT_TRUE(pnode->vSendQueue.empty());
+    ASSERT_EQ(pnode->mapAskSchedule.size(), 1u);
+    EXPECT_EQ(pnode->mapAskSchedule.begin()->second, CInv(INV_BLOCK, uint256(0x99)));
+    EXPECT_TRUE(SentMessages(*pnode).empty());
 }
 
 TEST_F(SyncCheckpointTest, MessageForABestChainBlockBecomesCurrentAndIsRelayed)
@@ -505,10 +506,10 @@ TEST_F(SyncCheckpointTest, MessageForABestChainBlockBecomesCurrentAndIsRelayed)
     EXPECT_EQ(Checkpoints::hashInvalidCheckpoint, 0);
 
     // Relayed to every peer except the one it came from.
-    EXPECT_EQ(pfrom->hashPeerCheckpoint, hash5);
+    EXPECT_EQ(pfrom->hashCheckpointSeen, hash5);
     EXPECT_TRUE(CheckpointsSentTo(pfrom).empty());
     EXPECT_EQ(CheckpointsSentTo(pother), std::vector<uint256>{hash5});
-    EXPECT_EQ(pfrom->nMisbehavior + pother->nMisbehavior, 0);
+    EXPECT_EQ(pfrom->nMisbehaviourScore + pother->nMisbehaviourScore, 0);
 
     // The same message once more, and one naming an ancestor, change nothing
     // and are not relayed.
@@ -536,7 +537,7 @@ TEST_F(SyncCheckpointTest, RefusedMessagesChangeNothing)
     EXPECT_EQ(Checkpoints::hashSyncCheckpoint, vMain[5]->GetBlockHash());
     EXPECT_EQ(Checkpoints::hashInvalidCheckpoint, 0);
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, 0);
-    EXPECT_EQ(pfrom->hashPeerCheckpoint, 0);
+    EXPECT_EQ(pfrom->hashCheckpointSeen, 0);
 
     // A conflicting checkpoint stays refused and is remembered as invalid.
     CDataStream ssConflict = Wire(Signed(pindexFork->GetBlockHash()));
@@ -557,9 +558,9 @@ TEST_F(SyncCheckpointTest, RefusedMessagesChangeNothing)
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, 0);
 
     for (CNode* pnode : {pfrom, pother}) {
-        EXPECT_TRUE(pnode->vSendQueue.empty());
-        EXPECT_EQ(pnode->nMisbehavior, 0);
-        EXPECT_FALSE(pnode->fDisconnect);
+        EXPECT_TRUE(SentMessages(*pnode).empty());
+        EXPECT_EQ(pnode->nMisbehaviourScore, 0);
+        EXPECT_FALSE(pnode->fDisconnectRequested);
     }
 }
 
@@ -577,9 +578,9 @@ TEST_F(SyncCheckpointTest, RelayToSendsAGivenCheckpointOnceInARow)
     EXPECT_FALSE(first.RelayTo(pnode));
     EXPECT_TRUE(second.RelayTo(pnode));
     EXPECT_TRUE(first.RelayTo(pnode));
-    ASSERT_EQ(pnode->vSendQueue.size(), 3u);
+    ASSERT_EQ(SentMessages(*pnode).size(), 3u);
     CDataStream ss = Wire(first);
-    EXPECT_EQ(pnode->vSendQueue[0].vchPayload, std::vector<unsigned char>(ss.begin(), ss.end()));
+    EXPECT_EQ(SentMessages(*pnode)[0].vchPayload, std::vector<unsigned char>(ss.begin(), ss.end()));
     EXPECT_EQ(CheckpointsSentTo(pnode),
               (std::vector<uint256>{vMain[5]->GetBlockHash(), vMain[6]->GetBlockHash(), vMain[5]->GetBlockHash()}));
 }
@@ -594,8 +595,8 @@ TEST_F(SyncCheckpointTest, NewPeerGetsTheCurrentMessageAndThePendingRequest)
     CNode* pnode = AddPeer("new");
     RelayCheckpointToNewPeer(pnode);
     EXPECT_EQ(CheckpointsSentTo(pnode), std::vector<uint256>{vMain[5]->GetBlockHash()});
-    ASSERT_EQ(pnode->mapAskFor.size(), 1u);
-    EXPECT_EQ(pnode->mapAskFor.begin()->second, CInv(INV_BLOCK, uint256(0x99)));
+    ASSERT_EQ(pnode->mapAskSchedule.size(), 1u);
+    EXPECT_EQ(pnode->mapAskSchedule.begin()->second, CInv(INV_BLOCK, uint256(0x99)));
 
     // Without a current message nothing is sent; while the node has no chain
     // it is downloading and asks for nothing.
@@ -603,8 +604,8 @@ TEST_F(SyncCheckpointTest, NewPeerGetsTheCurrentMessageAndThePendingRequest)
     pindexBest = nullptr;
     CNode* plate = AddPeer("late");
     RelayCheckpointToNewPeer(plate);
-    EXPECT_TRUE(plate->vSendQueue.empty());
-    EXPECT_TRUE(plate->mapAskFor.empty());
+    EXPECT_TRUE(SentMessages(*plate).empty());
+    EXPECT_TRUE(plate->mapAskSchedule.empty());
 }
 
 TEST_F(SyncCheckpointTest, PendingCheckpointIsPromotedOnceItsBlockIsIndexed)
@@ -738,7 +739,7 @@ TEST_F(SyncCheckpointTest, SendSyncCheckpointSignsProcessesAndRelays)
     ASSERT_TRUE(Checkpoints::SetCheckpointPrivKey(HexStr(vchOther.begin(), vchOther.end())));
     EXPECT_FALSE(Checkpoints::SendSyncCheckpoint(hash5));
     EXPECT_EQ(Checkpoints::hashSyncCheckpoint, hashGenesisBlock);
-    EXPECT_TRUE(pnode->vSendQueue.empty());
+    EXPECT_TRUE(SentMessages(*pnode).empty());
 
     const CPrivKey vchMaster = keyMaster.GetPrivKey();
     ASSERT_TRUE(Checkpoints::SetCheckpointPrivKey(HexStr(vchMaster.begin(), vchMaster.end())));
@@ -754,7 +755,7 @@ TEST_F(SyncCheckpointTest, SendSyncCheckpointSignsProcessesAndRelays)
         EXPECT_FALSE(Checkpoints::SendSyncCheckpoint(hash));
         EXPECT_EQ(Checkpoints::hashSyncCheckpoint, hash5);
     }
-    EXPECT_EQ(pnode->vSendQueue.size(), 1u);
+    EXPECT_EQ(SentMessages(*pnode).size(), 1u);
 }
 
 TEST_F(SyncCheckpointTest, LastCheckpointAndMaturity)
@@ -821,7 +822,7 @@ protected:
     CKey keyMaster;
     std::string strMasterPubKeySaved = CSyncCheckpoint::strMasterPubKey;
     std::vector<CNode*> vNodesSaved;
-    std::map<CInv, int64_t> mapAlreadyAskedForSaved;
+    CAlreadyAskedFor mapAlreadyAskedForSaved;
     std::unique_ptr<CNode> pfrom, pother;
 
     void SetUp() override
@@ -831,8 +832,8 @@ protected:
         CSyncCheckpoint::strMasterPubKey = HexStr(keyMaster.GetPubKey().Raw());
         std::swap(vNodes, vNodesSaved);
         std::swap(mapAlreadyAskedFor, mapAlreadyAskedForSaved);
-        pfrom.reset(new CNode("from"));
-        pother.reset(new CNode("other"));
+        pfrom.reset(new CNode(INVALID_SOCKET, CAddress(), "from"));
+        pother.reset(new CNode(INVALID_SOCKET, CAddress(), "other"));
         vNodes = {pfrom.get(), pother.get()};
     }
     void TearDown() override
@@ -872,10 +873,10 @@ protected:
         ProcessCheckpointMessage(pfrom.get(), ss);
     }
 
-    static size_t CheckpointMessages(const CNode& peer)
+    static size_t CheckpointMessages(CNode& peer)
     {
         size_t n = 0;
-        for (const CQueuedMessage& msg : peer.vSendQueue) n += msg.strCommand == "checkpoint";
+        for (const CSentMessage& msg : SentMessages(peer)) n += msg.strCommand == "checkpoint";
         return n;
     }
 };
@@ -918,9 +919,9 @@ TEST_F(ChainSyncCheckpointTest, PendingCheckpointIsPromotedWhenItsBlockArrives)
     Receive(hashAhead);
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, hashAhead);
     EXPECT_EQ(Checkpoints::hashSyncCheckpoint, hashGenesisBlockTestNet);
-    ASSERT_EQ(pfrom->vSendQueue.size(), 1u);
-    EXPECT_EQ(pfrom->vSendQueue[0].strCommand, "getblocks");
-    EXPECT_EQ(pother->vSendQueue.size(), 0u);
+    ASSERT_EQ(SentMessages(*pfrom).size(), 1u);
+    EXPECT_EQ(SentMessages(*pfrom)[0].strCommand, "getblocks");
+    EXPECT_EQ(SentMessages(*pother).size(), 0u);
 
     Connect({vMain[nCount - 3]});
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, hashAhead);
@@ -953,7 +954,7 @@ TEST_F(ChainSyncCheckpointTest, CheckpointWhoseChainFailsToConnectIsMarkedInvali
     EXPECT_EQ(Checkpoints::hashInvalidCheckpoint, hashBad);
     EXPECT_EQ(Checkpoints::hashSyncCheckpoint, hashGenesisBlockTestNet);
     EXPECT_EQ(hashBestChain, vMain.back().GetHash());
-    EXPECT_EQ(pfrom->hashPeerCheckpoint, 0);
+    EXPECT_EQ(pfrom->hashCheckpointSeen, 0);
     EXPECT_EQ(CheckpointMessages(*pother), 0u);
-    EXPECT_EQ(pfrom->nMisbehavior, 0);
+    EXPECT_EQ(pfrom->nMisbehaviourScore, 0);
 }

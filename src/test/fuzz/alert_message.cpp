@@ -19,6 +19,7 @@
 #include "util.h"
 #include "version.h"
 
+#include "test/net_fixture.h"
 #include "test/test_util.h"
 
 #include <cstdlib>
@@ -65,7 +66,7 @@ FUZZ_TARGET(alert_message)
         HOLD_LOCK(cs_mapAlerts);
         mapAlerts.clear();
     }
-    CNode peer("fuzz");
+    CNode peer(INVALID_SOCKET, CAddress(), "fuzz");
     size_t nAccepted = 0;
 
     CDataStream ss(vInput, SERTYPE_NETWORK, PROTOCOL_VERSION);
@@ -98,6 +99,6 @@ FUZZ_TARGET(alert_message)
     } catch (const std::ios_base::failure&) {
     }
     CheckHeldSet();
-    if (peer.vSendQueue.size() > nAccepted) std::abort();
+    if (SentMessages(peer).size() > nAccepted) std::abort();
     SetMockTime(0);
 }

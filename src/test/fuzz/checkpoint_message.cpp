@@ -20,12 +20,12 @@
 FUZZ_TARGET(checkpoint_message)
 {
     CDataStream ss(vInput, SERTYPE_NETWORK, PROTOCOL_VERSION);
-    CNode node("fuzz");
+    CNode node(INVALID_SOCKET, CAddress(), "fuzz");
     HOLD_LOCK(cs_main);
     try {
         ProcessCheckpointMessage(&node, ss);
     } catch (const std::ios_base::failure&) {
     }
-    if (Checkpoints::hashPendingCheckpoint != 0 || Checkpoints::hashSyncCheckpoint != 0 || !node.vSendQueue.empty())
+    if (Checkpoints::hashPendingCheckpoint != 0 || Checkpoints::hashSyncCheckpoint != 0 || node.SendQueueSize() != 0)
         std::abort();
 }

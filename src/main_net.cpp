@@ -1,0 +1,889 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The message handlers of the peer-to-peer protocol: framing and dispatch, the
+// handshake and address gossip, inventory, data and transactions, chain sync,
+// checkpoints, alerts and the small service messages, and the sending half of
+// each pass of the message thread.
+
+#include "main.h"
+
+#include "addrman.h"
+#include "alert.h"
+#include "checkpoints.h"
+#include "key.h"
+#include "main_orphans.h"
+#include "net.h"
+#include "txdb-leveldb.h"
+#include "util.h"
+#include "version.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ios>
+
+int nNodeLifespan = 7;
+
+namespace {
+
+/** Peers below this version are not served. */
+const int MIN_PEER_PROTO_VERSION = 80015;
+/** From this version on "ping" carries a nonce and is answered by "pong". */
+const int PING_NONCE_MIN_VERSION = 69001;
+/** Most items of one "inv" or "getdata", and of the "inv" answering "mempool". */
+const size_t MAX_INV_SZ = 50000;
+/** Most addresses of one "addr". */
+const size_t MAX_ADDR_SZ = 1000;
+/** Most items of one message this node sends. */
+const size_t MAX_SEND_BATCH = 1000;
+/** Peer addresses that may hold a receiving key from "checkorder": each new one
+ *  costs a key from the wallet's pool, so the map has a bound. */
+const size_t MAX_REUSE_KEYS = 1000;
+
+enum HandlerResult {
+    MSG_REFUSED,        // false to the message loop, which logs the failure
+    MSG_HANDLED,        // true, with the epilogue
+    MSG_HANDLED_QUIETLY // true, without the epilogue
+};
+
+int nAskedForBlocks = 0;
+std::map<CService, CPubKey> mapReuseKey;
+
+std::string HashPrefix(const uint256& hash, size_t nChars) { return hash.GetHex().substr(0, nChars); }
+
+// Whether inv need not be fetched: a transaction in the pool, the orphans or
+// the index; a block in the index or the orphans; anything of another type.
+bool AlreadyHave(CTxDB& txdb, const CInv& inv)
+{
+    AssertLockHeld(cs_main);
+    switch (inv.type) {
+    case INV_TX: {
+        bool fInPool;
+        {
+            HOLD_LOCK(mempool.cs_pool);
+            fInPool = mempool.mapPoolTx.count(inv.hashItem) > 0;
+        }
+        return fInPool || mapOrphanTransactions.count(inv.hashItem) || txdb.ContainsTx(inv.hashItem);
+    }
+    case INV_BLOCK:
+        return mapBlockIndex.count(inv.hashItem) || mapOrphanBlocks.count(inv.hashItem);
+    }
+    return true;
+}
+
+void TellWalletsOfInventory(const uint256& hash)
+{
+    for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->Inventory(hash);
+}
+
+// The first locator entry the best chain holds, else the genesis block.
+CBlockIndex* LocatorBlock(const CBlockLocator& locator)
+{
+    for (const uint256& hash : locator.vBlockHashes) {
+        std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
+        if (mi != mapBlockIndex.end() && mi->second->IsInMainChain()) return mi->second;
+    }
+    return pindexGenesisBlock;
+}
+
+// ---------------------------------------------------------------------------
+// Handshake and addresses
+
+HandlerResult ProcessVersion(CNode* pfrom, CDataStream& vRecv)
+{
+    int32_t nVersion = 0;
+    uint64_t nServices = 0;
+    int64_t nTime = 0;
+    CAddress addrMe, addrFrom;
+    uint64_t nNonce = 1;
+    std::string strSubVer;
+    int32_t nStartingHeight = -1;
+    try {
+        vRecv >> nVersion >> nServices >> nTime >> addrMe;
+        if (nVersion < MIN_PEER_PROTO_VERSION) {
+            OutputDebugStringF("partner %s using obsolete version %i; disconnecting\n", pfrom->addrPeer.ToString().c_str(),
+                               nVersion);
+            pfrom->fDisconnectRequested = true;
+            return MSG_REFUSED;
+        }
+        if (!vRecv.empty()) vRecv >> addrFrom >> nNonce;
+        if (!vRecv.empty()) vRecv >> strSubVer;
+        if (!vRecv.empty()) vRecv >> nStartingHeight;
+    } catch (const std::ios_base::failure&) {
+        // Nothing of a "version" cut short is kept: the peer would otherwise
+        // pass the version gate without a handshake. It is dropped instead.
+        pfrom->fDisconnectRequested = true;
+        throw;
+    }
+
+    {
+        // copyStats reads these under cs_vNodes.
+        HOLD_LOCK(cs_vNodes);
+        pfrom->nPeerVersion = nVersion;
+        pfrom->nPeerServices = nServices;
+        pfrom->strPeerUserAgent = strSubVer;
+        pfrom->nPeerStartHeight = nStartingHeight;
+        if (pfrom->fInboundConn && addrMe.IsRoutable()) pfrom->addrLocalAtPeer = addrMe;
+    }
+    if (pfrom->fInboundConn && addrMe.IsRoutable()) SeenLocal(addrMe);
+
+    if (nNonce > 1 && nNonce == nLocalHostNonce) {
+        OutputDebugStringF("connected to self at %s, disconnecting\n", pfrom->addrPeer.ToString().c_str());
+        pfrom->fDisconnectRequested = true;
+        return MSG_HANDLED_QUIETLY;
+    }
+
+    if (addrFrom.IsRoutable() && addrMe.IsRoutable()) addrSeenByPeer = addrMe;
+    if (pfrom->fInboundConn) pfrom->PushVersion();
+    pfrom->fPeerIsClient = !(nServices & SERVICE_FULL_NODE);
+    if (GetBoolArg("-synctime", true)) AddTimeData(pfrom->addrPeer, nTime);
+
+    pfrom->PushMessage("verack");
+    {
+        HOLD_LOCK(pfrom->cs_sendQueue);
+        pfrom->ssSendQueue.setVersion(std::min(nVersion, PROTOCOL_VERSION));
+    }
+
+    if (!pfrom->fInboundConn) {
+        if (!fNoListen && !IsInitialBlockDownload()) {
+            const CAddress addr = GetLocalAddress(&pfrom->addrPeer);
+            if (addr.IsRoutable()) pfrom->PushAddress(addr);
+        }
+        if (pfrom->fOneShotConn || nVersion >= ADDR_TIME_MIN_VERSION || addrman.EntryCount() < 1000) {
+            pfrom->PushMessage("getaddr");
+            pfrom->fAddrRequested = true;
+        }
+        addrman.Good(pfrom->addrPeer, GetAdjustedTime());
+    } else if (static_cast<const CNetAddr&>(pfrom->addrPeer) == static_cast<const CNetAddr&>(addrFrom)) {
+        addrman.Add(addrFrom, addrFrom);
+        addrman.Good(addrFrom, GetAdjustedTime());
+    }
+
+    size_t nNodes;
+    {
+        HOLD_LOCK(cs_vNodes);
+        nNodes = vNodes.size();
+    }
+    if (!pfrom->fPeerIsClient && !pfrom->fOneShotConn && nStartingHeight > nBestHeight - 144 &&
+        (nAskedForBlocks < 1 || nNodes <= 1)) {
+        nAskedForBlocks++;
+        pfrom->PushGetBlocks(pindexBest, uint256(0));
+    }
+
+    {
+        HOLD_LOCK(cs_mapAlerts);
+        for (const std::pair<const uint256, CAlert>& item : mapAlerts) item.second.RelayTo(pfrom);
+    }
+
+    pfrom->fHandshakeDone = true;
+    OutputDebugStringF("receive version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", nVersion,
+                       nStartingHeight, addrMe.ToString().c_str(), addrFrom.ToString().c_str(),
+                       pfrom->addrPeer.ToString().c_str());
+    cPeerBlockCounts.input(nStartingHeight);
+    RelayCheckpointToNewPeer(pfrom);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessVerack(CNode* pfrom, CDataStream&)
+{
+    AssertLockHeld(pfrom->cs_recvQueue);
+    pfrom->ssRecvQueue.setVersion(std::min(pfrom->nPeerVersion.load(), PROTOCOL_VERSION));
+    return MSG_HANDLED;
+}
+
+// Queues a fresh address to the two peers (one when its network is not
+// reachable) that a salted hash of the address and the day picks; the same
+// peers all day, so their known-address sets stop repeats.
+void RelayAddress(const CAddress& addr, bool fReachable)
+{
+    static uint256 hashSalt;
+    HOLD_LOCK(cs_vNodes);
+    if (hashSalt == 0) hashSalt = GetRandHash();
+    const uint64_t hashAddr = addr.GetHash();
+    uint256 hashRand = hashSalt ^ (hashAddr << 32) ^ ((static_cast<uint64_t>(GetTime()) + hashAddr) / (24 * 60 * 60));
+    hashRand = Hash(hashRand.begin(), hashRand.end());
+
+    std::multimap<uint256, CNode*> mapMix;
+    for (CNode* pnode : vNodes) {
+        if (pnode->nPeerVersion < ADDR_TIME_MIN_VERSION) continue;
+        const uint32_t nPointer = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pnode));
+        uint256 hashKey = hashRand ^ static_cast<uint64_t>(nPointer);
+        hashKey = Hash(hashKey.begin(), hashKey.end());
+        mapMix.insert(std::make_pair(hashKey, pnode));
+    }
+    int nRelayNodes = fReachable ? 2 : 1;
+    for (std::multimap<uint256, CNode*>::iterator mi = mapMix.begin(); mi != mapMix.end() && nRelayNodes-- > 0; ++mi)
+        mi->second->PushAddress(addr);
+}
+
+HandlerResult ProcessAddr(CNode* pfrom, CDataStream& vRecv)
+{
+    std::vector<CAddress> vAddr;
+    vRecv >> vAddr;
+    if (pfrom->nPeerVersion < ADDR_TIME_MIN_VERSION && addrman.EntryCount() > 1000) return MSG_HANDLED_QUIETLY;
+    if (vAddr.size() > MAX_ADDR_SZ) {
+        pfrom->Misbehaving(20);
+        error("message addr size() = %zu", vAddr.size());
+        return MSG_REFUSED;
+    }
+
+    std::vector<CAddress> vAddrOk;
+    const int64_t nNow = GetAdjustedTime();
+    const int64_t nSince = nNow - 10 * 60;
+    for (CAddress& addr : vAddr) {
+        if (fShutdown) return MSG_HANDLED_QUIETLY;
+        if (addr.nTimeLastSeen <= 100000000 || addr.nTimeLastSeen > nNow + 10 * 60)
+            addr.nTimeLastSeen = static_cast<uint32_t>(nNow - 5 * 24 * 60 * 60);
+        pfrom->AddAddressKnown(addr);
+        const bool fReachable = IsReachable(addr);
+        if (addr.nTimeLastSeen > nSince && !pfrom->fAddrRequested && vAddr.size() <= 10 && addr.IsRoutable())
+            RelayAddress(addr, fReachable);
+        if (fReachable) vAddrOk.push_back(addr);
+    }
+    addrman.Add(vAddrOk, pfrom->addrPeer, 2 * 60 * 60);
+    if (vAddr.size() < MAX_ADDR_SZ) pfrom->fAddrRequested = false;
+    if (pfrom->fOneShotConn) pfrom->fDisconnectRequested = true;
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessGetAddr(CNode* pfrom, CDataStream&)
+{
+    const int64_t nCutOff = GetTime() - static_cast<int64_t>(nNodeLifespan) * 24 * 60 * 60;
+    pfrom->vAddrQueue.clear();
+    for (const CAddress& addr : addrman.GetAddr())
+        if (static_cast<int64_t>(addr.nTimeLastSeen) > nCutOff) pfrom->PushAddress(addr);
+    return MSG_HANDLED;
+}
+
+// ---------------------------------------------------------------------------
+// Inventory, data and transactions
+
+HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
+{
+    std::vector<CInv> vInv;
+    vRecv >> vInv;
+    if (vInv.size() > MAX_INV_SZ) {
+        pfrom->Misbehaving(20);
+        error("message inv size() = %zu", vInv.size());
+        return MSG_REFUSED;
+    }
+
+    // The last block announced is asked for with "getblocks" even when held, so
+    // that a peer ahead of us keeps sending.
+    size_t nLastBlock = vInv.size();
+    for (size_t i = vInv.size(); i-- > 0;) {
+        if (vInv[i].type == INV_BLOCK) {
+            nLastBlock = i;
+            break;
+        }
+    }
+
+    CTxDB txdb("r");
+    for (size_t i = 0; i < vInv.size(); i++) {
+        const CInv& inv = vInv[i];
+        if (fShutdown) return MSG_HANDLED_QUIETLY;
+        pfrom->AddInventoryKnown(inv);
+        const bool fAlreadyHave = AlreadyHave(txdb, inv);
+        if (fDebug) OutputDebugStringF("  got inventory: %s  %s\n", inv.ToString().c_str(), fAlreadyHave ? "have" : "new");
+
+        if (!fAlreadyHave) {
+            pfrom->AskFor(inv);
+        } else if (inv.type == INV_BLOCK && mapOrphanBlocks.count(inv.hashItem)) {
+            pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(mapOrphanBlocks[inv.hashItem])->GetHash());
+        } else if (i == nLastBlock) {
+            std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
+            if (mi != mapBlockIndex.end()) {
+                pfrom->PushGetBlocks(mi->second, uint256(0));
+                if (fDebug) OutputDebugStringF("force request: %s\n", inv.ToString().c_str());
+            }
+        }
+        TellWalletsOfInventory(inv.hashItem);
+    }
+    return MSG_HANDLED;
+}
+
+// Serves the peer's waiting getdata items until its send queue reaches the
+// threshold; the rest waits for a later pass. False at shutdown.
+bool ProcessGetData(CNode* pfrom)
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(pfrom->cs_recvQueue);
+    const unsigned int nThreshold = SendBufferSize();
+    while (!pfrom->vGetDataQueue.empty()) {
+        if (fShutdown) return false;
+        if (pfrom->SendQueueSize() >= nThreshold) break;
+        const CInv inv = pfrom->vGetDataQueue.front();
+        pfrom->vGetDataQueue.pop_front();
+
+        if (inv.type == INV_BLOCK) {
+            std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
+            if (mi != mapBlockIndex.end()) {
+                CBlock block;
+                if (block.ReadFromDisk(mi->second)) pfrom->PushMessage("block", block);
+                if (inv.hashItem == pfrom->hashContinueAfter) {
+                    // The peer got the last block of a capped "getblocks" answer:
+                    // naming the latest proof-of-work block makes it ask again.
+                    const CBlockIndex* pindexLastWork = GetLastBlockIndex(pindexBest, false);
+                    if (pindexLastWork)
+                        pfrom->PushMessage("inv", std::vector<CInv>(1, CInv(INV_BLOCK, pindexLastWork->GetBlockHash())));
+                    pfrom->hashContinueAfter = 0;
+                }
+            }
+        } else if (inv.IsKnownType()) {
+            bool fPushed = false;
+            {
+                HOLD_LOCK(cs_mapRelay);
+                std::map<CInv, CDataStream>::const_iterator mi = mapRelay.find(inv);
+                if (mi != mapRelay.end()) {
+                    pfrom->PushMessage(inv.GetCommand(), mi->second);
+                    fPushed = true;
+                }
+            }
+            if (!fPushed) {
+                HOLD_LOCK(mempool.cs_pool);
+                std::map<uint256, CTransaction>::const_iterator mi = mempool.mapPoolTx.find(inv.hashItem);
+                if (mi != mempool.mapPoolTx.end()) {
+                    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+                    ss.reserve(1000);
+                    ss << mi->second;
+                    pfrom->PushMessage("tx", ss);
+                }
+            }
+        }
+        TellWalletsOfInventory(inv.hashItem);
+    }
+    return true;
+}
+
+HandlerResult ProcessGetDataMessage(CNode* pfrom, CDataStream& vRecv)
+{
+    std::vector<CInv> vInv;
+    vRecv >> vInv;
+    if (vInv.size() > MAX_INV_SZ) {
+        pfrom->Misbehaving(20);
+        error("message getdata size() = %zu", vInv.size());
+        return MSG_REFUSED;
+    }
+    if (fDebugNet || vInv.size() != 1) OutputDebugStringF("received getdata (%zu invsz)\n", vInv.size());
+    for (const CInv& inv : vInv) {
+        if (fDebugNet || vInv.size() == 1) OutputDebugStringF("received getdata for: %s\n", inv.ToString().c_str());
+        pfrom->vGetDataQueue.push_back(inv);
+    }
+    return ProcessGetData(pfrom) ? MSG_HANDLED : MSG_HANDLED_QUIETLY;
+}
+
+// Accepts the orphans that wait for hashParent, and breadth first those that
+// wait for them; drops the ones found invalid.
+void AcceptWaitingOrphanTxs(CTxDB& txdb, const uint256& hashParent)
+{
+    std::vector<uint256> vWorkQueue(1, hashParent);
+    std::vector<uint256> vEraseQueue(1, hashParent);
+    std::set<uint256> setTried;
+    for (size_t i = 0; i < vWorkQueue.size(); i++) {
+        std::map<uint256, std::set<uint256>>::const_iterator itByPrev = mapOrphanTransactionsByPrev.find(vWorkQueue[i]);
+        if (itByPrev == mapOrphanTransactionsByPrev.end()) continue;
+        const std::set<uint256> setOrphans = itByPrev->second;
+        for (const uint256& hashOrphan : setOrphans) {
+            if (!setTried.insert(hashOrphan).second) continue;
+            const CTransaction txOrphan = mapOrphanTransactions[hashOrphan];
+            bool fMissingInputs = false;
+            if (mempool.accept(txdb, txOrphan, true, &fMissingInputs)) {
+                OutputDebugStringF("   accepted orphan tx %s\n", HashPrefix(hashOrphan, 10).c_str());
+                SyncWithWallets(txOrphan, nullptr, true);
+                RelayTransaction(txOrphan, hashOrphan);
+                mapAlreadyAskedFor.Erase(CInv(INV_TX, hashOrphan));
+                vWorkQueue.push_back(hashOrphan);
+                vEraseQueue.push_back(hashOrphan);
+            } else if (!fMissingInputs) {
+                vEraseQueue.push_back(hashOrphan);
+                OutputDebugStringF("   removed invalid orphan tx %s\n", HashPrefix(hashOrphan, 10).c_str());
+            }
+        }
+    }
+    for (const uint256& hash : vEraseQueue) EraseOrphanTx(hash);
+}
+
+HandlerResult ProcessTx(CNode* pfrom, CDataStream& vRecv)
+{
+    CTxDB txdb("r");
+    CTransaction tx;
+    vRecv >> tx;
+    const CInv inv(INV_TX, tx.GetHash());
+    pfrom->AddInventoryKnown(inv);
+
+    bool fMissingInputs = false;
+    if (mempool.accept(txdb, tx, true, &fMissingInputs)) {
+        SyncWithWallets(tx, nullptr, true);
+        RelayTransaction(tx, inv.hashItem);
+        mapAlreadyAskedFor.Erase(inv);
+        AcceptWaitingOrphanTxs(txdb, inv.hashItem);
+    } else if (fMissingInputs) {
+        AddOrphanTx(tx);
+        const unsigned int nEvicted = LimitOrphanTxSize(100000);
+        if (nEvicted > 0) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
+    }
+    if (tx.nMisbehaviour) pfrom->Misbehaving(tx.nMisbehaviour);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessBlockMessage(CNode* pfrom, CDataStream& vRecv)
+{
+    CBlock block;
+    vRecv >> block;
+    const uint256 hashBlock = block.GetHash();
+    OutputDebugStringF("received block %s\n", HashPrefix(hashBlock, 20).c_str());
+    const CInv inv(INV_BLOCK, hashBlock);
+    pfrom->AddInventoryKnown(inv);
+    if (ProcessBlock(pfrom, &block)) mapAlreadyAskedFor.Erase(inv);
+    if (block.nMisbehaviour) pfrom->Misbehaving(block.nMisbehaviour);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessMempool(CNode* pfrom, CDataStream&)
+{
+    std::vector<uint256> vtxid;
+    mempool.queryHashes(vtxid);
+    std::vector<CInv> vInv;
+    for (const uint256& hash : vtxid) {
+        if (vInv.size() == MAX_INV_SZ) break;
+        vInv.push_back(CInv(INV_TX, hash));
+    }
+    if (!vInv.empty()) pfrom->PushMessage("inv", vInv);
+    return MSG_HANDLED;
+}
+
+// ---------------------------------------------------------------------------
+// Chain sync and service messages
+
+HandlerResult ProcessGetBlocks(CNode* pfrom, CDataStream& vRecv)
+{
+    CBlockLocator locator;
+    uint256 hashStop;
+    vRecv >> locator >> hashStop;
+
+    CBlockIndex* pindex = LocatorBlock(locator);
+    if (pindex) pindex = pindex->pnext;
+    int nLimit = 500;
+    OutputDebugStringF("getblocks %d to %s limit %d\n", pindex ? pindex->nHeight : -1, HashPrefix(hashStop, 20).c_str(),
+                       nLimit);
+    for (; pindex; pindex = pindex->pnext) {
+        const uint256 hash = pindex->GetBlockHash();
+        if (hash == hashStop) {
+            OutputDebugStringF("  getblocks stopping at %d %s\n", pindex->nHeight, HashPrefix(hash, 20).c_str());
+            // A recent stop block means the peer is nearly level: it learns of
+            // the tip too.
+            if (hashStop != hashBestChain &&
+                pindex->GetBlockTime() + static_cast<int64_t>(nStakeMinAge) > pindexBest->GetBlockTime())
+                pfrom->PushInventory(CInv(INV_BLOCK, hashBestChain));
+            break;
+        }
+        pfrom->PushInventory(CInv(INV_BLOCK, hash));
+        if (--nLimit <= 0) {
+            OutputDebugStringF("  getblocks stopping at limit %d %s\n", pindex->nHeight, HashPrefix(hash, 20).c_str());
+            pfrom->hashContinueAfter = hash;
+            break;
+        }
+    }
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessGetHeaders(CNode* pfrom, CDataStream& vRecv)
+{
+    CBlockLocator locator;
+    uint256 hashStop;
+    vRecv >> locator >> hashStop;
+
+    CBlockIndex* pindex = nullptr;
+    if (locator.IsNull()) {
+        std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashStop);
+        if (mi == mapBlockIndex.end()) return MSG_HANDLED_QUIETLY;
+        pindex = mi->second;
+    } else {
+        pindex = LocatorBlock(locator);
+        if (pindex) pindex = pindex->pnext;
+    }
+
+    std::vector<CBlock> vHeaders;
+    int nLimit = 2000;
+    OutputDebugStringF("getheaders %d to %s\n", pindex ? pindex->nHeight : -1, HashPrefix(hashStop, 20).c_str());
+    for (; pindex; pindex = pindex->pnext) {
+        vHeaders.push_back(pindex->GetBlockHeader());
+        if (--nLimit <= 0 || pindex->GetBlockHash() == hashStop) break;
+    }
+    pfrom->PushMessage("headers", vHeaders);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessCheckpoint(CNode* pfrom, CDataStream& vRecv)
+{
+    ProcessCheckpointMessage(pfrom, vRecv);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessPing(CNode* pfrom, CDataStream& vRecv)
+{
+    if (pfrom->nPeerVersion >= PING_NONCE_MIN_VERSION) {
+        uint64_t nNonce = 0;
+        vRecv >> nNonce;
+        pfrom->PushMessage("pong", nNonce);
+    }
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessAlertMessage(CNode* pfrom, CDataStream& vRecv)
+{
+    CAlert alert;
+    vRecv >> alert;
+    const uint256 hashAlert = alert.GetHash();
+    if (pfrom->setAlertHashesKnown.count(hashAlert)) return MSG_HANDLED;
+    if (!alert.ProcessAlert(true)) {
+        pfrom->Misbehaving(10);
+        return MSG_HANDLED;
+    }
+    pfrom->setAlertHashesKnown.insert(hashAlert);
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) alert.RelayTo(pnode);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessCheckOrder(CNode* pfrom, CDataStream& vRecv)
+{
+    uint256 hashReply;
+    vRecv >> hashReply;
+    // The order itself (a wallet transaction) is never examined, so it is not
+    // decoded either.
+    const CService& addrPeer = pfrom->addrPeer;
+    std::map<CService, CPubKey>::const_iterator mi = mapReuseKey.find(addrPeer);
+    if (GetBoolArg("-allowreceivebyip") && mi == mapReuseKey.end() && mapReuseKey.size() < MAX_REUSE_KEYS && pwalletMain) {
+        CPubKey key;
+        if (pwalletMain->GetKeyFromPool(key, true)) mi = mapReuseKey.insert(std::make_pair(addrPeer, key)).first;
+    }
+    if (!GetBoolArg("-allowreceivebyip") || mi == mapReuseKey.end()) {
+        pfrom->PushMessage("reply", hashReply, static_cast<int32_t>(2), std::string(""));
+        return MSG_HANDLED_QUIETLY;
+    }
+    CScript scriptPubKey;
+    scriptPubKey << mi->second << OP_CHECKSIG;
+    pfrom->PushMessage("reply", hashReply, static_cast<int32_t>(0), scriptPubKey);
+    return MSG_HANDLED;
+}
+
+HandlerResult ProcessReply(CNode* pfrom, CDataStream& vRecv)
+{
+    uint256 hashReply;
+    vRecv >> hashReply;
+    CRequestTracker tracker;
+    {
+        HOLD_LOCK(pfrom->cs_replyTrackers);
+        std::map<uint256, CRequestTracker>::iterator mi = pfrom->mapReplyTrackers.find(hashReply);
+        if (mi != pfrom->mapReplyTrackers.end()) {
+            tracker = mi->second;
+            pfrom->mapReplyTrackers.erase(mi);
+        }
+    }
+    if (!tracker.IsNull()) tracker.fn(tracker.param, vRecv);
+    return MSG_HANDLED;
+}
+
+struct CMessageHandler
+{
+    const char* pszCommand;
+    HandlerResult (*pfn)(CNode*, CDataStream&);
+};
+
+const CMessageHandler vHandlers[] = {
+    {"version", ProcessVersion},     {"verack", ProcessVerack},       {"addr", ProcessAddr},
+    {"inv", ProcessInv},             {"getdata", ProcessGetDataMessage}, {"getblocks", ProcessGetBlocks},
+    {"checkpoint", ProcessCheckpoint}, {"getheaders", ProcessGetHeaders}, {"tx", ProcessTx},
+    {"block", ProcessBlockMessage},  {"getaddr", ProcessGetAddr},     {"mempool", ProcessMempool},
+    {"checkorder", ProcessCheckOrder}, {"reply", ProcessReply},       {"ping", ProcessPing},
+    {"alert", ProcessAlertMessage},
+};
+
+// The commands after which a connection this node opened counts as in use.
+bool RefreshesAddress(const std::string& strCommand)
+{
+    return strCommand == "version" || strCommand == "addr" || strCommand == "inv" || strCommand == "getdata" ||
+           strCommand == "ping";
+}
+
+bool DropMessageForTest()
+{
+    return mapArgs.count("-dropmessagestest") && GetRand(atoi(mapArgs["-dropmessagestest"].c_str())) == 0;
+}
+
+} // namespace
+
+bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv)
+{
+    AssertLockHeld(cs_main);
+    RandAddSeedPerfmon();
+    if (fDebug) OutputDebugStringF("received: %s (%zu bytes)\n", strCommand.c_str(), vRecv.size());
+    if (DropMessageForTest()) {
+        OutputDebugStringF("dropmessagestest DROPPING RECV MESSAGE\n");
+        return true;
+    }
+
+    // "version" comes first, and only once.
+    if ((strCommand == "version") != (pfrom->nPeerVersion == 0)) {
+        pfrom->Misbehaving(1);
+        return false;
+    }
+
+    HandlerResult result = MSG_HANDLED;
+    for (const CMessageHandler& handler : vHandlers) {
+        if (strCommand == handler.pszCommand) {
+            result = handler.pfn(pfrom, vRecv);
+            break;
+        }
+    }
+    if (result == MSG_REFUSED) return false;
+    if (result == MSG_HANDLED && pfrom->fOpenedOutbound && RefreshesAddress(strCommand)) addrman.Connected(pfrom->addrPeer);
+    return true;
+}
+
+bool ProcessMessages(CNode* pfrom)
+{
+    AssertLockHeld(pfrom->cs_recvQueue);
+    // A peer on its way out gets nothing more done for it.
+    if (pfrom->fDisconnectRequested) return true;
+    if (!pfrom->vGetDataQueue.empty()) {
+        HOLD_LOCK(cs_main);
+        ProcessGetData(pfrom);
+    }
+
+    CDataStream& vRecv = pfrom->ssRecvQueue;
+    if (vRecv.empty()) return true;
+    const unsigned int nThreshold = SendBufferSize();
+    const int nHeaderSize = CMessageHeader::HEADER_SIZE;
+    while (true) {
+        if (pfrom->fDisconnectRequested || !pfrom->vGetDataQueue.empty()) break;
+        if (pfrom->SendQueueSize() >= nThreshold) break;
+
+        CDataStream::iterator pstart =
+            std::search(vRecv.begin(), vRecv.end(), reinterpret_cast<const char*>(pchMessageStart),
+                        reinterpret_cast<const char*>(pchMessageStart) + sizeof(pchMessageStart));
+        if (vRecv.end() - pstart < nHeaderSize) {
+            if (static_cast<int>(vRecv.size()) > nHeaderSize) {
+                OutputDebugStringF("\n\nPROCESSMESSAGE MESSAGESTART NOT FOUND\n\n");
+                vRecv.erase(vRecv.begin(), vRecv.end() - nHeaderSize);
+            }
+            break;
+        }
+        if (pstart != vRecv.begin()) {
+            OutputDebugStringF("\n\nPROCESSMESSAGE SKIPPED %td BYTES\n\n", pstart - vRecv.begin());
+            vRecv.erase(vRecv.begin(), pstart);
+        }
+
+        const std::vector<char> vHeaderSave(vRecv.begin(), vRecv.begin() + nHeaderSize);
+        CMessageHeader hdr;
+        vRecv >> hdr;
+        if (!hdr.IsValid()) {
+            OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
+            continue;
+        }
+        const std::string strCommand = hdr.GetCommand();
+        const unsigned int nMessageSize = hdr.nMessageSize;
+        if (nMessageSize > vRecv.size()) {
+            // The rest of the message has not arrived yet.
+            vRecv.insert(vRecv.begin(), vHeaderSave.begin(), vHeaderSave.end());
+            break;
+        }
+
+        const unsigned char* pPayload = reinterpret_cast<const unsigned char*>(&*vRecv.begin());
+        const uint32_t nChecksum = MessageChecksum(pPayload, pPayload + nMessageSize);
+        if (nChecksum != hdr.nChecksum) {
+            OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+                               strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
+            continue;
+        }
+        CDataStream vMsg(vRecv.begin(), vRecv.begin() + nMessageSize, vRecv.type(), vRecv.version());
+        vRecv.ignore(static_cast<int>(nMessageSize));
+
+        bool fRet = false;
+        try {
+            {
+                HOLD_LOCK(cs_main);
+                fRet = ProcessMessage(pfrom, strCommand, vMsg);
+            }
+            if (fShutdown) return true;
+        } catch (const std::ios_base::failure& e) {
+            // Peers send what they like: none of this is a warning for the user.
+            if (strstr(e.what(), "end of data"))
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a message "
+                                   "being shorter than its stated length\n",
+                                   strCommand.c_str(), nMessageSize, e.what());
+            else if (strstr(e.what(), "size too large"))
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(),
+                                   nMessageSize, e.what());
+            else
+                LogException(&e, "ProcessMessages()");
+        } catch (const std::exception& e) {
+            LogException(&e, "ProcessMessages()");
+        } catch (...) {
+            LogException(nullptr, "ProcessMessages()");
+        }
+        if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+    }
+    vRecv.dropConsumed();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+namespace {
+
+// Sends vItems as strCommand messages of at most MAX_SEND_BATCH items each.
+template <typename T>
+void PushBatches(CNode* pto, const char* pszCommand, const std::vector<T>& vItems)
+{
+    for (size_t nStart = 0; nStart < vItems.size(); nStart += MAX_SEND_BATCH) {
+        const size_t nEnd = std::min(vItems.size(), nStart + MAX_SEND_BATCH);
+        pto->PushMessage(pszCommand, std::vector<T>(vItems.begin() + nStart, vItems.begin() + nEnd));
+    }
+}
+
+// Once a day (the first time without clearing anything) every peer forgets the
+// addresses it knows and is told our address again.
+void RefreshOwnAddress()
+{
+    static int64_t nLastRebroadcast = 0;
+    if (IsInitialBlockDownload() || GetTime() - nLastRebroadcast <= 24 * 60 * 60) return;
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (nLastRebroadcast) pnode->setAddrKnownByPeer.clear();
+        if (!fNoListen) {
+            const CAddress addr = GetLocalAddress(&pnode->addrPeer);
+            if (addr.IsRoutable()) pnode->PushAddress(addr);
+        }
+    }
+    nLastRebroadcast = GetTime();
+}
+
+void SendAddresses(CNode* pto)
+{
+    std::vector<CAddress> vAddr;
+    vAddr.reserve(pto->vAddrQueue.size());
+    for (const CAddress& addr : pto->vAddrQueue)
+        if (pto->setAddrKnownByPeer.insert(addr).second) vAddr.push_back(addr);
+    pto->vAddrQueue.clear();
+    PushBatches(pto, "addr", vAddr);
+}
+
+// Most transaction items wait for a pass in which the peer is the trickle peer:
+// those whose salted hash says so (about three in four, the same for every
+// peer) and those this node's wallets sent.
+bool TrickleWaits(const CInv& inv)
+{
+    static uint256 hashSalt;
+    if (hashSalt == 0) hashSalt = GetRandHash();
+    uint256 hashRand = inv.hashItem ^ hashSalt;
+    hashRand = Hash(hashRand.begin(), hashRand.end());
+    if ((hashRand & 3) != 0) return true;
+    for (CWalletInterface* pwallet : setpwalletRegistered) {
+        bool fFromMe = false;
+        if (pwallet->GetTransactionFromMe(inv.hashItem, fFromMe)) return fFromMe;
+    }
+    return false;
+}
+
+void SendInventory(CNode* pto, bool fSendTrickle)
+{
+    // The wallets are asked without the inventory lock held: they take their
+    // own lock, which comes before it.
+    std::vector<CInv> vQueue;
+    {
+        HOLD_LOCK(pto->cs_invQueue);
+        vQueue.swap(pto->vInvQueue);
+        vQueue.erase(std::remove_if(vQueue.begin(), vQueue.end(),
+                                    [pto](const CInv& inv) { return pto->setInvKnown.count(inv) > 0; }),
+                     vQueue.end());
+    }
+    std::vector<CInv> vWait, vReady;
+    for (const CInv& inv : vQueue) {
+        if (inv.type == INV_TX && !fSendTrickle && TrickleWaits(inv))
+            vWait.push_back(inv);
+        else
+            vReady.push_back(inv);
+    }
+    std::vector<CInv> vInv;
+    vInv.reserve(vReady.size());
+    {
+        HOLD_LOCK(pto->cs_invQueue);
+        for (const CInv& inv : vReady)
+            if (pto->setInvKnown.insert(inv).second) vInv.push_back(inv);
+        pto->vInvQueue.insert(pto->vInvQueue.begin(), vWait.begin(), vWait.end());
+    }
+    PushBatches(pto, "inv", vInv);
+}
+
+void SendDataRequests(CNode* pto)
+{
+    const int64_t nNow = GetTime() * 1000000;
+    CTxDB txdb("r");
+    std::vector<CInv> vGetData;
+    while (!pto->mapAskSchedule.empty() && pto->mapAskSchedule.begin()->first <= nNow) {
+        const CInv inv = pto->mapAskSchedule.begin()->second;
+        if (!AlreadyHave(txdb, inv)) {
+            if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
+            vGetData.push_back(inv);
+            mapAlreadyAskedFor.Set(inv, nNow);
+        }
+        pto->mapAskSchedule.erase(pto->mapAskSchedule.begin());
+    }
+    PushBatches(pto, "getdata", vGetData);
+}
+
+} // namespace
+
+bool SendMessages(CNode* pto, bool fSendTrickle)
+{
+    TRY_HOLD_LOCK(cs_main, lockMain);
+    if (!lockMain) return true;
+    if (pto->nPeerVersion == 0 || pto->fDisconnectRequested) return true;
+
+    if (pto->nLastSendTime && GetTime() - pto->nLastSendTime > 30 * 60 && pto->SendQueueSize() == 0) {
+        if (pto->nPeerVersion >= PING_NONCE_MIN_VERSION)
+            pto->PushMessage("ping", static_cast<uint64_t>(0));
+        else
+            pto->PushMessage("ping");
+    }
+    ResendWalletTransactions(false);
+    RefreshOwnAddress();
+    if (fSendTrickle) SendAddresses(pto);
+    SendInventory(pto, fSendTrickle);
+    SendDataRequests(pto);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Chain services for the network
+
+int GetNumBlocksOfPeers()
+{
+    AssertLockHeld(cs_main);
+    return std::max(cPeerBlockCounts.median(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate()));
+}
+
+void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv)
+{
+    AssertLockHeld(cs_main);
+    CSyncCheckpoint checkpoint;
+    vRecv >> checkpoint;
+    if (!checkpoint.ProcessSyncCheckpoint(pfrom)) return;
+
+    pfrom->hashCheckpointSeen = checkpoint.hashCheckpointBlock;
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) checkpoint.RelayTo(pnode);
+}
+
+void RelayCheckpointToNewPeer(CNode* pfrom)
+{
+    AssertLockHeld(cs_main);
+    {
+        HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        if (!Checkpoints::checkpointMessage.IsNull()) Checkpoints::checkpointMessage.RelayTo(pfrom);
+    }
+    if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
+}
