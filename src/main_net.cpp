@@ -541,8 +541,7 @@ HandlerResult ProcessAlertMessage(CNode* pfrom, CDataStream& vRecv)
         return MSG_HANDLED;
     }
     pfrom->setAlertHashesKnown.insert(hashAlert);
-    HOLD_LOCK(cs_vNodes);
-    for (CNode* pnode : vNodes) alert.RelayTo(pnode);
+    alert.RelayToAll();
     return MSG_HANDLED;
 }
 
