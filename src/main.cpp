@@ -146,8 +146,6 @@ std::map<uint256, CBlock*> mapOrphanBlocks;
 std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
 std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
 CMedianFilter<int> cPeerBlockCounts(5, 0);
-CWalletInterface* pwalletMain = nullptr;
-std::atomic<bool> fGlobalStakeForCharity(false);
 
 // ---------------------------------------------------------------------------
 // Transaction checks, standardness and fees
