@@ -13,12 +13,14 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -38,6 +40,28 @@ namespace {
 // The file name the old chain index used; it alone may stay attached at a flush.
 const char* const BLKINDEX_FILE = "blkindex.dat";
 
+// The library's own memory is zeroed when taken and wiped when given back: a
+// page it creates is written whole, and its unused part would otherwise carry
+// stale bytes of the heap (plain keys among them) into the file.
+void* LibraryMalloc(size_t nSize) { return calloc(1, nSize ? nSize : 1); }
+
+void LibraryFree(void* p)
+{
+    if (p == nullptr) return;
+    OPENSSL_cleanse(p, malloc_usable_size(p));
+    free(p);
+}
+
+void* LibraryRealloc(void* p, size_t nSize)
+{
+    if (p == nullptr) return LibraryMalloc(nSize);
+    void* pNew = LibraryMalloc(nSize);
+    if (pNew == nullptr) return nullptr;
+    memcpy(pNew, p, std::min(malloc_usable_size(p), nSize));
+    LibraryFree(p);
+    return pNew;
+}
+
 // Wipes and frees a buffer the library allocated for a DB_DBT_MALLOC Dbt, unless
 // it is the caller's own buffer handed in for a search.
 void FreeLibraryBuffer(Dbt& dat, const void* pOwn)
@@ -45,7 +69,7 @@ void FreeLibraryBuffer(Dbt& dat, const void* pOwn)
     void* pData = dat.get_data();
     if (pData == nullptr || pData == pOwn) return;
     OPENSSL_cleanse(pData, dat.get_size());
-    free(pData);
+    LibraryFree(pData);
     dat.set_data(nullptr);
 }
 
@@ -79,7 +103,14 @@ void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& v
     }
 }
 
-CDBEnv::CDBEnv() : fEnvOpen(false), fileErr(nullptr) {}
+CDBEnv::CDBEnv() : fEnvOpen(false), fileErr(nullptr)
+{
+    // Before the library allocates anything, for every environment and handle
+    // of the process.
+    db_env_set_func_malloc(LibraryMalloc);
+    db_env_set_func_realloc(LibraryRealloc);
+    db_env_set_func_free(LibraryFree);
+}
 
 CDBEnv::~CDBEnv() { EnvShutdown(); }
 
@@ -240,7 +271,7 @@ void CDBEnv::Flush(bool fShutdownFlag)
     if (fShutdownFlag && mapFileUseCount.empty()) {
         char** listp = nullptr;
         dbenv->log_archive(&listp, DB_ARCH_REMOVE);
-        if (listp) free(listp);
+        if (listp) LibraryFree(listp);
         EnvShutdown();
     }
 }

@@ -398,6 +398,9 @@ public:
     /** A key taken for good: from the pool, else the default key when
      *  fAllowReuse, else a new key; false when locked with nothing to give. */
     bool GetKeyFromPool(CPubKey& key, bool fAllowReuse) override;
+    /** The pool size a top-up keeps for nSize (0: -keypool, negative taken as
+     *  0), at most MAX_KEYPOOL_SIZE. */
+    static unsigned int KeyPoolTarget(unsigned int nSize);
     /** The creation time of the oldest pool entry, or now. */
     int64_t GetOldestKeyPoolTime();
     /** The ids of all available pool keys. Takes cs_main, then cs_walletState. */
@@ -452,8 +455,6 @@ private:
     /** Whether a wallet transaction other than a coinstake off the main chain
      *  spends the outpoint. Needs cs_main and cs_walletState. */
     bool IsSpentByWallet(const COutPoint& outpoint) const;
-    /** The goal of top-ups for nSize (0: -keypool), ceiling applied. */
-    static unsigned int KeyPoolTarget(unsigned int nSize);
     /** Derives from strPassphrase with the entry's parameters and decrypts its
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);
