@@ -416,6 +416,16 @@ TEST_F(WalletTest, SmartTimeMatchesTheHistoryWalk)
     }
 }
 
+TEST_F(WalletTest, BestBlockIsWritten)
+{
+    const CBlockLocator locator(std::vector<uint256>{uint256(3), uint256(2)});
+    pwallet->SetBestChain(locator);
+    Reload();
+    CBlockLocator locatorRead;
+    ASSERT_TRUE(CWalletDB(WALLET).ReadBestBlock(locatorRead));
+    EXPECT_EQ(locatorRead.vBlockHashes, locator.vBlockHashes);
+}
+
 TEST_F(WalletTest, BlockOutsideTheIndexKeepsTheReceivedTime)
 {
     CWalletTx wtx = PaymentToMe(1000, 1);
