@@ -164,9 +164,7 @@ public:
     bool Read(const K& key, T& value)
     {
         if (!pdbHandle) return false;
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-        ssKey.reserve(1000);
-        ssKey << key;
+        const CDataStream ssKey = KeyStream(key);
         CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         if (!ReadRaw(ssKey, ssValue)) return false;
         try {
@@ -184,13 +182,10 @@ public:
     {
         if (!pdbHandle) return false;
         assert(!fReadOnlyHandle && "Write called on database in read-only mode");
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-        ssKey.reserve(1000);
-        ssKey << key;
         CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssValue.reserve(10000);
         ssValue << value;
-        return WriteRaw(ssKey, ssValue, fOverwrite);
+        return WriteRaw(KeyStream(key), ssValue, fOverwrite);
     }
 
     /** Deletes the record; true also when there was none. */
@@ -199,20 +194,13 @@ public:
     {
         if (!pdbHandle) return false;
         assert(!fReadOnlyHandle && "Erase called on database in read-only mode");
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-        ssKey.reserve(1000);
-        ssKey << key;
-        return EraseRaw(ssKey);
+        return EraseRaw(KeyStream(key));
     }
 
     template <typename K>
     bool Exists(const K& key)
     {
-        if (!pdbHandle) return false;
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-        ssKey.reserve(1000);
-        ssKey << key;
-        return ExistsRaw(ssKey);
+        return pdbHandle && ExistsRaw(KeyStream(key));
     }
 
     /** A cursor over the whole file outside any transaction, or null; the
@@ -244,6 +232,16 @@ public:
     static bool Rewrite(const std::string& strFile, const char* pszSkip = nullptr);
 
 private:
+    /** A key serialized for disk, with room reserved for the longest keys. */
+    template <typename K>
+    static CDataStream KeyStream(const K& key)
+    {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        return ssKey;
+    }
+
     bool ReadRaw(const CDataStream& ssKey, CDataStream& ssValue);
     bool WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fOverwrite);
     bool EraseRaw(const CDataStream& ssKey);

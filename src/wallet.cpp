@@ -49,6 +49,19 @@ int64_t TimeDerivation(const SecureText& strPassphrase, const CMasterKey& master
     return GetWallClockMillis() - nStart;
 }
 
+// The sum of fnAmount over vItems; a running sum outside the money range
+// throws std::runtime_error(pszError).
+template <typename T, typename F>
+int64_t SumInMoneyRange(const std::vector<T>& vItems, F fnAmount, const char* pszError)
+{
+    int64_t nSum = 0;
+    for (const T& item : vItems) {
+        nSum += fnAmount(item);
+        if (!MoneyRange(nSum)) throw std::runtime_error(pszError);
+    }
+    return nSum;
+}
+
 CScriptID ScriptIdOf(const CScript& script) { return CScriptID(Sha256Ripemd160(script.begin(), script.end())); }
 
 } // namespace
@@ -213,7 +226,7 @@ int64_t CWalletTx::GetDebit() const
 int64_t CWalletTx::GetCredit(bool fUseCache) const
 {
     // Maturity first: an immature reward counts for nothing, cache or not.
-    if ((IsCoinBase() || IsCoinStake()) && GetBlocksToMaturity() > 0) return 0;
+    if (IsImmatureReward()) return 0;
     if (fUseCache && fCreditValid) return nCreditCache;
     nCreditCache = pOwnerWallet->GetCredit(*this);
     fCreditValid = true;
@@ -222,7 +235,7 @@ int64_t CWalletTx::GetCredit(bool fUseCache) const
 
 int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const
 {
-    if ((IsCoinBase() || IsCoinStake()) && GetBlocksToMaturity() > 0) return 0;
+    if (IsImmatureReward()) return 0;
     if (fUseCache && fAvailableCreditValid) return nAvailableCreditCache;
 
     int64_t nCredit = 0;
@@ -715,32 +728,20 @@ bool CWallet::IsMine(const CTransaction& tx) const
 
 int64_t CWallet::GetDebit(const CTransaction& tx) const
 {
-    int64_t nDebit = 0;
-    for (const CTxIn& txin : tx.vin) {
-        nDebit += GetDebit(txin);
-        if (!MoneyRange(nDebit)) throw std::runtime_error("CWallet::GetDebit() : value out of range");
-    }
-    return nDebit;
+    return SumInMoneyRange(tx.vin, [&](const CTxIn& txin) { return GetDebit(txin); },
+                           "CWallet::GetDebit() : value out of range");
 }
 
 int64_t CWallet::GetCredit(const CTransaction& tx) const
 {
-    int64_t nCredit = 0;
-    for (const CTxOut& txout : tx.vout) {
-        nCredit += GetCredit(txout);
-        if (!MoneyRange(nCredit)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
-    }
-    return nCredit;
+    return SumInMoneyRange(tx.vout, [&](const CTxOut& txout) { return GetCredit(txout); },
+                           "CWallet::GetCredit() : value out of range");
 }
 
 int64_t CWallet::GetChange(const CTransaction& tx) const
 {
-    int64_t nChange = 0;
-    for (const CTxOut& txout : tx.vout) {
-        nChange += GetChange(txout);
-        if (!MoneyRange(nChange)) throw std::runtime_error("CWallet::GetChange() : value out of range");
-    }
-    return nChange;
+    return SumInMoneyRange(tx.vout, [&](const CTxOut& txout) { return GetChange(txout); },
+                           "CWallet::GetChange() : value out of range");
 }
 
 int64_t CWallet::GetBalance() const

@@ -188,6 +188,8 @@ public:
     }
 
 private:
+    /** A coinbase or coinstake that needs more blocks; needs cs_main. */
+    bool IsImmatureReward() const { return (IsCoinBase() || IsCoinStake()) && GetBlocksToMaturity() > 0; }
     /** The bookkeeping the stored form keeps in the extras map. */
     void PackExtras(std::map<std::string, std::string>& mapPacked) const;
     void UnpackExtras(char fAnySpent);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -526,6 +527,30 @@ void AdmitPoolEntries(CWallet* pwallet, const CWalletScanState& wss)
     }
 }
 
+// One cursor pass over every record, as loading reads the file: fnRecord gets
+// each key and value. WALLET_CORRUPT, logged, when no cursor opens or a step
+// fails; the cursor is closed on every way out.
+WalletLoadResult ForEachRecord(CWalletDB& walletdb, const std::function<void(CDataStream&, CDataStream&)>& fnRecord)
+{
+    Dbc* pcursor = walletdb.OpenCursor();
+    if (!pcursor) {
+        OutputDebugStringF("Error getting wallet database cursor\n");
+        return WALLET_CORRUPT;
+    }
+    CCursorCloser closer(pcursor);
+    while (true) {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        const int ret = walletdb.ReadAtCursor(pcursor, ssKey, ssValue);
+        if (ret == DB_NOTFOUND) return WALLET_LOAD_OK;
+        if (ret != 0) {
+            OutputDebugStringF("Error reading next record from wallet database\n");
+            return WALLET_CORRUPT;
+        }
+        fnRecord(ssKey, ssValue);
+    }
+}
+
 // The "minversion" step of a scan: WALLET_TOO_NEW, or the format versions taken over.
 bool ReadMinVersion(CWalletDB& walletdb, CWallet* pwallet)
 {
@@ -549,22 +574,7 @@ WalletLoadResult CWalletDB::LoadWallet(CWallet* pwallet)
     try {
         HOLD_LOCK(pwallet->cs_walletState);
         if (!ReadMinVersion(*this, pwallet)) return WALLET_TOO_NEW;
-
-        Dbc* pcursor = OpenCursor();
-        if (!pcursor) {
-            OutputDebugStringF("Error getting wallet database cursor\n");
-            return WALLET_CORRUPT;
-        }
-        CCursorCloser closer(pcursor);
-        while (true) {
-            CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            const int ret = ReadAtCursor(pcursor, ssKey, ssValue);
-            if (ret == DB_NOTFOUND) break;
-            if (ret != 0) {
-                OutputDebugStringF("Error reading next record from wallet database\n");
-                return WALLET_CORRUPT;
-            }
+        const WalletLoadResult nWalk = ForEachRecord(*this, [&](CDataStream& ssKey, CDataStream& ssValue) {
             std::string strType, strErr;
             if (!ReadKeyValue(pwallet, ssKey, ssValue, wss, strType, strErr)) {
                 if (IsKeyType(strType)) {
@@ -575,7 +585,8 @@ WalletLoadResult CWalletDB::LoadWallet(CWallet* pwallet)
                 }
             }
             if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
-        }
+        });
+        if (nWalk != WALLET_LOAD_OK) return nWalk;
         AdmitPoolEntries(pwallet, wss);
     } catch (...) {
         result = WALLET_CORRUPT;
@@ -609,35 +620,19 @@ WalletLoadResult CWalletDB::FindWalletTx(CWallet* pwallet, std::vector<uint256>&
     try {
         HOLD_LOCK(pwallet->cs_walletState);
         if (!ReadMinVersion(*this, pwallet)) return WALLET_TOO_NEW;
-        Dbc* pcursor = OpenCursor();
-        if (!pcursor) {
-            OutputDebugStringF("Error getting wallet database cursor\n");
-            return WALLET_CORRUPT;
-        }
-        CCursorCloser closer(pcursor);
-        while (true) {
-            CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            const int ret = ReadAtCursor(pcursor, ssKey, ssValue);
-            if (ret == DB_NOTFOUND) break;
-            if (ret != 0) {
-                OutputDebugStringF("Error reading next record from wallet database\n");
-                return WALLET_CORRUPT;
-            }
+        return ForEachRecord(*this, [&](CDataStream& ssKey, CDataStream&) {
             std::string strType;
             ssKey >> strType;
-            if (strType == "tx") {
-                uint256 hash;
-                ssKey >> hash;
-                vTxHash.push_back(hash);
-            }
-        }
+            if (strType != "tx") return;
+            uint256 hash;
+            ssKey >> hash;
+            vTxHash.push_back(hash);
+        });
     } catch (const boost::thread_interrupted&) {
         throw;
     } catch (...) {
         return WALLET_CORRUPT;
     }
-    return WALLET_LOAD_OK;
 }
 
 WalletLoadResult CWalletDB::ZapWalletTx(CWallet* pwallet)
