@@ -224,6 +224,7 @@ bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<S
 
 void CDBEnv::CheckpointLSN(const std::string& strFile)
 {
+    AssertLockHeld(cs_dbEnvFiles);
     if (!fEnvOpen) return;
     dbenv->txn_checkpoint(0, 0, 0);
     dbenv->lsn_reset(strFile.c_str(), 0);

@@ -166,6 +166,7 @@ void CWalletTx::GetAmounts(std::list<std::pair<CPayDestination, int64_t>>& listR
                            std::list<std::pair<CPayDestination, int64_t>>& listSent, int64_t& nFee,
                            std::string& strSentAccount) const
 {
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     nFee = 0;
     listReceived.clear();
     listSent.clear();
@@ -216,6 +217,7 @@ void CWalletTx::GetAccountAmounts(const std::string& strAccount, int64_t& nRecei
 
 int64_t CWalletTx::GetDebit() const
 {
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     if (vin.empty()) return 0;
     if (fDebitValid) return nDebitCache;
     nDebitCache = pOwnerWallet->GetDebit(*this);
@@ -225,6 +227,8 @@ int64_t CWalletTx::GetDebit() const
 
 int64_t CWalletTx::GetCredit(bool fUseCache) const
 {
+    AssertLockHeld(cs_main);
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     // Maturity first: an immature reward counts for nothing, cache or not.
     if (IsImmatureReward()) return 0;
     if (fUseCache && fCreditValid) return nCreditCache;
@@ -235,6 +239,8 @@ int64_t CWalletTx::GetCredit(bool fUseCache) const
 
 int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const
 {
+    AssertLockHeld(cs_main);
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     if (IsImmatureReward()) return 0;
     if (fUseCache && fAvailableCreditValid) return nAvailableCreditCache;
 
@@ -251,6 +257,7 @@ int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const
 
 int64_t CWalletTx::GetChange() const
 {
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     if (fChangeValid) return nChangeCache;
     nChangeCache = pOwnerWallet->GetChange(*this);
     fChangeValid = true;
@@ -260,6 +267,7 @@ int64_t CWalletTx::GetChange() const
 bool CWalletTx::IsTrusted() const
 {
     AssertLockHeld(cs_main);
+    AssertLockHeld(pOwnerWallet->cs_walletState);
     if (!IsFinal()) return false;
     const int nDepth = GetDepthInMainChain();
     if (nDepth >= 1) return true;
@@ -1086,9 +1094,11 @@ int64_t CWallet::GetOldestKeyPoolTime()
 void CWallet::GetAllReserveKeys(std::set<CKeyID>& setAddress) const
 {
     setAddress.clear();
-    CWalletDB walletdb(strDbFile);
+    // The locks before the handle: a rewrite under the wallet lock waits for
+    // the file to be free.
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
+    CWalletDB walletdb(strDbFile);
     for (int64_t nIndex : setKeyPool) {
         CKeyPool keypool;
         if (!walletdb.ReadPool(nIndex, keypool)) throw std::runtime_error("GetAllReserveKeyHashes() : read failed");
