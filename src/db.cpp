@@ -118,6 +118,9 @@ bool CDBEnv::Open(const fs::path& pathIn)
 {
     if (fEnvOpen) return true;
     if (fShutdown) return false;
+    // GetDataDir gives an empty path for a -datadir that is no directory; the
+    // working directory is not the place for a wallet.
+    if (pathIn.empty()) return error("CDB() : no data directory for the database environment");
 
     pathEnvDir = pathIn;
     strEnvDir = pathIn.string();

@@ -76,8 +76,8 @@ public:
     CDBEnv& operator=(const CDBEnv&) = delete;
 
     /** Opens the environment in pathIn (running recovery on its logs) unless it
-     *  is open already, whatever the path. False during shutdown, or after
-     *  logging "CDB() : error ... opening database environment". Throws a
+     *  is open already, whatever the path. False during shutdown, for an empty
+     *  path, or after logging "CDB() : error ... opening database environment". Throws a
      *  filesystem error when the log directory cannot be made. */
     bool Open(const boost::filesystem::path& pathIn);
 

@@ -65,6 +65,9 @@ TEST(DbTest, HandleWithoutFileIsInert)
     EXPECT_EQ(db.OpenCursor(), nullptr);
     db.Close();
     EXPECT_FALSE(tovdb.fEnvOpen);
+    // No data directory (a -datadir that is none) is no place for an environment.
+    EXPECT_FALSE(CaptureLog([] { EXPECT_FALSE(tovdb.Open(boost::filesystem::path())); }).empty());
+    EXPECT_FALSE(tovdb.fEnvOpen);
 }
 
 TEST(DbTest, HandlesShareOneLibraryHandleAndCountTheirUsers)
