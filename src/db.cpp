@@ -5,16 +5,567 @@
 
 #include "addrman.h"
 #include "hash.h"
+#include "main.h"
 #include "protocol.h"
 #include "serialize.h"
 #include "util.h"
 #include "version.h"
 
+#include <boost/filesystem.hpp>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
+
+namespace fs = boost::filesystem;
+
+CDBEnv tovdb;
+
+// ---------------------------------------------------------------------------
+// The environment
+
+namespace {
+
+// The file name the old chain index used; it alone may stay attached at a flush.
+const char* const BLKINDEX_FILE = "blkindex.dat";
+
+// The library's own memory is zeroed when taken and wiped when given back: a
+// page it creates is written whole, and its unused part would otherwise carry
+// stale bytes of the heap (plain keys among them) into the file.
+void* LibraryMalloc(size_t nSize) { return calloc(1, nSize ? nSize : 1); }
+
+void LibraryFree(void* p)
+{
+    if (p == nullptr) return;
+    OPENSSL_cleanse(p, malloc_usable_size(p));
+    free(p);
+}
+
+void* LibraryRealloc(void* p, size_t nSize)
+{
+    if (p == nullptr) return LibraryMalloc(nSize);
+    void* pNew = LibraryMalloc(nSize);
+    if (pNew == nullptr) return nullptr;
+    memcpy(pNew, p, std::min(malloc_usable_size(p), nSize));
+    LibraryFree(p);
+    return pNew;
+}
+
+// Wipes and frees a buffer the library allocated for a DB_DBT_MALLOC Dbt, unless
+// it is the caller's own buffer handed in for a search.
+void FreeLibraryBuffer(Dbt& dat, const void* pOwn)
+{
+    void* pData = dat.get_data();
+    if (pData == nullptr || pData == pOwn) return;
+    OPENSSL_cleanse(pData, dat.get_size());
+    LibraryFree(pData);
+    dat.set_data(nullptr);
+}
+
+} // namespace
+
+bool SyncPathToDisk(const fs::path& path)
+{
+    const int fd = open(path.string().c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool fSynced = fsync(fd) == 0;
+    close(fd);
+    return fSynced;
+}
+
+void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& vResult)
+{
+    std::istringstream dump(strDump);
+    std::string strLine;
+    bool fHeaderEnd = false;
+    while (std::getline(dump, strLine)) {
+        if (strLine == "HEADER=END") {
+            fHeaderEnd = true;
+            break;
+        }
+    }
+    if (!fHeaderEnd) return;
+    std::string strKey, strValue;
+    while (std::getline(dump, strKey) && strKey != "DATA=END") {
+        if (!std::getline(dump, strValue)) break;
+        vResult.push_back(SalvagedRecord(ParseHex(strKey), ParseHex(strValue)));
+    }
+}
+
+CDBEnv::CDBEnv() : fEnvOpen(false), fileErr(nullptr)
+{
+    // Before the library allocates anything, for every environment and handle
+    // of the process.
+    db_env_set_func_malloc(LibraryMalloc);
+    db_env_set_func_realloc(LibraryRealloc);
+    db_env_set_func_free(LibraryFree);
+}
+
+CDBEnv::~CDBEnv() { EnvShutdown(); }
+
+bool CDBEnv::Open(const fs::path& pathIn)
+{
+    if (fEnvOpen) return true;
+    if (fShutdown) return false;
+    // GetDataDir gives an empty path for a -datadir that is no directory; the
+    // working directory is not the place for a wallet.
+    if (pathIn.empty()) return error("CDB() : no data directory for the database environment");
+
+    pathEnvDir = pathIn;
+    strEnvDir = pathIn.string();
+    const fs::path pathLogDir = pathIn / "database";
+    fs::create_directory(pathLogDir);
+    const fs::path pathErrorFile = pathIn / "db.log";
+    OutputDebugStringF("dbenv.open LogDir=%s ErrorFile=%s\n", pathLogDir.string().c_str(), pathErrorFile.string().c_str());
+
+    unsigned int nEnvFlags = 0;
+    if (GetBoolArg("-privdb", true)) nEnvFlags |= DB_PRIVATE;
+    const int nDbCache = static_cast<int>(GetArg("-dbcache", 25));
+
+    dbenv.reset(new DbEnv(DB_CXX_NO_EXCEPTIONS));
+    dbenv->set_lg_dir(pathLogDir.string().c_str());
+    dbenv->set_cachesize(nDbCache / 1024, (nDbCache % 1024) * 1048576, 1);
+    dbenv->set_lg_bsize(1048576);
+    dbenv->set_lg_max(10485760);
+    dbenv->set_lk_max_locks(537000);
+    dbenv->set_lk_max_objects(10000);
+    fileErr = fopen(pathErrorFile.string().c_str(), "a");
+    dbenv->set_errfile(fileErr);
+    dbenv->set_flags(DB_AUTO_COMMIT, 1);
+    dbenv->set_flags(DB_TXN_WRITE_NOSYNC, 1);
+    dbenv->log_set_config(DB_LOG_AUTO_REMOVE, 1);
+    const int ret = dbenv->open(strEnvDir.c_str(),
+                                DB_CREATE | DB_INIT_LOCK | DB_INIT_LOG | DB_INIT_MPOOL | DB_INIT_TXN | DB_THREAD |
+                                    DB_RECOVER | nEnvFlags,
+                                S_IRUSR | S_IWUSR);
+    if (ret != 0) {
+        // A handle whose open failed is only good for closing.
+        dbenv->close(0);
+        dbenv.reset();
+        if (fileErr) fclose(fileErr);
+        fileErr = nullptr;
+        return error("CDB() : error %s (%d) opening database environment", DbEnv::strerror(ret), ret);
+    }
+    fEnvOpen = true;
+    return true;
+}
+
+void CDBEnv::EnvShutdown()
+{
+    if (!fEnvOpen) return;
+    for (auto& item : mapOpenDb) {
+        if (item.second == nullptr) continue;
+        item.second->close(0);
+        delete item.second;
+    }
+    mapOpenDb.clear();
+    mapFileUseCount.clear();
+
+    fEnvOpen = false;
+    const int ret = dbenv->close(0);
+    if (ret != 0) OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
+    dbenv.reset();
+    DbEnv(DB_CXX_NO_EXCEPTIONS).remove(strEnvDir.c_str(), 0);
+    if (fileErr) fclose(fileErr);
+    fileErr = nullptr;
+}
+
+DbVerifyResult CDBEnv::Verify(const std::string& strFile, bool (*recoverFunc)(CDBEnv& dbenv, std::string strFile))
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    assert(mapFileUseCount.count(strFile) == 0);
+    Db db(dbenv.get(), DB_CXX_NO_EXCEPTIONS);
+    // The handle is spent by verify whatever the result.
+    if (db.verify(strFile.c_str(), nullptr, nullptr, 0) == 0) return VERIFY_CLEAN;
+    if (recoverFunc == nullptr) return VERIFY_FAILED;
+    return recoverFunc(*this, strFile) ? VERIFY_SALVAGED : VERIFY_FAILED;
+}
+
+int CDBEnv::SalvageDump(const std::string& strFile, bool fAggressive, std::string& strDump)
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    assert(mapFileUseCount.count(strFile) == 0);
+    unsigned int nFlags = DB_SALVAGE;
+    if (fAggressive) nFlags |= DB_AGGRESSIVE;
+    std::stringstream dump;
+    Db db(dbenv.get(), DB_CXX_NO_EXCEPTIONS);
+    const int result = db.verify(strFile.c_str(), nullptr, &dump, nFlags);
+    strDump = dump.str();
+    return result;
+}
+
+bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult)
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    std::string strDump;
+    const int result = SalvageDump(strFile, fAggressive, strDump);
+    if (result == DB_VERIFY_BAD) {
+        OutputDebugStringF("Error: Salvage found errors, all data may not be recoverable.\n");
+        if (!fAggressive) {
+            OutputDebugStringF("Error: Rerun with aggressive mode to ignore errors and continue.\n");
+            return false;
+        }
+    }
+    if (result != 0 && result != DB_VERIFY_BAD) {
+        OutputDebugStringF("ERROR: db salvage failed: %d\n", result);
+        return false;
+    }
+    ParseSalvageDump(strDump, vResult);
+    return result == 0;
+}
+
+void CDBEnv::CheckpointLSN(const std::string& strFile)
+{
+    AssertLockHeld(cs_dbEnvFiles);
+    if (!fEnvOpen) return;
+    dbenv->txn_checkpoint(0, 0, 0);
+    dbenv->lsn_reset(strFile.c_str(), 0);
+}
+
+void CDBEnv::CloseDb(const std::string& strFile)
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    auto it = mapOpenDb.find(strFile);
+    if (it == mapOpenDb.end()) return;
+    if (it->second != nullptr) {
+        it->second->close(0);
+        delete it->second;
+    }
+    mapOpenDb.erase(it);
+}
+
+void CDBEnv::Flush(bool fShutdownFlag)
+{
+    const int64_t nStart = GetWallClockMillis();
+    const char* pszFlag = fShutdownFlag ? "true" : "false";
+    OutputDebugStringF("Flush(%s)%s\n", pszFlag, fEnvOpen ? "" : " db not started");
+    if (!fEnvOpen) return;
+
+    HOLD_LOCK(cs_dbEnvFiles);
+    for (auto it = mapFileUseCount.begin(); it != mapFileUseCount.end();) {
+        const std::string strFile = it->first;
+        OutputDebugStringF("%s refcount=%d\n", strFile.c_str(), it->second);
+        if (it->second != 0) {
+            ++it;
+            continue;
+        }
+        CloseDb(strFile);
+        OutputDebugStringF("%s checkpoint\n", strFile.c_str());
+        dbenv->txn_checkpoint(0, 0, 0);
+        if (strFile != BLKINDEX_FILE || fDetachDbFiles) {
+            OutputDebugStringF("%s detach\n", strFile.c_str());
+            dbenv->lsn_reset(strFile.c_str(), 0);
+        }
+        OutputDebugStringF("%s closed\n", strFile.c_str());
+        it = mapFileUseCount.erase(it);
+    }
+    OutputDebugStringF("DBFlush(%s)%s ended %15lldms\n", pszFlag, fEnvOpen ? "" : " db not started",
+                       static_cast<long long>(GetWallClockMillis() - nStart));
+    if (fShutdownFlag && mapFileUseCount.empty()) {
+        char** listp = nullptr;
+        dbenv->log_archive(&listp, DB_ARCH_REMOVE);
+        if (listp) LibraryFree(listp);
+        EnvShutdown();
+    }
+}
+
+bool CDBEnv::DiscardLogs()
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    if (!fEnvOpen) return false;
+    for (const auto& item : mapFileUseCount)
+        if (item.second > 0) return false;
+    for (const auto& item : mapFileUseCount) {
+        CloseDb(item.first);
+        CheckpointLSN(item.first);
+    }
+    mapFileUseCount.clear();
+    const fs::path pathEnv = pathEnvDir;
+    EnvShutdown();
+
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(pathEnv / "database", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().compare(0, 4, "log.") == 0) fs::remove(it->path(), ec);
+    }
+    return Open(pathEnv);
+}
+
+// ---------------------------------------------------------------------------
+// Handles
+
+CDB::CDB(const char* pszFile, const char* pszMode)
+    : pdbHandle(nullptr), ptxnActive(nullptr), fReadOnlyHandle(false)
+{
+    if (pszFile == nullptr || *pszFile == '\0') return;
+    fReadOnlyHandle = strchr(pszMode, '+') == nullptr && strchr(pszMode, 'w') == nullptr;
+    const bool fCreate = strchr(pszMode, 'c') != nullptr;
+    unsigned int nFlags = DB_THREAD;
+    if (fCreate) nFlags |= DB_CREATE;
+
+    HOLD_LOCK(tovdb.cs_dbEnvFiles);
+    if (!tovdb.Open(GetDataDir())) throw std::runtime_error("env open failed");
+
+    strFile = pszFile;
+    ++tovdb.mapFileUseCount[strFile];
+    auto itOpen = tovdb.mapOpenDb.find(strFile);
+    if (itOpen != tovdb.mapOpenDb.end()) {
+        pdbHandle = itOpen->second;
+        return;
+    }
+
+    pdbHandle = new Db(tovdb.dbenv.get(), DB_CXX_NO_EXCEPTIONS);
+    const int ret = pdbHandle->open(nullptr, pszFile, "main", DB_BTREE, nFlags, 0);
+    if (ret != 0) {
+        pdbHandle->close(0);
+        delete pdbHandle;
+        pdbHandle = nullptr;
+        --tovdb.mapFileUseCount[strFile];
+        strFile.clear();
+        throw std::runtime_error(strprintf("CDB() : can't open database file %s, error %d", pszFile, ret));
+    }
+    if (fCreate && !Exists(std::string("version"))) {
+        const bool fReadOnlySaved = fReadOnlyHandle;
+        fReadOnlyHandle = false;
+        WriteVersion(CLIENT_NUMERIC_VERSION);
+        fReadOnlyHandle = fReadOnlySaved;
+    }
+    tovdb.mapOpenDb[strFile] = pdbHandle;
+}
+
+void CDB::Close()
+{
+    if (!pdbHandle) return;
+    if (ptxnActive) ptxnActive->abort();
+    ptxnActive = nullptr;
+    pdbHandle = nullptr;
+
+    // Readers checkpoint at most once a minute, writers every time; the old
+    // chain index waited longer, the more so while it was catching up.
+    unsigned int nMinutes = fReadOnlyHandle ? 1 : 0;
+    if (strFile == BLKINDEX_FILE) {
+        HOLD_LOCK(cs_main);
+        nMinutes = IsInitialBlockDownload() ? 5 : 2;
+    }
+    if (tovdb.fEnvOpen) {
+        const unsigned int nKbyte = nMinutes ? static_cast<unsigned int>(GetArg("-dblogsize", 100) * 1024) : 0;
+        tovdb.dbenv->txn_checkpoint(nKbyte, nMinutes, 0);
+    }
+
+    HOLD_LOCK(tovdb.cs_dbEnvFiles);
+    --tovdb.mapFileUseCount[strFile];
+}
+
+bool CDB::ReadRaw(const CDataStream& ssKey, CDataStream& ssValue)
+{
+    Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
+    Dbt datValue;
+    datValue.set_flags(DB_DBT_MALLOC);
+    const int ret = pdbHandle->get(ptxnActive, &datKey, &datValue, 0);
+    const bool fFound = ret == 0 && datValue.get_data() != nullptr;
+    if (fFound) ssValue.write(static_cast<const char*>(datValue.get_data()), static_cast<int>(datValue.get_size()));
+    FreeLibraryBuffer(datValue, nullptr);
+    return fFound;
+}
+
+bool CDB::WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fOverwrite)
+{
+    Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
+    Dbt datValue(const_cast<char*>(ssValue.empty() ? nullptr : &ssValue[0]), static_cast<u_int32_t>(ssValue.size()));
+    return pdbHandle->put(ptxnActive, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE) == 0;
+}
+
+bool CDB::EraseRaw(const CDataStream& ssKey)
+{
+    Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
+    const int ret = pdbHandle->del(ptxnActive, &datKey, 0);
+    return ret == 0 || ret == DB_NOTFOUND;
+}
+
+bool CDB::ExistsRaw(const CDataStream& ssKey)
+{
+    Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
+    return pdbHandle->exists(ptxnActive, &datKey, 0) == 0;
+}
+
+Dbc* CDB::OpenCursor()
+{
+    if (!pdbHandle) return nullptr;
+    Dbc* pcursor = nullptr;
+    if (pdbHandle->cursor(nullptr, &pcursor, 0) != 0) return nullptr;
+    return pcursor;
+}
+
+int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, unsigned int fFlags)
+{
+    Dbt datKey;
+    const bool fSearchKey = fFlags == DB_SET || fFlags == DB_SET_RANGE || fFlags == DB_GET_BOTH || fFlags == DB_GET_BOTH_RANGE;
+    if (fSearchKey && !ssKey.empty()) {
+        datKey.set_data(&ssKey[0]);
+        datKey.set_size(static_cast<u_int32_t>(ssKey.size()));
+    }
+    Dbt datValue;
+    if ((fFlags == DB_GET_BOTH || fFlags == DB_GET_BOTH_RANGE) && !ssValue.empty()) {
+        datValue.set_data(&ssValue[0]);
+        datValue.set_size(static_cast<u_int32_t>(ssValue.size()));
+    }
+    const void* pKeyIn = datKey.get_data();
+    const void* pValueIn = datValue.get_data();
+    datKey.set_flags(DB_DBT_MALLOC);
+    datValue.set_flags(DB_DBT_MALLOC);
+
+    int ret = pcursor->get(&datKey, &datValue, fFlags);
+    if (ret == 0 && (datKey.get_data() == nullptr || datValue.get_data() == nullptr)) ret = 99999;
+    if (ret == 0) {
+        ssKey.Init(SERTYPE_DISK, ssKey.version());
+        ssKey.erase(ssKey.begin(), ssKey.end());
+        ssKey.write(static_cast<const char*>(datKey.get_data()), static_cast<int>(datKey.get_size()));
+        ssValue.Init(SERTYPE_DISK, ssValue.version());
+        ssValue.erase(ssValue.begin(), ssValue.end());
+        ssValue.write(static_cast<const char*>(datValue.get_data()), static_cast<int>(datValue.get_size()));
+    }
+    FreeLibraryBuffer(datKey, pKeyIn);
+    FreeLibraryBuffer(datValue, pValueIn);
+    return ret;
+}
+
+bool CDB::TxnBegin()
+{
+    if (!pdbHandle || ptxnActive) return false;
+    DbTxn* ptxn = nullptr;
+    const int ret = tovdb.dbenv->txn_begin(nullptr, &ptxn, DB_TXN_WRITE_NOSYNC);
+    if (ret != 0 || ptxn == nullptr) return false;
+    ptxnActive = ptxn;
+    return true;
+}
+
+bool CDB::TxnCommit()
+{
+    if (!pdbHandle || !ptxnActive) return false;
+    const int ret = ptxnActive->commit(0);
+    ptxnActive = nullptr;
+    return ret == 0;
+}
+
+bool CDB::TxnAbort()
+{
+    if (!pdbHandle || !ptxnActive) return false;
+    const int ret = ptxnActive->abort();
+    ptxnActive = nullptr;
+    return ret == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Compacting rewrite
+
+namespace {
+
+// The serialized key of the "version" record.
+const char VERSION_KEY[] = "\x07version";
+const size_t VERSION_KEY_SIZE = sizeof(VERSION_KEY) - 1;
+
+// Copies the records of strFile into the new file pathRes (skipping keys that
+// start with pszSkip); false when the copy fails. The copy is made by a handle
+// outside the environment, so that the environment never knows the file by its
+// temporary name; closing the handle writes it whole. Holds cs_dbEnvFiles.
+bool CopyRecords(const std::string& strFile, const fs::path& pathRes, const char* pszSkip)
+{
+    bool fSuccess = true;
+    CDB db(strFile.c_str(), "r");
+    Db dbCopy(nullptr, DB_CXX_NO_EXCEPTIONS);
+    tovdb.UseErrorFile(dbCopy);
+    if (dbCopy.open(nullptr, pathRes.string().c_str(), "main", DB_BTREE, DB_CREATE | DB_EXCL, 0) != 0) {
+        OutputDebugStringF("Cannot create database file %s\n", pathRes.filename().string().c_str());
+        fSuccess = false;
+    }
+    Dbc* pcursor = fSuccess ? db.OpenCursor() : nullptr;
+    if (fSuccess && !pcursor) fSuccess = false;
+    const size_t nSkip = pszSkip ? strlen(pszSkip) : 0;
+    while (fSuccess) {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        const int ret = db.ReadAtCursor(pcursor, ssKey, ssValue, DB_NEXT);
+        if (ret == DB_NOTFOUND) break;
+        if (ret != 0) {
+            fSuccess = false;
+            break;
+        }
+        if (pszSkip && strncmp(&ssKey[0], pszSkip, std::min(ssKey.size(), nSkip)) == 0) continue;
+        if (ssKey.size() >= VERSION_KEY_SIZE && memcmp(&ssKey[0], VERSION_KEY, VERSION_KEY_SIZE) == 0) {
+            ssValue.erase(ssValue.begin(), ssValue.end());
+            ssValue << static_cast<int>(CLIENT_NUMERIC_VERSION);
+        }
+        Dbt datKey(&ssKey[0], static_cast<u_int32_t>(ssKey.size()));
+        Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], static_cast<u_int32_t>(ssValue.size()));
+        if (dbCopy.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE) > 0) fSuccess = false;
+    }
+    if (pcursor) pcursor->close();
+    db.Close();
+    tovdb.CloseDb(strFile);
+    if (dbCopy.close(0) != 0) fSuccess = false;
+    return fSuccess;
+}
+
+} // namespace
+
+bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
+{
+    while (!fShutdown) {
+        {
+            HOLD_LOCK(tovdb.cs_dbEnvFiles);
+            auto itUse = tovdb.mapFileUseCount.find(strFile);
+            if (itUse == tovdb.mapFileUseCount.end() || itUse->second == 0) {
+                if (!tovdb.Open(GetDataDir())) return false;
+                tovdb.CloseDb(strFile);
+                tovdb.CheckpointLSN(strFile);
+                tovdb.mapFileUseCount.erase(strFile);
+                OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
+
+                const std::string strFileRes = strFile + ".rewrite";
+                const fs::path pathFile = tovdb.pathEnvDir / strFile;
+                const fs::path pathRes = tovdb.pathEnvDir / strFileRes;
+                boost::system::error_code ec;
+                // A copy left by a rewrite that did not finish is never reused:
+                // records it holds may be gone from the file since.
+                if (fs::exists(pathRes, ec)) {
+                    OutputDebugStringF("Rewrite: discarding %s left by an earlier rewrite\n", strFileRes.c_str());
+                    fs::remove(pathRes, ec);
+                }
+                bool fSuccess = false;
+                try {
+                    fSuccess = CopyRecords(strFile, pathRes, pszSkip);
+                } catch (const std::exception& e) {
+                    OutputDebugStringF("Rewrite: %s\n", e.what());
+                }
+                // The copy is forced to disk before it replaces the file in one rename.
+                if (fSuccess) {
+                    fSuccess = SyncPathToDisk(pathRes) && RenameOver(pathRes, pathFile);
+                    if (fSuccess) SyncPathToDisk(tovdb.pathEnvDir);
+                }
+                if (!fSuccess) {
+                    fs::remove(pathRes, ec);
+                    OutputDebugStringF("Rewriting of %s FAILED!\n", strFileRes.c_str());
+                }
+                return fSuccess;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The peer address file
 
 namespace {
 

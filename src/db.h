@@ -3,12 +3,250 @@
 #ifndef QUORVANE_DB_H
 #define QUORVANE_DB_H
 
-// Files of the node's data directory. The peer address file, peers.dat, keeps
-// the address manager across restarts.
+// Files of the node's data directory. The wallet's Berkeley DB files live in one
+// transactional environment (CDBEnv, the global tovdb) and are reached through
+// CDB handles; the peer address file, peers.dat, keeps the address manager
+// across restarts.
+
+#include "serialize.h"
+#include "sync.h"
+#include "version.h"
 
 #include <boost/filesystem/path.hpp>
 
+#include <db_cxx.h>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 class CAddrMan;
+
+/** A record as a salvage dump gives it: key bytes, value bytes. */
+typedef std::pair<std::vector<unsigned char>, std::vector<unsigned char>> SalvagedRecord;
+
+/** What CDBEnv::Verify found. */
+enum DbVerifyResult {
+    VERIFY_CLEAN = 0,    // the file verified
+    VERIFY_SALVAGED = 1, // it did not, and the recovery function succeeded
+    VERIFY_FAILED = 2,   // it did not, and there was no recovery or it failed
+};
+
+/** Forces a file, or the entries of a directory, to disk; false when it cannot
+ *  be opened or synced. */
+bool SyncPathToDisk(const boost::filesystem::path& path);
+
+/** The records of a salvage dump in the library's format: the lines after
+ *  "HEADER=END" taken in pairs (key line, value line, hex with a leading blank)
+ *  up to "DATA=END"; only the first data section is read and a key line
+ *  without its value line is dropped. */
+void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& vResult);
+
+/** The process's Berkeley DB environment: the data directory with its log
+ *  directory "database" and error file "db.log", and the one library handle of
+ *  each open database file, shared by all CDB handles on it. cs_dbEnvFiles
+ *  guards the two maps and the opening and closing of library handles; its
+ *  place in the lock order is after cs_walletState (sync.h). Once fShutdown is
+ *  set the environment cannot be opened again. */
+class CDBEnv
+{
+public:
+    /** Flush detaches "blkindex.dat" only when this is set (other files always);
+     *  set from -detachdb and by the stop command. */
+    std::atomic<bool> fDetachDbFiles{false};
+    bool fEnvOpen;
+    boost::filesystem::path pathEnvDir;
+    std::string strEnvDir;
+    CRecursiveLock cs_dbEnvFiles{"cs_dbEnvFiles"};
+    /** The library environment while open (made afresh by each Open, since a
+     *  closed one cannot be reused); null before the first Open. */
+    std::unique_ptr<DbEnv> dbenv;
+    /** CDB handles per file name; an entry with 0 is idle and still attached. */
+    std::map<std::string, int> mapFileUseCount;
+    /** The cached library handle per file name. */
+    std::map<std::string, Db*> mapOpenDb;
+
+    CDBEnv();
+    ~CDBEnv();
+    CDBEnv(const CDBEnv&) = delete;
+    CDBEnv& operator=(const CDBEnv&) = delete;
+
+    /** Opens the environment in pathIn (running recovery on its logs) unless it
+     *  is open already, whatever the path. False during shutdown, for an empty
+     *  path, or after logging "CDB() : error ... opening database environment". Throws a
+     *  filesystem error when the log directory cannot be made. */
+    bool Open(const boost::filesystem::path& pathIn);
+
+    /** Closes the cached library handles and the environment and removes its
+     *  region files; nothing when not open. */
+    void EnvShutdown();
+    void Close() { EnvShutdown(); }
+
+    /** Runs the library's verification of strFile (a name in the environment's
+     *  directory). On failure calls recoverFunc, when given, holding
+     *  cs_dbEnvFiles. strFile must have no use count entry (asserted). */
+    DbVerifyResult Verify(const std::string& strFile, bool (*recoverFunc)(CDBEnv& dbenv, std::string strFile));
+
+    /** The records a salvage dump of strFile yields (ParseSalvageDump). False
+     *  when the library fails, or finds errors: then, without fAggressive, with
+     *  no records; with it, with what it could read. strFile must have no use
+     *  count entry (asserted). */
+    bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);
+
+    /** The library's salvage dump of strFile as text, and its result code. */
+    int SalvageDump(const std::string& strFile, bool fAggressive, std::string& strDump);
+
+    /** Checkpoints the environment and resets the log sequence numbers of
+     *  strFile, so the file is complete without the log files. The caller holds
+     *  cs_dbEnvFiles and has closed the file's handle. */
+    void CheckpointLSN(const std::string& strFile);
+
+    /** Closes and forgets the cached library handle of strFile, if any. */
+    void CloseDb(const std::string& strFile);
+
+    /** Closes, checkpoints and detaches every idle file and forgets it; with
+     *  fShutdown, when no file is in use any more, also removes the unneeded log
+     *  files and closes the environment. Files in use are left alone. */
+    void Flush(bool fShutdown);
+
+    /** Deletes the log files, which may still hold records of erased data:
+     *  detaches every file, closes the environment, removes every log file and
+     *  opens the environment again. False, with nothing changed, while a file is
+     *  in use or when the environment is not open. */
+    bool DiscardLogs();
+
+    /** Sends the messages of a library handle made outside the environment to
+     *  the environment's error file. */
+    void UseErrorFile(Db& db) const { db.set_errfile(fileErr); }
+
+private:
+    FILE* fileErr; // the error stream handed to the library while open
+};
+
+/** The process's one database environment. */
+extern CDBEnv tovdb;
+
+/** A handle on one database file of tovdb, holding at most one transaction.
+ *  Keys and values are serialized for disk at the client version. Mode letters:
+ *  'c' creates a missing file (with a "version" record), '+' or 'w' allow
+ *  writing. A handle without a file name is inert: every accessor returns
+ *  false. Writing through a read-only handle is a programming error
+ *  (asserted). One thread uses a handle at a time. */
+class CDB
+{
+protected:
+    Db* pdbHandle;
+    std::string strFile;
+    DbTxn* ptxnActive;
+    bool fReadOnlyHandle;
+
+public:
+    /** Opens (or shares) strFile's library handle and counts this user; opens
+     *  tovdb in the data directory first. Throws std::runtime_error "env open
+     *  failed" or "CDB() : can't open database file ..." on failure. Takes
+     *  cs_dbEnvFiles. */
+    explicit CDB(const char* pszFile, const char* pszMode = "r+");
+    ~CDB() { Close(); }
+    CDB(const CDB&) = delete;
+    CDB& operator=(const CDB&) = delete;
+
+    /** Aborts an open transaction, checkpoints and gives up this use of the
+     *  file; the library handle stays cached. Repeatable. */
+    void Close();
+
+    /** The value stored under key; false when missing or when it does not
+     *  deserialize as T. */
+    template <typename K, typename T>
+    bool Read(const K& key, T& value)
+    {
+        if (!pdbHandle) return false;
+        const CDataStream ssKey = KeyStream(key);
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        if (!ReadRaw(ssKey, ssValue)) return false;
+        try {
+            ssValue >> value;
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+    /** Stores value under key, replacing a record unless fOverwrite is clear
+     *  (then an existing key gives false and stays as it was). */
+    template <typename K, typename T>
+    bool Write(const K& key, const T& value, bool fOverwrite = true)
+    {
+        if (!pdbHandle) return false;
+        assert(!fReadOnlyHandle && "Write called on database in read-only mode");
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssValue.reserve(10000);
+        ssValue << value;
+        return WriteRaw(KeyStream(key), ssValue, fOverwrite);
+    }
+
+    /** Deletes the record; true also when there was none. */
+    template <typename K>
+    bool Erase(const K& key)
+    {
+        if (!pdbHandle) return false;
+        assert(!fReadOnlyHandle && "Erase called on database in read-only mode");
+        return EraseRaw(KeyStream(key));
+    }
+
+    template <typename K>
+    bool Exists(const K& key)
+    {
+        return pdbHandle && ExistsRaw(KeyStream(key));
+    }
+
+    /** A cursor over the whole file outside any transaction, or null; the
+     *  caller closes it. */
+    Dbc* OpenCursor();
+
+    /** One cursor step (DB_NEXT, or DB_SET_RANGE and the like, which search for
+     *  the unread bytes of ssKey): the record's key and value replace the
+     *  streams' contents. Returns the library's code (DB_NOTFOUND at the end),
+     *  99999 when it gave no data, or 0. */
+    int ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, unsigned int fFlags = DB_NEXT);
+
+    /** The handle's one transaction, written to the log without a sync at
+     *  commit. TxnBegin is refused while one is open; all three are false
+     *  without a file. */
+    bool TxnBegin();
+    bool TxnCommit();
+    bool TxnAbort();
+
+    bool ReadVersion(int& nVersion) { return Read(std::string("version"), nVersion); }
+    bool WriteVersion(int nVersion) { return Write(std::string("version"), nVersion); }
+
+    /** Copies every record of strFile (but those whose key starts with
+     *  pszSkip, when given) into a fresh file, with "version" set to this
+     *  client's, and renames the copy over strFile in one step, so a crash
+     *  leaves either file whole. Waits while strFile is in use; false once
+     *  fShutdown is set or when any step fails (strFile then stays as it was).
+     *  A copy left by an earlier attempt is discarded first. */
+    static bool Rewrite(const std::string& strFile, const char* pszSkip = nullptr);
+
+private:
+    /** A key serialized for disk, with room reserved for the longest keys. */
+    template <typename K>
+    static CDataStream KeyStream(const K& key)
+    {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        return ssKey;
+    }
+
+    bool ReadRaw(const CDataStream& ssKey, CDataStream& ssValue);
+    bool WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fOverwrite);
+    bool EraseRaw(const CDataStream& ssKey);
+    bool ExistsRaw(const CDataStream& ssKey);
+};
 
 /** peers.dat in the network-specific data directory: the network magic, the
  *  address manager's body and a double SHA-256 of everything before it. Writes

@@ -158,8 +158,6 @@ std::map<uint256, CBlock*> mapOrphanBlocks;
 std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
 std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
 CMedianFilter<int> cPeerBlockCounts(5, 0);
-CWalletInterface* pwalletMain = nullptr;
-std::atomic<bool> fGlobalStakeForCharity(false);
 std::atomic<int64_t> nLastCoinStakeSearchInterval(0);
 
 void ResetChainState()

@@ -448,11 +448,6 @@ public:
     }
 };
 
-/** The main wallet; null until the wallet is loaded. */
-extern CWalletInterface* pwalletMain;
-/** Stake for charity is switched on. */
-extern std::atomic<bool> fGlobalStakeForCharity;
-
 /** The wallets that receive chain events. Changed only by Register/UnregisterWallet
  *  under cs_setpwalletRegistered (at start-up and shutdown, while no node thread
  *  runs); read by the chain under cs_main. */

@@ -20,6 +20,7 @@
 #include "ui_interface.h"
 #include "util.h"
 #include "version.h"
+#include "wallet.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,12 +54,6 @@ CScript HeightScript(int nHeight)
     CScript script;
     script << nHeight;
     return script;
-}
-
-void RunBlockNotify(void* parg)
-{
-    std::unique_ptr<std::string> pstrCommand(static_cast<std::string*>(parg));
-    runCommand(*pstrCommand);
 }
 
 } // namespace
@@ -479,14 +474,8 @@ static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
         OutputDebugStringF("SetBestChain: %d of last 100 blocks above version %d\n", nUpgraded, CBlock::CURRENT_VERSION);
     if (nUpgraded >= OBSOLETE_VERSION_WARN) SetMiscWarning(_("Warning: This version is obsolete, upgrade required!"));
 
-    std::string strCmd = GetArg("-blocknotify", "");
-    if (!strCmd.empty()) {
-        const std::string strHash = hashBestChain.GetHex();
-        for (size_t nPos = 0; (nPos = strCmd.find("%s", nPos)) != std::string::npos; nPos += strHash.size())
-            strCmd.replace(nPos, 2, strHash);
-        std::string* pstrCommand = new std::string(strCmd);
-        if (!NewThread(RunBlockNotify, pstrCommand)) delete pstrCommand;
-    }
+    const std::string strCmd = GetArg("-blocknotify", "");
+    if (!strCmd.empty()) RunNotifyCommand(strCmd, hashBestChain.GetHex());
 }
 
 bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)

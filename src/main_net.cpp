@@ -17,6 +17,7 @@
 #include "txdb-leveldb.h"
 #include "util.h"
 #include "version.h"
+#include "wallet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -549,8 +550,14 @@ HandlerResult ProcessCheckOrder(CNode* pfrom, CDataStream& vRecv)
 {
     uint256 hashReply;
     vRecv >> hashReply;
-    // The order itself (a wallet transaction) is never examined, so it is not
-    // decoded either.
+    if (!GetBoolArg("-allowreceivebyip")) {
+        pfrom->PushMessage("reply", hashReply, static_cast<int32_t>(2), std::string(""));
+        return MSG_HANDLED_QUIETLY;
+    }
+    // The order must decode (a short one throws to the message loop), but its
+    // content is never examined.
+    CWalletTx order;
+    vRecv >> order;
     const CService& addrPeer = pfrom->addrPeer;
     std::map<CService, CPubKey>::const_iterator mi = mapReuseKey.find(addrPeer);
     if (GetBoolArg("-allowreceivebyip") && mi == mapReuseKey.end() && mapReuseKey.size() < MAX_REUSE_KEYS && pwalletMain) {

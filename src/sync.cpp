@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 bool NewThread(void (*pfn)(void*), void* parg)
@@ -28,6 +30,24 @@ void runCommand(std::string strCommand)
 {
     int nErr = ::system(strCommand.c_str());
     if (nErr) OutputDebugStringF("runCommand error: system(%s) returned %d\n", strCommand.c_str(), nErr);
+}
+
+namespace {
+
+void ThreadRunCommand(void* parg)
+{
+    std::unique_ptr<std::string> pstrCommand(static_cast<std::string*>(parg));
+    runCommand(*pstrCommand);
+}
+
+} // namespace
+
+void RunNotifyCommand(std::string strCommand, const std::string& strArgument)
+{
+    for (size_t nPos = 0; (nPos = strCommand.find("%s", nPos)) != std::string::npos; nPos += strArgument.size())
+        strCommand.replace(nPos, 2, strArgument);
+    std::string* pstrCommand = new std::string(strCommand);
+    if (!NewThread(ThreadRunCommand, pstrCommand)) delete pstrCommand;
 }
 
 void LockAssertionFailure(const CRecursiveLock& cs, bool fHeld, const char* pszFile, int nLine)

@@ -20,7 +20,9 @@
 //      RPC dispatcher around each command that is not lock-free.
 //   3. The main wallet's cs_walletState (the dispatcher takes it right after
 //      cs_main), then the wallet database's cs_dbEnvFiles (the flush thread only
-//      tries it) or cs_nWalletUnlockTime.
+//      tries it) or cs_nWalletUnlockTime. A scratch wallet of the salvage
+//      (CWalletDB::Recover) is the one wallet locked under cs_dbEnvFiles; no
+//      other thread ever sees it.
 //   4. Checkpoints::cs_hashSyncCheckpoint.
 //   5. cs_vNodes, then the peers' locks of lines 8 and 9; cs_mapRelay. A command
 //      handler holds cs_vNodes and cs_nWalletUnlockTime not together.
@@ -71,6 +73,12 @@ void RenameThread(const char* name);
  *  logged as "runCommand error: system(<command>) returned <status>"; the caller
  *  is not told. The command is run as given: callers build it from trusted text. */
 void runCommand(std::string strCommand);
+
+/** The notify commands (-blocknotify, -walletnotify): replaces every "%s" of
+ *  strCommand with strArgument and runs the result through runCommand on a
+ *  detached thread of its own, returning at once. The argument must be text
+ *  the shell takes literally (a hash in hex). */
+void RunNotifyCommand(std::string strCommand, const std::string& strArgument);
 
 /** A named recursive mutex: the holding thread may take it again and frees it
  *  after as many releases. It knows its holder, so AssertLockHeld and

@@ -2,9 +2,11 @@
 // Distributed under the MIT software license.
 #include "tovrikrpc.h"
 
+#include "db.h"
 #include "init.h"
 #include "main.h"
 #include "util.h"
+#include "wallet.h"
 
 #include <iterator>
 #include <set>
@@ -239,17 +241,6 @@ std::vector<unsigned char> ParseHexO(const Object& o, const std::string& strKey)
 // ---------------------------------------------------------------------------
 // The commands of the table itself
 
-namespace {
-
-// The detach flag that stop's parameter sets belongs to the wallet database
-// environment, which consults it when it flushes at shutdown; this node has no
-// such environment yet, so the checked value has nothing to change.
-void SetDatabaseDetachForShutdown(bool)
-{
-}
-
-} // namespace
-
 Value help(const Array& params, bool fHelp)
 {
     if (fHelp || params.size() > 1)
@@ -271,8 +262,8 @@ Value stop(const Array& params, bool fHelp)
             "<detach> is true or false to detach the database or not for this stop only\n"
             "Stop Quorvane server (and possibly override the detachdb config value).");
 
-    if (params.size() > 0)
-        SetDatabaseDetachForShutdown(params[0].get_bool());
+    // The database environment's flush at shutdown reads the flag.
+    if (params.size() > 0) tovdb.fDetachDbFiles = params[0].get_bool();
     StartShutdown();
     return "Quorvane server stopping";
 }
@@ -303,8 +294,8 @@ const CRPCCommand vRPCCommands[] = {
 Value CallWithChainAndWalletLocks(const CRPCCommand& cmd, const Array& params)
 {
     HOLD_LOCK(cs_main);
-    // The main wallet's pwalletMain->cs_walletState is taken here, right after
-    // cs_main, once the node has a wallet.
+    if (!pwalletMain) return cmd.handler(params, false);
+    HOLD_LOCK(pwalletMain->cs_walletState);
     return cmd.handler(params, false);
 }
 

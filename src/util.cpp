@@ -85,6 +85,13 @@ int64_t GetTime()
 
 void SetMockTime(int64_t nMockTimeIn) { nMockTime.store(nMockTimeIn, std::memory_order_relaxed); }
 
+int64_t GetWallClockMillis()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return (int64_t)tv.tv_sec * 1000 + tv.tv_usec / 1000;
+}
+
 // ---------------------------------------------------------------------------
 // Formatting
 

@@ -166,6 +166,9 @@ void FileCommit(FILE* fileout);
 /** Seconds since 1970: the mock time when one is set (non-zero), else the system clock. */
 int64_t GetTime();
 void SetMockTime(int64_t nMockTimeIn);
+/** Milliseconds since 1970 by the system clock, never mocked: for elapsed-time
+ *  logs and the timing of key derivations. */
+int64_t GetWallClockMillis();
 
 // ---------------------------------------------------------------------------
 // Amounts as text. An amount is a signed 64-bit count of base units.

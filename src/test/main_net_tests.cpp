@@ -673,11 +673,17 @@ TEST_F(MessageTest, CheckOrderGivesOneKeyPerAddressWhenAllowed)
     EXPECT_EQ(vSent[0].vchPayload, Payload(uint256(9), int32_t(2), std::string()));
     EXPECT_EQ(wallet->nKeysGiven, 0);
 
-    CRecordingWallet walletMain;
+    // A wallet in memory without a default key: every key it gives is new.
+    CWallet walletMain;
     CMainWalletSetter setMain(&walletMain);
+    auto KeysGiven = [&] {
+        std::set<CKeyID> setKeys;
+        walletMain.GetKeys(setKeys);
+        return setKeys.size();
+    };
     mapArgs["-allowreceivebyip"] = "1";
-    Deliver(*pnode, "checkorder", Payload(uint256(10)));
-    Deliver(*pnode, "checkorder", Payload(uint256(11)));
+    Deliver(*pnode, "checkorder", Payload(uint256(10), CWalletTx()));
+    Deliver(*pnode, "checkorder", Payload(uint256(11), CWalletTx()));
     vSent = TakeSentMessages(*pnode);
     ASSERT_EQ(Commands(vSent), (std::vector<std::string>{"reply", "reply"}));
     CDataStream ss1 = vSent[0].Stream(), ss2 = vSent[1].Stream();
@@ -689,15 +695,20 @@ TEST_F(MessageTest, CheckOrderGivesOneKeyPerAddressWhenAllowed)
     EXPECT_EQ(hash1, uint256(10));
     EXPECT_EQ(nStatus1, 0);
     EXPECT_EQ(script1, script2);
-    EXPECT_EQ(script1.size(), 35u); // a compressed key and OP_CHECKSIG
+    EXPECT_TRUE(script1.size() == 35u || script1.size() == 67u); // a key push and OP_CHECKSIG
+    EXPECT_EQ(script1.size(), 2u + script1[0]);
     EXPECT_EQ(script1.back(), OP_CHECKSIG);
-    EXPECT_EQ(walletMain.nKeysGiven, 1);
+    EXPECT_EQ(KeysGiven(), 1u);
 
     // Each new address costs a pool key, so only so many addresses get one.
     std::vector<CNode*> vMore;
     for (int i = 0; i < 1005; i++) vMore.push_back(ReadyPeer(strprintf("198.18.%d.%d", i / 200, i % 200 + 1)));
-    for (CNode* pnodeMore : vMore) Deliver(*pnodeMore, "checkorder", Payload(uint256(12)));
-    EXPECT_EQ(walletMain.nKeysGiven, 1000);
+    for (CNode* pnodeMore : vMore) Deliver(*pnodeMore, "checkorder", Payload(uint256(12), CWalletTx()));
+    EXPECT_EQ(KeysGiven(), 1000u);
+
+    // An order that does not decode gets no reply.
+    Deliver(*pnode, "checkorder", Payload(uint256(13)));
+    EXPECT_TRUE(TakeSentMessages(*pnode).empty());
     vSent = TakeSentMessages(*vMore.back());
     ASSERT_EQ(Commands(vSent), std::vector<std::string>{"reply"});
     EXPECT_EQ(vSent[0].vchPayload, Payload(uint256(12), int32_t(2), std::string()));

@@ -14,6 +14,7 @@
 #include "main.h"
 #include "main_orphans.h"
 #include "net.h"
+#include "wallet.h"
 #include "netbase.h"
 #include "protocol.h"
 #include "serialize.h"
@@ -250,13 +251,13 @@ public:
 class CMainWalletSetter
 {
 public:
-    explicit CMainWalletSetter(CWalletInterface* pwallet) : pwalletSaved(pwalletMain) { pwalletMain = pwallet; }
+    explicit CMainWalletSetter(CWallet* pwallet) : pwalletSaved(pwalletMain) { pwalletMain = pwallet; }
     ~CMainWalletSetter() { pwalletMain = pwalletSaved; }
     CMainWalletSetter(const CMainWalletSetter&) = delete;
     CMainWalletSetter& operator=(const CMainWalletSetter&) = delete;
 
 private:
-    CWalletInterface* const pwalletSaved;
+    CWallet* const pwalletSaved;
 };
 
 /** Runs fn with a chain state on the main fixture chain loaded on a fresh data

@@ -1,0 +1,490 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_WALLET_H
+#define QUORVANE_WALLET_H
+
+// The wallet: a key store written through to its file, the wallet
+// transactions it tracks with their spent flags and ordered history, the
+// balances, the address book, the key pool with its reservations, and the
+// encryption of the keys under a passphrase.
+//
+// Locks: cs_walletState guards every member of a wallet and the wallet
+// transactions in it; it is taken after cs_main and before the memory pool's
+// and the key store's locks (sync.h). Queries that need the chain (depths,
+// maturity, trust) need cs_main too, and say so.
+
+#include "base58.h"
+#include "crypter.h"
+#include "key.h"
+#include "keystore.h"
+#include "main.h"
+#include "script.h"
+#include "sync.h"
+#include "ui_interface.h"
+#include "uint256.h"
+#include "walletdb.h"
+
+#include <boost/signals2/signal.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CWallet;
+
+/** The node's file-backed wallet; null until start-up builds it. */
+extern CWallet* pwalletMain;
+/** Stake for charity is on (the loader sets it from a "s4c" record). */
+extern std::atomic<bool> fGlobalStakeForCharity;
+/** The wallet is unlocked for staking only; set by the unlock commands, read
+ *  by the payment code, which refuses to send while it is set. */
+extern std::atomic<bool> fWalletUnlockStakingOnly;
+/** -confchange: an unconfirmed transaction is never trusted, change included. */
+extern bool fConfChange;
+/** The key-derivation method of new master keys; start-up sets 0. */
+extern unsigned int nDerivationMethodIndex;
+
+/** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
+static const unsigned int DEFAULT_KEYPOOL_SIZE = 100;
+static const unsigned int MAX_KEYPOOL_SIZE = 100000;
+
+/** Wallet file format versions: the feature level a reader of the file needs. */
+enum WalletFeature {
+    WALLET_FORMAT_BASE = 10500,
+    WALLET_FORMAT_ENCRYPTION = 40000,     // "mkey" and "ckey" records
+    WALLET_FORMAT_COMPRESSED_KEYS = 60000, // compressed public keys
+    WALLET_FORMAT_LATEST = 60000,
+};
+
+/** The size of a 100 ms passphrase derivation on this machine, from timed
+ *  runs: timeRun(n) gives the milliseconds n iterations took. Encryption starts
+ *  from 25,000 iterations, a passphrase change (fFromStored) from nStored.
+ *  Never below 25,000, never beyond 32 bits. */
+unsigned int CalibrateDeriveIterations(bool fFromStored, unsigned int nStored,
+                                       const std::function<int64_t(unsigned int)>& timeRun);
+
+// ---------------------------------------------------------------------------
+// Wallet transactions
+
+/** A transaction that pays to or spends from the wallet, with what only the
+ *  wallet knows: when it arrived, its place in the history, the spent flags of
+ *  its outputs, whether the wallet made it, the account it was sent from and
+ *  cached amounts. Its stored form is the "tx" record value. It has no lock of
+ *  its own: the owning wallet's cs_walletState guards it, and the queries that
+ *  read depths need cs_main as well. */
+class CWalletTx : public CMerkleTx
+{
+public:
+    const CWallet* pOwnerWallet; // not owned; null until a wallet binds it
+    std::vector<CMerkleTx> vSupportingTxs;
+    std::map<std::string, std::string> mapExtras;
+    std::vector<std::pair<std::string, std::string>> vOrderFields;
+    uint32_t fRecvTimeIsTxTime;
+    uint32_t nRecvTime;   // adjusted time when this node added it
+    uint32_t nSmartTime;  // display time, 0 until set
+    char fSentByMe;
+    std::string strSendingAccount;
+    std::vector<char> vfOutputSpent; // may be shorter than vout: missing flags are clear
+    int64_t nOrderIndex;             // -1: none
+
+    mutable bool fDebitValid;
+    mutable bool fCreditValid;
+    mutable bool fAvailableCreditValid;
+    mutable bool fChangeValid;
+    mutable int64_t nDebitCache;
+    mutable int64_t nCreditCache;
+    mutable int64_t nAvailableCreditCache;
+    mutable int64_t nChangeCache;
+
+    CWalletTx() { Init(nullptr); }
+    explicit CWalletTx(const CWallet* pwalletIn) { Init(pwalletIn); }
+    CWalletTx(const CWallet* pwalletIn, const CTransaction& txIn) : CMerkleTx(txIn) { Init(pwalletIn); }
+    CWalletTx(const CWallet* pwalletIn, const CMerkleTx& txIn) : CMerkleTx(txIn) { Init(pwalletIn); }
+
+    /** Empties the wallet's bookkeeping (not the transaction) and binds pwalletIn. */
+    void Init(const CWallet* pwalletIn);
+    /** Binds the record to its wallet and forgets the cached amounts. */
+    void BindWallet(const CWallet* pwalletIn);
+    /** Forgets the cached amounts. */
+    void MarkDirty();
+
+    int64_t GetTxTime() const { return nSmartTime ? nSmartTime : nRecvTime; }
+
+    /** How often peers asked for it or its block; -1 when not tracked. Takes
+     *  the owner's cs_walletState. */
+    int GetRequestCount() const;
+
+    /** How the transaction looks to the wallet: what it received and sent (by
+     *  destination), the fee when the wallet paid it, and the sending account.
+     *  Change is in neither list. Needs the owner's cs_walletState. */
+    void GetAmounts(std::list<std::pair<CPayDestination, int64_t>>& listReceived,
+                    std::list<std::pair<CPayDestination, int64_t>>& listSent, int64_t& nFee,
+                    std::string& strSentAccount) const;
+    /** GetAmounts summed for one account (received by its labelled addresses,
+     *  the default account taking unlabelled ones). Takes the owner's lock. */
+    void GetAccountAmounts(const std::string& strAccount, int64_t& nReceived, int64_t& nSent, int64_t& nFee) const;
+
+    /** Debit, credit, unspent credit and change, from the caches when valid.
+     *  An immature coinbase or coinstake has no credit. The credit queries need
+     *  cs_main; all need the owner's cs_walletState. Values outside the money
+     *  range throw std::runtime_error. */
+    int64_t GetDebit() const;
+    int64_t GetCredit(bool fUseCache = true) const;
+    int64_t GetAvailableCredit(bool fUseCache = true) const;
+    int64_t GetChange() const;
+
+    /** Whether unconfirmed value may count as the wallet's: final, and
+     *  confirmed, or sent by the wallet with every unconfirmed ancestor among
+     *  the supporting transactions, final and the wallet's own (each walked
+     *  once). Never with -confchange. Needs cs_main and the owner's lock. */
+    bool IsTrusted() const;
+
+    /** Spent flags of output n; n beyond the outputs throws std::runtime_error. */
+    bool IsSpent(unsigned int nOut) const;
+    void MarkSpent(unsigned int nOut);
+    void MarkUnspent(unsigned int nOut);
+
+    /** Writes the record as "tx" to the owner's file. */
+    bool WriteToDisk() const;
+
+    template <typename Stream>
+    void Serialize(Stream& s, int nType, int nVersion) const
+    {
+        std::map<std::string, std::string> mapPacked = mapExtras;
+        PackExtras(mapPacked);
+        char fAnySpent = 0;
+        for (char f : vfOutputSpent)
+            if (f) fAnySpent = 1;
+        CMerkleTx::Serialize(s, nType, nVersion);
+        ::Serialize(s, vSupportingTxs, nType, nVersion);
+        ::Serialize(s, mapPacked, nType, nVersion);
+        ::Serialize(s, vOrderFields, nType, nVersion);
+        ::Serialize(s, fRecvTimeIsTxTime, nType, nVersion);
+        ::Serialize(s, nRecvTime, nType, nVersion);
+        ::Serialize(s, fSentByMe, nType, nVersion);
+        ::Serialize(s, fAnySpent, nType, nVersion);
+    }
+
+    template <typename Stream>
+    void Unserialize(Stream& s, int nType, int nVersion)
+    {
+        Init(nullptr);
+        char fAnySpent = 0;
+        CMerkleTx::Unserialize(s, nType, nVersion);
+        ::Unserialize(s, vSupportingTxs, nType, nVersion);
+        ::Unserialize(s, mapExtras, nType, nVersion);
+        ::Unserialize(s, vOrderFields, nType, nVersion);
+        ::Unserialize(s, fRecvTimeIsTxTime, nType, nVersion);
+        ::Unserialize(s, nRecvTime, nType, nVersion);
+        ::Unserialize(s, fSentByMe, nType, nVersion);
+        ::Unserialize(s, fAnySpent, nType, nVersion);
+        UnpackExtras(fAnySpent);
+    }
+
+private:
+    /** A coinbase or coinstake that needs more blocks; needs cs_main. */
+    bool IsImmatureReward() const { return (IsCoinBase() || IsCoinStake()) && GetBlocksToMaturity() > 0; }
+    /** The bookkeeping the stored form keeps in the extras map. */
+    void PackExtras(std::map<std::string, std::string>& mapPacked) const;
+    void UnpackExtras(char fAnySpent);
+};
+
+// ---------------------------------------------------------------------------
+// The wallet
+
+/** The wallet's history by order position: each item a wallet transaction or
+ *  an accounting entry (the other pointer null); among equal positions, later
+ *  insertions come later. */
+typedef std::pair<CWalletTx*, CAccountingEntry*> TxPair;
+typedef std::multimap<int64_t, TxPair> TxItems;
+
+/** A key store whose keys, scripts, transactions, address book, key pool and
+ *  master keys are written through to the wallet file at once (unless the
+ *  wallet has no file), and the chain's and the peer-to-peer node's view of a
+ *  wallet (CWalletInterface). Built empty; LoadWallet fills it. */
+class CWallet : public CCryptoKeyStore, public CWalletInterface
+{
+public:
+    /** The handle of an encryption in progress: key records go through it. */
+    CWalletDB* pEncryptingDb;
+    int nWalletFormat;
+    int nWalletFormatCeiling;
+
+    mutable CRecursiveLock cs_walletState{"cs_walletState"};
+
+    bool fHasWalletFile;
+    std::string strDbFile;
+
+    // Stake for charity, as the loader and the stake-for-charity command set it.
+    bool fCharityEnabled;
+    int nCharityPercent;
+    int64_t nCharityMin;
+    int64_t nCharityMax;
+    CTovrikAddress charityAddress;
+    CTovrikAddress charityChangeAddress;
+
+    std::set<int64_t> setKeyPool; // indexes of the available pool entries
+    std::map<CKeyID, CKeyMetadata> mapKeyMeta;
+
+    typedef std::map<unsigned int, CMasterKey> MasterKeyMap;
+    MasterKeyMap mapCryptMasterKeys;
+    unsigned int nTopMasterKeyId;
+
+    std::map<uint256, CWalletTx> mapWallet;
+    int64_t nNextOrderIndex;
+    /** Peer requests of transactions and blocks this wallet made. */
+    std::map<uint256, int> mapPeerRequests;
+    std::map<CPayDestination, std::string> mapAddressBook;
+    CPubKey pubkeyDefault;
+    int64_t nEarliestKeyTime; // 0: no key time seen yet
+
+    /** (wallet, destination, label, is mine, change), emitted under the lock. */
+    boost::signals2::signal<void(CWallet* wallet, const CPayDestination& address, const std::string& label, bool isMine,
+                                 ChangeType status)>
+        NotifyAddressBookChanged;
+    /** (wallet, transaction id, change), emitted under the lock: a slot must
+     *  not wait for a thread that needs the wallet. */
+    boost::signals2::signal<void(CWallet* wallet, const uint256& hashTx, ChangeType status)> NotifyTransactionChanged;
+
+    /** A wallet without a file (a scratch wallet). */
+    CWallet();
+    /** The wallet of strWalletFileIn in the data directory; nothing is read
+     *  before LoadWallet. */
+    explicit CWallet(const std::string& strWalletFileIn);
+    ~CWallet() override;
+    CWallet(const CWallet&) = delete;
+    CWallet& operator=(const CWallet&) = delete;
+
+    int GetVersion() const { return nWalletFormat; }
+
+    // -----------------------------------------------------------------------
+    // Transactions
+
+    /** Inserts a copy of wtxIn, or merges it into the stored record, writes the
+     *  record when it is new or changed, updates spent flags and notifies.
+     *  False when the write fails; memory then stays as the file is. Needs
+     *  cs_main; takes cs_walletState. */
+    bool AddToWallet(const CWalletTx& wtxIn);
+    /** Records tx (with its branch in pblock) when it pays to or spends from
+     *  the wallet, or refreshes a known one when fUpdate is set; otherwise only
+     *  marks what it spends. Needs cs_main; takes cs_walletState. */
+    bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
+                                  bool fFindBlock) override;
+    /** Marks the wallet's outputs tx spends as spent; with fBlock also marks
+     *  tx's own outputs unspent, except those another wallet transaction
+     *  spends. Needs cs_main; takes cs_walletState. */
+    void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
+    /** Gives back the coins a coinstake taken off the chain had spent. */
+    void DisableTransaction(const CTransaction& tx) override;
+    /** Rebroadcasting needs the relay of the peer-to-peer node; this wallet
+     *  does not rebroadcast yet, so the call changes nothing. */
+    void ResendWalletTransactions(bool fForce) override;
+    /** Forgets the cached amounts of every transaction. Takes cs_walletState. */
+    void MarkDirty();
+    void UpdatedTransaction(const uint256& hashTx) override;
+    void Inventory(const uint256& hash) override;
+    /** A copy of the stored record. Takes cs_walletState. */
+    bool GetTransaction(const uint256& hashTx, CWalletTx& wtx) const;
+    bool GetTransactionFromMe(const uint256& hashTx, bool& fFromMe) const override;
+
+    /** Every wallet transaction and the accounting entries of strAccount ("*":
+     *  all; "" the default account), which acentries receives and must outlive
+     *  the result. Needs cs_walletState. */
+    TxItems OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount = "");
+    /** The next order position, advanced and written as "orderposnext"
+     *  (through pwalletdb, or a handle of its own). Needs cs_walletState. */
+    int64_t IncOrderPosNext(CWalletDB* pwalletdb = nullptr);
+    /** Writes loc as "bestblock". */
+    void SetBestChain(const CBlockLocator& loc) override;
+    /** Logs the wallet's view of the block's reward. Needs cs_main. */
+    void PrintWallet(const CBlock& block) override;
+
+    /** Raises the format version to nVersion (with fExplicit, a level beyond
+     *  the ceiling becomes the latest) and writes the version records through
+     *  pwalletdb or a handle of its own. Always true. Needs cs_walletState. */
+    bool SetMinVersion(WalletFeature nVersion, CWalletDB* pwalletdb = nullptr, bool fExplicit = false);
+    /** The ceiling of upgrades; false below the current version. */
+    bool SetMaxVersion(int nVersion);
+
+    // -----------------------------------------------------------------------
+    // Ownership and amounts. The per-input queries take cs_walletState.
+
+    bool IsMine(const CTxIn& txin) const;
+    int64_t GetDebit(const CTxIn& txin) const;
+    bool IsMine(const CTxOut& txout) const { return ::IsMine(*this, txout.scriptPubKey); }
+    /** The output's value when it is the wallet's; throws outside the money range. */
+    int64_t GetCredit(const CTxOut& txout) const;
+    /** The wallet's own destination without an address-book entry. */
+    bool IsChange(const CTxOut& txout) const;
+    int64_t GetChange(const CTxOut& txout) const;
+    /** Some output the wallet owns of at least nMinimumInputValue. */
+    bool IsMine(const CTransaction& tx) const;
+    bool IsFromMe(const CTransaction& tx) const { return GetDebit(tx) > 0; }
+    int64_t GetDebit(const CTransaction& tx) const override;
+    int64_t GetCredit(const CTransaction& tx) const;
+    int64_t GetChange(const CTransaction& tx) const;
+
+    /** Balances in base units: trusted unspent credit; unspent credit not
+     *  final or not trusted; immature coinbases in the main chain; immature
+     *  coinstakes in the main chain (GetStake); GetNewMint equals
+     *  GetImmatureBalance. Take cs_main, then cs_walletState. */
+    int64_t GetBalance() const;
+    int64_t GetUnconfirmedBalance() const;
+    int64_t GetImmatureBalance() const;
+    int64_t GetStake() const;
+    int64_t GetNewMint() const { return GetImmatureBalance(); }
+
+    // -----------------------------------------------------------------------
+    // Keys, scripts and the address book. Key additions take cs_walletState
+    // before the key store's lock.
+
+    /** Makes a key (compressed once the ceiling allows), adds and writes it
+     *  with its creation time. Throws std::runtime_error "CWallet::
+     *  GenerateNewKey() : AddKey failed" when it cannot be added or written. */
+    CPubKey GenerateNewKey();
+    /** Adds key (encrypted when the store is) and writes it with its metadata,
+     *  the file first: a failed write adds nothing. */
+    bool AddKey(const CKey& key) override;
+    bool AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret) override;
+    /** Loader: the metadata of a key, lowering nEarliestKeyTime to a non-zero
+     *  creation time. */
+    bool LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& meta);
+    /** Loader: an encrypted key, nothing written. */
+    bool LoadCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
+    bool AddCScript(const CScript& redeemScript) override;
+    /** Watches script (nCreateTime is not used) and writes "watchs". */
+    bool AddWatchOnly(const CScript& script, int64_t nCreateTime, const CKeyID& keyID);
+    using CBasicKeyStore::AddWatchOnly;
+    bool RemoveWatchOnly(const CScript& script) override;
+    /** Loader: watches a pay-to-pubkey or pay-to-pubkey-hash script; false for
+     *  other templates. */
+    bool LoadWatchOnly(const CScript& script);
+
+    /** Sets the label of address and notifies. A file-backed wallet writes
+     *  "name" first and changes nothing when that fails; a wallet without a
+     *  file changes memory and returns false. */
+    bool SetAddressBookName(const CPayDestination& address, const std::string& strName);
+    /** Removes the label (notifying even when there was none), the same way. */
+    bool DelAddressBookName(const CPayDestination& address);
+    /** Writes "defaultkey" first; a failed write keeps the old key. */
+    bool SetDefaultKey(const CPubKey& vchPubKey);
+    /** Each key's birth time: its creation time, or 7200 s before the earliest
+     *  main-chain block paying it (the block 144 below the tip at the latest).
+     *  Needs cs_main and cs_walletState. */
+    void GetKeyBirthTimes(std::map<CKeyID, int64_t>& mapKeyBirth) const;
+
+    // -----------------------------------------------------------------------
+    // Key pool. Take cs_walletState; the pool's records are "pool".
+
+    /** Replaces the pool with -keypool fresh keys. False for a locked wallet,
+     *  which keeps its old pool. */
+    bool NewKeyPool();
+    /** Fills the pool to nSize + 1 entries (0: -keypool), at most
+     *  MAX_KEYPOOL_SIZE + 1; a wallet without a file keeps no pool. False when
+     *  locked. Throws std::runtime_error
+     *  "TopUpKeyPool() : writing generated key failed". */
+    bool TopUpKeyPool(unsigned int nSize = 0);
+    /** Takes the lowest entry out of the pool (after a top-up when unlocked);
+     *  nIndex -1 when the pool is empty. Throws "ReserveKeyFromKeyPool() : read
+     *  failed" or "... : unknown key in key pool". */
+    void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
+    /** Erases a reserved entry for good (no lock: only the file). */
+    void KeepKey(int64_t nIndex);
+    /** Puts a reserved entry back. */
+    void ReturnKey(int64_t nIndex);
+    /** A key taken for good: from the pool, else the default key when
+     *  fAllowReuse, else a new key; false when locked with nothing to give. */
+    bool GetKeyFromPool(CPubKey& key, bool fAllowReuse) override;
+    /** The pool size a top-up keeps for nSize (0: -keypool, negative taken as
+     *  0), at most MAX_KEYPOOL_SIZE. */
+    static unsigned int KeyPoolTarget(unsigned int nSize);
+    /** The creation time of the oldest pool entry, or now. */
+    int64_t GetOldestKeyPoolTime();
+    /** The ids of all available pool keys. Takes cs_main, then cs_walletState. */
+    void GetAllReserveKeys(std::set<CKeyID>& setAddress) const;
+
+    // -----------------------------------------------------------------------
+    // Encryption
+
+    /** Encrypts every key under a new master key protected by strPassphrase,
+     *  in one database transaction, renews the key pool, locks the wallet,
+     *  rewrites the file and drops the logs that held plain keys (a warning
+     *  when either cannot be done). False, with nothing changed, when already
+     *  encrypted or when the master key cannot be made or stored. Ends the
+     *  process when the transaction fails after keys were encrypted. */
+    bool EncryptWallet(const SecureText& strPassphrase);
+    /** Installs the master key strPassphrase opens; false when not locked. */
+    bool Unlock(const SecureText& strPassphrase);
+    /** Re-protects the master key the old passphrase opens under the new one
+     *  and writes it; false (the old entry kept, the wallet locked) when the old
+     *  passphrase fits none or the write fails. */
+    bool ChangeWalletPassphrase(const SecureText& strOldPassphrase, const SecureText& strNewPassphrase);
+
+    // -----------------------------------------------------------------------
+    // Loading
+
+    /** Loads the file ("cr+": made when missing). 0 sets fFirstRunRet (no
+     *  valid default key) and starts the flush thread; 5 rewrites the file
+     *  without its key pool. A wallet without a file gives 0 and leaves the
+     *  flag. */
+    WalletLoadResult LoadWallet(bool& fFirstRunRet);
+    /** Erases every "tx" record of the file. */
+    WalletLoadResult ZapWalletTx();
+
+    /** The loader's bookkeeping of a stored transaction (its spends and its
+     *  order position); RebuildTxOrder after positions changed. Need
+     *  cs_walletState. */
+    void IndexWalletTx(const CWalletTx& wtx);
+    void RebuildTxOrder();
+
+private:
+    /** Outpoint -> ids of the wallet transactions that spend it. */
+    std::multimap<COutPoint, uint256> mapTxSpends;
+    /** (order position, id) of every wallet transaction: the history walk of
+     *  the smart time without rebuilding the whole history per transaction. */
+    std::map<std::pair<int64_t, uint256>, const CWalletTx*> mapTxOrdered;
+
+    bool AddKeyWithMetadata(const CKey& key, const CKeyMetadata& meta);
+    /** The display time of a new transaction already in a block: the time of
+     *  the newest history item not more than 300 s ahead, bounded by the block
+     *  time. Needs cs_main and cs_walletState. */
+    uint32_t ComputeTimeSmart(const CWalletTx& wtx, uint32_t nBlockTime) const;
+    /** Whether a wallet transaction other than a coinstake off the main chain
+     *  spends the outpoint. Needs cs_main and cs_walletState. */
+    bool IsSpentByWallet(const COutPoint& outpoint) const;
+    /** Derives from strPassphrase with the entry's parameters and decrypts its
+     *  master key; false on either failure. */
+    static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);
+};
+
+/** A key reserved from a wallet's pool for an output that may not be used
+ *  (change, a coinbase): kept when it was, returned otherwise. One caller owns
+ *  it; destroyed unkept, it returns the key unless the node is shutting down. */
+class CReserveKey
+{
+protected:
+    CWallet* pPoolWallet;
+    int64_t nPoolIndex;
+    CPubKey vchPubKey;
+
+public:
+    explicit CReserveKey(CWallet* pwalletIn) : pPoolWallet(pwalletIn), nPoolIndex(-1) {}
+    ~CReserveKey();
+    CReserveKey(const CReserveKey&) = delete;
+    CReserveKey& operator=(const CReserveKey&) = delete;
+
+    /** The reserved key, reserving one on first use; with an empty pool the
+     *  wallet's default key (logged as a warning). False, with no key, when the
+     *  pool is empty and there is no valid default key either. */
+    bool GetReservedKey(CPubKey& pubkey);
+    void KeepKey();
+    void ReturnKey();
+};
+
+#endif // QUORVANE_WALLET_H

@@ -1,0 +1,902 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+
+#include "walletdb.h"
+
+#include "base58.h"
+#include "main.h"
+#include "util.h"
+#include "wallet.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/thread/exceptions.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <tuple>
+
+namespace fs = boost::filesystem;
+
+std::atomic<unsigned int> nWalletDBUpdated(0);
+uint64_t nAccountingEntryNumber = 0;
+
+namespace {
+
+// Closes a cursor on every way out of a walk.
+class CCursorCloser
+{
+public:
+    explicit CCursorCloser(Dbc* pcursorIn) : pcursor(pcursorIn) {}
+    ~CCursorCloser()
+    {
+        if (pcursor) pcursor->close();
+    }
+    CCursorCloser(const CCursorCloser&) = delete;
+    CCursorCloser& operator=(const CCursorCloser&) = delete;
+
+private:
+    Dbc* pcursor;
+};
+
+// The destination of an address text of the active network, or none.
+CPayDestination DestinationOf(const std::string& strAddress)
+{
+    return CTovrikAddress(strAddress).GetDestination();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Value structures
+
+CKeyPool::CKeyPool() : nPoolTime(GetTime()) {}
+
+CKeyPool::CKeyPool(const CPubKey& vchPubKeyIn) : nPoolTime(GetTime()), vchPubKey(vchPubKeyIn) {}
+
+void CAccountingEntry::SetNull()
+{
+    strAccountName.clear();
+    nAmount = 0;
+    nEntryTime = 0;
+    strCounterAccount.clear();
+    strEntryComment.clear();
+    mapEntryExtras.clear();
+    nOrderIndex = -1;
+    nEntryNumber = 0;
+    vchExtraTail.clear();
+}
+
+void WriteOrderPos(int64_t nOrderPos, std::map<std::string, std::string>& mapValue)
+{
+    if (nOrderPos == -1) return;
+    mapValue["n"] = strprintf("%lld", static_cast<long long>(nOrderPos));
+}
+
+void ReadOrderPos(int64_t& nOrderPos, const std::map<std::string, std::string>& mapValue)
+{
+    auto it = mapValue.find("n");
+    nOrderPos = it == mapValue.end() ? -1 : strtoll(it->second.c_str(), nullptr, 10);
+}
+
+// ---------------------------------------------------------------------------
+// Record accessors
+
+bool CWalletDB::WriteName(const std::string& strAddress, const std::string& strName)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("name"), strAddress), strName);
+}
+
+bool CWalletDB::EraseName(const std::string& strAddress)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("name"), strAddress));
+}
+
+bool CWalletDB::WriteTx(const uint256& hash, const CWalletTx& wtx)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("tx"), hash), wtx);
+}
+
+bool CWalletDB::EraseTx(const uint256& hash)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("tx"), hash));
+}
+
+bool CWalletDB::WriteWatchOnly(const CScript& script)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("watchs"), script), '1');
+}
+
+bool CWalletDB::EraseWatchOnly(const CScript& script)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("watchs"), script));
+}
+
+bool CWalletDB::WriteKey(const CPubKey& vchPubKey, const CPrivKey& vchPrivKey, const CKeyMetadata& keyMeta)
+{
+    nWalletDBUpdated++;
+    if (!Write(std::make_pair(std::string("keymeta"), vchPubKey), keyMeta)) return false;
+    return Write(std::make_pair(std::string("key"), vchPubKey), vchPrivKey, false);
+}
+
+bool CWalletDB::WriteCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret,
+                                const CKeyMetadata& keyMeta)
+{
+    nWalletDBUpdated++;
+    if (!Write(std::make_pair(std::string("keymeta"), vchPubKey), keyMeta)) return false;
+    if (!Write(std::make_pair(std::string("ckey"), vchPubKey), vchCryptedSecret, false)) return false;
+    // A plain copy that stays behind defeats the encryption.
+    return Erase(std::make_pair(std::string("key"), vchPubKey)) && Erase(std::make_pair(std::string("wkey"), vchPubKey));
+}
+
+bool CWalletDB::WriteCScript(const uint160& hash, const CScript& redeemScript)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("cscript"), hash), redeemScript, false);
+}
+
+bool CWalletDB::WriteMasterKey(unsigned int nID, const CMasterKey& kMasterKey)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("mkey"), nID), kMasterKey, true);
+}
+
+bool CWalletDB::WriteDefaultKey(const CPubKey& vchPubKey)
+{
+    nWalletDBUpdated++;
+    return Write(std::string("defaultkey"), vchPubKey);
+}
+
+bool CWalletDB::ReadPool(int64_t nPool, CKeyPool& keypool)
+{
+    return Read(std::make_pair(std::string("pool"), nPool), keypool);
+}
+
+bool CWalletDB::WritePool(int64_t nPool, const CKeyPool& keypool)
+{
+    nWalletDBUpdated++;
+    return Write(std::make_pair(std::string("pool"), nPool), keypool);
+}
+
+bool CWalletDB::ErasePool(int64_t nPool)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("pool"), nPool));
+}
+
+bool CWalletDB::ReadBestBlock(CBlockLocator& locator) { return Read(std::string("bestblock"), locator); }
+
+bool CWalletDB::WriteBestBlock(const CBlockLocator& locator)
+{
+    nWalletDBUpdated++;
+    return Write(std::string("bestblock"), locator);
+}
+
+bool CWalletDB::WriteOrderPosNext(int64_t nOrderPosNext)
+{
+    nWalletDBUpdated++;
+    return Write(std::string("orderposnext"), nOrderPosNext);
+}
+
+bool CWalletDB::WriteMinVersion(int nVersion) { return Write(std::string("minversion"), nVersion); }
+
+bool CWalletDB::EraseSetting(const std::string& strKey)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("setting"), strKey));
+}
+
+bool CWalletDB::WriteStakeForCharity(const std::string& strCharityAddress, int nPercent,
+                                     const std::string& strChangeAddress, int64_t nMin, int64_t nMax)
+{
+    nWalletDBUpdated++;
+    if (!Write(std::make_pair(std::string("s4c"), strCharityAddress), std::make_pair(strChangeAddress, nPercent)))
+        return false;
+    return Write(std::make_pair(std::string("s4c2"), strCharityAddress), std::make_pair(nMin, nMax));
+}
+
+bool CWalletDB::EraseStakeForCharity(const std::string& strCharityAddress)
+{
+    nWalletDBUpdated++;
+    return Erase(std::make_pair(std::string("s4c"), strCharityAddress));
+}
+
+// ---------------------------------------------------------------------------
+// Accounts
+
+bool CWalletDB::ReadAccount(const std::string& strAccount, CAccount& account)
+{
+    account.SetNull();
+    return Read(std::make_pair(std::string("acc"), strAccount), account);
+}
+
+bool CWalletDB::WriteAccount(const std::string& strAccount, const CAccount& account)
+{
+    return Write(std::make_pair(std::string("acc"), strAccount), account);
+}
+
+bool CWalletDB::WriteAccountingEntry(uint64_t nEntryNum, const CAccountingEntry& acentry)
+{
+    if (acentry.strEntryComment.find('\0') != std::string::npos) return false;
+    return Write(std::make_tuple(std::string("acentry"), acentry.strAccountName, nEntryNum), acentry);
+}
+
+bool CWalletDB::WriteAccountingEntry(const CAccountingEntry& acentry)
+{
+    if (acentry.strEntryComment.find('\0') != std::string::npos) return false;
+    return WriteAccountingEntry(++nAccountingEntryNumber, acentry);
+}
+
+void CWalletDB::ListAccountCreditDebit(const std::string& strAccount, std::list<CAccountingEntry>& entries)
+{
+    const bool fAllAccounts = strAccount == "*";
+    Dbc* pcursor = OpenCursor();
+    if (!pcursor) throw std::runtime_error("CWalletDB::ListAccountCreditDebit() : cannot create DB cursor");
+    CCursorCloser closer(pcursor);
+    unsigned int fFlags = DB_SET_RANGE;
+    while (true) {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        if (fFlags == DB_SET_RANGE)
+            ssKey << std::make_tuple(std::string("acentry"), fAllAccounts ? std::string() : strAccount, uint64_t(0));
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        const int ret = ReadAtCursor(pcursor, ssKey, ssValue, fFlags);
+        fFlags = DB_NEXT;
+        if (ret == DB_NOTFOUND) break;
+        if (ret != 0) throw std::runtime_error("CWalletDB::ListAccountCreditDebit() : error scanning DB");
+
+        std::string strType;
+        ssKey >> strType;
+        if (strType != "acentry") break;
+        CAccountingEntry acentry;
+        ssKey >> acentry.strAccountName;
+        if (!fAllAccounts && acentry.strAccountName != strAccount) break;
+        ssValue >> acentry;
+        ssKey >> acentry.nEntryNumber;
+        entries.push_back(acentry);
+    }
+}
+
+int64_t CWalletDB::GetAccountCreditDebit(const std::string& strAccount)
+{
+    std::list<CAccountingEntry> entries;
+    ListAccountCreditDebit(strAccount, entries);
+    int64_t nCreditDebit = 0;
+    for (const CAccountingEntry& entry : entries) nCreditDebit += entry.nAmount;
+    return nCreditDebit;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool IsKeyType(const std::string& strType)
+{
+    return strType == "key" || strType == "wkey" || strType == "mkey" || strType == "ckey";
+}
+
+namespace {
+
+// The checks of a plain key record ("key", or the legacy "wkey") and its
+// addition to the key store without a write.
+bool LoadPlainKey(CWallet* pwallet, const CPubKey& vchPubKey, const CPrivKey& vchPrivKey, bool fLegacy,
+                  std::string& strErr)
+{
+    CKey key;
+    key.SetPubKey(vchPubKey);
+    if (!key.SetPrivKey(vchPrivKey)) {
+        strErr = "Error reading wallet database: CPrivKey corrupt";
+        return false;
+    }
+    if (key.GetPubKey() != vchPubKey) {
+        strErr = fLegacy ? "Error reading wallet database: CWalletKey pubkey inconsistency"
+                         : "Error reading wallet database: CPrivKey pubkey inconsistency";
+        return false;
+    }
+    if (!key.IsValid()) {
+        strErr = fLegacy ? "Error reading wallet database: invalid CWalletKey" : "Error reading wallet database: invalid CPrivKey";
+        return false;
+    }
+    if (!pwallet->CCryptoKeyStore::AddKey(key)) {
+        strErr = "Error reading wallet database: LoadKey failed";
+        return false;
+    }
+    return true;
+}
+
+// A "tx" record: decoded, checked against its key, repaired when it has the
+// layout of an old client, and only then kept.
+bool LoadWalletTx(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss, std::string& strErr)
+{
+    uint256 hash;
+    ssKey >> hash;
+    CWalletTx wtx;
+    try {
+        ssValue >> wtx;
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!wtx.CheckTransaction() || wtx.GetHash() != hash) return false;
+
+    // Old clients kept their version where fRecvTimeIsTxTime is now, some with
+    // three more fields behind the record.
+    if (wtx.fRecvTimeIsTxTime >= 31404 && wtx.fRecvTimeIsTxTime <= 31703) {
+        const int nOldVersion = static_cast<int>(wtx.fRecvTimeIsTxTime);
+        if (ssValue.empty()) {
+            strErr = strprintf("LoadWallet() repairing tx ver=%d %s", nOldVersion, hash.GetHex().c_str());
+            wtx.fRecvTimeIsTxTime = 0;
+        } else {
+            char fTmp;
+            char fUnused;
+            ssValue >> fTmp >> fUnused >> wtx.strSendingAccount;
+            strErr = strprintf("LoadWallet() upgrading tx ver=%d %d '%s' %s", nOldVersion, static_cast<int>(fTmp),
+                               wtx.strSendingAccount.c_str(), hash.GetHex().c_str());
+            wtx.fRecvTimeIsTxTime = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(fTmp)));
+        }
+        wss.vTxToRewrite.push_back(hash);
+    }
+    if (wtx.nOrderIndex == -1) wss.fSawUnordered = true;
+
+    CWalletTx& wtxStored = pwallet->mapWallet[hash];
+    wtxStored = std::move(wtx);
+    wtxStored.BindWallet(pwallet);
+    pwallet->IndexWalletTx(wtxStored);
+    return true;
+}
+
+// "s4c": the charity address, with its change address and percent.
+void LoadStakeForCharity(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, std::string& strErr)
+{
+    std::string strCharity;
+    ssKey >> strCharity;
+    const CTovrikAddress addrCharity(strCharity);
+    if (!addrCharity.IsValid()) return;
+    std::string strChange;
+    int32_t nPercent;
+    ssValue >> strChange >> nPercent;
+    if (nPercent < 0 || nPercent > 100) {
+        strErr = strprintf("LoadWallet() : stake for charity to %s ignored: %d percent is out of range", strCharity.c_str(),
+                           nPercent);
+        return;
+    }
+    pwallet->fCharityEnabled = true;
+    pwallet->charityAddress = addrCharity;
+    fGlobalStakeForCharity = true;
+    const CTovrikAddress addrChange(strChange);
+    if (addrChange.IsValid()) pwallet->charityChangeAddress = addrChange;
+    pwallet->nCharityPercent = nPercent;
+}
+
+// "s4c2": the limits, which belong to the charity address of the "s4c" record
+// (the shorter type is read first).
+void LoadStakeForCharityLimits(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, std::string& strErr)
+{
+    std::string strAddress;
+    ssKey >> strAddress;
+    const CTovrikAddress address(strAddress);
+    if (!address.IsValid()) return;
+    int64_t nMin;
+    int64_t nMax;
+    ssValue >> nMin >> nMax;
+    if (!pwallet->fCharityEnabled || address != pwallet->charityAddress) {
+        strErr = strprintf("LoadWallet() : stake-for-charity limits of %s ignored: not the charity address", strAddress.c_str());
+        return;
+    }
+    pwallet->nCharityMin = nMin;
+    pwallet->nCharityMax = nMax;
+}
+
+} // namespace
+
+bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss,
+                  std::string& strType, std::string& strErr)
+{
+    AssertLockHeld(pwallet->cs_walletState);
+    try {
+        ssKey >> strType;
+        if (strType == "name") {
+            std::string strAddress;
+            std::string strLabel;
+            ssKey >> strAddress;
+            ssValue >> strLabel;
+            pwallet->mapAddressBook[DestinationOf(strAddress)] = strLabel;
+        } else if (strType == "tx") {
+            return LoadWalletTx(pwallet, ssKey, ssValue, wss, strErr);
+        } else if (strType == "acentry") {
+            std::string strAccount;
+            uint64_t nNumber;
+            ssKey >> strAccount >> nNumber;
+            if (nNumber > nAccountingEntryNumber) nAccountingEntryNumber = nNumber;
+            if (!wss.fSawUnordered) {
+                CAccountingEntry acentry;
+                ssValue >> acentry;
+                if (acentry.nOrderIndex == -1) wss.fSawUnordered = true;
+            }
+        } else if (strType == "watchs") {
+            CScript script;
+            char fYes;
+            ssKey >> script;
+            ssValue >> fYes;
+            if (fYes == '1') pwallet->LoadWatchOnly(script);
+        } else if (strType == "key" || strType == "wkey") {
+            CPubKey vchPubKey;
+            ssKey >> vchPubKey;
+            const bool fLegacy = strType == "wkey";
+            CPrivKey vchPrivKey;
+            if (fLegacy) {
+                CWalletKey wkey;
+                ssValue >> wkey;
+                vchPrivKey = wkey.vchSecretKey;
+            } else {
+                wss.nPlainKeys++;
+                ssValue >> vchPrivKey;
+            }
+            return LoadPlainKey(pwallet, vchPubKey, vchPrivKey, fLegacy, strErr);
+        } else if (strType == "mkey") {
+            unsigned int nID;
+            CMasterKey kMasterKey;
+            ssKey >> nID;
+            ssValue >> kMasterKey;
+            if (pwallet->mapCryptMasterKeys.count(nID)) {
+                strErr = strprintf("Error reading wallet database: duplicate CMasterKey id %u", nID);
+                return false;
+            }
+            pwallet->mapCryptMasterKeys[nID] = kMasterKey;
+            if (pwallet->nTopMasterKeyId < nID) pwallet->nTopMasterKeyId = nID;
+        } else if (strType == "ckey") {
+            wss.nCryptedKeys++;
+            CPubKey vchPubKey;
+            std::vector<unsigned char> vchCryptedSecret;
+            ssKey >> vchPubKey;
+            ssValue >> vchCryptedSecret;
+            if (!pwallet->LoadCryptedKey(vchPubKey, vchCryptedSecret)) {
+                strErr = "Error reading wallet database: LoadCryptedKey failed";
+                return false;
+            }
+            wss.fSawCryptedKey = true;
+        } else if (strType == "keymeta") {
+            CPubKey vchPubKey;
+            CKeyMetadata keyMeta;
+            ssKey >> vchPubKey;
+            ssValue >> keyMeta;
+            wss.nKeyMetas++;
+            pwallet->LoadKeyMetadata(vchPubKey, keyMeta);
+            if (!pwallet->nEarliestKeyTime || keyMeta.nKeyBirthTime < pwallet->nEarliestKeyTime)
+                pwallet->nEarliestKeyTime = keyMeta.nKeyBirthTime;
+        } else if (strType == "defaultkey") {
+            pwallet->pubkeyDefault = CPubKey();
+            ssValue >> pwallet->pubkeyDefault;
+        } else if (strType == "pool") {
+            int64_t nIndex;
+            CKeyPool keypool;
+            ssKey >> nIndex;
+            ssValue >> keypool;
+            wss.mapPoolEntries[nIndex] = keypool;
+        } else if (strType == "version") {
+            ssValue >> wss.nFileFormatVersion;
+            if (wss.nFileFormatVersion == 10300) wss.nFileFormatVersion = 300;
+        } else if (strType == "cscript") {
+            uint160 hash;
+            CScript script;
+            ssKey >> hash;
+            ssValue >> script;
+            if (!pwallet->CBasicKeyStore::AddCScript(script)) {
+                strErr = "Error reading wallet database: LoadCScript failed";
+                return false;
+            }
+        } else if (strType == "orderposnext") {
+            ssValue >> pwallet->nNextOrderIndex;
+        } else if (strType == "s4c") {
+            LoadStakeForCharity(pwallet, ssKey, ssValue, strErr);
+        } else if (strType == "s4c2") {
+            LoadStakeForCharityLimits(pwallet, ssKey, ssValue, strErr);
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The key-pool entries of the scan, admitted once every key of the file has
+// been read: an entry for a key the wallet does not hold would hand out an
+// address whose coins nobody could spend.
+void AdmitPoolEntries(CWallet* pwallet, const CWalletScanState& wss)
+{
+    AssertLockHeld(pwallet->cs_walletState);
+    for (const auto& item : wss.mapPoolEntries) {
+        const CKeyPool& keypool = item.second;
+        const CKeyID keyID = keypool.vchPubKey.GetID();
+        if (!keypool.vchPubKey.IsValid() || !pwallet->HaveKey(keyID)) {
+            OutputDebugStringF("LoadWallet() : key pool entry %lld ignored: the wallet does not hold its key\n",
+                               static_cast<long long>(item.first));
+            continue;
+        }
+        pwallet->setKeyPool.insert(item.first);
+        if (!pwallet->mapKeyMeta.count(keyID)) pwallet->mapKeyMeta[keyID] = CKeyMetadata(keypool.nPoolTime);
+    }
+}
+
+// One cursor pass over every record, as loading reads the file: fnRecord gets
+// each key and value. WALLET_CORRUPT, logged, when no cursor opens or a step
+// fails; the cursor is closed on every way out.
+WalletLoadResult ForEachRecord(CWalletDB& walletdb, const std::function<void(CDataStream&, CDataStream&)>& fnRecord)
+{
+    Dbc* pcursor = walletdb.OpenCursor();
+    if (!pcursor) {
+        OutputDebugStringF("Error getting wallet database cursor\n");
+        return WALLET_CORRUPT;
+    }
+    CCursorCloser closer(pcursor);
+    while (true) {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        const int ret = walletdb.ReadAtCursor(pcursor, ssKey, ssValue);
+        if (ret == DB_NOTFOUND) return WALLET_LOAD_OK;
+        if (ret != 0) {
+            OutputDebugStringF("Error reading next record from wallet database\n");
+            return WALLET_CORRUPT;
+        }
+        fnRecord(ssKey, ssValue);
+    }
+}
+
+// The "minversion" step of a scan: WALLET_TOO_NEW, or the format versions taken over.
+bool ReadMinVersion(CWalletDB& walletdb, CWallet* pwallet)
+{
+    int nMinVersion = 0;
+    if (!walletdb.Read(std::string("minversion"), nMinVersion)) return true;
+    if (nMinVersion > CLIENT_NUMERIC_VERSION) return false;
+    pwallet->nWalletFormat = nMinVersion;
+    pwallet->nWalletFormatCeiling = std::max(pwallet->nWalletFormatCeiling, nMinVersion);
+    return true;
+}
+
+} // namespace
+
+WalletLoadResult CWalletDB::LoadWallet(CWallet* pwallet)
+{
+    pwallet->pubkeyDefault = CPubKey();
+    CWalletScanState wss;
+    bool fNoncriticalErrors = false;
+    WalletLoadResult result = WALLET_LOAD_OK;
+
+    try {
+        HOLD_LOCK(pwallet->cs_walletState);
+        if (!ReadMinVersion(*this, pwallet)) return WALLET_TOO_NEW;
+        const WalletLoadResult nWalk = ForEachRecord(*this, [&](CDataStream& ssKey, CDataStream& ssValue) {
+            std::string strType, strErr;
+            if (!ReadKeyValue(pwallet, ssKey, ssValue, wss, strType, strErr)) {
+                if (IsKeyType(strType)) {
+                    result = WALLET_CORRUPT;
+                } else {
+                    fNoncriticalErrors = true;
+                    if (strType == "tx") SoftSetBoolArg("-rescan", true);
+                }
+            }
+            if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
+        });
+        if (nWalk != WALLET_LOAD_OK) return nWalk;
+        AdmitPoolEntries(pwallet, wss);
+    } catch (...) {
+        result = WALLET_CORRUPT;
+    }
+
+    if (fNoncriticalErrors && result == WALLET_LOAD_OK) result = WALLET_NONCRITICAL_ERROR;
+    // A file that did not load stays exactly as it was.
+    if (result != WALLET_LOAD_OK) return result;
+
+    OutputDebugStringF("nFileVersion = %d\n", wss.nFileFormatVersion);
+    OutputDebugStringF("Keys: %u plaintext, %u encrypted, %u w/ metadata, %u total\n", wss.nPlainKeys, wss.nCryptedKeys,
+                       wss.nKeyMetas, wss.nPlainKeys + wss.nCryptedKeys);
+
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        // Keys without metadata have unknown ages; 1 (not 0, "none yet") makes
+        // every rescan start at the beginning.
+        if (wss.nPlainKeys + wss.nCryptedKeys != wss.nKeyMetas) pwallet->nEarliestKeyTime = 1;
+        for (const uint256& hash : wss.vTxToRewrite) WriteTx(hash, pwallet->mapWallet[hash]);
+    }
+    if (wss.fSawCryptedKey && (wss.nFileFormatVersion == 40000 || wss.nFileFormatVersion == 50000))
+        return WALLET_NEEDS_REWRITE;
+    if (wss.nFileFormatVersion < CLIENT_NUMERIC_VERSION) WriteVersion(CLIENT_NUMERIC_VERSION);
+    if (wss.fSawUnordered) return ReorderTransactions(pwallet);
+    return WALLET_LOAD_OK;
+}
+
+WalletLoadResult CWalletDB::FindWalletTx(CWallet* pwallet, std::vector<uint256>& vTxHash)
+{
+    pwallet->pubkeyDefault = CPubKey();
+    try {
+        HOLD_LOCK(pwallet->cs_walletState);
+        if (!ReadMinVersion(*this, pwallet)) return WALLET_TOO_NEW;
+        return ForEachRecord(*this, [&](CDataStream& ssKey, CDataStream&) {
+            std::string strType;
+            ssKey >> strType;
+            if (strType != "tx") return;
+            uint256 hash;
+            ssKey >> hash;
+            vTxHash.push_back(hash);
+        });
+    } catch (const boost::thread_interrupted&) {
+        throw;
+    } catch (...) {
+        return WALLET_CORRUPT;
+    }
+}
+
+WalletLoadResult CWalletDB::ZapWalletTx(CWallet* pwallet)
+{
+    std::vector<uint256> vTxHash;
+    const WalletLoadResult nFindResult = FindWalletTx(pwallet, vTxHash);
+    if (nFindResult != WALLET_LOAD_OK) return nFindResult;
+    for (const uint256& hash : vTxHash)
+        if (!EraseTx(hash)) return WALLET_CORRUPT;
+    return WALLET_LOAD_OK;
+}
+
+WalletLoadResult CWalletDB::ReorderTransactions(CWallet* pwallet)
+{
+    HOLD_LOCK(pwallet->cs_walletState);
+    // Every transaction, then the default account's entries, by time; equal
+    // times keep that order.
+    TxItems txByTime;
+    for (auto& item : pwallet->mapWallet)
+        txByTime.insert(std::make_pair(static_cast<int64_t>(item.second.nRecvTime), TxPair(&item.second, nullptr)));
+    std::list<CAccountingEntry> acentries;
+    ListAccountCreditDebit("", acentries);
+    for (CAccountingEntry& entry : acentries) txByTime.insert(std::make_pair(entry.nEntryTime, TxPair(nullptr, &entry)));
+
+    int64_t& nOrderPosNext = pwallet->nNextOrderIndex;
+    nOrderPosNext = 0;
+    std::vector<int64_t> vNewPositions;
+    WalletLoadResult result = WALLET_LOAD_OK;
+    for (auto& item : txByTime) {
+        CWalletTx* const pwtx = item.second.first;
+        CAccountingEntry* const pacentry = item.second.second;
+        int64_t& nOrderPos = pwtx ? pwtx->nOrderIndex : pacentry->nOrderIndex;
+        bool fWrite;
+        if (nOrderPos == -1) {
+            nOrderPos = nOrderPosNext++;
+            vNewPositions.push_back(nOrderPos);
+            // Entries live only in the file; a transaction is written by its next change.
+            fWrite = pacentry != nullptr;
+        } else {
+            int64_t nShift = 0;
+            for (int64_t nNewPosition : vNewPositions)
+                if (nOrderPos >= nNewPosition) ++nShift;
+            nOrderPos += nShift;
+            nOrderPosNext = std::max(nOrderPosNext, nOrderPos + 1);
+            fWrite = nShift != 0;
+        }
+        if (!fWrite) continue;
+        const bool fWritten = pwtx ? WriteTx(pwtx->GetHash(), *pwtx) : WriteAccountingEntry(pacentry->nEntryNumber, *pacentry);
+        if (!fWritten) {
+            result = WALLET_WRITE_FAILED;
+            break;
+        }
+    }
+    pwallet->RebuildTxOrder();
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Salvage
+
+namespace {
+
+// Copies a whole file through a handle that is synced before the caller
+// renames anything; false, with strErr, on any failure.
+bool CopyFileSynced(const fs::path& pathSrc, const fs::path& pathDest, std::string& strErr)
+{
+    FILE* fileIn = fopen(pathSrc.string().c_str(), "rb");
+    if (!fileIn) {
+        strErr = "cannot open " + pathSrc.string();
+        return false;
+    }
+    FILE* fileOut = fopen(pathDest.string().c_str(), "wb");
+    if (!fileOut) {
+        fclose(fileIn);
+        strErr = "cannot create " + pathDest.string();
+        return false;
+    }
+    bool fOk = true;
+    char buf[65536];
+    size_t nRead;
+    while (fOk && (nRead = fread(buf, 1, sizeof(buf), fileIn)) > 0) fOk = fwrite(buf, 1, nRead, fileOut) == nRead;
+    fOk = fOk && !ferror(fileIn) && fflush(fileOut) == 0 && !ferror(fileOut);
+    if (fOk) FileCommit(fileOut);
+    fOk = fclose(fileOut) == 0 && fOk;
+    fclose(fileIn);
+    if (!fOk) strErr = "cannot write " + pathDest.string();
+    return fOk;
+}
+
+// Writes the salvaged records (only the key records with fOnlyKeys) into the
+// new file pathNew, through a handle outside the environment (the file is
+// renamed into place afterwards). False when the file cannot be made or
+// written; fAllStored tells whether every record went in, nStored how many did.
+bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vector<SalvagedRecord>& vSalvage,
+                          bool fOnlyKeys, bool& fAllStored, size_t& nStored)
+{
+    Db dbNew(nullptr, DB_CXX_NO_EXCEPTIONS);
+    dbenv.UseErrorFile(dbNew);
+    if (dbNew.open(nullptr, pathNew.string().c_str(), "main", DB_BTREE, DB_CREATE | DB_EXCL, 0) != 0) {
+        OutputDebugStringF("Cannot create database file %s\n", pathNew.filename().string().c_str());
+        dbNew.close(0);
+        return false;
+    }
+    CWallet dummyWallet;
+    CWalletScanState wss;
+    fAllStored = true;
+    nStored = 0;
+    for (const SalvagedRecord& record : vSalvage) {
+        if (fOnlyKeys) {
+            CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            std::string strType, strErr;
+            bool fReadOK;
+            {
+                HOLD_LOCK(dummyWallet.cs_walletState);
+                fReadOK = ReadKeyValue(&dummyWallet, ssKey, ssValue, wss, strType, strErr);
+            }
+            if (!IsKeyType(strType)) continue;
+            if (!fReadOK) {
+                OutputDebugStringF("WARNING: CWalletDB::Recover skipping %s: %s\n", strType.c_str(), strErr.c_str());
+                continue;
+            }
+        }
+        Dbt datKey(const_cast<unsigned char*>(record.first.data()), static_cast<u_int32_t>(record.first.size()));
+        Dbt datValue(const_cast<unsigned char*>(record.second.data()), static_cast<u_int32_t>(record.second.size()));
+        const int ret = dbNew.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE);
+        if (ret > 0) fAllStored = false;
+        if (ret == 0) nStored++;
+    }
+    return dbNew.close(0) == 0;
+}
+
+} // namespace
+
+bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile, bool fOnlyKeys)
+{
+    HOLD_LOCK(dbenv.cs_dbEnvFiles);
+    const std::string strBackup = strprintf("wallet.%lld.bak", static_cast<long long>(GetTime()));
+    std::vector<SalvagedRecord> vSalvage;
+    const bool fSalvageClean = dbenv.Salvage(strFile, true, vSalvage);
+    if (vSalvage.empty()) {
+        OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", strFile.c_str());
+        return false;
+    }
+    OutputDebugStringF("Salvage(aggressive) found %zu records\n", vSalvage.size());
+
+    // The damaged file stays where it is until a complete replacement is on disk.
+    const std::string strFileNew = strFile + ".salvage";
+    const fs::path pathFile = dbenv.pathEnvDir / strFile;
+    const fs::path pathNew = dbenv.pathEnvDir / strFileNew;
+    boost::system::error_code ec;
+    fs::remove(pathNew, ec);
+    bool fAllStored = false;
+    size_t nStored = 0;
+    if (!WriteSalvagedRecords(dbenv, pathNew, vSalvage, fOnlyKeys, fAllStored, nStored) || nStored == 0) {
+        OutputDebugStringF("Recover: nothing could be salvaged from %s; it stays as it was\n", strFile.c_str());
+        fs::remove(pathNew, ec);
+        return false;
+    }
+
+    std::string strErr;
+    if (!CopyFileSynced(pathFile, dbenv.pathEnvDir / strBackup, strErr)) {
+        OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), strBackup.c_str());
+        fs::remove(pathNew, ec);
+        return false;
+    }
+    if (!SyncPathToDisk(pathNew) || !RenameOver(pathNew, pathFile)) {
+        OutputDebugStringF("Recover: cannot put the salvaged %s in place of %s\n", strFileNew.c_str(), strFile.c_str());
+        fs::remove(pathNew, ec);
+        return false;
+    }
+    SyncPathToDisk(dbenv.pathEnvDir);
+    OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), strBackup.c_str());
+    return fSalvageClean && fAllStored;
+}
+
+bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile) { return Recover(dbenv, strFile, false); }
+
+// ---------------------------------------------------------------------------
+// Flushing and backup
+
+bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
+{
+    const unsigned int nUpdated = nWalletDBUpdated;
+    if (nUpdated != state.nLastSeen) state.nLastWalletUpdate = GetTime();
+    bool fFlushed = false;
+    if (nUpdated != state.nLastFlushed && GetTime() - state.nLastWalletUpdate >= 2) {
+        TRY_HOLD_LOCK(tovdb.cs_dbEnvFiles, lockDb);
+        if (lockDb) {
+            int nRefCount = 0;
+            for (const auto& item : tovdb.mapFileUseCount) nRefCount += item.second;
+            auto it = tovdb.mapFileUseCount.find(strFile);
+            if (nRefCount == 0 && !fShutdown && it != tovdb.mapFileUseCount.end()) {
+                OutputDebugStringF("Flushing wallet.dat\n");
+                state.nLastFlushed = nWalletDBUpdated;
+                const int64_t nStart = GetWallClockMillis();
+                tovdb.CloseDb(strFile);
+                tovdb.CheckpointLSN(strFile);
+                tovdb.mapFileUseCount.erase(strFile);
+                OutputDebugStringF("Flushed wallet.dat %lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+                fFlushed = true;
+            }
+        }
+    }
+    state.nLastSeen = nUpdated;
+    return fFlushed;
+}
+
+void ThreadFlushWalletDB(void* parg)
+{
+    RenameThread("quorvane-wallet");
+    static std::atomic<bool> fOneThread(false);
+    if (fOneThread.exchange(true)) return;
+    if (!GetBoolArg("-flushwallet", true)) return;
+    // A copy: the wallet may go while the thread still sleeps at shutdown.
+    const std::string strFile = *static_cast<const std::string*>(parg);
+    try {
+        CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated, GetTime()};
+        while (!fShutdown) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            FlushWalletDBPass(strFile, state);
+        }
+    } catch (const std::exception& e) {
+        PrintExceptionContinue(&e, "ThreadFlushWalletDB()");
+    } catch (...) {
+        PrintExceptionContinue(nullptr, "ThreadFlushWalletDB()");
+    }
+}
+
+bool BackupWallet(const CWallet& wallet, const std::string& strDest)
+{
+    if (!wallet.fHasWalletFile || fShutdown) return false;
+    while (!fShutdown) {
+        {
+            HOLD_LOCK(tovdb.cs_dbEnvFiles);
+            auto it = tovdb.mapFileUseCount.find(wallet.strDbFile);
+            if (it == tovdb.mapFileUseCount.end() || it->second == 0) {
+                tovdb.CloseDb(wallet.strDbFile);
+                tovdb.CheckpointLSN(wallet.strDbFile);
+                tovdb.mapFileUseCount.erase(wallet.strDbFile);
+
+                const fs::path pathSrc = GetDataDir() / wallet.strDbFile;
+                fs::path pathDest(strDest);
+                boost::system::error_code ec;
+                if (fs::is_directory(pathDest, ec)) pathDest /= wallet.strDbFile;
+                std::string strErr;
+                // Copying a file onto itself would truncate it before reading it.
+                if (fs::equivalent(pathSrc, pathDest, ec)) {
+                    strErr = "the destination is the wallet file itself";
+                } else {
+                    const fs::path pathTmp = pathDest.string() + ".tmp";
+                    if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathDest))
+                        strErr = "cannot rename " + pathTmp.string();
+                    if (!strErr.empty()) fs::remove(pathTmp, ec);
+                }
+                if (!strErr.empty()) {
+                    OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(), strErr.c_str());
+                    return false;
+                }
+                OutputDebugStringF("copied wallet.dat to %s\n", pathDest.string().c_str());
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
