@@ -1252,10 +1252,9 @@ uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int
         txTmp.vin.resize(1);
     }
 
-    CDataStream ss(SERTYPE_HASH, 0);
-    ss.reserve(10000);
+    CHashWriter ss(SERTYPE_HASH, 0);
     ss << txTmp << nHashType;
-    return Hash(ss.begin(), ss.end());
+    return ss.GetHash();
 }
 
 bool IsCanonicalSignature(const valtype& vchSig)
