@@ -43,7 +43,7 @@ uint256 CTransaction::GetHash() const
 uint256 CBlock::GetHash() const
 {
     // With the hash flag a block serializes as its 80-byte header alone.
-    CDataStream ss(STREAM_TYPE_HASH, PROTOCOL_VERSION);
+    CPlainDataStream ss(STREAM_TYPE_HASH, PROTOCOL_VERSION);
     ss.reserve(80);
     ss << *this;
     const unsigned char* pheader = reinterpret_cast<const unsigned char*>(&ss[0]);
