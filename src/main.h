@@ -25,11 +25,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 class CBlock;
 class CBlockIndex;
+class CBlockTxCache;
 class CDiskTxPos;
 class CTransaction;
 class CTxDB;
@@ -261,9 +263,11 @@ public:
      *  from the memory pool (a pooled one gets a record of null spends). False with
      *  fInvalid clear: a previous transaction is missing for now (logged unless
      *  building). False with fInvalid set: an output index out of range, logged,
-     *  score 100. Needs cs_main; takes mempool.cs_pool for each pool lookup. */
+     *  score 100. With pcache, transactions from the block files come from there
+     *  when read before (see CBlockTxCache). Needs cs_main; takes mempool.cs_pool
+     *  for each pool lookup. */
     bool FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex, bool fConnectingBlock,
-                     bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid) const;
+                     bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid, CBlockTxCache* pcache = nullptr) const;
 
     /** The output input spends. Throws std::runtime_error when inputs lacks it. */
     const CTxOut& GetOutputFor(const CTxIn& input, const PrevTxMap& inputs) const;
@@ -287,17 +291,21 @@ public:
     unsigned int GetP2SHSigOpCount(const PrevTxMap& inputs) const;
 
     /** Checks the fetched inputs (inputs must come from FetchInputs) and marks each
-     *  spent output with posSpendingTx in its own copy of inputs; when connecting
-     *  or building a block the changed records also go into mapPendingIndex.
+     *  spent output with posSpendingTx in its own copy of inputs (a caller that
+     *  needs its map no more moves it in); when connecting or building a block
+     *  the changed records also go into mapPendingIndex.
      *  pindexBlock, the entry of the block meant to hold the transaction (may be
      *  null), decides coinbase and coinstake maturity. All cheap checks of all
      *  inputs run before the first signature. On failure logs at most one line
      *  (nothing while building, a short fee silently outside block connection),
      *  may raise nMisbehaviour and returns false; the caller then discards
-     *  mapPendingIndex. Writes nothing to txdb. Needs cs_main. */
+     *  mapPendingIndex. Writes nothing to txdb. With pcache, the cache inputs
+     *  were fetched with, a previous transaction is hashed once for all the
+     *  inputs that spend it, and the transactions go back to the cache on
+     *  success. Needs cs_main. */
     bool ConnectInputs(CTxDB& txdb, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
                        const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock, bool fConnectingBlock,
-                       bool fBuildingBlock) const;
+                       bool fBuildingBlock, CBlockTxCache* pcache = nullptr) const;
 
     /** Clears in txdb the spent marks of every input and erases the transaction's
      *  own index record. False, logged, when a record is missing, too short or not
@@ -643,6 +651,10 @@ public:
         return a.nFile == b.nFile && a.nBlockPos == b.nBlockPos && a.nTxPos == b.nTxPos;
     }
     friend bool operator!=(const CDiskTxPos& a, const CDiskTxPos& b) { return !(a == b); }
+    friend bool operator<(const CDiskTxPos& a, const CDiskTxPos& b)
+    {
+        return std::tie(a.nFile, a.nBlockPos, a.nTxPos) < std::tie(b.nFile, b.nBlockPos, b.nTxPos);
+    }
 
     /** "null", or "(nFile=%u, nBlockPos=%u, nTxPos=%u)". */
     std::string ToString() const;
@@ -698,6 +710,29 @@ public:
         READWRITE(vSpent);
     }
     ADD_SERIALIZE_METHODS
+};
+
+/** The previous transactions that one block connection has read from the block
+ *  files, by position, so that inputs spending the same transaction read it once.
+ *  FetchInputs lends a cached transaction to the inputs it fills, moving rather
+ *  than copying it (a transaction with many outputs would otherwise be copied
+ *  for each input that spends it); Reclaim takes back what those inputs hold. A
+ *  transaction lent and not reclaimed is read again when next needed. Belongs to
+ *  one block connection, under cs_main. */
+class CBlockTxCache
+{
+    std::map<CDiskTxPos, CTransaction> mapTx;
+    std::map<CDiskTxPos, uint256> mapHash; // ids of what was read, lent or not
+
+public:
+    /** Moves the transaction read before from pos into tx; false when there is none. */
+    bool Lend(const CDiskTxPos& pos, CTransaction& tx);
+    /** Moves into the cache every transaction of inputs that came from the block
+     *  files (those of the memory pool stay out); inputs is to be discarded then. */
+    void Reclaim(PrevTxMap& inputs);
+    /** The id of tx, fetched with the index record txindex: computed once per
+     *  position in the block files, every time for the memory pool's. */
+    uint256 GetHash(const CTxIndex& txindex, const CTransaction& tx);
 };
 
 // ---------------------------------------------------------------------------
