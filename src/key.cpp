@@ -4,7 +4,6 @@
 
 #include "util.h"
 
-#include <openssl/bn.h>
 #include <openssl/crypto.h>
 #include <openssl/ec.h>
 #include <openssl/err.h>
@@ -131,22 +130,7 @@ bool IsZero32(const unsigned char* pch)
 // ---------------------------------------------------------------------------
 // OpenSSL, for the DER private-key form alone
 
-struct BignumFree {
-    void operator()(BIGNUM* bn) const { BN_clear_free(bn); }
-};
-struct PointFree {
-    void operator()(EC_POINT* pt) const { EC_POINT_free(pt); }
-};
-struct CtxFree {
-    void operator()(BN_CTX* ctx) const { BN_CTX_free(ctx); }
-};
-struct KeyFree {
-    void operator()(EC_KEY* key) const { EC_KEY_free(key); }
-};
-typedef std::unique_ptr<BIGNUM, BignumFree> BignumPtr;
-typedef std::unique_ptr<EC_POINT, PointFree> PointPtr;
-typedef std::unique_ptr<BN_CTX, CtxFree> CtxPtr;
-typedef std::unique_ptr<EC_KEY, KeyFree> KeyPtr;
+typedef std::unique_ptr<EC_KEY, void (*)(EC_KEY*)> KeyPtr;
 
 // The named group, built once and shared by reference: it is what makes the
 // encoder write the named-curve form.
@@ -161,7 +145,7 @@ const EC_GROUP* CurveGroup()
 // A fresh OpenSSL key on the named group.
 KeyPtr NewCurveKey()
 {
-    KeyPtr key(EC_KEY_new());
+    KeyPtr key(EC_KEY_new(), EC_KEY_free);
     if (!key || !EC_KEY_set_group(key.get(), CurveGroup()))
         throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
     return key;
@@ -225,13 +209,11 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey)
     // Explicit parameters are accepted when they describe secp256k1 itself. The
     // public key is derived anew from the private one, which the key check has
     // found to agree with an encoded public key.
-    SecureBytes vchParsed(32, 0);
+    CSecret vchParsed(32, 0);
     if (fOk) {
-        CtxPtr ctx(BN_CTX_new());
         const EC_GROUP* group = EC_KEY_get0_group(parsed.get());
-        const BIGNUM* priv = EC_KEY_get0_private_key(parsed.get());
-        fOk = ctx && group && priv && EC_GROUP_cmp(group, CurveGroup(), ctx.get()) == 0 &&
-              EC_KEY_check_key(parsed.get()) == 1 && BN_bn2binpad(priv, vchParsed.data(), 32) == 32;
+        fOk = group && EC_GROUP_cmp(group, CurveGroup(), nullptr) == 0 && EC_KEY_check_key(parsed.get()) == 1 &&
+              EC_KEY_priv2oct(parsed.get(), vchParsed.data(), vchParsed.size()) == vchParsed.size();
     }
     const bool fCompressed = fCompressedPubKey;
     if (!fOk || !LoadSecret(vchParsed.data())) {
@@ -247,18 +229,12 @@ CPrivKey CKey::GetPrivKey() const
 {
     if (vchSecret.empty()) throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
 
-    // The loaded public key goes with the private one, in the key's form.
+    // The loaded public key goes with the private one; the encoder writes it
+    // in the form its bytes have, which is the key's.
     const CPubKey vchPubKey = GetPubKey();
     KeyPtr key = NewCurveKey();
-    BignumPtr priv(BN_bin2bn(vchSecret.data(), 32, nullptr));
-    PointPtr pub(EC_POINT_new(CurveGroup()));
-    const point_conversion_form_t conv = form == PubKeyForm::COMPRESSED ? POINT_CONVERSION_COMPRESSED
-                                         : form == PubKeyForm::HYBRID   ? POINT_CONVERSION_HYBRID
-                                                                        : POINT_CONVERSION_UNCOMPRESSED;
-    EC_KEY_set_conv_form(key.get(), conv);
-    if (!priv || !pub ||
-        !EC_POINT_oct2point(CurveGroup(), pub.get(), vchPubKey.Raw().data(), vchPubKey.Raw().size(), nullptr) ||
-        !EC_KEY_set_private_key(key.get(), priv.get()) || !EC_KEY_set_public_key(key.get(), pub.get())) {
+    if (!EC_KEY_oct2priv(key.get(), vchSecret.data(), vchSecret.size()) ||
+        !EC_KEY_oct2key(key.get(), vchPubKey.Raw().data(), vchPubKey.Raw().size(), nullptr)) {
         ERR_clear_error();
         throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
     }

@@ -104,8 +104,6 @@ TEST(KeyOracleTest, SignatureEncodingsAtTheDecodersEdges)
     Bytes sNegative = s;
     sNegative[0] |= 0x80;
     const Bytes vchOrder = Cat(Bytes{0x00}, ParseHex(strOrder));
-    Bytes sHigh = OrderMinus(Cat(Bytes(32 - s.size(), 0), s)); // above half the order: its top bit is set
-    sHigh.insert(sHigh.begin(), 0x00);
 
     struct Case {
         const char* pszWhat;
@@ -129,7 +127,7 @@ TEST(KeyOracleTest, SignatureEncodingsAtTheDecodersEdges)
         {"a third integer", Sig(Short(nBody + 3), R, Cat(S, Bytes{0x02, 0x01, 0x01})), false},
         {"r padded once too often", Sig(Short(nBody + 1), Der(0x02, Short(rPadded.size()), rPadded), S), false},
         {"s negative", Sig(Short(nBody), R, Der(0x02, Short(s.size()), sNegative)), false},
-        {"s high", Sig(Short(R.size() + 35), R, Der(0x02, Short(33), sHigh)), true},
+        {"s high", FlipSignatureS(vchSig), true},
         {"s empty", Sig(Short(R.size() + 2), R, Bytes{0x02, 0x00}), false},
         {"s zero", Sig(Short(R.size() + 3), R, Bytes{0x02, 0x01, 0x00}), false},
         {"r zero", Sig(Short(S.size() + 3), Bytes{0x02, 0x01, 0x00}, S), false},

@@ -453,3 +453,45 @@ bool COpenSSLKey::IsValid() const
     if (!key2.SetSecret(vchSecret, fCompr)) return false;
     return GetPubKey() == key2.GetPubKey();
 }
+
+namespace {
+
+// vchSig as OpenSSL reads it, or null.
+SigPtr DecodeSignature(const std::vector<unsigned char>& vchSig)
+{
+    const unsigned char* p = vchSig.data();
+    SigPtr sig(d2i_ECDSA_SIG(nullptr, &p, static_cast<long>(vchSig.size())));
+    if (!sig) ERR_clear_error();
+    return sig;
+}
+
+} // namespace
+
+std::vector<unsigned char> FlipSignatureS(const std::vector<unsigned char>& vchSig)
+{
+    SigPtr sig = DecodeSignature(vchSig);
+    if (!sig) return {};
+    const BIGNUM* r;
+    const BIGNUM* s;
+    ECDSA_SIG_get0(sig.get(), &r, &s);
+    BignumPtr rNew(BN_dup(r));
+    BignumPtr sNew(BN_new());
+    if (!rNew || !sNew || !BN_sub(sNew.get(), Curve().order, s) || !ECDSA_SIG_set0(sig.get(), rNew.get(), sNew.get()))
+        return {};
+    rNew.release();
+    sNew.release();
+    std::vector<unsigned char> vchOut(i2d_ECDSA_SIG(sig.get(), nullptr));
+    unsigned char* pos = vchOut.data();
+    vchOut.resize(i2d_ECDSA_SIG(sig.get(), &pos));
+    return vchOut;
+}
+
+bool IsLowSignatureS(const std::vector<unsigned char>& vchSig)
+{
+    SigPtr sig = DecodeSignature(vchSig);
+    if (!sig) return false;
+    const BIGNUM* r;
+    const BIGNUM* s;
+    ECDSA_SIG_get0(sig.get(), &r, &s);
+    return BN_cmp(s, Curve().halfOrder) <= 0;
+}

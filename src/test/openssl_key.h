@@ -50,4 +50,11 @@ public:
     bool IsValid() const;
 };
 
+/** The DER signature vchSig with S replaced by n - S, re-encoded by OpenSSL;
+ *  empty when OpenSSL does not read vchSig. */
+std::vector<unsigned char> FlipSignatureS(const std::vector<unsigned char>& vchSig);
+
+/** Whether OpenSSL reads vchSig and finds its S at most half the group order. */
+bool IsLowSignatureS(const std::vector<unsigned char>& vchSig);
+
 #endif // QUORVANE_TEST_OPENSSL_KEY_H

@@ -20,9 +20,6 @@
 #include "key.h"
 #include "test/openssl_key.h"
 
-#include <openssl/bn.h>
-#include <openssl/ecdsa.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -82,46 +79,6 @@ void CheckCompact(const CKey& key, const COpenSSLKey& oracle, const uint256& has
     Check(recovered.SetCompactSignature(hash, vchSig) == recoveredOracle.SetCompactSignature(hash, vchSig));
     CheckSameKey(recovered, recoveredOracle);
     Check(key.VerifyCompact(hash, vchSig) == oracle.VerifyCompact(hash, vchSig));
-}
-
-// S of a DER signature against half the group order; the signature is one
-// OpenSSL reads.
-bool IsLowS(const std::vector<unsigned char>& vchSig)
-{
-    const unsigned char* p = vchSig.data();
-    ECDSA_SIG* sig = d2i_ECDSA_SIG(nullptr, &p, static_cast<long>(vchSig.size()));
-    Check(sig != nullptr);
-    const BIGNUM* r;
-    const BIGNUM* s;
-    ECDSA_SIG_get0(sig, &r, &s);
-    BIGNUM* half = nullptr;
-    BN_hex2bn(&half, "7fffffffffffffffffffffffffffffff5d576e7357a4501ddfe92f46681b20a0");
-    const bool fLow = BN_cmp(s, half) <= 0;
-    BN_free(half);
-    ECDSA_SIG_free(sig);
-    return fLow;
-}
-
-// The same signature with S replaced by n - S, in DER.
-std::vector<unsigned char> FlipS(const std::vector<unsigned char>& vchSig)
-{
-    const unsigned char* p = vchSig.data();
-    ECDSA_SIG* sig = d2i_ECDSA_SIG(nullptr, &p, static_cast<long>(vchSig.size()));
-    Check(sig != nullptr);
-    const BIGNUM* r;
-    const BIGNUM* s;
-    ECDSA_SIG_get0(sig, &r, &s);
-    BIGNUM* n = nullptr;
-    BN_hex2bn(&n, "fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
-    BIGNUM* sNew = BN_new();
-    BN_sub(sNew, n, s);
-    ECDSA_SIG_set0(sig, BN_dup(r), sNew);
-    std::vector<unsigned char> vchOut(80);
-    unsigned char* q = vchOut.data();
-    vchOut.resize(i2d_ECDSA_SIG(sig, &q));
-    ECDSA_SIG_free(sig);
-    BN_free(n);
-    return vchOut;
 }
 
 // One edit: kind 0 sets a byte, 1 inserts one, 2 erases one, 3 adds to one;
@@ -197,7 +154,7 @@ void MadeSignature(unsigned char chFlags, const unsigned char* p, const unsigned
 
     std::vector<unsigned char> vchSig, vchCompact;
     Check(key.Sign(hash, vchSig));
-    Check(IsLowS(vchSig) && oracle.Verify(hash, vchSig));
+    Check(IsLowSignatureS(vchSig) && oracle.Verify(hash, vchSig));
     Check(key.SignCompact(hash, vchCompact));
     CheckCompact(key, oracle, hash, vchCompact);
     if (chFlags & FLAG_ORACLE_SIGNS) {
@@ -206,7 +163,7 @@ void MadeSignature(unsigned char chFlags, const unsigned char* p, const unsigned
         Check(oracle.SignCompact(hash, vchOracleCompact));
         CheckCompact(key, oracle, hash, vchOracleCompact);
     }
-    if (chFlags & FLAG_HIGH_S) vchSig = FlipS(vchSig);
+    if (chFlags & FLAG_HIGH_S) vchSig = FlipSignatureS(vchSig);
 
     std::vector<unsigned char> vchPubKey = key.GetPubKey().Raw();
     bool fPubKeyEdited = false;
