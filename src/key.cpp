@@ -166,7 +166,8 @@ void CKey::SetCompressedPubKey()
 
 void CKey::Reset()
 {
-    vchSecret.clear();
+    // Freed, not just emptied: the allocator wipes what it gets back.
+    CSecret().swap(vchSecret);
     std::memset(&pubkey, 0, sizeof(pubkey));
     fSet = false;
     fCompressedPubKey = false;
