@@ -716,9 +716,9 @@ public:
  *  files, by position, so that inputs spending the same transaction read it once.
  *  FetchInputs lends a cached transaction to the inputs it fills, moving rather
  *  than copying it (a transaction with many outputs would otherwise be copied
- *  for each input that spends it); Reclaim takes back what those inputs hold. A
- *  transaction lent and not reclaimed is read again when next needed. Belongs to
- *  one block connection, under cs_main. */
+ *  for each input that spends it); ConnectInputs hands them back through
+ *  Reclaim. A transaction lent and not reclaimed is read again when next
+ *  needed. Belongs to one block connection, under cs_main. */
 class CBlockTxCache
 {
     std::map<CDiskTxPos, CTransaction> mapTx;
