@@ -629,6 +629,13 @@ std::string Id10(const uint256& hash) { return hash.GetHex().substr(0, 10); }
 
 } // namespace
 
+void CBlockTxCache::LendRecord(const uint256& hash, CTxIndex& txindex)
+{
+    std::map<uint256, CTxIndex>::iterator it = mapPendingIndex.find(hash);
+    assert(it != mapPendingIndex.end());
+    txindex = std::move(it->second);
+}
+
 bool CBlockTxCache::Lend(const CDiskTxPos& pos, CTransaction& tx)
 {
     std::map<CDiskTxPos, CTransaction>::iterator it = mapTx.find(pos);
@@ -666,6 +673,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& m
 {
     fInvalid = false;
     if (IsCoinBase()) return true;
+    assert(!pcache || pcache->IsFor(mapPendingIndex));
 
     const bool fBlock = fConnectingBlock || fBuildingBlock;
     for (const CTxIn& txin : vin) {
@@ -680,7 +688,9 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& m
 
         bool fFound = true;
         std::map<uint256, CTxIndex>::const_iterator itPending = mapPendingIndex.find(hashPrev);
-        if (fBlock && itPending != mapPendingIndex.end())
+        if (fBlock && itPending != mapPendingIndex.end() && pcache)
+            pcache->LendRecord(hashPrev, txindex);
+        else if (fBlock && itPending != mapPendingIndex.end())
             txindex = itPending->second;
         else
             fFound = txdb.ReadTxIndex(hashPrev, txindex);

@@ -263,9 +263,12 @@ public:
      *  from the memory pool (a pooled one gets a record of null spends). False with
      *  fInvalid clear: a previous transaction is missing for now (logged unless
      *  building). False with fInvalid set: an output index out of range, logged,
-     *  score 100. With pcache, transactions from the block files come from there
-     *  when read before (see CBlockTxCache). Needs cs_main; takes mempool.cs_pool
-     *  for each pool lookup. */
+     *  score 100. With pcache, which must be made for mapPendingIndex,
+     *  transactions from the block files come from there when read before, and
+     *  the queued records taken are moved out of mapPendingIndex until
+     *  ConnectInputs puts the marked ones back; after a failure on the way the
+     *  caller discards mapPendingIndex, as block connection does (see
+     *  CBlockTxCache). Needs cs_main; takes mempool.cs_pool for each pool lookup. */
     bool FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex, bool fConnectingBlock,
                      bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid, CBlockTxCache* pcache = nullptr) const;
 
@@ -721,10 +724,19 @@ public:
  *  needed. Belongs to one block connection, under cs_main. */
 class CBlockTxCache
 {
+    std::map<uint256, CTxIndex>& mapPendingIndex; // the connection's queued records
     std::map<CDiskTxPos, CTransaction> mapTx;
     std::map<CDiskTxPos, uint256> mapHash; // ids of what was read, lent or not
 
 public:
+    /** For the block connection whose queued index records are mapPendingIndexIn. */
+    explicit CBlockTxCache(std::map<uint256, CTxIndex>& mapPendingIndexIn) : mapPendingIndex(mapPendingIndexIn) {}
+
+    bool IsFor(const std::map<uint256, CTxIndex>& mapPendingIndexIn) const { return &mapPendingIndexIn == &mapPendingIndex; }
+    /** Moves the queued record of hash (which must be there) into txindex, for
+     *  ConnectInputs to put back marked: a record of many outputs is not copied
+     *  for each input that spends it. */
+    void LendRecord(const uint256& hash, CTxIndex& txindex);
     /** Moves the transaction read before from pos into tx; false when there is none. */
     bool Lend(const CDiskTxPos& pos, CTransaction& tx);
     /** Moves into the cache every transaction of inputs that came from the block

@@ -221,7 +221,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 
     unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(vtx.size());
     std::map<uint256, CTxIndex> mapQueuedChanges;
-    CBlockTxCache cacheTx;
+    CBlockTxCache cacheTx(mapQueuedChanges);
     int64_t nFees = 0, nValueIn = 0, nValueOut = 0, nStakeReward = 0;
     unsigned int nSigOps = 0;
 

@@ -171,8 +171,8 @@ TEST_F(InputsTest, ABlocksCacheReadsEachPreviousTransactionOnce)
     const CTransaction tx2 = Spend(txPrev, {1}, COIN - MIN_TX_FEE);
     const CDiskTxPos pos1(3, 4, 5), pos2(3, 4, 6);
 
-    CBlockTxCache cache;
     std::map<uint256, CTxIndex> mapPending;
+    CBlockTxCache cache(mapPending);
     PrevTxMap inputs1;
     bool fInvalid = true;
     ASSERT_TRUE(tx1.FetchInputs(*ptxdb, mapPending, true, false, inputs1, fInvalid, &cache));
@@ -206,7 +206,7 @@ TEST_F(InputsTest, ABlocksCacheReadsEachPreviousTransactionOnce)
         mempool.addUnchecked(txPooled.GetHash(), txPooled);
     }
     PrevTxMap inputsPooled;
-    ASSERT_TRUE(Spend(txPooled, {0}, COIN - MIN_TX_FEE).FetchInputs(*ptxdb, {}, false, false, inputsPooled, fInvalid, &cache));
+    ASSERT_TRUE(Spend(txPooled, {0}, COIN - MIN_TX_FEE).FetchInputs(*ptxdb, mapPending, false, false, inputsPooled, fInvalid, &cache));
     cache.Reclaim(inputsPooled);
     CTransaction txLent;
     EXPECT_FALSE(cache.Lend(CDiskTxPos(), txLent));
