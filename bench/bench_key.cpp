@@ -1,30 +1,35 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 //
-// The key operations a node runs per input, per block and per unlock: DER
+// The key operations a node runs per input, per block and per unlock, each on
+// CKey (libsecp256k1) and, under the same name with the suffix OpenSSL, on the
+// OpenSSL oracle of test/openssl_key.h, so one run shows both side by side: DER
 // signing, DER verification through a key built from a public key (as the
 // script interpreter does it, so the key construction is counted), compact
-// signing and public-key recovery, and one scrypt key derivation (N = 1024,
+// signing and public-key recovery; and one scrypt key derivation (N = 1024,
 // r = 1, p = 1). Items per second are operations per second.
 
 #include "key.h"
 #include "scrypt.h"
+#include "test/openssl_key.h"
 #include "util.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-CKey BenchKey()
+template <typename Key>
+Key BenchKey()
 {
-    CKey key;
+    Key key;
     key.MakeNewKey(true);
     return key;
 }
 
+template <typename Key>
 void EcdsaSign(benchmark::State& state)
 {
-    const CKey key = BenchKey();
+    const Key key = BenchKey<Key>();
     uint256 hash = GetRandHash();
     std::vector<unsigned char> vchSig;
     for (auto _ : state) {
@@ -34,24 +39,26 @@ void EcdsaSign(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+template <typename Key>
 void EcdsaVerify(benchmark::State& state)
 {
-    const CKey key = BenchKey();
+    const Key key = BenchKey<Key>();
     const CPubKey pub = key.GetPubKey();
     const uint256 hash = GetRandHash();
     std::vector<unsigned char> vchSig;
     key.Sign(hash, vchSig);
     for (auto _ : state) {
-        CKey verifier;
+        Key verifier;
         verifier.SetPubKey(pub);
         if (!verifier.Verify(hash, vchSig)) state.SkipWithError("signature refused");
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+template <typename Key>
 void CompactSign(benchmark::State& state)
 {
-    const CKey key = BenchKey();
+    const Key key = BenchKey<Key>();
     uint256 hash = GetRandHash();
     std::vector<unsigned char> vchSig;
     for (auto _ : state) {
@@ -61,14 +68,15 @@ void CompactSign(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+template <typename Key>
 void CompactRecover(benchmark::State& state)
 {
-    const CKey key = BenchKey();
+    const Key key = BenchKey<Key>();
     const uint256 hash = GetRandHash();
     std::vector<unsigned char> vchSig;
     key.SignCompact(hash, vchSig);
     for (auto _ : state) {
-        CKey recovered;
+        Key recovered;
         if (!recovered.SetCompactSignature(hash, vchSig)) state.SkipWithError("recovery failed");
     }
     state.SetItemsProcessed(state.iterations());
@@ -85,8 +93,12 @@ void ScryptDerivation(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(EcdsaSign);
-BENCHMARK(EcdsaVerify);
-BENCHMARK(CompactSign);
-BENCHMARK(CompactRecover);
+BENCHMARK_TEMPLATE(EcdsaSign, CKey)->Name("EcdsaSign");
+BENCHMARK_TEMPLATE(EcdsaSign, COpenSSLKey)->Name("EcdsaSignOpenSSL");
+BENCHMARK_TEMPLATE(EcdsaVerify, CKey)->Name("EcdsaVerify");
+BENCHMARK_TEMPLATE(EcdsaVerify, COpenSSLKey)->Name("EcdsaVerifyOpenSSL");
+BENCHMARK_TEMPLATE(CompactSign, CKey)->Name("CompactSign");
+BENCHMARK_TEMPLATE(CompactSign, COpenSSLKey)->Name("CompactSignOpenSSL");
+BENCHMARK_TEMPLATE(CompactRecover, CKey)->Name("CompactRecover");
+BENCHMARK_TEMPLATE(CompactRecover, COpenSSLKey)->Name("CompactRecoverOpenSSL");
 BENCHMARK(ScryptDerivation);

@@ -2,9 +2,11 @@
 // Distributed under the MIT software license.
 //
 // The serialization paths every node runs for each transaction and block:
-// computing a transaction id by serializing into a CHashWriter (items per
-// second are ids per second), and writing and reading a block of 100
-// transactions to and from a memory stream (bytes per second of block data).
+// computing a transaction id by serializing into a CHashWriter, beside a plain
+// double SHA-256 of the same bytes through the library's low-level calls, the
+// least an id can cost (items per second are ids per second); and writing and
+// reading a block of 100 transactions to and from a memory stream (bytes per
+// second of block data).
 
 #include "hash.h"
 #include "main_records.h"
@@ -12,6 +14,8 @@
 #include "version.h"
 
 #include <benchmark/benchmark.h>
+
+#include <openssl/sha.h>
 
 namespace {
 
@@ -41,6 +45,29 @@ void TransactionId(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TransactionId);
+
+void TransactionIdPlainSha256(benchmark::State& state)
+{
+    const CTransaction tx = TypicalTx(1);
+    CDataStream ss(STREAM_TYPE_HASH, PROTOCOL_VERSION);
+    ss << tx;
+    const std::vector<unsigned char> vchTx(ss.begin(), ss.end());
+    for (auto _ : state) {
+        unsigned char digest[SHA256_DIGEST_LENGTH];
+        uint256 hash;
+        SHA256_CTX ctx;
+        SHA256_Init(&ctx);
+        SHA256_Update(&ctx, vchTx.data(), vchTx.size());
+        SHA256_Final(digest, &ctx);
+        SHA256_Init(&ctx);
+        SHA256_Update(&ctx, digest, sizeof(digest));
+        SHA256_Final(hash.begin(), &ctx);
+        benchmark::DoNotOptimize(hash);
+    }
+    if (Hash(vchTx.begin(), vchTx.end()) != tx.GetHash()) state.SkipWithError("the id is not the hash of these bytes");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TransactionIdPlainSha256);
 
 CBlock TypicalBlock()
 {

@@ -2,12 +2,15 @@
 // Distributed under the MIT software license.
 //
 // The chain core on the real test-network chains of chain_fixture.h:
-// - ConnectBlockCold / ConnectBlockWarm: ConnectBlock of a block with 400
-//   pay-to-pubkey-hash payments, inside a batch that is dropped afterwards
-//   (items per second are transactions per second). Cold runs with the
-//   signature cache off, warm with every signature already cached; the
-//   difference is the share of the time spent verifying signatures. Cold must
-//   run first in a process, before warm has filled the cache.
+// - ConnectBlockCold / ConnectBlockWarm: ConnectBlock of a block with 25,
+//   100, 400 or 1,600 pay-to-pubkey-hash payments that spend the outputs of
+//   one earlier transaction, after DisconnectBlock of the same block inside
+//   one batch that is dropped afterwards, as a reorganisation does it (items
+//   per second are transactions per second; per_payment is the time per
+//   payment, flat when connection is linear). Cold runs with the signature
+//   cache off, warm with every signature already cached; the difference is
+//   the share of the time spent verifying signatures. Cold must run first in
+//   a process, before warm has filled the cache.
 // - ProcessFixtureChain: the main fixture chain through ProcessBlock from the
 //   genesis block on a fresh data directory (items are blocks).
 // - LoadLongBlockIndex: the chain start (LoadBlockIndex(true)) over an index of
@@ -18,13 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
 const int64_t COIN = UNITS_PER_COIN;
-const int PAYMENTS = 400;
+const int64_t PAYMENT_VALUE = COIN / 100; // 1,600 of them fit in one coinbase
 const int SYNTHETIC_RECORDS = 20000;
 
 bool fSignatureCacheWarmed = false;
@@ -57,48 +61,51 @@ CBlock WorkBlock(const CBlockIndex* pindexPrev, const std::vector<CTransaction>&
     return block;
 }
 
-// Two blocks on the main fixture tip, mined once per process: one splitting a
-// mature coinbase into PAYMENTS outputs, one spending each of them.
-const std::vector<CBlock>& PaymentBlocks()
+// Two blocks on the main fixture tip, mined once per process and count: one
+// splitting a mature coinbase into nPayments outputs, one spending each of them.
+const std::vector<CBlock>& PaymentBlocks(int nPayments)
 {
-    static const std::vector<CBlock> vBlocks = [] {
-        const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
-        CChainFixtureNode node("bench-payments");
-        if (!ProcessChainFixtureBlocks(vMain)) throw std::runtime_error("the fixture no longer connects");
-        HOLD_LOCK(cs_main);
-        CChainFixtureKeyStore keystore;
-        const CTransaction* ptxCoin = UnspentMatureCoinBase(vMain, pindexBest->nHeight + 1);
-        if (!ptxCoin) throw std::runtime_error("no spendable coin in the fixture");
-        const CTransaction& txCoin = *ptxCoin;
+    static std::map<int, std::vector<CBlock>> mapBlocks;
+    std::vector<CBlock>& vBlocks = mapBlocks[nPayments];
+    if (!vBlocks.empty()) return vBlocks;
 
-        CTransaction txSplit;
-        txSplit.nTime = pindexBest->nTime + 60;
-        txSplit.vin.emplace_back(COutPoint(txCoin.GetHash(), 0));
-        for (int i = 0; i < PAYMENTS; i++) txSplit.vout.emplace_back(COIN / 10, ChainFixturePayScript());
-        if (!SignSignature(keystore, txCoin, txSplit, 0)) throw std::runtime_error("split not signed");
-        CBlock blockSplit = WorkBlock(pindexBest, {txSplit});
-        if (!ProcessBlock(nullptr, &blockSplit)) throw std::runtime_error("split block refused");
+    const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+    CChainFixtureNode node("bench-payments");
+    if (!ProcessChainFixtureBlocks(vMain)) throw std::runtime_error("the fixture no longer connects");
+    HOLD_LOCK(cs_main);
+    CChainFixtureKeyStore keystore;
+    const CTransaction* ptxCoin = UnspentMatureCoinBase(vMain, pindexBest->nHeight + 1);
+    if (!ptxCoin) throw std::runtime_error("no spendable coin in the fixture");
+    const CTransaction& txCoin = *ptxCoin;
 
-        std::vector<CTransaction> vtxPay;
-        for (int i = 0; i < PAYMENTS; i++) {
-            CTransaction tx;
-            tx.nTime = blockSplit.nTime + 60;
-            tx.vin.emplace_back(COutPoint(txSplit.GetHash(), i));
-            tx.vout.emplace_back(COIN / 10 - MIN_TX_FEE, ChainFixturePayScript());
-            if (!SignSignature(keystore, txSplit, tx, 0)) throw std::runtime_error("payment not signed");
-            vtxPay.push_back(tx);
-        }
-        CBlock blockPay = WorkBlock(pindexBest, vtxPay);
-        return std::vector<CBlock>{blockSplit, blockPay};
-    }();
+    CTransaction txSplit;
+    txSplit.nTime = pindexBest->nTime + 60;
+    txSplit.vin.emplace_back(COutPoint(txCoin.GetHash(), 0));
+    for (int i = 0; i < nPayments; i++) txSplit.vout.emplace_back(PAYMENT_VALUE, ChainFixturePayScript());
+    if (!SignSignature(keystore, txCoin, txSplit, 0)) throw std::runtime_error("split not signed");
+    CBlock blockSplit = WorkBlock(pindexBest, {txSplit});
+    if (!ProcessBlock(nullptr, &blockSplit)) throw std::runtime_error("split block refused");
+
+    std::vector<CTransaction> vtxPay;
+    for (int i = 0; i < nPayments; i++) {
+        CTransaction tx;
+        tx.nTime = blockSplit.nTime + 60;
+        tx.vin.emplace_back(COutPoint(txSplit.GetHash(), i));
+        tx.vout.emplace_back(PAYMENT_VALUE - MIN_TX_FEE, ChainFixturePayScript());
+        if (!SignSignature(keystore, txSplit, tx, 0)) throw std::runtime_error("payment not signed");
+        vtxPay.push_back(tx);
+    }
+    CBlock blockPay = WorkBlock(pindexBest, vtxPay);
+    vBlocks = {blockSplit, blockPay};
     return vBlocks;
 }
 
 // ConnectBlock of the payment block, repeated inside dropped batches.
 void ConnectPaymentBlock(benchmark::State& state)
 {
+    const int nPayments = static_cast<int>(state.range(0));
     const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
-    std::vector<CBlock> vBlocks = PaymentBlocks();
+    std::vector<CBlock> vBlocks = PaymentBlocks(nPayments);
     CChainFixtureNode node("bench-connect");
     if (!ProcessChainFixtureBlocks(vMain) || !ProcessChainFixtureBlocks(vBlocks)) {
         state.SkipWithError("fixture or payment block refused");
@@ -120,6 +127,8 @@ void ConnectPaymentBlock(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(block.vtx.size()));
+    state.counters["per_payment"] = benchmark::Counter(
+        nPayments, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ConnectBlockCold(benchmark::State& state)
@@ -129,11 +138,11 @@ void ConnectBlockCold(benchmark::State& state)
         return;
     }
     mapArgs["-maxsigcachesize"] = "0";
-    PaymentBlocks(); // built with the cache off too
+    PaymentBlocks(static_cast<int>(state.range(0))); // built with the cache off too
     ConnectPaymentBlock(state);
     mapArgs.erase("-maxsigcachesize");
 }
-BENCHMARK(ConnectBlockCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectBlockCold)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
 
 void ConnectBlockWarm(benchmark::State& state)
 {
@@ -141,7 +150,7 @@ void ConnectBlockWarm(benchmark::State& state)
     mapArgs.erase("-maxsigcachesize");
     ConnectPaymentBlock(state);
 }
-BENCHMARK(ConnectBlockWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectBlockWarm)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
 
 void ProcessFixtureChain(benchmark::State& state)
 {

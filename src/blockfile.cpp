@@ -325,7 +325,7 @@ bool ImportRecordAt(FILE* file, ImportProgress& progress)
     CBlock block;
     bool fDecoded = true;
     try {
-        CDataStream ssBlock(vchBlock, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssBlock(vchBlock, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssBlock >> block;
     } catch (const std::exception&) {
         fDecoded = false;

@@ -5,35 +5,60 @@
 
 #include <openssl/ripemd.h>
 
-uint256 DoubleSha256(const void* p1, std::size_t n1, const void* p2, std::size_t n2)
+namespace {
+
+// The second round of a double SHA-256: over the first round's digest, with the
+// same context. OpenSSL 3's one-shot SHA256() looks the algorithm up on every
+// call, which costs more than the hashing of a small transaction.
+uint256 FinishDoubleSha256(SHA256_CTX& ctx)
 {
     unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256_Final(digest, &ctx);
+    uint256 result;
+    SHA256_Init(&ctx);
+    SHA256_Update(&ctx, digest, sizeof(digest));
+    SHA256_Final(result.begin(), &ctx);
+    return result;
+}
+
+} // namespace
+
+uint256 DoubleSha256(const void* p1, std::size_t n1, const void* p2, std::size_t n2)
+{
     SHA256_CTX ctx;
     SHA256_Init(&ctx);
     if (n1 > 0) SHA256_Update(&ctx, p1, n1);
     if (n2 > 0) SHA256_Update(&ctx, p2, n2);
-    SHA256_Final(digest, &ctx);
-    uint256 result;
-    SHA256(digest, sizeof(digest), result.begin());
-    return result;
+    return FinishDoubleSha256(ctx);
 }
 
 uint160 Sha256Ripemd160Bytes(const void* p, std::size_t n)
 {
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(static_cast<const unsigned char*>(p), n, digest);
+    SHA256_CTX ctx;
+    SHA256_Init(&ctx);
+    if (n > 0) SHA256_Update(&ctx, p, n);
+    SHA256_Final(digest, &ctx);
     uint160 result;
-    RIPEMD160(digest, sizeof(digest), result.begin());
+    RIPEMD160_CTX ctxRipemd;
+    RIPEMD160_Init(&ctxRipemd);
+    RIPEMD160_Update(&ctxRipemd, digest, sizeof(digest));
+    RIPEMD160_Final(result.begin(), &ctxRipemd);
     return result;
 }
 
 uint256 CHashWriter::GetHash()
 {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256_Final(digest, &ctx);
-    uint256 result;
-    SHA256(digest, sizeof(digest), result.begin());
-    return result;
+    if (nBuffered > 0) SHA256_Update(&ctx, buffer, nBuffered);
+    nBuffered = 0;
+    return FinishDoubleSha256(ctx);
+}
+
+void CHashWriter::WriteLarge(const char* pch, std::size_t nSize)
+{
+    if (nBuffered > 0) SHA256_Update(&ctx, buffer, nBuffered);
+    nBuffered = 0;
+    SHA256_Update(&ctx, pch, nSize);
 }
 
 namespace {

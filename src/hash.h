@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <openssl/sha.h>
@@ -70,19 +71,33 @@ inline uint160 Sha256Ripemd160(const T pbegin, const T pend)
  *  once, after the last write. */
 class CHashWriter
 {
+    // Serializers write a field at a time; the small writes gather here and
+    // reach the hash function in blocks, so that a call into the library is not
+    // paid per field.
+    static const std::size_t BUFFER_SIZE = 1024;
+
     SHA256_CTX ctx;
+    unsigned char buffer[BUFFER_SIZE];
+    std::size_t nBuffered;
     int nType;
     int nVersion;
 
+    void WriteLarge(const char* pch, std::size_t nSize);
+
 public:
-    CHashWriter(int nTypeIn, int nVersionIn) : nType(nTypeIn), nVersion(nVersionIn) { SHA256_Init(&ctx); }
+    CHashWriter(int nTypeIn, int nVersionIn) : nBuffered(0), nType(nTypeIn), nVersion(nVersionIn) { SHA256_Init(&ctx); }
 
     int type() const { return nType; }
     int version() const { return nVersion; }
 
     CHashWriter& write(const char* pch, std::size_t nSize)
     {
-        SHA256_Update(&ctx, pch, nSize);
+        if (nSize <= BUFFER_SIZE - nBuffered) {
+            std::memcpy(buffer + nBuffered, pch, nSize);
+            nBuffered += nSize;
+        } else {
+            WriteLarge(pch, nSize);
+        }
         return *this;
     }
 

@@ -66,9 +66,9 @@ bool SelectBlockFromCandidates(const std::vector<StakeCandidate>& vSortedByTimes
         if (mapSelectedBlocks.count(pindex->GetBlockHash()) > 0) continue;
 
         const uint256 hashProof = pindex->IsProofOfStake() ? pindex->hashProofOfStake : pindex->GetBlockHash();
-        CDataStream ss(SERTYPE_HASH, 0);
+        CHashWriter ss(SERTYPE_HASH, 0);
         ss << hashProof << nStakeModifierPrev;
-        uint256 hashSelection = Hash(ss.begin(), ss.end());
+        uint256 hashSelection = ss.GetHash();
         if (pindex->IsProofOfStake()) hashSelection >>= 32;
 
         if (!fSelected || hashSelection < hashBest) {
@@ -215,10 +215,10 @@ uint32_t GetStakeModifierChecksum(const CBlockIndex* pindex)
 {
     AssertLockHeld(cs_main);
     assert(pindex->pprev != nullptr || pindex->GetBlockHash() == (fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock));
-    CDataStream ss(SERTYPE_HASH, 0);
+    CHashWriter ss(SERTYPE_HASH, 0);
     if (pindex->pprev != nullptr) ss << pindex->pprev->nStakeModifierChecksum;
     ss << pindex->nFlags << pindex->hashProofOfStake << pindex->nStakeModifier;
-    uint256 hashChecksum = Hash(ss.begin(), ss.end());
+    uint256 hashChecksum = ss.GetHash();
     hashChecksum >>= (256 - 32);
     return static_cast<uint32_t>(hashChecksum.Low64());
 }
@@ -262,10 +262,10 @@ bool CheckStakeKernelHash(uint32_t nBits, const CBlock& blockFrom, uint32_t nTxP
     if (!GetKernelStakeModifier(hashBlockFrom, nStakeModifier, nStakeModifierHeight, nStakeModifierTime, fPrintProofOfStake))
         return false;
 
-    CDataStream ss(SERTYPE_HASH, 0);
+    CHashWriter ss(SERTYPE_HASH, 0);
     ss << nStakeModifier;
     ss << nTimeBlockFrom << nTxPrevOffset << txPrev.nTime << prevout.n << nTimeTx;
-    hashProofOfStake = Hash(ss.begin(), ss.end());
+    hashProofOfStake = ss.GetHash();
 
     // GetKernelStakeModifier found the entry, so the lookup cannot miss.
     const int nHeightBlockFrom = mapBlockIndex.find(hashBlockFrom)->second->nHeight;

@@ -2,337 +2,288 @@
 // Distributed under the MIT software license.
 #include "key.h"
 
-#include <openssl/bn.h>
-#include <openssl/ecdsa.h>
+#include "util.h"
+
+#include <openssl/crypto.h>
+#include <openssl/ec.h>
 #include <openssl/err.h>
 #include <openssl/obj_mac.h>
+#include <openssl/rand.h>
 
+#include <secp256k1_recovery.h>
+
+#include <cstring>
 #include <memory>
 
 namespace {
 
-struct BignumFree {
-    void operator()(BIGNUM* bn) const { BN_clear_free(bn); }
-};
-struct PointFree {
-    void operator()(EC_POINT* pt) const { EC_POINT_free(pt); }
-};
-struct CtxFree {
-    void operator()(BN_CTX* ctx) const { BN_CTX_free(ctx); }
-};
-struct SigFree {
-    void operator()(ECDSA_SIG* sig) const { ECDSA_SIG_free(sig); }
-};
-struct KeyFree {
-    void operator()(EC_KEY* key) const { EC_KEY_free(key); }
-};
-typedef std::unique_ptr<BIGNUM, BignumFree> BignumPtr;
-typedef std::unique_ptr<EC_POINT, PointFree> PointPtr;
-typedef std::unique_ptr<BN_CTX, CtxFree> CtxPtr;
-typedef std::unique_ptr<ECDSA_SIG, SigFree> SigPtr;
-typedef std::unique_ptr<EC_KEY, KeyFree> KeyPtr;
+// ---------------------------------------------------------------------------
+// libsecp256k1 contexts
 
-// The curve and its constants, built once: creating the group from its curve
-// data and precomputing multiples of the generator costs far more than a
-// signature check, and every key of the process shares them by reference.
-struct CurveConstants {
-    EC_GROUP* group = nullptr;
-    BIGNUM* order = nullptr;
-    BIGNUM* halfOrder = nullptr;
-    BIGNUM* prime = nullptr;
+// A library context for the life of the process. Every operation takes it
+// read-only, so any number of threads share it.
+class CSecp256k1Context
+{
+    secp256k1_context* ctx;
 
-    CurveConstants()
+public:
+    explicit CSecp256k1Context(bool fRandomize) : ctx(secp256k1_context_create(SECP256K1_CONTEXT_NONE))
     {
-        CtxPtr ctx(BN_CTX_new());
-        group = EC_GROUP_new_by_curve_name(NID_secp256k1);
-        order = BN_new();
-        halfOrder = BN_new();
-        prime = BN_new();
-        if (!ctx || !group || !order || !halfOrder || !prime || !EC_GROUP_get_order(group, order, ctx.get()) ||
-            !BN_rshift1(halfOrder, order) || !EC_GROUP_get_curve(group, prime, nullptr, nullptr, ctx.get()) ||
-            !EC_GROUP_precompute_mult(group, ctx.get())) {
-            Free();
-            throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
+        if (!ctx) throw key_error("CKey : secp256k1_context_create failed");
+        if (fRandomize) {
+            // Blinds the generator multiplications of signing and key
+            // derivation, so their timing and power say nothing of the secret.
+            uint256 seed = GetRandHash();
+            const int nOk = secp256k1_context_randomize(ctx, seed.begin());
+            OPENSSL_cleanse(seed.begin(), seed.size());
+            if (!nOk) {
+                secp256k1_context_destroy(ctx);
+                throw key_error("CKey : secp256k1_context_randomize failed");
+            }
         }
     }
-    ~CurveConstants() { Free(); }
+    ~CSecp256k1Context() { secp256k1_context_destroy(ctx); }
+    CSecp256k1Context(const CSecp256k1Context&) = delete;
+    CSecp256k1Context& operator=(const CSecp256k1Context&) = delete;
 
-    void Free()
-    {
-        EC_GROUP_free(group);
-        BN_free(order);
-        BN_free(halfOrder);
-        BN_free(prime);
-    }
+    const secp256k1_context* get() const { return ctx; }
 };
 
-const CurveConstants& Curve()
+// Parsing, serializing, verifying and recovering public keys.
+const secp256k1_context* VerifyContext()
 {
-    static const CurveConstants curve;
-    return curve;
+    static const CSecp256k1Context ctx(false);
+    return ctx.get();
 }
 
-// A fresh key object on secp256k1 with the shared group, or null.
-EC_KEY* NewCurveKeyOrNull()
+// Everything that touches a secret.
+const secp256k1_context* SignContext()
 {
-    EC_KEY* pkey = EC_KEY_new();
-    if (pkey && !EC_KEY_set_group(pkey, Curve().group)) {
-        EC_KEY_free(pkey);
-        return nullptr;
+    static const CSecp256k1Context ctx(true);
+    return ctx.get();
+}
+
+// ---------------------------------------------------------------------------
+// The signature decoder of OpenSSL 3, whose acceptance the verifier keeps:
+// a SEQUENCE tag, a length, two INTEGERs that fill the sequence exactly, and
+// anything after it ignored. A length is short form, or long form with one or
+// two length bytes whose value need not be minimal; an INTEGER is not empty,
+// not negative and has no zero byte in front of a byte that does not need it.
+
+// Reads a length at p; the content it announces must lie before pend.
+bool ReadDerLength(const unsigned char*& p, const unsigned char* pend, size_t& nLen)
+{
+    if (p == pend) return false;
+    const unsigned char chFirst = *p++;
+    if (chFirst < 0x80) {
+        nLen = chFirst;
+    } else if (chFirst == 0x81 && pend - p >= 1) {
+        nLen = p[0];
+        p += 1;
+    } else if (chFirst == 0x82 && pend - p >= 2) {
+        nLen = (static_cast<size_t>(p[0]) << 8) | p[1];
+        p += 2;
+    } else {
+        return false;
     }
-    return pkey;
+    return nLen <= static_cast<size_t>(pend - p);
 }
 
-EC_KEY* NewCurveKey(const char* pszError)
+// Reads an INTEGER at p into 32 big-endian bytes. False for what the decoder
+// refuses and for values of 2^256 and above, which no signature check takes.
+bool ReadDerInteger(const unsigned char*& p, const unsigned char* pend, unsigned char* pch32)
 {
-    EC_KEY* pkey = NewCurveKeyOrNull();
-    if (!pkey) throw key_error(pszError);
-    return pkey;
-}
-
-// Sets priv as the private key and priv x G as the public key. 1 on success, 0
-// on failure.
-int EC_KEY_regenerate_key(EC_KEY* eckey, const BIGNUM* priv_key)
-{
-    if (!eckey) return 0;
-    const EC_GROUP* group = EC_KEY_get0_group(eckey);
-    CtxPtr ctx(BN_CTX_new());
-    if (!ctx) return 0;
-    PointPtr pub_key(EC_POINT_new(group));
-    if (!pub_key || !EC_POINT_mul(group, pub_key.get(), priv_key, nullptr, nullptr, ctx.get())) return 0;
-    if (!EC_KEY_set_private_key(eckey, priv_key) || !EC_KEY_set_public_key(eckey, pub_key.get())) return 0;
-    return 1;
-}
-
-// SEC 1 v2, 4.1.6: the public key Q that made the signature (r, s) over the
-// digest, for one recovery id, written into Q. 1 on success, 0 when this id
-// yields no key, negative on a library failure.
-int RecoverPubKeyPoint(const BIGNUM* r, const BIGNUM* s, const unsigned char* msg, int msglen, int recid, bool fCheck,
-                       EC_POINT* Q)
-{
-    const CurveConstants& curve = Curve();
-    const EC_GROUP* group = curve.group;
-    CtxPtr ctx(BN_CTX_new());
-    if (!ctx) return -1;
-    BN_CTX_start(ctx.get());
-    struct CtxEnd {
-        BN_CTX* ctx;
-        ~CtxEnd() { BN_CTX_end(ctx); }
-    } ctxEnd{ctx.get()};
-
-    BIGNUM* x = BN_CTX_get(ctx.get());
-    BIGNUM* e = BN_CTX_get(ctx.get());
-    BIGNUM* zero = BN_CTX_get(ctx.get());
-    BIGNUM* rr = BN_CTX_get(ctx.get());
-    BIGNUM* sor = BN_CTX_get(ctx.get());
-    BIGNUM* eor = BN_CTX_get(ctx.get());
-    if (!eor) return -1;
-
-    const int i = recid / 2;
-    if (!BN_copy(x, curve.order) || !BN_mul_word(x, i) || !BN_add(x, x, r)) return -1;
-    if (BN_cmp(x, curve.prime) >= 0) return 0;
-
-    PointPtr R(EC_POINT_new(group));
-    if (!R) return -2;
-    if (!EC_POINT_set_compressed_coordinates(group, R.get(), x, recid % 2, ctx.get())) return 0;
-    if (fCheck) {
-        PointPtr O(EC_POINT_new(group));
-        if (!O) return -2;
-        if (!EC_POINT_mul(group, O.get(), nullptr, R.get(), curve.order, ctx.get())) return -2;
-        if (!EC_POINT_is_at_infinity(group, O.get())) return 0;
+    if (p == pend || *p++ != 0x02) return false;
+    size_t nLen;
+    if (!ReadDerLength(p, pend, nLen) || nLen == 0) return false;
+    const unsigned char* pch = p;
+    p += nLen;
+    if (pch[0] & 0x80) return false;
+    if (nLen > 1 && pch[0] == 0 && !(pch[1] & 0x80)) return false;
+    for (; nLen > 0 && *pch == 0; pch++, nLen--) {
     }
-
-    const int n = EC_GROUP_get_degree(group);
-    if (!BN_bin2bn(msg, msglen, e)) return -1;
-    if (8 * msglen > n) BN_rshift(e, e, 8 - (n & 7));
-
-    BN_zero(zero);
-    if (!BN_mod_sub(e, zero, e, curve.order, ctx.get())) return -1;
-    if (!BN_mod_inverse(rr, r, curve.order, ctx.get())) return -1;
-    if (!BN_mod_mul(sor, s, rr, curve.order, ctx.get())) return -1;
-    if (!BN_mod_mul(eor, e, rr, curve.order, ctx.get())) return -1;
-    if (!EC_POINT_mul(group, Q, eor, R.get(), sor, ctx.get())) return -2;
-    // A signature crafted with s = e / k recovers to the point at infinity,
-    // which is nobody's key.
-    if (EC_POINT_is_at_infinity(group, Q)) return 0;
-    return 1;
+    if (nLen > 32) return false;
+    std::memset(pch32, 0, 32 - nLen);
+    if (nLen > 0) std::memcpy(pch32 + 32 - nLen, pch, nLen);
+    return true;
 }
 
-// Public-key recovery into eckey's public key; the result codes of
-// RecoverPubKeyPoint, -2 also when the key cannot take the point.
-int ECDSA_SIG_recover_key_GFp(EC_KEY* eckey, const ECDSA_SIG* ecsig, const unsigned char* msg, int msglen, int recid,
-                              int check)
+// (r, s) of a DER signature as 64 bytes, r first.
+bool ParseLaxDerSignature(const std::vector<unsigned char>& vchSig, unsigned char* pch64)
 {
-    const BIGNUM* r;
-    const BIGNUM* s;
-    ECDSA_SIG_get0(ecsig, &r, &s);
-    PointPtr Q(EC_POINT_new(EC_KEY_get0_group(eckey)));
-    if (!Q) return -2;
-    const int nRet = RecoverPubKeyPoint(r, s, msg, msglen, recid, check != 0, Q.get());
-    if (nRet != 1) return nRet;
-    if (!EC_KEY_set_public_key(eckey, Q.get())) return -2;
-    return 1;
+    const unsigned char* p = vchSig.data();
+    const unsigned char* const pend = p + vchSig.size();
+    if (p == pend || *p++ != 0x30) return false;
+    size_t nLen;
+    if (!ReadDerLength(p, pend, nLen)) return false;
+    const unsigned char* const pendSeq = p + nLen;
+    return ReadDerInteger(p, pendSeq, pch64) && ReadDerInteger(p, pendSeq, pch64 + 32) && p == pendSeq;
 }
 
-// The byte length of an outer DER length written in long form with L > 4
-// bytes, all but the last four zero, or -1 when such a form has a non-zero
-// padding byte; 0 when the signature does not use that form.
-int PaddedLengthBytes(const std::vector<unsigned char>& vchSig)
+bool IsZero32(const unsigned char* pch)
 {
-    if (vchSig.size() < 2 || !(vchSig[1] & 0x80)) return 0;
-    const size_t nLenBytes = vchSig[1] & 0x7f;
-    if (nLenBytes <= 4) return 0;
-    const size_t nPad = nLenBytes - 4;
-    // Bytes past the end of the signature count as absent, not as zero.
-    if (2 + nPad > vchSig.size()) return -1;
-    for (size_t i = 0; i < nPad; i++)
-        if (vchSig[2 + i] != 0) return -1;
-    return static_cast<int>(nPad);
+    for (int i = 0; i < 32; i++)
+        if (pch[i]) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// OpenSSL, for the DER private-key form alone
+
+typedef std::unique_ptr<EC_KEY, void (*)(EC_KEY*)> KeyPtr;
+
+// The named group, built once and shared by reference: it is what makes the
+// encoder write the named-curve form.
+const EC_GROUP* CurveGroup()
+{
+    static const std::unique_ptr<EC_GROUP, void (*)(EC_GROUP*)> group(EC_GROUP_new_by_curve_name(NID_secp256k1),
+                                                                      EC_GROUP_free);
+    if (!group) throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
+    return group.get();
+}
+
+// A fresh OpenSSL key on the named group.
+KeyPtr NewCurveKey()
+{
+    KeyPtr key(EC_KEY_new(), EC_KEY_free);
+    if (!key || !EC_KEY_set_group(key.get(), CurveGroup()))
+        throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
+    return key;
 }
 
 } // namespace
 
-CKey::CKey() : pkey(NewCurveKey("CKey::CKey() : EC_KEY_new_by_curve_name failed")), fSet(false), fCompressedPubKey(false)
+CKey::CKey() : fSet(false), fCompressedPubKey(false), form(PubKeyForm::UNCOMPRESSED)
 {
+    std::memset(&pubkey, 0, sizeof(pubkey));
 }
-
-CKey::CKey(const CKey& b) : pkey(EC_KEY_dup(b.pkey)), fSet(b.fSet), fCompressedPubKey(b.fCompressedPubKey)
-{
-    if (!pkey) throw key_error("CKey::CKey(const CKey&) : EC_KEY_dup failed");
-}
-
-CKey& CKey::operator=(const CKey& b)
-{
-    if (this == &b) return *this;
-    if (!EC_KEY_copy(pkey, b.pkey)) throw key_error("CKey::operator=(const CKey&) : EC_KEY_copy failed");
-    fSet = b.fSet;
-    fCompressedPubKey = b.fCompressedPubKey;
-    return *this;
-}
-
-CKey::~CKey() { EC_KEY_free(pkey); }
 
 void CKey::SetCompressedPubKey()
 {
-    EC_KEY_set_conv_form(pkey, POINT_CONVERSION_COMPRESSED);
+    form = PubKeyForm::COMPRESSED;
     fCompressedPubKey = true;
 }
 
 void CKey::Reset()
 {
-    EC_KEY* pkeyNew = NewCurveKey("CKey::CKey() : EC_KEY_new_by_curve_name failed");
-    EC_KEY_free(pkey);
-    pkey = pkeyNew;
+    // Freed, not just emptied: the allocator wipes what it gets back.
+    CSecret().swap(vchSecret);
+    std::memset(&pubkey, 0, sizeof(pubkey));
     fSet = false;
     fCompressedPubKey = false;
+    form = PubKeyForm::UNCOMPRESSED;
+}
+
+bool CKey::LoadSecret(const unsigned char* pchSecret)
+{
+    secp256k1_pubkey pubkeyNew;
+    if (!secp256k1_ec_seckey_verify(SignContext(), pchSecret) ||
+        !secp256k1_ec_pubkey_create(SignContext(), &pubkeyNew, pchSecret))
+        return false;
+    vchSecret.assign(pchSecret, pchSecret + 32);
+    pubkey = pubkeyNew;
+    fSet = true;
+    return true;
 }
 
 void CKey::MakeNewKey(bool fCompressed)
 {
-    if (!EC_KEY_generate_key(pkey)) throw key_error("CKey::MakeNewKey() : EC_KEY_generate_key failed");
+    CSecret vchNew(32);
+    do {
+        if (RAND_bytes(vchNew.data(), static_cast<int>(vchNew.size())) != 1) {
+            ERR_clear_error();
+            throw key_error("CKey::MakeNewKey() : EC_KEY_generate_key failed");
+        }
+    } while (!LoadSecret(vchNew.data()));
     if (fCompressed) SetCompressedPubKey();
-    fSet = true;
 }
 
 bool CKey::SetPrivKey(const CPrivKey& vchPrivKey)
 {
-    // The parser works on a key object of its own, so that whatever state a
-    // failed parse leaves never reaches this key. It is preset to the curve for
+    // The parser works on a key object of its own, preset to the curve for
     // encodings that leave the parameters out.
-    KeyPtr parsed(NewCurveKeyOrNull());
-    if (!parsed) throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
+    KeyPtr parsed = NewCurveKey();
     EC_KEY* pparsed = parsed.get();
     const unsigned char* pbegin = vchPrivKey.data();
     bool fOk = !vchPrivKey.empty() && d2i_ECPrivateKey(&pparsed, &pbegin, vchPrivKey.size()) == parsed.get();
 
-    // Explicit parameters are accepted when they describe secp256k1 itself; the
-    // key is then rebuilt on the shared named group, so that it is written back
-    // in the named-curve form.
-    KeyPtr rebuilt;
+    // Explicit parameters are accepted when they describe secp256k1 itself. The
+    // public key is derived anew from the private one, which the key check has
+    // found to agree with an encoded public key.
+    CSecret vchParsed(32, 0);
     if (fOk) {
-        CtxPtr ctx(BN_CTX_new());
         const EC_GROUP* group = EC_KEY_get0_group(parsed.get());
-        const BIGNUM* priv = EC_KEY_get0_private_key(parsed.get());
-        fOk = ctx && group && priv && EC_GROUP_cmp(group, Curve().group, ctx.get()) == 0 &&
-              EC_KEY_check_key(parsed.get()) == 1;
-        if (fOk) {
-            rebuilt.reset(NewCurveKeyOrNull());
-            fOk = rebuilt && EC_KEY_regenerate_key(rebuilt.get(), priv) == 1;
-        }
+        fOk = group && EC_GROUP_cmp(group, CurveGroup(), nullptr) == 0 && EC_KEY_check_key(parsed.get()) == 1 &&
+              EC_KEY_priv2oct(parsed.get(), vchParsed.data(), vchParsed.size()) == vchParsed.size();
     }
-    if (!fOk) {
+    const bool fCompressed = fCompressedPubKey;
+    if (!fOk || !LoadSecret(vchParsed.data())) {
         ERR_clear_error();
         Reset();
         return false;
     }
-    EC_KEY_free(pkey);
-    pkey = rebuilt.release();
-    if (fCompressedPubKey) EC_KEY_set_conv_form(pkey, POINT_CONVERSION_COMPRESSED);
-    fSet = true;
+    form = fCompressed ? PubKeyForm::COMPRESSED : PubKeyForm::UNCOMPRESSED;
     return true;
 }
 
 CPrivKey CKey::GetPrivKey() const
 {
-    int nSize = i2d_ECPrivateKey(pkey, nullptr);
+    if (vchSecret.empty()) throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
+
+    // The loaded public key goes with the private one; the encoder writes it
+    // in the form its bytes have, which is the key's.
+    const CPubKey vchPubKey = GetPubKey();
+    KeyPtr key = NewCurveKey();
+    if (!EC_KEY_oct2priv(key.get(), vchSecret.data(), vchSecret.size()) ||
+        !EC_KEY_oct2key(key.get(), vchPubKey.Raw().data(), vchPubKey.Raw().size(), nullptr)) {
+        ERR_clear_error();
+        throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
+    }
+
+    const int nSize = i2d_ECPrivateKey(key.get(), nullptr);
     if (nSize <= 0) {
         ERR_clear_error();
         throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
     }
     CPrivKey vchPrivKey(nSize, 0);
     unsigned char* pbegin = vchPrivKey.data();
-    if (i2d_ECPrivateKey(pkey, &pbegin) != nSize)
+    if (i2d_ECPrivateKey(key.get(), &pbegin) != nSize)
         throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey returned unexpected size");
     return vchPrivKey;
 }
 
-bool CKey::SetSecret(const CSecret& vchSecret, bool fCompressed)
+bool CKey::SetSecret(const CSecret& vchSecretIn, bool fCompressed)
 {
     const bool fWasCompressed = fCompressedPubKey;
     Reset();
-    if (vchSecret.size() != 32) throw key_error("CKey::SetSecret() : secret must be 32 bytes");
-
-    BignumPtr bnSecret(BN_bin2bn(vchSecret.data(), 32, nullptr));
-    if (!bnSecret) throw key_error("CKey::SetSecret() : BN_bin2bn failed");
-    // Zero and values from the group order up are no private keys; the library
-    // would take them and make a key that signs nothing verifiable.
-    if (BN_is_zero(bnSecret.get()) || BN_cmp(bnSecret.get(), Curve().order) >= 0) return false;
-
-    if (!EC_KEY_regenerate_key(pkey, bnSecret.get())) {
-        Reset();
-        throw key_error("CKey::SetSecret() : EC_KEY_regenerate_key failed");
-    }
-    fSet = true;
+    if (vchSecretIn.size() != 32) throw key_error("CKey::SetSecret() : secret must be 32 bytes");
+    if (!LoadSecret(vchSecretIn.data())) return false;
     if (fCompressed || fWasCompressed) SetCompressedPubKey();
     return true;
 }
 
 CSecret CKey::GetSecret(bool& fCompressed) const
 {
-    const BIGNUM* bn = EC_KEY_get0_private_key(pkey);
-    if (!bn) throw key_error("CKey::GetSecret() : EC_KEY_get0_private_key failed");
-    CSecret vchRet(32, 0);
-    if (BN_bn2binpad(bn, vchRet.data(), 32) != 32) throw key_error("CKey::GetSecret(): BN_bn2bin failed");
+    if (vchSecret.empty()) throw key_error("CKey::GetSecret() : EC_KEY_get0_private_key failed");
     fCompressed = fCompressedPubKey;
-    return vchRet;
+    return vchSecret;
 }
 
 bool CKey::SetPubKey(const CPubKey& vchPubKey)
 {
+    // The parser takes exactly the forms that carry a point: the single byte 0,
+    // the point at infinity, is no public key.
     const std::vector<unsigned char>& vch = vchPubKey.Raw();
-    const unsigned char* pbegin = vch.data();
-    // The library reads the single byte 0 as the point at infinity, which is no
-    // public key: it has no encoding to give back, and signatures for it are
-    // made without any secret.
-    if (vch.empty() || !o2i_ECPublicKey(&pkey, &pbegin, vch.size()) ||
-        EC_POINT_is_at_infinity(EC_KEY_get0_group(pkey), EC_KEY_get0_public_key(pkey))) {
-        ERR_clear_error();
+    secp256k1_pubkey pubkeyNew;
+    if (vch.empty() || !secp256k1_ec_pubkey_parse(VerifyContext(), &pubkeyNew, vch.data(), vch.size())) {
         Reset();
         return false;
     }
+    pubkey = pubkeyNew;
     fSet = true;
-    // The parser sets the form from the bytes; a key already marked compressed
-    // stays compressed, so that flag and form never disagree.
+    form = vch.size() == 33 ? PubKeyForm::COMPRESSED : vch[0] == 0x04 ? PubKeyForm::UNCOMPRESSED : PubKeyForm::HYBRID;
+    // A key already marked compressed stays compressed, so that flag and form
+    // never disagree.
     if (vch.size() == 33 || fCompressedPubKey) SetCompressedPubKey();
     return true;
 }
@@ -340,86 +291,70 @@ bool CKey::SetPubKey(const CPubKey& vchPubKey)
 CPubKey CKey::GetPubKey() const
 {
     if (!fSet) return CPubKey();
-    int nSize = i2o_ECPublicKey(pkey, nullptr);
-    if (nSize <= 0) {
-        ERR_clear_error();
-        throw key_error("CKey::GetPubKey() : i2o_ECPublicKey failed");
-    }
-    std::vector<unsigned char> vchPubKey(nSize, 0);
-    unsigned char* pbegin = vchPubKey.data();
-    if (i2o_ECPublicKey(pkey, &pbegin) != nSize)
-        throw key_error("CKey::GetPubKey() : i2o_ECPublicKey returned unexpected size");
-    return CPubKey(vchPubKey);
+    std::vector<unsigned char> vch(65);
+    size_t nSize = vch.size();
+    secp256k1_ec_pubkey_serialize(VerifyContext(), vch.data(), &nSize, &pubkey,
+                                  form == PubKeyForm::COMPRESSED ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    vch.resize(nSize);
+    // The hybrid form is the uncompressed one with the parity of y in the tag.
+    if (form == PubKeyForm::HYBRID) vch[0] = static_cast<unsigned char>(0x06 | (vch[64] & 1));
+    return CPubKey(vch);
 }
 
 bool CKey::Sign(const uint256& hash, std::vector<unsigned char>& vchSig) const
 {
     vchSig.clear();
-    SigPtr sig(ECDSA_do_sign(hash.begin(), sizeof(hash), pkey));
-    if (!sig) {
-        ERR_clear_error();
+    if (vchSecret.empty()) return false;
+    // The library's signatures always carry the lower of the two valid S
+    // values, so that a third party cannot change the transaction id by
+    // flipping it.
+    secp256k1_ecdsa_signature sig;
+    if (!secp256k1_ecdsa_sign(SignContext(), &sig, hash.begin(), vchSecret.data(), secp256k1_nonce_function_rfc6979,
+                              nullptr))
         return false;
-    }
-
-    // Of the two valid S values, s and n - s, the lower one is the standard
-    // form, so that a third party cannot change the transaction id by flipping it.
-    const BIGNUM* r;
-    const BIGNUM* s;
-    ECDSA_SIG_get0(sig.get(), &r, &s);
-    if (BN_cmp(s, Curve().halfOrder) > 0) {
-        BignumPtr rNew(BN_dup(r));
-        BignumPtr sNew(BN_new());
-        if (!rNew || !sNew || !BN_sub(sNew.get(), Curve().order, s)) return false;
-        if (!ECDSA_SIG_set0(sig.get(), rNew.get(), sNew.get())) return false;
-        rNew.release();
-        sNew.release();
-    }
-
-    vchSig.resize(ECDSA_size(pkey));
-    unsigned char* pos = vchSig.data();
-    const int nSize = i2d_ECDSA_SIG(sig.get(), &pos);
-    if (nSize <= 0) {
-        vchSig.clear();
-        return false;
-    }
+    vchSig.resize(72);
+    size_t nSize = vchSig.size();
+    secp256k1_ecdsa_signature_serialize_der(SignContext(), vchSig.data(), &nSize, &sig);
     vchSig.resize(nSize);
     return true;
 }
 
 bool CKey::SignCompact(const uint256& hash, std::vector<unsigned char>& vchSig) const
 {
-    SigPtr sig(ECDSA_do_sign(hash.begin(), sizeof(hash), pkey));
-    if (!sig) {
-        ERR_clear_error();
+    if (vchSecret.empty()) return false;
+    secp256k1_ecdsa_recoverable_signature sig;
+    if (!secp256k1_ecdsa_sign_recoverable(SignContext(), &sig, hash.begin(), vchSecret.data(),
+                                          secp256k1_nonce_function_rfc6979, nullptr))
         return false;
-    }
     vchSig.assign(65, 0);
-    const BIGNUM* r;
-    const BIGNUM* s;
-    ECDSA_SIG_get0(sig.get(), &r, &s);
-    if (BN_num_bits(r) > 256 || BN_num_bits(s) > 256) return false;
+    int nRecId = 0;
+    secp256k1_ecdsa_recoverable_signature_serialize_compact(SignContext(), &vchSig[1], &nRecId, &sig);
 
-    // The recovery id is the one whose recovered point is this key's; the point
-    // comparison stands for comparing the two keys' encodings in this key's form.
-    const EC_GROUP* group = EC_KEY_get0_group(pkey);
-    const EC_POINT* pub = EC_KEY_get0_public_key(pkey);
-    PointPtr Q(EC_POINT_new(group));
-    CtxPtr ctx(BN_CTX_new());
-    int nRecId = -1;
-    for (int i = 0; pub && Q && ctx && i < 4; i++) {
-        if (RecoverPubKeyPoint(r, s, hash.begin(), sizeof(hash), i, true, Q.get()) == 1 &&
-            EC_POINT_cmp(group, Q.get(), pub, ctx.get()) == 0) {
-            nRecId = i;
-            break;
-        }
-    }
-    ERR_clear_error();
-    if (nRecId == -1) throw key_error("CKey::SignCompact() : unable to construct recoverable key");
-
+    // The recovery id leads to the private key's own point. A public key loaded
+    // over it since is another point, which one of the other ids may still
+    // recover (the negated point, when the hash is 0 modulo the order): the
+    // first id in order that recovers the loaded point is taken, as a verifier
+    // recovers exactly that key.
+    secp256k1_pubkey pubkeySigner;
+    if (!secp256k1_ec_pubkey_create(SignContext(), &pubkeySigner, vchSecret.data()) ||
+        secp256k1_ec_pubkey_cmp(VerifyContext(), &pubkeySigner, &pubkey) != 0)
+        nRecId = RecoveryIdOf(hash, &vchSig[1]);
+    if (nRecId < 0) throw key_error("CKey::SignCompact() : unable to construct recoverable key");
     vchSig[0] = static_cast<unsigned char>(27 + nRecId + (fCompressedPubKey ? 4 : 0));
-    BN_bn2binpad(r, &vchSig[1], 32);
-    BN_bn2binpad(s, &vchSig[33], 32);
     return true;
+}
+
+int CKey::RecoveryIdOf(const uint256& hash, const unsigned char* pch64) const
+{
+    for (int nRecId = 0; nRecId < 4; nRecId++) {
+        secp256k1_ecdsa_recoverable_signature sig;
+        secp256k1_pubkey pubkeyRecovered;
+        if (secp256k1_ecdsa_recoverable_signature_parse_compact(VerifyContext(), &sig, pch64, nRecId) &&
+            secp256k1_ecdsa_recover(VerifyContext(), &pubkeyRecovered, &sig, hash.begin()) &&
+            secp256k1_ec_pubkey_cmp(VerifyContext(), &pubkeyRecovered, &pubkey) == 0)
+            return nRecId;
+    }
+    return -1;
 }
 
 bool CKey::SetCompactSignature(const uint256& hash, const std::vector<unsigned char>& vchSig)
@@ -427,61 +362,38 @@ bool CKey::SetCompactSignature(const uint256& hash, const std::vector<unsigned c
     if (vchSig.size() != 65) return false;
     int nV = vchSig[0];
     if (nV < 27 || nV >= 35) return false;
+    const bool fCompressed = nV >= 31;
+    if (fCompressed) nV -= 4;
 
-    SigPtr sig(ECDSA_SIG_new());
-    BignumPtr r(BN_bin2bn(&vchSig[1], 32, nullptr));
-    BignumPtr s(BN_bin2bn(&vchSig[33], 32, nullptr));
-    if (!sig || !r || !s) return false;
     // ECDSA's r and s lie in 1..n-1. Recovery computes a point for others too
     // (for s = 0, one that depends on r and the hash alone), which no key has
-    // signed for.
-    const BIGNUM* order = Curve().order;
-    if (BN_is_zero(r.get()) || BN_is_zero(s.get()) || BN_cmp(r.get(), order) >= 0 || BN_cmp(s.get(), order) >= 0)
+    // signed for. The parser refuses values from the order up.
+    secp256k1_ecdsa_recoverable_signature sig;
+    if (IsZero32(&vchSig[1]) || IsZero32(&vchSig[33]) ||
+        !secp256k1_ecdsa_recoverable_signature_parse_compact(VerifyContext(), &sig, &vchSig[1], nV - 27))
         return false;
-    if (!ECDSA_SIG_set0(sig.get(), r.get(), s.get())) return false;
-    r.release();
-    s.release();
 
     Reset();
-    if (nV >= 31) {
-        SetCompressedPubKey();
-        nV -= 4;
-    }
-    const int nRet = ECDSA_SIG_recover_key_GFp(pkey, sig.get(), hash.begin(), sizeof(hash), nV - 27, 0);
-    ERR_clear_error();
-    if (nRet != 1) return false;
+    if (fCompressed) SetCompressedPubKey();
+    // No key for this recovery id (x beyond the field, no point with that x, or
+    // the point at infinity) leaves the key empty.
+    if (!secp256k1_ecdsa_recover(VerifyContext(), &pubkey, &sig, hash.begin())) return false;
     fSet = true;
     return true;
 }
 
 bool CKey::Verify(const uint256& hash, const std::vector<unsigned char>& vchSig) const
 {
-    // A long-form outer length padded with zero bytes is shortened to four
-    // length bytes; only such a signature needs a copy.
-    const int nPad = PaddedLengthBytes(vchSig);
-    if (nPad < 0) return false;
-    std::vector<unsigned char> vchRepaired;
-    const std::vector<unsigned char>* pvch = &vchSig;
-    if (nPad > 0) {
-        vchRepaired = vchSig;
-        vchRepaired.erase(vchRepaired.begin() + 2, vchRepaired.begin() + 2 + nPad);
-        vchRepaired[1] = 0x84;
-        pvch = &vchRepaired;
-    }
-    if (pvch->empty()) return false;
-
-    const unsigned char* pbegin = pvch->data();
-    SigPtr sig(d2i_ECDSA_SIG(nullptr, &pbegin, pvch->size()));
-    if (!sig) {
-        ERR_clear_error();
+    // An outer length padded with zero bytes to more than two length bytes,
+    // which older decoders took, is refused as the decoder refuses it.
+    if (!fSet) return false;
+    unsigned char rs[64];
+    secp256k1_ecdsa_signature sig;
+    if (!ParseLaxDerSignature(vchSig, rs) || !secp256k1_ecdsa_signature_parse_compact(VerifyContext(), &sig, rs))
         return false;
-    }
-    // ECDSA_verify would re-encode the parsed signature and check the result
-    // against its input; handing it the re-encoded form makes that check pass
-    // by construction, so the parsed signature goes straight to the check.
-    const int nRet = ECDSA_do_verify(hash.begin(), sizeof(hash), sig.get(), pkey);
-    if (nRet != 1) ERR_clear_error();
-    return nRet == 1;
+    // The library refuses high S; the node has always accepted both values.
+    secp256k1_ecdsa_signature_normalize(VerifyContext(), &sig, &sig);
+    return secp256k1_ecdsa_verify(VerifyContext(), &sig, hash.begin(), &pubkey) == 1;
 }
 
 bool CKey::VerifyCompact(const uint256& hash, const std::vector<unsigned char>& vchSig) const
@@ -494,14 +406,8 @@ bool CKey::VerifyCompact(const uint256& hash, const std::vector<unsigned char>& 
 
 bool CKey::IsValid() const
 {
-    if (!fSet || !EC_KEY_get0_private_key(pkey)) return false;
-    if (EC_KEY_check_key(pkey) != 1) {
-        ERR_clear_error();
-        return false;
-    }
-    bool fCompr;
-    const CSecret vchSecret = GetSecret(fCompr);
+    if (!fSet || vchSecret.empty()) return false;
     CKey key2;
-    if (!key2.SetSecret(vchSecret, fCompr)) return false;
+    if (!key2.SetSecret(vchSecret, fCompressedPubKey)) return false;
     return GetPubKey() == key2.GetPubKey();
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <openssl/ec.h>
+#include <secp256k1.h>
 
 /** Raised when a key operation of the cryptographic library fails; the text names
  *  the operation and the call. */
@@ -49,7 +49,8 @@ typedef std::vector<unsigned char, secure_allocator<unsigned char>> SecureBytes;
 /** A private key as 32 big-endian bytes. */
 typedef SecureBytes CSecret;
 
-/** A private key in OpenSSL's DER form (i2d_ECPrivateKey). */
+/** A private key in OpenSSL's DER form (i2d_ECPrivateKey), as the wallet file
+ *  stores it. */
 typedef SecureBytes CPrivKey;
 
 /** A serialized public key: 33 bytes starting 0x02/0x03 (compressed) or 65 bytes
@@ -87,24 +88,38 @@ public:
 };
 
 /** A secp256k1 key pair, or a public key alone; the public key is serialized
- *  compressed (33 bytes) or not (65 bytes). Copyable; a copy owns its own library
- *  key. Not thread-safe: one thread uses an object at a time. Library failures
- *  that break the object's invariants throw key_error; refused input gives false. */
+ *  compressed (33 bytes), uncompressed (65 bytes, 0x04) or hybrid (65 bytes,
+ *  0x06/0x07, only as it was loaded). The curve arithmetic is libsecp256k1's;
+ *  OpenSSL writes and reads the DER private-key form. Copyable. Not thread-safe:
+ *  one thread uses an object at a time (the library contexts behind all keys are
+ *  shared read-only). Broken invariants throw key_error; refused input gives
+ *  false. */
 class CKey
 {
 private:
-    EC_KEY* pkey;     // never null; always on secp256k1
-    bool fSet;        // a private or public key is loaded
+    // How GetPubKey writes the point; compressed exactly while
+    // fCompressedPubKey is set.
+    enum class PubKeyForm : unsigned char { UNCOMPRESSED, COMPRESSED, HYBRID };
+
+    CSecret vchSecret;       // the 32-byte private key, or empty for none
+    secp256k1_pubkey pubkey; // meaningful while fSet
+    bool fSet;               // a public key (with or without a private one) is loaded
     bool fCompressedPubKey;
+    PubKeyForm form;
+
+    // Sets the private key and its public point; the form and the flag stay.
+    // False, leaving the key unchanged, for a secret that is 0 or not below the
+    // group order.
+    bool LoadSecret(const unsigned char* pchSecret);
+    // The first recovery id (0..3) under which the signature (r, s) in pch64
+    // over hash recovers this key's public point, or -1.
+    int RecoveryIdOf(const uint256& hash, const unsigned char* pch64) const;
 
 public:
-    /** An empty key. Throws key_error when the library cannot create a key object. */
+    /** An empty key. */
     CKey();
-    CKey(const CKey& b);
-    CKey& operator=(const CKey& b);
-    ~CKey();
 
-    /** Forgets the key pair and clears both flags. */
+    /** Forgets the key pair (its secret wiped) and clears both flags. */
     void Reset();
     /** True while no key is loaded. */
     bool IsNull() const { return !fSet; }
@@ -112,14 +127,17 @@ public:
     /** Serializes the public key compressed from now on; only Reset undoes it. */
     void SetCompressedPubKey();
 
-    /** Draws a new private key. Throws key_error on failure. */
+    /** Draws a new private key from the random generator. The form is kept
+     *  unless fCompressed asks for compressed. Throws key_error when the
+     *  generator fails. */
     void MakeNewKey(bool fCompressed);
 
     /** Loads a DER private key (named-curve or explicit-parameters form of
      *  secp256k1; a private key whose public part disagrees is refused). The
      *  compressed flag is kept. False, with the key reset, for anything else. */
     bool SetPrivKey(const CPrivKey& vchPrivKey);
-    /** The DER private key, named-curve form. Throws key_error without a private key. */
+    /** The DER private key, named-curve form, with the public key in the key's
+     *  form. Throws key_error without a private key. */
     CPrivKey GetPrivKey() const;
 
     /** Sets the private key from 32 big-endian bytes and derives its public key; the
@@ -132,33 +150,40 @@ public:
      *  Throws key_error when no private key is set. */
     CSecret GetSecret(bool& fCompressed) const;
 
-    /** Loads a public key alone, in any encoding OpenSSL reads (33 bytes make the
-     *  key compressed). False, with the key reset, when the bytes are no point. */
+    /** Loads a public key, keeping a private key already loaded: 33 bytes
+     *  (0x02/0x03) make the key compressed, 65 bytes (0x04, or hybrid 0x06/0x07
+     *  whose parity byte matches y) are kept in their form unless the key was
+     *  compressed before. False, with the key reset, for bytes that are no point
+     *  on the curve in one of these forms (the point at infinity included). */
     bool SetPubKey(const CPubKey& vchPubKey);
     /** The serialized public key in the key's form; empty when no key is set. */
     CPubKey GetPubKey() const;
 
-    /** A DER signature of hash with S at most half the group order. False when
-     *  the key has no private part. */
+    /** A DER signature of hash with S at most half the group order and an RFC 6979
+     *  nonce. False when the key has no private part. */
     bool Sign(const uint256& hash, std::vector<unsigned char>& vchSig) const;
     /** A 65-byte signature from which the public key can be recovered: header
      *  27 + recovery id (+4 when compressed), r and s as 32 bytes each. False
-     *  without a private part. */
+     *  without a private part; throws key_error when a public key loaded over
+     *  the private one is not recoverable from the signature made. */
     bool SignCompact(const uint256& hash, std::vector<unsigned char>& vchSig) const;
     /** Replaces this key with the public key that made vchSig over hash. False for
-     *  a size other than 65, a header outside 27..34 or no recoverable key; the
-     *  key is then to be reset or discarded. */
+     *  a size other than 65, a header outside 27..34, r or s outside 1 .. order - 1
+     *  (all with the key unchanged) or no recoverable key (the key is then to be
+     *  reset or discarded). */
     bool SetCompactSignature(const uint256& hash, const std::vector<unsigned char>& vchSig);
 
-    /** Whether vchSig, in any encoding d2i_ECDSA_SIG parses (after shortening
-     *  an outer long-form length padded with zero bytes), is a valid signature of
-     *  hash by this key. High S is accepted. */
+    /** Whether vchSig is a valid signature of hash by this key, in any encoding
+     *  OpenSSL's signature decoder reads: a sequence of two positive integers
+     *  without excess padding, lengths in short form or long form of one or two
+     *  bytes (not necessarily minimal), bytes after the sequence ignored. High S
+     *  is accepted. */
     bool Verify(const uint256& hash, const std::vector<unsigned char>& vchSig) const;
     /** Whether the key recovered from vchSig is this key, in the same form. */
     bool VerifyCompact(const uint256& hash, const std::vector<unsigned char>& vchSig) const;
 
-    /** True when a private key is set, the library's key check passes and the
-     *  secret regenerates the same public key. False for a public key alone. */
+    /** True when a private key is set and its own public key, in this key's
+     *  form, is the one loaded. False for a public key alone. */
     bool IsValid() const;
 };
 

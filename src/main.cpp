@@ -43,7 +43,7 @@ uint256 CTransaction::GetHash() const
 uint256 CBlock::GetHash() const
 {
     // With the hash flag a block serializes as its 80-byte header alone.
-    CDataStream ss(STREAM_TYPE_HASH, PROTOCOL_VERSION);
+    CPlainDataStream ss(STREAM_TYPE_HASH, PROTOCOL_VERSION);
     ss.reserve(80);
     ss << *this;
     const unsigned char* pheader = reinterpret_cast<const unsigned char*>(&ss[0]);
@@ -687,13 +687,52 @@ std::string Id10(const uint256& hash) { return hash.GetHex().substr(0, 10); }
 
 } // namespace
 
+void CBlockTxCache::LendRecord(const uint256& hash, CTxIndex& txindex)
+{
+    std::map<uint256, CTxIndex>::iterator it = mapPendingIndex.find(hash);
+    assert(it != mapPendingIndex.end());
+    txindex = std::move(it->second);
+}
+
+bool CBlockTxCache::Lend(const CDiskTxPos& pos, CTransaction& tx)
+{
+    std::map<CDiskTxPos, CTransaction>::iterator it = mapTx.find(pos);
+    if (it == mapTx.end()) return false;
+    tx = std::move(it->second);
+    mapTx.erase(it);
+    return true;
+}
+
+namespace {
+
+// A record missing from the index, or the pool's position, means that the
+// transaction came from the memory pool, not from the block files.
+bool IsFromBlockFiles(const CTxIndex& txindex) { return !txindex.posTx.IsNull() && txindex.posTx != POS_MEMPOOL; }
+
+} // namespace
+
+void CBlockTxCache::Reclaim(PrevTxMap& inputs)
+{
+    for (std::pair<const uint256, std::pair<CTxIndex, CTransaction>>& entry : inputs)
+        if (IsFromBlockFiles(entry.second.first)) mapTx[entry.second.first.posTx] = std::move(entry.second.second);
+}
+
+uint256 CBlockTxCache::GetHash(const CTxIndex& txindex, const CTransaction& tx)
+{
+    if (!IsFromBlockFiles(txindex)) return tx.GetHash();
+    std::map<CDiskTxPos, uint256>::iterator it = mapHash.find(txindex.posTx);
+    if (it == mapHash.end()) it = mapHash.emplace(txindex.posTx, tx.GetHash()).first;
+    return it->second;
+}
+
 bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex,
                                bool fConnectingBlock, bool fBuildingBlock, PrevTxMap& inputsRet,
-                               bool& fInvalid) const
+                               bool& fInvalid, CBlockTxCache* pcache) const
 {
     AssertLockHeld(cs_main);
     fInvalid = false;
     if (IsCoinBase()) return true;
+    assert(!pcache || pcache->IsFor(mapPendingIndex));
 
     const bool fBlock = fConnectingBlock || fBuildingBlock;
     for (const CTxIn& txin : vin) {
@@ -708,7 +747,9 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& m
 
         bool fFound = true;
         std::map<uint256, CTxIndex>::const_iterator itPending = mapPendingIndex.find(hashPrev);
-        if (fBlock && itPending != mapPendingIndex.end())
+        if (fBlock && itPending != mapPendingIndex.end() && pcache)
+            pcache->LendRecord(hashPrev, txindex);
+        else if (fBlock && itPending != mapPendingIndex.end())
             txindex = itPending->second;
         else
             fFound = txdb.ReadTxIndex(hashPrev, txindex);
@@ -727,7 +768,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& m
                              Id10(hashPrev).c_str());
             txPrev = itPool->second;
             if (!fFound) txindex.vSpent.assign(txPrev.vout.size(), CDiskTxPos());
-        } else if (!txPrev.ReadFromDisk(txindex.posTx)) {
+        } else if (!(pcache && pcache->Lend(txindex.posTx, txPrev)) && !txPrev.ReadFromDisk(txindex.posTx)) {
             return error("FetchInputs() : %s ReadFromDisk prev tx %s failed", Id10(GetHash()).c_str(),
                          Id10(hashPrev).c_str());
         }
@@ -827,7 +868,7 @@ unsigned int CTransaction::GetP2SHSigOpCount(const PrevTxMap& inputs) const
 // The index database is not read: every record needed comes with the inputs.
 bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
                                  const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock,
-                                 bool fConnectingBlock, bool fBuildingBlock) const
+                                 bool fConnectingBlock, bool fBuildingBlock, CBlockTxCache* pcache) const
 {
     AssertLockHeld(cs_main);
     if (IsCoinBase()) return true;
@@ -880,12 +921,23 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
-        if (fVerify && !VerifySignature(txPrev, *this, i, 0))
+        if (fVerify && !VerifySignature(txPrev, pcache ? pcache->GetHash(txindex, txPrev) : txPrev.GetHash(), *this,
+                                        i, 0))
             return Misbehave(100, error("ConnectInputs() : %s VerifySignature failed", Id10(GetHash()).c_str()));
 
         txindex.vSpent[prevout.n] = posSpendingTx;
-        if (fConnectingBlock || fBuildingBlock) mapPendingIndex[prevout.hash] = txindex;
     }
+    // A caller that gets false discards mapPendingIndex, so each marked record
+    // can go in once, moved, when every input has passed.
+    if (fConnectingBlock || fBuildingBlock) {
+        std::vector<uint256> vStored;
+        for (const CTxIn& txin : vin) {
+            if (std::find(vStored.begin(), vStored.end(), txin.prevout.hash) != vStored.end()) continue;
+            vStored.push_back(txin.prevout.hash);
+            mapPendingIndex[txin.prevout.hash] = std::move(inputs.find(txin.prevout.hash)->second.first);
+        }
+    }
+    if (pcache) pcache->Reclaim(inputs);
 
     // A coinstake's reward is bounded by block connection, not by a fee.
     if (IsCoinStake()) return true;

@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,10 @@ public:
         return a.nFile == b.nFile && a.nBlockPos == b.nBlockPos && a.nTxPos == b.nTxPos;
     }
     friend bool operator!=(const CDiskTxPos& a, const CDiskTxPos& b) { return !(a == b); }
+    friend bool operator<(const CDiskTxPos& a, const CDiskTxPos& b)
+    {
+        return std::tie(a.nFile, a.nBlockPos, a.nTxPos) < std::tie(b.nFile, b.nBlockPos, b.nTxPos);
+    }
 
     /** "null", or "(nFile=%u, nBlockPos=%u, nTxPos=%u)". */
     std::string ToString() const;
@@ -194,6 +199,38 @@ public:
         READWRITE(vSpent);
     }
     ADD_SERIALIZE_METHODS
+};
+
+/** The previous transactions that one block connection has read from the block
+ *  files, by position, so that inputs spending the same transaction read it once.
+ *  FetchInputs lends a cached transaction to the inputs it fills, moving rather
+ *  than copying it (a transaction with many outputs would otherwise be copied
+ *  for each input that spends it); ConnectInputs hands them back through
+ *  Reclaim. A transaction lent and not reclaimed is read again when next
+ *  needed. Belongs to one block connection, under cs_main. */
+class CBlockTxCache
+{
+    std::map<uint256, CTxIndex>& mapPendingIndex; // the connection's queued records
+    std::map<CDiskTxPos, CTransaction> mapTx;
+    std::map<CDiskTxPos, uint256> mapHash; // ids of what was read, lent or not
+
+public:
+    /** For the block connection whose queued index records are mapPendingIndexIn. */
+    explicit CBlockTxCache(std::map<uint256, CTxIndex>& mapPendingIndexIn) : mapPendingIndex(mapPendingIndexIn) {}
+
+    bool IsFor(const std::map<uint256, CTxIndex>& mapPendingIndexIn) const { return &mapPendingIndexIn == &mapPendingIndex; }
+    /** Moves the queued record of hash (which must be there) into txindex, for
+     *  ConnectInputs to put back marked: a record of many outputs is not copied
+     *  for each input that spends it. */
+    void LendRecord(const uint256& hash, CTxIndex& txindex);
+    /** Moves the transaction read before from pos into tx; false when there is none. */
+    bool Lend(const CDiskTxPos& pos, CTransaction& tx);
+    /** Moves into the cache every transaction of inputs that came from the block
+     *  files (those of the memory pool stay out); inputs is to be discarded then. */
+    void Reclaim(PrevTxMap& inputs);
+    /** The id of tx, fetched with the index record txindex: computed once per
+     *  position in the block files, every time for the memory pool's. */
+    uint256 GetHash(const CTxIndex& txindex, const CTransaction& tx);
 };
 
 // ---------------------------------------------------------------------------

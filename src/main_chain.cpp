@@ -219,6 +219,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
 
     unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(vtx.size());
     std::map<uint256, CTxIndex> mapQueuedChanges;
+    CBlockTxCache cacheTx(mapQueuedChanges);
     int64_t nFees = 0, nValueIn = 0, nValueOut = 0, nStakeReward = 0;
     unsigned int nSigOps = 0;
 
@@ -243,7 +244,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
         } else {
             PrevTxMap mapInputs;
             bool fInvalid;
-            if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid)) {
+            if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid, &cacheTx)) {
                 nMisbehaviour += tx.nMisbehaviour;
                 return false;
             }
@@ -259,7 +260,8 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
             else
                 nFees += nTxValueIn - nTxValueOut;
 
-            if (!tx.ConnectInputs(txdb, mapInputs, mapQueuedChanges, posThisTx, pindex, true, false)) {
+            if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapQueuedChanges, posThisTx, pindex, true, false,
+                                  &cacheTx)) {
                 nMisbehaviour += tx.nMisbehaviour;
                 return false;
             }

@@ -25,6 +25,7 @@
 
 class CBlock;
 class CBlockIndex;
+class CBlockTxCache;
 class CDiskTxPos;
 class CTransaction;
 class CTxDB;
@@ -257,9 +258,14 @@ public:
      *  from the memory pool (a pooled one gets a record of null spends). False with
      *  fInvalid clear: a previous transaction is missing for now (logged unless
      *  building). False with fInvalid set: an output index out of range, logged,
-     *  score 100. Needs cs_main; takes mempool.cs_pool for each pool lookup. */
+     *  score 100. With pcache, which must be made for mapPendingIndex,
+     *  transactions from the block files come from there when read before, and
+     *  the queued records taken are moved out of mapPendingIndex until
+     *  ConnectInputs puts the marked ones back; after a failure on the way the
+     *  caller discards mapPendingIndex, as block connection does (see
+     *  CBlockTxCache). Needs cs_main; takes mempool.cs_pool for each pool lookup. */
     bool FetchInputs(CTxDB& txdb, const std::map<uint256, CTxIndex>& mapPendingIndex, bool fConnectingBlock,
-                     bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid) const;
+                     bool fBuildingBlock, PrevTxMap& inputsRet, bool& fInvalid, CBlockTxCache* pcache = nullptr) const;
 
     /** The output input spends. Throws std::runtime_error when inputs lacks it. */
     const CTxOut& GetOutputFor(const CTxIn& input, const PrevTxMap& inputs) const;
@@ -283,17 +289,21 @@ public:
     unsigned int GetP2SHSigOpCount(const PrevTxMap& inputs) const;
 
     /** Checks the fetched inputs (inputs must come from FetchInputs) and marks each
-     *  spent output with posSpendingTx in its own copy of inputs; when connecting
-     *  or building a block the changed records also go into mapPendingIndex.
+     *  spent output with posSpendingTx in its own copy of inputs (a caller that
+     *  needs its map no more moves it in); when connecting or building a block
+     *  the changed records also go into mapPendingIndex.
      *  pindexBlock, the entry of the block meant to hold the transaction (may be
      *  null), decides coinbase and coinstake maturity. All cheap checks of all
      *  inputs run before the first signature. On failure logs at most one line
      *  (nothing while building, a short fee silently outside block connection),
      *  may raise nMisbehaviour and returns false; the caller then discards
-     *  mapPendingIndex. Writes nothing to txdb. Needs cs_main. */
+     *  mapPendingIndex. Writes nothing to txdb. With pcache, the cache inputs
+     *  were fetched with, a previous transaction is hashed once for all the
+     *  inputs that spend it, and the transactions go back to the cache on
+     *  success. Needs cs_main. */
     bool ConnectInputs(CTxDB& txdb, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
                        const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock, bool fConnectingBlock,
-                       bool fBuildingBlock) const;
+                       bool fBuildingBlock, CBlockTxCache* pcache = nullptr) const;
 
     /** Clears in txdb the spent marks of every input and erases the transaction's
      *  own index record. False, logged, when a record is missing, too short or not

@@ -1252,10 +1252,9 @@ uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int
         txTmp.vin.resize(1);
     }
 
-    CDataStream ss(SERTYPE_HASH, 0);
-    ss.reserve(10000);
+    CHashWriter ss(SERTYPE_HASH, 0);
     ss << txTmp << nHashType;
-    return Hash(ss.begin(), ss.end());
+    return ss.GetHash();
 }
 
 bool IsCanonicalSignature(const valtype& vchSig)
@@ -1564,8 +1563,17 @@ bool VerifySignature(const CTransaction& txFrom, const CTransaction& txTo, unsig
     assert(nIn < txTo.vin.size());
     const CTxIn& txin = txTo.vin[nIn];
     if (txin.prevout.n >= txFrom.vout.size()) return false;
+    return VerifySignature(txFrom, txFrom.GetHash(), txTo, nIn, nHashType);
+}
+
+bool VerifySignature(const CTransaction& txFrom, const uint256& hashFrom, const CTransaction& txTo, unsigned int nIn,
+                     int nHashType)
+{
+    assert(nIn < txTo.vin.size());
+    const CTxIn& txin = txTo.vin[nIn];
+    if (txin.prevout.n >= txFrom.vout.size()) return false;
     const CTxOut& txout = txFrom.vout[txin.prevout.n];
-    if (txin.prevout.hash != txFrom.GetHash()) return false;
+    if (txin.prevout.hash != hashFrom) return false;
 
     return VerifyScript(txin.scriptSig, txout.scriptPubKey, txTo, nIn, nHashType);
 }

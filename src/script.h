@@ -437,6 +437,10 @@ bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const C
 /** VerifyScript of input nIn (which must exist) against the output of txFrom it
  *  names; false when it names another transaction or a missing output. */
 bool VerifySignature(const CTransaction& txFrom, const CTransaction& txTo, unsigned int nIn, int nHashType);
+/** The same with hashFrom, txFrom's id (GetHash), computed by the caller: a
+ *  transaction spent by many inputs is hashed once, not once per input. */
+bool VerifySignature(const CTransaction& txFrom, const uint256& hashFrom, const CTransaction& txTo, unsigned int nIn,
+                     int nHashType);
 
 /** Merges two partial signature scripts for input nIn that spends scriptPubKey:
  *  multisignature scripts gain the valid signatures of both in key order,

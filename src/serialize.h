@@ -5,10 +5,10 @@
 
 // The one byte format shared by peer messages, block files, the databases and
 // hashed data: little-endian integers, compact-size length prefixes, strings,
-// vectors, sets, maps, pairs and tuples, and the two streams that carry it, the
-// memory stream CDataStream and the owning file wrapper CAutoFile. Every reader
-// refuses a count or length above MAX_SIZE and grows containers only as the
-// stream actually delivers data.
+// vectors, sets, maps, pairs and tuples, and the streams that carry it, the
+// memory streams CDataStream (wiped when freed) and CPlainDataStream (not) and
+// the owning file wrapper CAutoFile. Every reader refuses a count or length
+// above MAX_SIZE and grows containers only as the stream actually delivers data.
 
 #include <algorithm>
 #include <cassert>
@@ -476,8 +476,8 @@ unsigned int GetSerializeSize(const T& obj, int nType, int nVersion)
 // ---------------------------------------------------------------------------
 // Memory stream.
 
-/** Allocator of stream buffers: the storage is wiped before it is released, as
- *  buffers pass through key and wallet records. */
+/** Allocator of CDataStream buffers: the storage is wiped before it is released,
+ *  as buffers pass through key and wallet records. */
 template <typename T>
 struct zero_after_free_allocator : public std::allocator<T> {
     using value_type = T;
@@ -500,18 +500,20 @@ struct zero_after_free_allocator : public std::allocator<T> {
  *  the front. Reading never moves bytes; a read that ends exactly at the end
  *  empties the buffer (keeping its capacity). Every failure sets the failure bit
  *  and raises std::ios_base::failure; a stream that failed is to be discarded.
- *  Not thread-safe. */
-class CDataStream
+ *  Not thread-safe. Allocator decides whether freed storage is wiped: see
+ *  CDataStream and CPlainDataStream. */
+template <typename Allocator>
+class CBaseDataStream
 {
 public:
-    typedef std::vector<char, zero_after_free_allocator<char>> vector_type;
-    typedef vector_type::size_type size_type;
-    typedef vector_type::difference_type difference_type;
-    typedef vector_type::reference reference;
-    typedef vector_type::const_reference const_reference;
-    typedef vector_type::value_type value_type;
-    typedef vector_type::iterator iterator;
-    typedef vector_type::const_iterator const_iterator;
+    typedef std::vector<char, Allocator> vector_type;
+    typedef typename vector_type::size_type size_type;
+    typedef typename vector_type::difference_type difference_type;
+    typedef typename vector_type::reference reference;
+    typedef typename vector_type::const_reference const_reference;
+    typedef typename vector_type::value_type value_type;
+    typedef typename vector_type::iterator iterator;
+    typedef typename vector_type::const_iterator const_iterator;
 
 private:
     vector_type vch;
@@ -528,11 +530,11 @@ private:
     }
 
 public:
-    CDataStream(int nTypeIn, int nVersionIn) { Init(nTypeIn, nVersionIn); }
-    CDataStream(const_iterator pbegin, const_iterator pend, int nTypeIn, int nVersionIn) : vch(pbegin, pend) { Init(nTypeIn, nVersionIn); }
-    CDataStream(const char* pbegin, const char* pend, int nTypeIn, int nVersionIn) : vch(pbegin, pend) { Init(nTypeIn, nVersionIn); }
-    CDataStream(const std::vector<unsigned char>& vchIn, int nTypeIn, int nVersionIn) : vch(vchIn.begin(), vchIn.end()) { Init(nTypeIn, nVersionIn); }
-    CDataStream(const std::vector<char>& vchIn, int nTypeIn, int nVersionIn) : vch(vchIn.begin(), vchIn.end()) { Init(nTypeIn, nVersionIn); }
+    CBaseDataStream(int nTypeIn, int nVersionIn) { Init(nTypeIn, nVersionIn); }
+    CBaseDataStream(const_iterator pbegin, const_iterator pend, int nTypeIn, int nVersionIn) : vch(pbegin, pend) { Init(nTypeIn, nVersionIn); }
+    CBaseDataStream(const char* pbegin, const char* pend, int nTypeIn, int nVersionIn) : vch(pbegin, pend) { Init(nTypeIn, nVersionIn); }
+    CBaseDataStream(const std::vector<unsigned char>& vchIn, int nTypeIn, int nVersionIn) : vch(vchIn.begin(), vchIn.end()) { Init(nTypeIn, nVersionIn); }
+    CBaseDataStream(const std::vector<char>& vchIn, int nTypeIn, int nVersionIn) : vch(vchIn.begin(), vchIn.end()) { Init(nTypeIn, nVersionIn); }
 
     void Init(int nTypeIn, int nVersionIn)
     {
@@ -611,7 +613,7 @@ public:
 
     /** Copies the next nSize unread bytes to pch; raises
      *  "CDataStream::read() : end of data" when fewer are left, consuming nothing. */
-    CDataStream& read(char* pch, int nSize)
+    CBaseDataStream& read(char* pch, int nSize)
     {
         assert(nSize >= 0 && "nSize >= 0");
         const uint64_t nReadPosNext = static_cast<uint64_t>(nReadPos) + static_cast<uint64_t>(nSize);
@@ -632,7 +634,7 @@ public:
 
     /** Consumes nSize unread bytes; raises "CDataStream::ignore() : end of data"
      *  when fewer are left. */
-    CDataStream& ignore(int nSize)
+    CBaseDataStream& ignore(int nSize)
     {
         assert(nSize >= 0 && "nSize >= 0");
         const uint64_t nReadPosNext = static_cast<uint64_t>(nReadPos) + static_cast<uint64_t>(nSize);
@@ -650,7 +652,7 @@ public:
     }
 
     /** Appends nSize bytes. */
-    CDataStream& write(const char* pch, int nSize)
+    CBaseDataStream& write(const char* pch, int nSize)
     {
         assert(nSize >= 0 && "nSize >= 0");
         vch.insert(vch.end(), pch, pch + nSize);
@@ -666,19 +668,29 @@ public:
     }
 
     template <typename T>
-    CDataStream& operator<<(const T& obj)
+    CBaseDataStream& operator<<(const T& obj)
     {
         ::Serialize(*this, obj, nType, nVersion);
         return *this;
     }
 
     template <typename T>
-    CDataStream& operator>>(T& obj)
+    CBaseDataStream& operator>>(T& obj)
     {
         ::Unserialize(*this, obj, nType, nVersion);
         return *this;
     }
 };
+
+/** The memory stream for anything that may carry a secret (wallet records, keys,
+ *  and by default everything else): freed storage is wiped over its whole
+ *  capacity. */
+typedef CBaseDataStream<zero_after_free_allocator<char>> CDataStream;
+
+/** The memory stream for bytes that are never secret and pass by the thousand
+ *  (index records, hashed transaction data, block headers): freed storage is
+ *  not wiped, which would cost more than the serialization. */
+typedef CBaseDataStream<std::allocator<char>> CPlainDataStream;
 
 // ---------------------------------------------------------------------------
 // File stream.

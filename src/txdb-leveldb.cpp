@@ -69,9 +69,9 @@ void init_blockindex(const leveldb::Options& options, bool fRemove)
 // mode; a database left without it would be taken for a foreign one next time.
 void WriteVersionRecord()
 {
-    CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CPlainDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
     ssKey << std::string("version");
-    CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CPlainDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
     ssValue << static_cast<int32_t>(INDEX_DB_VERSION);
     leveldb::Status status = txdb->Put(leveldb::WriteOptions(), leveldb::Slice(&ssKey[0], ssKey.size()),
                                        leveldb::Slice(&ssValue[0], ssValue.size()));
@@ -81,7 +81,7 @@ void WriteVersionRecord()
     }
 }
 
-leveldb::Slice AsSlice(const CDataStream& ss) { return leveldb::Slice(ss.empty() ? "" : &ss[0], ss.size()); }
+leveldb::Slice AsSlice(const CPlainDataStream& ss) { return leveldb::Slice(ss.empty() ? "" : &ss[0], ss.size()); }
 
 } // namespace
 
@@ -89,23 +89,6 @@ size_t GetIndexCacheBytes()
 {
     const int64_t nMiB = std::min(std::max(GetArg("-dbcache", 25), MIN_DB_CACHE_MIB), MAX_DB_CACHE_MIB);
     return static_cast<size_t>(nMiB) << 20;
-}
-
-void CBatchScanner::Put(const leveldb::Slice& key, const leveldb::Slice& value)
-{
-    if (key == leveldb::Slice(needle)) {
-        foundEntry = true;
-        *deleted = false;
-        *foundValue = value.ToString();
-    }
-}
-
-void CBatchScanner::Delete(const leveldb::Slice& key)
-{
-    if (key == leveldb::Slice(needle)) {
-        foundEntry = true;
-        *deleted = true;
-    }
 }
 
 CTxDB::CTxDB(const char* pszMode) : pdb(nullptr), activeBatch(nullptr), fReadOnly(true), nVersion(0)
@@ -178,8 +161,7 @@ void CTxDB::Close()
     HOLD_LOCK(cs_txdbOpen);
     CloseSharedDb();
     pdb = nullptr;
-    delete activeBatch;
-    activeBatch = nullptr;
+    TxnDiscard();
 }
 
 bool CTxDB::TxnBegin()
@@ -193,8 +175,7 @@ bool CTxDB::TxnCommit()
 {
     assert(activeBatch);
     leveldb::Status status = pdb->Write(leveldb::WriteOptions(), activeBatch);
-    delete activeBatch;
-    activeBatch = nullptr;
+    TxnDiscard();
     if (!status.ok()) {
         OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
         return false;
@@ -206,23 +187,22 @@ bool CTxDB::TxnDiscard()
 {
     delete activeBatch;
     activeBatch = nullptr;
+    mapPendingWrites.clear();
     return true;
 }
 
-bool CTxDB::ScanBatch(const CDataStream& key, std::string* pstrValue, bool* pfDeleted) const
+bool CTxDB::ScanBatch(const CPlainDataStream& key, std::string* pstrValue, bool* pfDeleted) const
 {
     assert(activeBatch);
     *pfDeleted = false;
-    CBatchScanner scanner;
-    scanner.needle = key.str();
-    scanner.deleted = pfDeleted;
-    scanner.foundValue = pstrValue;
-    leveldb::Status status = activeBatch->Iterate(&scanner);
-    if (!status.ok()) throw std::runtime_error(status.ToString());
-    return scanner.foundEntry;
+    std::unordered_map<std::string, CPendingWrite>::const_iterator it = mapPendingWrites.find(key.str());
+    if (it == mapPendingWrites.end()) return false;
+    *pfDeleted = it->second.fDeleted;
+    if (!it->second.fDeleted) *pstrValue = it->second.strValue;
+    return true;
 }
 
-bool CTxDB::GetFromDb(const CDataStream& ssKey, std::string& strValue)
+bool CTxDB::GetFromDb(const CPlainDataStream& ssKey, std::string& strValue)
 {
     if (!pdb) return false;
     leveldb::Status status = pdb->Get(leveldb::ReadOptions(), AsSlice(ssKey), &strValue);
@@ -233,10 +213,13 @@ bool CTxDB::GetFromDb(const CDataStream& ssKey, std::string& strValue)
     return true;
 }
 
-bool CTxDB::PutBytes(const CDataStream& ssKey, const CDataStream& ssValue)
+bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssValue)
 {
     if (activeBatch) {
         activeBatch->Put(AsSlice(ssKey), AsSlice(ssValue));
+        CPendingWrite& pending = mapPendingWrites[ssKey.str()];
+        pending.fDeleted = false;
+        pending.strValue.assign(ssValue.begin(), ssValue.end());
         return true;
     }
     if (!pdb) return false;
@@ -248,17 +231,20 @@ bool CTxDB::PutBytes(const CDataStream& ssKey, const CDataStream& ssValue)
     return true;
 }
 
-bool CTxDB::DeleteBytes(const CDataStream& ssKey)
+bool CTxDB::DeleteBytes(const CPlainDataStream& ssKey)
 {
     if (activeBatch) {
         activeBatch->Delete(AsSlice(ssKey));
+        CPendingWrite& pending = mapPendingWrites[ssKey.str()];
+        pending.fDeleted = true;
+        pending.strValue.clear();
         return true;
     }
     leveldb::Status status = pdb->Delete(leveldb::WriteOptions(), AsSlice(ssKey));
     return status.ok() || status.IsNotFound();
 }
 
-bool CTxDB::ExistsBytes(const CDataStream& ssKey)
+bool CTxDB::ExistsBytes(const CPlainDataStream& ssKey)
 {
     if (activeBatch) {
         std::string strValue;
@@ -447,7 +433,7 @@ void FillFromRecord(CBlockIndex* pindex, const CDiskBlockIndex& diskindex)
 bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorded)
 {
     std::unique_ptr<leveldb::Iterator> iterator(pdb->NewIterator(leveldb::ReadOptions()));
-    CDataStream ssStartKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CPlainDataStream ssStartKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
     ssStartKey << std::make_pair(std::string("blockindex"), uint256(0));
     iterator->Seek(leveldb::Slice(&ssStartKey[0], ssStartKey.size()));
     for (; iterator->Valid(); iterator->Next()) {
@@ -458,7 +444,7 @@ bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorde
         const leveldb::Slice key = iterator->key();
         std::string strType;
         try {
-            CDataStream ssKey(key.data(), key.data() + key.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            CPlainDataStream ssKey(key.data(), key.data() + key.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
             ssKey >> strType;
         } catch (const std::exception&) {
             break;
@@ -468,7 +454,7 @@ bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorde
         const leveldb::Slice value = iterator->value();
         CDiskBlockIndex diskindex;
         try {
-            CDataStream ssValue(value.data(), value.data() + value.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            CPlainDataStream ssValue(value.data(), value.data() + value.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
             ssValue >> diskindex;
         } catch (const std::exception& e) {
             return error("CTxDB::LoadBlockIndex() : cannot read block record %s: %s",

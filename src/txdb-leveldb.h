@@ -11,7 +11,8 @@
 //
 // Code reaches it through CTxDB handles, light objects that share the one open
 // database. A handle may hold one pending write batch: its writes and deletes
-// collect there, its reads see the batch first, and the batch lands in one
+// collect there, its reads see the batch first (through a map of the last
+// operation on each key, not a walk of the batch), and the batch lands in one
 // atomic LevelDB write or not at all. A handle and its batch belong to one
 // thread; the chain code holds cs_main while it writes.
 
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 class CBigNum;
 
@@ -38,22 +40,6 @@ static const int64_t MAX_DB_CACHE_MIB = 4096;
 /** The block-cache size in bytes for "-dbcache" (default 25 MiB), clamped to
  *  MIN_DB_CACHE_MIB .. MAX_DB_CACHE_MIB so the byte count cannot overflow. */
 size_t GetIndexCacheBytes();
-
-/** Looks for one key in a write batch; the last operation on it decides. */
-class CBatchScanner : public leveldb::WriteBatch::Handler
-{
-public:
-    std::string needle;
-    bool* deleted;
-    std::string* foundValue;
-    bool foundEntry;
-
-    CBatchScanner() : deleted(nullptr), foundValue(nullptr), foundEntry(false) {}
-    ~CBatchScanner() override {}
-
-    void Put(const leveldb::Slice& key, const leveldb::Slice& value) override;
-    void Delete(const leveldb::Slice& key) override;
-};
 
 /** A handle on the shared index database. pszMode: writable when it contains
  *  "+" or "w"; "c" creates a missing database and writes the version into one
@@ -126,7 +112,7 @@ public:
     template <typename K, typename T>
     bool Read(const K& key, T& value)
     {
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
         std::string strValue;
@@ -140,7 +126,7 @@ public:
         }
         if (fReadFromDb && !GetFromDb(ssKey, strValue)) return false;
         try {
-            CDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            CPlainDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
             ssValue >> value;
         } catch (const std::exception&) {
             return false;
@@ -153,10 +139,10 @@ public:
     bool Write(const K& key, const T& value)
     {
         assert(!fReadOnly && "Write called on database in read-only mode");
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
-        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssValue.reserve(10000);
         ssValue << value;
         return PutBytes(ssKey, ssValue);
@@ -169,7 +155,7 @@ public:
     {
         if (!pdb) return false;
         assert(!fReadOnly && "Erase called on database in read-only mode");
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
         return DeleteBytes(ssKey);
@@ -180,7 +166,7 @@ public:
     template <typename K>
     bool Exists(const K& key)
     {
-        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CPlainDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
         return ExistsBytes(ssKey);
@@ -188,21 +174,28 @@ public:
 
     /** Looks the serialized key up in the pending batch (which must exist): true
      *  when the batch touches it, with *pfDeleted telling a delete from a put
-     *  whose value lands in *pstrValue. Throws std::runtime_error on a damaged
-     *  batch. */
-    bool ScanBatch(const CDataStream& key, std::string* pstrValue, bool* pfDeleted) const;
+     *  whose value lands in *pstrValue. The last operation on the key decides. */
+    bool ScanBatch(const CPlainDataStream& key, std::string* pstrValue, bool* pfDeleted) const;
 
 private:
+    // The last operation of the pending batch on one key.
+    struct CPendingWrite {
+        bool fDeleted;
+        std::string strValue; // the value put, when not deleted
+    };
+
     leveldb::DB* pdb; // the shared database
     leveldb::WriteBatch* activeBatch;
+    // Beside activeBatch while it is pending, keyed by the serialized key.
+    std::unordered_map<std::string, CPendingWrite> mapPendingWrites;
     bool fReadOnly;
     int nVersion;
 
     void Open(const char* pszMode);
-    bool GetFromDb(const CDataStream& ssKey, std::string& strValue);
-    bool PutBytes(const CDataStream& ssKey, const CDataStream& ssValue);
-    bool DeleteBytes(const CDataStream& ssKey);
-    bool ExistsBytes(const CDataStream& ssKey);
+    bool GetFromDb(const CPlainDataStream& ssKey, std::string& strValue);
+    bool PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssValue);
+    bool DeleteBytes(const CPlainDataStream& ssKey);
+    bool ExistsBytes(const CPlainDataStream& ssKey);
 };
 
 /** CTransaction::ReadFromDisk of an output reference: resets tx and reads the

@@ -14,9 +14,8 @@
 // builds chains of the same shape: CHAIN_FIXTURE_WORK_BLOCKS proof-of-work
 // blocks spaced by the target spacing (the target stays at the limit), a jump
 // of 30 days so the coins gather stake weight, then proof-of-stake blocks found
-// by a second-by-second kernel search. Block ids differ between runs because
-// ECDSA signatures are randomized. Every block is fed to ProcessBlock and must
-// be accepted; the program stops with a message at the first refusal.
+// by a second-by-second kernel search. Every block is fed to ProcessBlock and
+// must be accepted; the program stops with a message at the first refusal.
 
 #include "test/chain_fixture.h"
 

@@ -165,6 +165,58 @@ TEST_F(InputsTest, FetchReadsEachPreviousTransactionOnceAndMarksBothSpends)
     EXPECT_EQ(strLog, "");
 }
 
+TEST_F(InputsTest, ABlocksCacheReadsEachPreviousTransactionOnce)
+{
+    const CTransaction txPrev = Funding({COIN, COIN, COIN});
+    const CDiskTxPos posPrev = Confirm(txPrev);
+    const CTransaction tx1 = Spend(txPrev, {0}, COIN - MIN_TX_FEE);
+    const CTransaction tx2 = Spend(txPrev, {1}, COIN - MIN_TX_FEE);
+    const CDiskTxPos pos1(3, 4, 5), pos2(3, 4, 6);
+
+    std::map<uint256, CTxIndex> mapPending;
+    CBlockTxCache cache(mapPending);
+    PrevTxMap inputs1;
+    bool fInvalid = true;
+    ASSERT_TRUE(tx1.FetchInputs(*ptxdb, mapPending, true, false, inputs1, fInvalid, &cache));
+    ASSERT_TRUE(tx1.ConnectInputs(*ptxdb, std::move(inputs1), mapPending, pos1, nullptr, true, false, &cache));
+
+    // With the block record gone from its file, only the cache still has the
+    // transaction; what it gives is what the file held.
+    const fs::path pathBlockFile = GetDataDir() / strprintf("blk%04u.dat", posPrev.nFile);
+    fs::resize_file(pathBlockFile, posPrev.nBlockPos);
+    PrevTxMap inputsUncached;
+    const std::string strLog = CaptureLog(
+        [&] { EXPECT_FALSE(tx2.FetchInputs(*ptxdb, mapPending, true, false, inputsUncached, fInvalid)); });
+    EXPECT_NE(strLog.find("ReadFromDisk prev tx " + txPrev.GetHash().GetHex().substr(0, 10) + " failed"),
+              std::string::npos)
+        << strLog;
+
+    PrevTxMap inputs2;
+    ASSERT_TRUE(tx2.FetchInputs(*ptxdb, mapPending, true, false, inputs2, fInvalid, &cache));
+    EXPECT_EQ(inputs2.at(txPrev.GetHash()).second, txPrev);
+    EXPECT_EQ(inputs2.at(txPrev.GetHash()).first.posTx, posPrev);
+    ASSERT_TRUE(tx2.ConnectInputs(*ptxdb, std::move(inputs2), mapPending, pos2, nullptr, true, false, &cache));
+    const CTxIndex& pending = mapPending.at(txPrev.GetHash());
+    EXPECT_EQ(pending.vSpent[0], pos1);
+    EXPECT_EQ(pending.vSpent[1], pos2);
+    EXPECT_TRUE(pending.vSpent[2].IsNull());
+
+    // A transaction from the memory pool is not kept: the pool may change.
+    const CTransaction txPooled = Funding({COIN});
+    {
+        HOLD_LOCK(mempool.cs_pool);
+        mempool.addUnchecked(txPooled.GetHash(), txPooled);
+    }
+    PrevTxMap inputsPooled;
+    ASSERT_TRUE(Spend(txPooled, {0}, COIN - MIN_TX_FEE).FetchInputs(*ptxdb, mapPending, false, false, inputsPooled, fInvalid, &cache));
+    cache.Reclaim(inputsPooled);
+    CTransaction txLent;
+    EXPECT_FALSE(cache.Lend(CDiskTxPos(), txLent));
+    EXPECT_TRUE(cache.Lend(posPrev, txLent));
+    EXPECT_EQ(txLent, txPrev);
+    EXPECT_FALSE(cache.Lend(posPrev, txLent)); // lent out until reclaimed
+}
+
 TEST_F(InputsTest, FetchRefusesAnOutputIndexOutOfRange)
 {
     const CTransaction txPrev = Funding({COIN, COIN, COIN});

@@ -347,9 +347,13 @@ TEST_F(AcceptTest, RelayFeeGrowsPerStartedKilobyte)
     uint32_t n = 0;
     for (const auto& c : cases) {
         CTransaction tx;
+        // Signatures are deterministic and their length varies by a byte with
+        // what they sign: each try pads with other bytes, so that two paddings
+        // cannot take turns missing the size.
         size_t nPad = 800;
         for (int i = 0; i < 20; i++) {
-            tx = Spend(txFund, n, c.nFee, [&](CTransaction& t) { t.vout.emplace_back(1, CScript() << valtype(nPad, 7)); });
+            const unsigned char chPad = static_cast<unsigned char>(7 + i);
+            tx = Spend(txFund, n, c.nFee, [&](CTransaction& t) { t.vout.emplace_back(1, CScript() << valtype(nPad, chPad)); });
             tx.vout[0].nValue -= 1;
             ASSERT_TRUE(SignSignature(keystore, txFund, tx, 0));
             const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);

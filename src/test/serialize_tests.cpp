@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ios>
 #include <map>
+#include <type_traits>
 #include <set>
 #include <string>
 #include <vector>
@@ -406,4 +407,40 @@ TEST(HashTest, KnownAnswersAndWriterAgreesWithHash)
     hw << value;
     EXPECT_EQ(hw.GetHash(), Hash(ss.begin(), ss.end()));
     EXPECT_EQ(SerializeHash(value), Hash(ss.begin(), ss.end()));
+}
+
+TEST(HashTest, WriterAgreesAcrossItsBufferAndBeyond)
+{
+    // Runs of small writes that fill the writer's buffer exactly, overflow it by
+    // a byte, and single writes larger than the buffer, after a partial one.
+    const size_t sizes[] = {1023, 1024, 1025, 2048, 5000};
+    for (size_t nSize : sizes) {
+        std::vector<unsigned char> vch(nSize);
+        for (size_t i = 0; i < nSize; i++) vch[i] = static_cast<unsigned char>(i * 7 + nSize);
+        CHashWriter bytewise(STREAM_TYPE_HASH, PROTOCOL_VERSION);
+        for (unsigned char ch : vch) bytewise << ch;
+        EXPECT_EQ(bytewise.GetHash(), Hash(vch.begin(), vch.end())) << nSize;
+
+        CHashWriter large(STREAM_TYPE_HASH, PROTOCOL_VERSION);
+        large.write(reinterpret_cast<const char*>(vch.data()), 3);
+        large.write(reinterpret_cast<const char*>(vch.data()) + 3, nSize - 3);
+        EXPECT_EQ(large.GetHash(), Hash(vch.begin(), vch.end())) << nSize;
+    }
+}
+
+TEST(DataStreamTest, OnlyThePlainStreamLeavesFreedStorageUnwiped)
+{
+    // Wallet and key records go through CDataStream, which must keep wiping.
+    static_assert(std::is_same<CDataStream::vector_type::allocator_type, zero_after_free_allocator<char>>::value,
+                  "CDataStream must wipe its storage");
+    static_assert(std::is_same<CPlainDataStream::vector_type::allocator_type, std::allocator<char>>::value,
+                  "CPlainDataStream is for bytes that are never secret");
+    CPlainDataStream ss(STREAM_TYPE_DISK, CLIENT_NUMERIC_VERSION);
+    ss << std::string("abc") << uint32_t(7);
+    CDataStream wiped(&ss[0], &ss[0] + ss.size(), STREAM_TYPE_DISK, CLIENT_NUMERIC_VERSION);
+    std::string str;
+    uint32_t n = 0;
+    wiped >> str >> n;
+    EXPECT_EQ(str, "abc");
+    EXPECT_EQ(n, 7u);
 }

@@ -255,6 +255,32 @@ TEST_F(TxDBTest, PendingBatchDecidesWhatReadsSee)
     EXPECT_FALSE(txdb.Read(std::string("short"), value));
 }
 
+TEST_F(TxDBTest, ANewBatchStartsWithNothingPending)
+{
+    const std::string strKey = "hashBestChain";
+    CTxDB txdb("cr+");
+    ASSERT_TRUE(txdb.Write(strKey, uint256(1)));
+    uint256 value;
+    for (bool fCommit : {false, true}) {
+        SCOPED_TRACE(fCommit ? "after a commit" : "after a discard");
+        txdb.TxnBegin();
+        ASSERT_TRUE(txdb.Write(strKey, uint256(2)));
+        ASSERT_TRUE(txdb.Write(std::string("strCheckpointPubKey"), std::string("key")));
+        if (fCommit)
+            ASSERT_TRUE(txdb.TxnCommit());
+        else
+            txdb.TxnDiscard();
+        // The next batch reads what is stored, not what the last one held.
+        txdb.TxnBegin();
+        ASSERT_TRUE(txdb.Read(strKey, value));
+        EXPECT_EQ(value, uint256(fCommit ? 2 : 1));
+        EXPECT_EQ(txdb.Exists(std::string("strCheckpointPubKey")), fCommit);
+        ASSERT_TRUE(txdb.Erase(std::string("strCheckpointPubKey")));
+        ASSERT_TRUE(txdb.Write(strKey, uint256(1)));
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+}
+
 TEST_F(TxDBTest, VersionRecordAtOpening)
 {
     HOLD_LOCK(cs_main); // a wipe resets the block files
