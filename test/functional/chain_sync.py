@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # Copyright (c) The Quorvane developers
 # Distributed under the MIT software license.
-"""Node A imports the fixture chain with -loadblock; node B, connected to A,
+"""Node A imports the fixture chain with -loadblock, node C from bootstrap.dat; node B, connected to A,
 downloads it over the peer protocol; both answer the chain and network
 commands alike; B killed mid-sync and restarted ends at the same tip; bad
 input over RPC gets the documented errors."""
 
 import os
+import shutil
 import signal
 
 from framework import check, check_equal, expect_rpc_error, run, wait_until
@@ -98,6 +99,16 @@ def test(framework):
 
     for node in (b, a):
         check_equal(node.stop(), 0, "exit status")
+
+    # A bootstrap.dat in the data directory is imported once and renamed.
+    c = framework.add_node()
+    os.makedirs(c.netdir)
+    shutil.copy(framework.fixture("chain_main.dat"), os.path.join(c.netdir, "bootstrap.dat"))
+    c.start()
+    check_equal(c.rpc("getbestblockhash"), tip_hash, "bootstrap import")
+    check(not os.path.exists(os.path.join(c.netdir, "bootstrap.dat")), "bootstrap.dat renamed")
+    check(os.path.exists(os.path.join(c.netdir, "bootstrap.dat.old")), "bootstrap.dat.old kept")
+    check_equal(c.stop(), 0, "exit status")
 
 
 if __name__ == "__main__":
