@@ -149,7 +149,8 @@ void SetUpProcess()
     signal(SIGPIPE, SIG_IGN);
 }
 
-// Step 2: option globals and the interactions between options.
+} // namespace
+
 void ApplyOptionInteractions()
 {
     nNodeLifespan = static_cast<int>(GetArg("-addrlifespan", 7));
@@ -178,7 +179,6 @@ void ApplyOptionInteractions()
     if (GetBoolArg("-zapwallettxes")) SoftSetBoolArg("-rescan", true);
 }
 
-// Step 3: flags, the connection time-out and the fee options.
 bool ReadFlagsAndFees()
 {
     fDebug = GetBoolArg("-debug");
@@ -210,6 +210,8 @@ bool ReadFlagsAndFees()
     }
     return true;
 }
+
+namespace {
 
 // Step 4: the wallet name, the data-directory lock and the log banner.
 bool LockDataDirectory(const std::string& strDataDir)
