@@ -8,9 +8,8 @@
 //   records (one start per iteration; the wallet exists already).
 // - SyncFromLocalPeer: a fresh node downloading a generated 2,000-block chain
 //   from a local node over the peer protocol, from its first RPC answer to the
-//   last block (items are blocks). The chain is mined once, at the test
-//   network's proof-of-work limit on several threads, and kept beside the
-//   program as bench_chain_2000.dat.
+//   last block (items are blocks). The chain is the long fixture
+//   (chain_long.dat), mined at the test network's proof-of-work limit.
 
 #include "test/chain_fixture.h"
 #include "test/test_util.h"
@@ -148,9 +147,11 @@ std::vector<CBlock> MineSyncChain(int nBlocks)
     return vBlocks;
 }
 
+// The chain file kept with the fixtures; mined afresh (about ten minutes) when
+// it has been removed because the chain rules changed.
 fs::path SyncChainFile()
 {
-    const fs::path path = ProgramDir() / "bench_chain_2000.dat";
+    const fs::path path = ChainFixturePath(CHAIN_FIXTURE_LONG);
     if (!fs::exists(path)) WriteChainFixture(path.string(), MineSyncChain(SYNC_CHAIN_BLOCKS));
     return path;
 }

@@ -47,6 +47,7 @@ static const char* const CHAIN_FIXTURE_FORK_HEAVY = "chain_fork_heavy.dat";   //
 static const char* const CHAIN_FIXTURE_FORK_LIGHT = "chain_fork_light.dat";   // weighs less than it
 static const char* const CHAIN_FIXTURE_BAD_REWARD = "chain_bad_reward.dat";   // one refused block on the tip
 static const char* const CHAIN_FIXTURE_MODIFIERS = "chain_modifiers.txt";     // per main-chain height
+static const char* const CHAIN_FIXTURE_LONG = "chain_long.dat";               // 2,000 proof-of-work blocks
 
 /** Proof-of-work blocks at the start of the main chain; proof of stake follows. */
 static const int CHAIN_FIXTURE_WORK_BLOCKS = 64;
