@@ -791,3 +791,124 @@ bool CWallet::StakeForCharity()
     }
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Address groupings and spent-coin repair
+
+std::map<CPayDestination, int64_t> CWallet::GetAddressBalances()
+{
+    std::map<CPayDestination, int64_t> mapBalances;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || !wtx.IsTrusted()) continue;
+        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
+        if (wtx.GetDepthInMainChain() < (wtx.GetDebit() > 0 ? 0 : 1)) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            CPayDestination addr;
+            if (!IsMine(wtx.vout[i]) || !ExtractDestination(wtx.vout[i].scriptPubKey, addr)) continue;
+            mapBalances[addr] += wtx.IsSpent(i) ? 0 : wtx.vout[i].nValue;
+        }
+    }
+    return mapBalances;
+}
+
+std::set<std::set<CPayDestination>> CWallet::GetAddressGroupings()
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    std::set<std::set<CPayDestination>> groupings;
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.vin.empty() && IsMine(wtx.vin[0])) {
+            std::set<CPayDestination> grouping;
+            for (const CTxIn& txin : wtx.vin) {
+                auto mi = mapWallet.find(txin.prevout.hash);
+                if (mi == mapWallet.end() || txin.prevout.n >= mi->second.vout.size()) continue;
+                CPayDestination address;
+                if (ExtractDestination(mi->second.vout[txin.prevout.n].scriptPubKey, address)) grouping.insert(address);
+            }
+            for (const CTxOut& txout : wtx.vout) {
+                CPayDestination address;
+                if (IsChange(txout) && ExtractDestination(txout.scriptPubKey, address)) grouping.insert(address);
+            }
+            groupings.insert(grouping);
+        }
+        for (const CTxOut& txout : wtx.vout) {
+            CPayDestination address;
+            if (IsMine(txout) && ExtractDestination(txout.scriptPubKey, address)) groupings.insert({address});
+        }
+    }
+
+    // Merge every group with those it shares a destination with.
+    std::set<std::set<CPayDestination>*> setUniqueGroupings;
+    std::map<CPayDestination, std::set<CPayDestination>*> setGroupsByAddress;
+    std::vector<std::unique_ptr<std::set<CPayDestination>>> vOwned;
+    for (const std::set<CPayDestination>& grouping : groupings) {
+        std::set<std::set<CPayDestination>*> hits;
+        for (const CPayDestination& address : grouping) {
+            auto it = setGroupsByAddress.find(address);
+            if (it != setGroupsByAddress.end()) hits.insert(it->second);
+        }
+        vOwned.emplace_back(new std::set<CPayDestination>(grouping));
+        std::set<CPayDestination>* pmerged = vOwned.back().get();
+        for (std::set<CPayDestination>* phit : hits) {
+            pmerged->insert(phit->begin(), phit->end());
+            setUniqueGroupings.erase(phit);
+        }
+        setUniqueGroupings.insert(pmerged);
+        for (const CPayDestination& element : *pmerged) setGroupsByAddress[element] = pmerged;
+    }
+    std::set<std::set<CPayDestination>> ret;
+    for (const std::set<CPayDestination>* pgroup : setUniqueGroupings) ret.insert(*pgroup);
+    return ret;
+}
+
+bool CWallet::IsSpentByPendingTx(const COutPoint& outpoint) const
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    auto range = mapTxSpends.equal_range(outpoint);
+    for (auto it = range.first; it != range.second; ++it) {
+        auto mi = mapWallet.find(it->second);
+        if (mi != mapWallet.end() && mi->second.GetDepthInMainChain() >= 0) return true;
+    }
+    return false;
+}
+
+void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly)
+{
+    nMismatchFound = 0;
+    nBalanceInQuestion = 0;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    std::vector<CWalletTx*> vCoins;
+    for (auto& item : mapWallet) vCoins.push_back(&item.second);
+    CTxDB txdb("r");
+    const char* pszAction = fCheckOnly ? "repair not attempted" : "repairing";
+    for (CWalletTx* pcoin : vCoins) {
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
+            if (!IsMine(pcoin->vout[n])) continue;
+            const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+            const bool fMarked = pcoin->IsSpent(n);
+            if (fMarked == fIndexSpent) continue;
+            // A payment waiting in the pool spends it: clearing the mark would
+            // offer the coin to the next payment, a double spend.
+            if (fMarked && IsSpentByPendingTx(COutPoint(pcoin->GetHash(), n))) continue;
+            OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
+                               pszAction);
+            nMismatchFound++;
+            nBalanceInQuestion += pcoin->vout[n].nValue;
+            if (fCheckOnly) continue;
+            if (fMarked)
+                pcoin->MarkUnspent(n);
+            else
+                pcoin->MarkSpent(n);
+            if (fHasWalletFile) pcoin->WriteToDisk();
+        }
+    }
+}
