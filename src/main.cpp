@@ -173,6 +173,7 @@ void ResetChainState()
     nBestChainTrust = 0;
     nBestInvalidTrust = 0;
     nTimeBestReceived = 0;
+    nLastCoinStakeSearchInterval = 0;
     setStakeSeen.clear();
     while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
     mapOrphanBlocksByPrev.clear();
