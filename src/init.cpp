@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+std::string strWalletFileName;
+
 void StartShutdown()
 {
     uiInterface.QueueShutdown();

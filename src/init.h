@@ -8,6 +8,11 @@
 
 #include <string>
 
+/** The main wallet's file name, taken from -wallet (default "wallet.dat") by
+ *  start-up before it loads the wallet; empty before. Written once, on the
+ *  thread that runs start-up. */
+extern std::string strWalletFileName;
+
 /** Asks the front end to stop the node by emitting uiInterface.QueueShutdown; the
  *  front end's handler ends its event loop and runs the orderly stop. Returns at
  *  once; does nothing when no handler is connected. Callable from any thread. */
