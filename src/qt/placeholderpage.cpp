@@ -12,7 +12,7 @@ PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent) : QWidge
     QLabel* note = new QLabel(tr("This page is not available in this version."), this);
     for (QLabel* label : {heading, note}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: #ffffff;"));
+        label->setStyleSheet(QStringLiteral("color: #153f30;"));
     }
     layout->addStretch();
     layout->addWidget(heading);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 /** A page of the main window whose content is not built yet: its title and a
- *  line saying so, centred in white. It does not touch the network. GUI
+ *  line saying so, centred in the program's dark green. It does not touch the network. GUI
  *  thread only. */
 class PlaceholderPage : public QWidget
 {

@@ -3,6 +3,7 @@
 #include "signverifymessagedialog.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -15,14 +16,16 @@ SignVerifyMessageDialog::SignVerifyMessageDialog(QWidget* parent)
     QWidget* tabSign = new QWidget(tabWidget);
     QFormLayout* formSign = new QFormLayout(tabSign);
     formSign->addRow(tr("Address:"), addressIn_SM);
+    formSign->addRow(new QLabel(tr("Signing messages is not available in this version."), tabSign));
     QWidget* tabVerify = new QWidget(tabWidget);
     QFormLayout* formVerify = new QFormLayout(tabVerify);
     formVerify->addRow(tr("Address:"), addressIn_VM);
+    formVerify->addRow(new QLabel(tr("Verifying messages is not available in this version."), tabVerify));
     tabWidget->addTab(tabSign, tr("&Sign Message"));
     tabWidget->addTab(tabVerify, tr("&Verify Message"));
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addWidget(tabWidget);
-    resize(700, 380);
+    resize(700, 160);
 }
 
 void SignVerifyMessageDialog::setModel(WalletModel* modelIn)

@@ -10,7 +10,7 @@ class QLineEdit;
 class WalletModel;
 
 /** The message dialog with a sign tab and a verify tab; in this version the
- *  tabs hold only their address fields. GUI thread only. */
+ *  tabs hold only their address fields and say so. GUI thread only. */
 class SignVerifyMessageDialog : public QDialog
 {
     Q_OBJECT

@@ -98,6 +98,7 @@ TovrikGUI::TovrikGUI(QWidget* parent)
     notificator = new Notificator(QApplication::applicationName(), nullptr, this);
 
     setStyleSheet(ReadStyleSheet());
+    fitToolBar();
 
     overviewPage = new OverviewPage();
     statisticsPage = new StatisticsPage(this);
@@ -267,7 +268,22 @@ void TovrikGUI::createToolBars()
     for (QAction* action : {overviewAction, receiveCoinsAction, sendCoinsAction, charityAction, historyAction,
                             addressBookAction, statisticsAction, blockAction, exportAction})
         toolbar->addAction(action);
-    toolbar->setStyleSheet(QStringLiteral("QToolBar { background-color: transparent; border: 0px solid black; padding: 3px; }"));
+    // The nine buttons fit the window's width with narrower buttons and icons
+    // than the application's style gives other tool buttons.
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background-color: transparent; border: 0px solid black; padding: 3px; } "
+                                          "QToolButton { padding: 5px; margin: 2px; }"));
+}
+
+void TovrikGUI::fitToolBar()
+{
+    // With larger fonts than the window was drawn for, its width would hide
+    // the last tool buttons behind the overflow arrow: widen it instead.
+    QToolBar* toolbar = findChild<QToolBar*>(QStringLiteral("tabsToolbar"));
+    ensurePolished();
+    toolbar->ensurePolished();
+    const int nNeeded = toolbar->sizeHint().width() + 2 * frameGeometry().x() - 2 * geometry().x() + 8;
+    if (nNeeded > width()) resize(nNeeded, height());
 }
 
 void TovrikGUI::createDockMenu()

@@ -158,6 +158,8 @@ private:
     void createMenuBar();
     void createToolBars();
     void createDockMenu();
+    /** Widens the window when the tool bar would not fit it. */
+    void fitToolBar();
     void createStatusBar();
     /** Checks action, makes page current and points the export action at the
      *  exportClicked slot of exportTarget, or disables it without one. */

@@ -206,7 +206,16 @@ void TovrikGUITests::menusAndToolbar()
 {
     TovrikGUI window;
     QCOMPARE(window.windowTitle(), QString::fromUtf8("Quorvane\u00AE Core - Wallet v1.9.5"));
-    QCOMPARE(window.size(), QSize(937, 750));
+    // 937 by 750, wider only when the fonts need it for the whole tool bar.
+    QCOMPARE(window.height(), 750);
+    QVERIFY(window.width() >= 937);
+    window.show();
+    QToolBar* toolbar = window.findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions()) {
+        QWidget* button = toolbar->widgetForAction(action);
+        QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+        QVERIFY(button->geometry().right() < toolbar->width());
+    }
     QStringList vMenus;
     for (QAction* menu : window.menuBar()->actions()) {
         QStringList vEntries;
