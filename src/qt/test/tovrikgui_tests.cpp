@@ -26,11 +26,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <condition_variable>
 #include <mutex>
@@ -108,11 +111,14 @@ private slots:
     void closeQuitsWithoutDock();
     void minimizeOnCloseKeepsRunning();
     void testnetTitle();
+    void outsideTextIsPlain();
+    void feeQuestion();
     void connectionIndicator();
     void encryptionIndicator();
     void blockIndicator_data();
     void blockIndicator();
     void ageAndTimeTexts();
+    void englishPlurals();
     void stakingIndicator();
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
@@ -290,6 +296,49 @@ void TovrikGUITests::testnetTitle()
     fTestNet = false;
 }
 
+void TovrikGUITests::outsideTextIsPlain()
+{
+    // Messages of the core and alerts come from outside: never rich text,
+    // whether shown as a box or (without notification services) as a
+    // critical notification's box.
+    TovrikGUI window;
+    for (bool fModal : {true, false}) {
+        QString strText;
+        Qt::TextFormat format = Qt::AutoText;
+        QVERIFY(WithModalWidget([&]() { window.error(QStringLiteral("Network Alert"), QStringLiteral("<b>x</b> <a href=\"y\">z</a>"), fModal); },
+                                [&](QWidget* modal) {
+                                    QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+                                    QVERIFY(box);
+                                    strText = box->text();
+                                    format = box->textFormat();
+                                }));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(strText, QStringLiteral("<b>x</b> <a href=\"y\">z</a>"));
+    }
+}
+
+void TovrikGUITests::feeQuestion()
+{
+    TovrikGUI window;
+    for (bool fYes : {true, false}) {
+        bool fPay = !fYes;
+        QString strText;
+        QVERIFY(WithModalWidget([&]() { window.askFee(1000000, &fPay); }, [&](QWidget* modal) {
+            QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            strText = box->text();
+            QCOMPARE(box->windowTitle(), QStringLiteral("Confirm transaction fee"));
+            box->button(fYes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+        }));
+        QCOMPARE(fPay, fYes);
+        QVERIFY(strText.contains(QStringLiteral("for a fee of 0.01 QRV, which goes")));
+    }
+    // Closed without an answer: not paid.
+    bool fPay = true;
+    QVERIFY(WithModalWidget([&]() { window.askFee(1000000, &fPay); }, [](QWidget*) {}));
+    QVERIFY(!fPay);
+}
+
 void TovrikGUITests::connectionIndicator()
 {
     TovrikGUI window;
@@ -431,6 +480,23 @@ void TovrikGUITests::ageAndTimeTexts()
         QCOMPARE(StakingTimeText(uint32_t(test.secs)), QLatin1String(test.pszTime));
     }
     QCOMPARE(BlockAgeText(-5), QString());
+}
+
+void TovrikGUITests::englishPlurals()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("en"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&english);
+    QCOMPARE(BlockAgeText(60), QStringLiteral("1 minute ago"));
+    QCOMPARE(BlockAgeText(7200), QStringLiteral("2 hours ago"));
+    QCOMPARE(StakingTimeText(1), QStringLiteral("1 second"));
+    QCOMPARE(StakingTimeText(3 * 86400), QStringLiteral("3 days"));
+    TovrikGUI window;
+    window.setNumConnections(1);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("labelConnectionsIcon"))->toolTip(),
+             QStringLiteral("1 active connection to the Quorvane network"));
+    QCOMPARE(ComputeBlockIndicator(1, 3, 0, QString()).progressBarFormat, QStringLiteral("~2 blocks remaining"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 void TovrikGUITests::stakingIndicator()
