@@ -88,8 +88,8 @@ void OptionsModel::Init()
     fMinimizeOnClose = settings.value("fMinimizeOnClose", false).toBool();
     fCoinControlFeatures = settings.value("fCoinControlFeatures", false).toBool();
     // An absent key gives 0: the interface's own default replaces the core's.
-    GUIUtil::AtomicWrite<int64_t>(nTransactionFee, settings.value("nTransactionFee").toLongLong());
-    GUIUtil::AtomicWrite<int64_t>(nReserveBalance, settings.value("nReserveBalance").toLongLong());
+    nTransactionFee = settings.value("nTransactionFee").toLongLong();
+    nReserveBalance = settings.value("nReserveBalance").toLongLong();
     language = settings.value("language", QString()).toString();
 
     const bool fUseProxy = settings.value("fUseProxy", false).toBool();
@@ -148,9 +148,9 @@ QVariant OptionsModel::data(const QModelIndex& index, int role) const
     case RowSocksVersion:
         return settings.value("nSocksVersion", DEFAULT_SOCKS_VERSION);
     case RowTransactionFee:
-        return qint64(GUIUtil::AtomicRead(nTransactionFee));
+        return qint64(nTransactionFee);
     case RowReserveBalance:
-        return qint64(GUIUtil::AtomicRead(nReserveBalance));
+        return qint64(nReserveBalance);
     case RowDisplayUnit:
         return nDisplayUnit;
     case RowDisplayAddresses:
@@ -210,12 +210,12 @@ bool OptionsModel::setData(const QModelIndex& index, const QVariant& value, int 
             fSuccessful = ApplyProxySettings();
             break;
         case RowTransactionFee:
-            GUIUtil::AtomicWrite<int64_t>(nTransactionFee, value.toLongLong());
+            nTransactionFee = value.toLongLong();
             settings.setValue("nTransactionFee", value.toLongLong());
             emit transactionFeeChanged(value.toLongLong());
             break;
         case RowReserveBalance:
-            GUIUtil::AtomicWrite<int64_t>(nReserveBalance, value.toLongLong());
+            nReserveBalance = value.toLongLong();
             settings.setValue("nReserveBalance", value.toLongLong());
             emit reserveBalanceChanged(value.toLongLong());
             break;
@@ -251,10 +251,10 @@ bool OptionsModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 qint64 OptionsModel::getTransactionFee() const
 {
-    return GUIUtil::AtomicRead(nTransactionFee);
+    return nTransactionFee;
 }
 
 qint64 OptionsModel::getReserveBalance() const
 {
-    return GUIUtil::AtomicRead(nReserveBalance);
+    return nReserveBalance;
 }

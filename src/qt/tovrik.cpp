@@ -146,7 +146,7 @@ void ThreadSafeMessageBox(const std::string& message, const std::string& caption
 bool ThreadSafeAskFee(int64_t nFeeRequired, const std::string&)
 {
     if (!GetGuiRef()) return false;
-    if (nFeeRequired < ASK_FEE_THRESHOLD || nFeeRequired <= GUIUtil::AtomicRead(nTransactionFee)) return true;
+    if (nFeeRequired < ASK_FEE_THRESHOLD || nFeeRequired <= nTransactionFee) return true;
     if (!OnGuiThread() && HoldsCoreLock()) {
         // Nobody can be asked without risking a wait for ever: not paid.
         OutputDebugStringF("ThreadSafeAskFee() : fee of %lld refused, the asking thread holds the core's locks\n",
