@@ -553,38 +553,64 @@ void TovrikGUITests::stakingIndicator()
     }
 }
 
-void TovrikGUITests::stakingTimerStartsWithWallet()
-{
+namespace {
+
+// A main window over a scratch main wallet whose stake weight it counts the
+// asks for; the models are attached by attach() and detached at the end.
+struct CStakingWindow {
     CWallet wallet;
-    CWallet* pwalletSaved = pwalletMain;
-    pwalletMain = &wallet;
+    CWallet* pwalletSaved;
     int nWeightAsked = 0;
+    TovrikGUI window;
+    ClientModel clientModel;
+    WalletModel walletModel;
+
+    explicit CStakingWindow(OptionsModel* optionsModel)
+        : pwalletSaved(pwalletMain), clientModel(optionsModel), walletModel(&wallet, optionsModel)
     {
-        TovrikGUI window;
-        window.setStakeWeightSource([&nWeightAsked](CWallet&) {
+        pwalletMain = &wallet;
+        window.setStakeWeightSource([this](CWallet&) {
             nWeightAsked++;
             return uint64_t(0);
         });
-        QTimer* timer = window.findChild<QLabel*>(QStringLiteral("labelStakingIcon"))->findChild<QTimer*>();
+    }
+    ~CStakingWindow()
+    {
+        detach();
+        pwalletMain = pwalletSaved;
+    }
+    void attach()
+    {
+        window.setClientModel(&clientModel);
+        window.setWalletModel(&walletModel);
+    }
+    void detach()
+    {
+        window.setWalletModel(nullptr);
+        window.setClientModel(nullptr);
+    }
+    QLabel* stakingLabel() { return window.findChild<QLabel*>(QStringLiteral("labelStakingIcon")); }
+};
+
+} // namespace
+
+void TovrikGUITests::stakingTimerStartsWithWallet()
+{
+    {
+        CStakingWindow staking(optionsModel);
+        QTimer* timer = staking.stakingLabel()->findChild<QTimer*>();
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 30000);
         // Before the wallet model the wallet may be half loaded: not read.
         QVERIFY(!timer->isActive());
-        window.gotoSendCoinsPage();
-        QCOMPARE(nWeightAsked, 0);
-
-        ClientModel clientModel(optionsModel);
-        WalletModel walletModel(&wallet, optionsModel);
-        window.setClientModel(&clientModel);
-        window.setWalletModel(&walletModel);
+        staking.window.gotoSendCoinsPage();
+        QCOMPARE(staking.nWeightAsked, 0);
+        staking.attach();
         QVERIFY(timer->isActive());
-        QCOMPARE(nWeightAsked, 1);
-        window.setWalletModel(nullptr);
-        window.setClientModel(nullptr);
+        QCOMPARE(staking.nWeightAsked, 1);
+        staking.detach();
         QVERIFY(!timer->isActive());
     }
-    pwalletMain = pwalletSaved;
-
     mapArgs["-staking"] = "0";
     TovrikGUI window;
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("labelStakingIcon"))->findChild<QTimer*>());
@@ -593,40 +619,23 @@ void TovrikGUITests::stakingTimerStartsWithWallet()
 
 void TovrikGUITests::stakingSkipsBusyLocks()
 {
-    CWallet wallet;
-    CWallet* pwalletSaved = pwalletMain;
-    pwalletMain = &wallet;
-    int nWeightAsked = 0;
+    CStakingWindow staking(optionsModel);
+    staking.attach();
+    QCOMPARE(staking.nWeightAsked, 1);
+    staking.stakingLabel()->setToolTip(QStringLiteral("last drawing"));
     {
-        TovrikGUI window;
-        window.setStakeWeightSource([&nWeightAsked](CWallet&) {
-            nWeightAsked++;
-            return uint64_t(0);
-        });
-        ClientModel clientModel(optionsModel);
-        WalletModel walletModel(&wallet, optionsModel);
-        window.setClientModel(&clientModel);
-        window.setWalletModel(&walletModel);
-        QCOMPARE(nWeightAsked, 1);
-        QLabel* staking = window.findChild<QLabel*>(QStringLiteral("labelStakingIcon"));
-        staking->setToolTip(QStringLiteral("last drawing"));
-        {
-            CLockedElsewhere busy(cs_main);
-            window.updateStakingIcon();
-        }
-        {
-            CLockedElsewhere busy(wallet.cs_walletState);
-            window.updateStakingIcon();
-        }
-        QCOMPARE(nWeightAsked, 1);
-        QCOMPARE(staking->toolTip(), QStringLiteral("last drawing"));
-        window.updateStakingIcon();
-        QCOMPARE(nWeightAsked, 2);
-        QCOMPARE(staking->toolTip(), QStringLiteral("Not earning network rewards because software is offline"));
-        window.setWalletModel(nullptr);
-        window.setClientModel(nullptr);
+        CLockedElsewhere busy(cs_main);
+        staking.window.updateStakingIcon();
     }
-    pwalletMain = pwalletSaved;
+    {
+        CLockedElsewhere busy(staking.wallet.cs_walletState);
+        staking.window.updateStakingIcon();
+    }
+    QCOMPARE(staking.nWeightAsked, 1);
+    QCOMPARE(staking.stakingLabel()->toolTip(), QStringLiteral("last drawing"));
+    staking.window.updateStakingIcon();
+    QCOMPARE(staking.nWeightAsked, 2);
+    QCOMPARE(staking.stakingLabel()->toolTip(), QStringLiteral("Not earning network rewards because software is offline"));
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)
