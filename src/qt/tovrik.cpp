@@ -73,8 +73,9 @@ enum class CallMode { Queued, Blocking };
 
 // Runs fn with the window on the GUI thread: directly when already there, else
 // posted and, when blocking, waited for until it ran or the window went away.
-// False when there is no window.
-bool CallWindow(CallMode mode, const std::function<void(QObject*)>& fn)
+// False when there is no window; a posted call that finds the window gone
+// runs fnDropped instead.
+bool CallWindow(CallMode mode, const std::function<void(QObject*)>& fn, const std::function<void()>& fnDropped = {})
 {
     if (OnGuiThread()) {
         QObject* window = GetGuiRef();
@@ -91,9 +92,14 @@ bool CallWindow(CallMode mode, const std::function<void(QObject*)>& fn)
             call = std::make_shared<CPendingCall>();
             setPendingCalls.insert(call);
         }
-        // The window is the context: the toolkit drops the call if it is gone.
-        QMetaObject::invokeMethod(window, [window, fn, call]() {
-            fn(window);
+        // The window is the context: the toolkit drops the call if it is gone,
+        // and a call that arrives after the window stopped being the target
+        // (events processed during the stop) is dropped here.
+        QMetaObject::invokeMethod(window, [window, fn, fnDropped, call]() {
+            if (GetGuiRef() == window)
+                fn(window);
+            else if (fnDropped)
+                fnDropped();
             if (!call) return;
             call->Finish();
             std::lock_guard<std::mutex> lockBridge(csBridge);
@@ -134,13 +140,18 @@ void ThreadSafeMessageBox(const std::string& message, const std::string& caption
     // A thread holding the core's locks shows the message without waiting.
     const CallMode mode = fModal && !HoldsCoreLock() ? CallMode::Blocking : CallMode::Queued;
     const QString strTitle = QString::fromStdString(caption), strMessage = QString::fromStdString(message);
-    const bool fShown = CallWindow(mode, [=](QObject* window) {
-        QMetaObject::invokeMethod(window, "error", Qt::DirectConnection, Q_ARG(QString, strTitle),
-                                  Q_ARG(QString, strMessage), Q_ARG(bool, fModal));
-    });
-    if (fShown) return;
-    OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
-    fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+    const auto fnLog = [message, caption]() {
+        OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
+        fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+    };
+    const bool fShown = CallWindow(
+        mode,
+        [=](QObject* window) {
+            QMetaObject::invokeMethod(window, "error", Qt::DirectConnection, Q_ARG(QString, strTitle),
+                                      Q_ARG(QString, strMessage), Q_ARG(bool, fModal));
+        },
+        fnLog);
+    if (!fShown) fnLog();
 }
 
 bool ThreadSafeAskFee(int64_t nFeeRequired, const std::string&)

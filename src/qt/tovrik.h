@@ -11,8 +11,9 @@
 // unless it runs there already; it never waits while its thread holds cs_main
 // or the main wallet's lock (the GUI thread may be waiting for those): a
 // message is then shown without waiting and a fee is refused. Once the window
-// reference is cleared, waiting handlers are released and later requests are
-// logged (messages), refused (fees) or dropped (URIs).
+// reference is cleared, waiting handlers are released, requests posted before
+// are dropped when they arrive, and later requests are logged (messages),
+// refused (fees) or dropped (URIs).
 
 #include <cstdint>
 #include <string>

@@ -61,6 +61,7 @@ private slots:
     void nodeThreadHoldingChainLockDoesNotWait();
     void feeQuestion();
     void uriFromNodeThreadWaits();
+    void postedAfterClearIsDropped();
     void clearedWindowReleasesWaiters();
     void translateAndShutdown();
     void initMessageOnSplash();
@@ -188,6 +189,19 @@ void BridgesTests::feeQuestion()
         QCOMPARE(ThreadSafeAskFee(test.nFee, "caption"), test.fExpected);
         QCOMPARE(window->nFeeQuestions, test.nQuestions);
     }
+}
+
+void BridgesTests::postedAfterClearIsDropped()
+{
+    // Posted while the window was the target, delivered after it was cleared
+    // (as during the stop): not shown, but logged.
+    std::thread node([]() { ThreadSafeMessageBox("late note", "caption", 0); });
+    node.join();
+    SetGuiRef(nullptr);
+    const std::string strLog = CaptureLog([]() { QCoreApplication::processEvents(); });
+    QCOMPARE(window->nErrors, 0);
+    // Not lost: logged instead.
+    QVERIFY(strLog.find("caption: late note\n") != std::string::npos);
 }
 
 void BridgesTests::uriFromNodeThreadWaits()
