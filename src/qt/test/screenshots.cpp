@@ -122,6 +122,7 @@ QWidget* MakeMainWindow(const QDir&, bool*)
 QWidget* MakeMainWindowTransactions(const QDir&, bool*)
 {
     TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(0);
     window->setEncryptionStatus(0);
     window->gotoHistoryPage();
     return window;
