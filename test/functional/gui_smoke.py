@@ -65,11 +65,16 @@ def test(framework):
         home = os.path.join(framework.tmpdir, "home")
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700)
-        # The toolkit's own allocations that live to the end are no finding of
-        # the sanitizer build; the GUI tests suppress them the same way.
+        # In the sanitizer build: the toolkit's own allocations that live to
+        # the end are no finding (the GUI tests suppress them the same way), and
+        # the X keyboard library hands strndup a buffer without a terminating
+        # zero, which strict string checks take for an overflow.
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "qt", "test", "lsan.supp")
         os.environ.update({"DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "xcb",
                            "TZ": "UTC", "LC_ALL": "C.UTF-8",
+                           # No desktop bus and no OpenGL: the run needs neither.
+                           "DBUS_SESSION_BUS_ADDRESS": "disabled:", "QT_XCB_GL_INTEGRATION": "none",
+                           "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":strict_string_checks=0",
                            "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0:fast_unwind_on_malloc=0" % suppressions})
         node = framework.add_node()
         node.command = lambda args, faketime=None: [qt] + args

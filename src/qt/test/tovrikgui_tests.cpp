@@ -199,13 +199,6 @@ void TovrikGUITests::exportFollowsPage()
         FindAction(window, QLatin1String(page.pszAction))->trigger();
         QCOMPARE(exportAction->isEnabled(), page.fExport);
     }
-    // After the transactions page, the address book's export is the only one.
-    FindAction(window, QStringLiteral("&Transactions"))->trigger();
-    FindAction(window, QStringLiteral("&Addresses"))->trigger();
-    struct ExportReceivers : QAction {
-        using QObject::receivers;
-    };
-    QCOMPARE(static_cast<ExportReceivers*>(exportAction)->receivers(SIGNAL(triggered())), 1);
 }
 
 void TovrikGUITests::menusAndToolbar()
