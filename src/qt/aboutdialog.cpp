@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
+#include "clientmodel.h"
 #include "endpoints.h"
 #include "guiutil.h"
 
@@ -16,6 +17,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDia
 AboutDialog::~AboutDialog()
 {
     delete ui;
+}
+
+void AboutDialog::setModel(ClientModel* model)
+{
+    if (model) ui->versionLabel->setText(model->formatFullVersion() + QStringLiteral(" (beta)"));
 }
 
 void AboutDialog::on_buttonBox_accepted()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class ClientModel;
+
 namespace Ui
 {
 class AboutDialog;
@@ -19,6 +21,9 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
     ~AboutDialog() override;
+
+    /** Shows the model's full version followed by " (beta)"; null changes nothing. */
+    void setModel(ClientModel* model);
 
 private slots:
     void on_buttonBox_accepted();

@@ -78,6 +78,15 @@ QString getSaveFileName(QWidget* parent = nullptr, const QString& caption = QStr
  *  thread while the application object exists. */
 Qt::ConnectionType blockingGUIThreadConnection();
 
+/** A snapshot of a single-word core global that node threads write under a
+ *  lock the GUI does not take (the best height, the tip, the main wallet),
+ *  read as one word. */
+template <typename T>
+T AtomicRead(const T& word)
+{
+    return __atomic_load_n(&word, __ATOMIC_RELAXED);
+}
+
 /** True unless the widget is shown on screen at its four corners and its centre. */
 bool isObscured(QWidget* w);
 

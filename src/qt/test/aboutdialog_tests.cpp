@@ -6,6 +6,8 @@
 #include "qttest_util.h"
 
 #include "aboutdialog.h"
+#include "clientmodel.h"
+#include "optionsmodel.h"
 #include "endpoints.h"
 
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@ private slots:
     void form();
     void supportLink();
     void okCloses();
+    void versionFromModel();
 };
 
 void AboutDialogTests::form()
@@ -64,6 +67,18 @@ void AboutDialogTests::okCloses()
     buttons->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void AboutDialogTests::versionFromModel()
+{
+    AboutDialog dialog;
+    dialog.setModel(nullptr);
+    QLabel* version = dialog.findChild<QLabel*>(QStringLiteral("versionLabel"));
+    QCOMPARE(version->text(), QStringLiteral("0.1.1.2-beta"));
+    OptionsModel optionsModel;
+    ClientModel clientModel(&optionsModel);
+    dialog.setModel(&clientModel);
+    QCOMPARE(version->text(), QStringLiteral("v1.9.5.2: QUOR (beta)"));
 }
 
 QUORVANE_QT_TEST_MAIN(AboutDialogTests)

@@ -14,6 +14,13 @@
 #include "qttest_util.h"
 
 #include "aboutdialog.h"
+#include "askpassphrasedialog.h"
+#include "clientmodel.h"
+#include "optionsdialog.h"
+#include "optionsmodel.h"
+#include "rpcconsole.h"
+#include "signverifymessagedialog.h"
+#include "tovrikgui.h"
 #include "base58.h"
 #include "guiutil.h"
 #include "main_records.h"
@@ -30,6 +37,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <functional>
@@ -80,6 +88,86 @@ QString StyleSheet()
 QWidget* MakeAboutDialog(const QDir&, bool*)
 {
     return new AboutDialog();
+}
+
+// The models the windows are shown with; they read the core's (empty) state.
+OptionsModel& SampleOptionsModel()
+{
+    static OptionsModel* optionsModel = new OptionsModel(qApp);
+    return *optionsModel;
+}
+
+ClientModel& SampleClientModel()
+{
+    static ClientModel* clientModel = new ClientModel(&SampleOptionsModel(), qApp);
+    return *clientModel;
+}
+
+QWidget* MakeAboutDialogWithModel(const QDir&, bool*)
+{
+    AboutDialog* dialog = new AboutDialog();
+    dialog->setModel(&SampleClientModel());
+    return dialog;
+}
+
+// The main window as the user first sees it: six peers, a locked wallet.
+QWidget* MakeMainWindow(const QDir&, bool*)
+{
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    window->setEncryptionStatus(1);
+    return window;
+}
+
+QWidget* MakeMainWindowTransactions(const QDir&, bool*)
+{
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(0);
+    window->setEncryptionStatus(0);
+    window->gotoHistoryPage();
+    return window;
+}
+
+QWidget* MakeOptionsDialogTab(int nTab)
+{
+    OptionsDialog* dialog = new OptionsDialog();
+    dialog->setModel(&SampleOptionsModel());
+    dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(nTab);
+    return dialog;
+}
+
+QWidget* MakeOptionsDialogMain(const QDir&, bool*)
+{
+    return MakeOptionsDialogTab(0);
+}
+
+QWidget* MakeOptionsDialogNetwork(const QDir&, bool*)
+{
+    return MakeOptionsDialogTab(1);
+}
+
+QWidget* MakeOptionsDialogDisplay(const QDir&, bool*)
+{
+    return MakeOptionsDialogTab(2);
+}
+
+QWidget* MakeSignVerifyMessageDialog(const QDir&, bool*)
+{
+    SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog();
+    dialog->setAddress_SM(SampleAddress());
+    return dialog;
+}
+
+QWidget* MakeDebugWindow(const QDir&, bool*)
+{
+    RPCConsole* console = new RPCConsole();
+    console->setClientModel(&SampleClientModel());
+    return console;
+}
+
+QWidget* MakePassphraseDialog(const QDir&, bool*)
+{
+    return new AskPassphraseDialog(AskPassphraseDialog::Unlock, nullptr);
 }
 
 // The shared input widgets as a form of the program shows them, under the
@@ -180,6 +268,15 @@ std::vector<Shot> Shots()
 {
     return {
         {"aboutdialog", MakeAboutDialog},
+        {"aboutdialog_model", MakeAboutDialogWithModel},
+        {"mainwindow", MakeMainWindow},
+        {"mainwindow_transactions", MakeMainWindowTransactions},
+        {"optionsdialog_main", MakeOptionsDialogMain},
+        {"optionsdialog_network", MakeOptionsDialogNetwork},
+        {"optionsdialog_display", MakeOptionsDialogDisplay},
+        {"signverifymessagedialog", MakeSignVerifyMessageDialog},
+        {"debugwindow", MakeDebugWindow},
+        {"askpassphrasedialog", MakePassphraseDialog},
         {"inputwidgets", MakeInputWidgets},
         {"artwork", MakeArtwork},
         {"helpmessagebox", ShootHelpMessageBox},

@@ -1,0 +1,190 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "optionsdialog.h"
+#include "ui_optionsdialog.h"
+
+#include "monitoreddatamapper.h"
+#include "netbase.h"
+#include "optionsmodel.h"
+#include "tovrikunits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIntValidator>
+#include <QLocale>
+#include <QMessageBox>
+
+OptionsDialog::OptionsDialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::OptionsDialog), model(nullptr), mapper(nullptr), fProxyRestartWarned(false),
+      fLanguageRestartWarned(false), fProxyAddressValid(true)
+{
+    ui->setupUi(this);
+
+    ui->proxyIp->setEnabled(false);
+    ui->proxyPort->setEnabled(false);
+    ui->proxyPort->setValidator(new QIntValidator(1, 65535, this));
+    ui->socksVersion->setEnabled(false);
+    ui->socksVersion->addItem(QStringLiteral("5"), 5);
+    ui->socksVersion->addItem(QStringLiteral("4"), 4);
+    ui->socksVersion->setCurrentIndex(0);
+
+    connect(ui->connectSocks, &QCheckBox::toggled, ui->proxyIp, &QWidget::setEnabled);
+    connect(ui->connectSocks, &QCheckBox::toggled, ui->proxyPort, &QWidget::setEnabled);
+    connect(ui->connectSocks, &QCheckBox::toggled, ui->socksVersion, &QWidget::setEnabled);
+    connect(ui->connectSocks, &QCheckBox::clicked, this, &OptionsDialog::showRestartWarning_Proxy);
+
+    ui->proxyIp->installEventFilter(this);
+
+    // The window settings have no effect on this platform's main window.
+    ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabWindow));
+    ui->tabWindow->setVisible(false);
+
+    ui->lang->addItem(QStringLiteral("(") + tr("default") + QStringLiteral(")"), QVariant(QString()));
+    for (const QString& langStr : QDir(QStringLiteral(":translations")).entryList()) {
+        const QLocale locale(langStr);
+        if (langStr.contains(QLatin1Char('_')))
+            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" - ") + locale.nativeCountryName() +
+                                  QStringLiteral(" (") + langStr + QStringLiteral(")"),
+                              QVariant(langStr));
+        else
+            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" (") + langStr + QStringLiteral(")"),
+                              QVariant(langStr));
+    }
+
+    ui->unit->setModel(new TovrikUnits(this));
+
+    mapper = new MonitoredDataMapper(this);
+    mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    mapper->setOrientation(Qt::Vertical);
+    connect(mapper, &MonitoredDataMapper::viewModified, this, &OptionsDialog::enableApplyButton);
+    connect(mapper, &QDataWidgetMapper::currentIndexChanged, this, &OptionsDialog::disableApplyButton);
+    connect(this, &OptionsDialog::proxyIpValid, this, &OptionsDialog::handleProxyIpValid);
+
+    QFile qss(QStringLiteral(":/styles/res/styles/style.qss"));
+    if (qss.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(qss.readAll()));
+}
+
+OptionsDialog::~OptionsDialog()
+{
+    delete ui;
+}
+
+void OptionsDialog::setModel(OptionsModel* modelIn)
+{
+    model = modelIn;
+    if (model) {
+        connect(model, &OptionsModel::displayUnitChanged, this, &OptionsDialog::updateDisplayUnit);
+        mapper->setModel(model);
+        setMapper();
+        mapper->toFirst();
+        ui->transactionFee->setDisplayUnit(model->getDisplayUnit());
+    }
+    // Connected after the load, so that loading the widgets does not warn.
+    connect(ui->lang, &QValueComboBox::valueChanged, this, &OptionsDialog::showRestartWarning_Lang);
+    disableApplyButton();
+}
+
+void OptionsDialog::setMapper()
+{
+    mapper->addMapping(ui->transactionFee, OptionsModel::RowTransactionFee);
+    mapper->addMapping(ui->reserveBalance, OptionsModel::RowReserveBalance);
+    mapper->addMapping(ui->tovrikAtStartup, OptionsModel::RowStartOnLogin);
+    mapper->addMapping(ui->detachDatabases, OptionsModel::RowDetachDatabases);
+    mapper->addMapping(ui->mapPortUpnp, OptionsModel::RowUseUPnP);
+    mapper->addMapping(ui->connectSocks, OptionsModel::RowUseProxy);
+    mapper->addMapping(ui->proxyIp, OptionsModel::RowProxyAddress);
+    mapper->addMapping(ui->proxyPort, OptionsModel::RowProxyPort);
+    mapper->addMapping(ui->socksVersion, OptionsModel::RowSocksVersion);
+    mapper->addMapping(ui->lang, OptionsModel::RowLanguage);
+    mapper->addMapping(ui->unit, OptionsModel::RowDisplayUnit);
+    mapper->addMapping(ui->displayAddresses, OptionsModel::RowDisplayAddresses);
+    mapper->addMapping(ui->coinControlFeatures, OptionsModel::RowCoinControlFeatures);
+}
+
+void OptionsDialog::enableApplyButton()
+{
+    ui->applyButton->setEnabled(true);
+}
+
+void OptionsDialog::disableApplyButton()
+{
+    ui->applyButton->setEnabled(false);
+}
+
+void OptionsDialog::enableSaveButtons()
+{
+    // An invalid proxy address keeps OK and Apply off until it is mended.
+    if (fProxyAddressValid) setSaveButtonState(true);
+}
+
+void OptionsDialog::disableSaveButtons()
+{
+    setSaveButtonState(false);
+}
+
+void OptionsDialog::setSaveButtonState(bool fState)
+{
+    ui->applyButton->setEnabled(fState);
+    ui->okButton->setEnabled(fState);
+}
+
+void OptionsDialog::on_okButton_clicked()
+{
+    mapper->submit();
+    accept();
+}
+
+void OptionsDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void OptionsDialog::on_applyButton_clicked()
+{
+    mapper->submit();
+    disableApplyButton();
+}
+
+void OptionsDialog::showRestartWarning_Proxy()
+{
+    if (fProxyRestartWarned) return;
+    QMessageBox::warning(this, tr("Warning"), tr("This setting will take effect after restarting Quorvane."),
+                         QMessageBox::Ok);
+    fProxyRestartWarned = true;
+}
+
+void OptionsDialog::showRestartWarning_Lang()
+{
+    if (fLanguageRestartWarned) return;
+    QMessageBox::warning(this, tr("Warning"), tr("This setting will take effect after restarting Quorvane."),
+                         QMessageBox::Ok);
+    fLanguageRestartWarned = true;
+}
+
+void OptionsDialog::updateDisplayUnit()
+{
+    if (model) ui->transactionFee->setDisplayUnit(model->getDisplayUnit());
+}
+
+void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
+{
+    fProxyAddressValid = fState;
+    if (fProxyAddressValid) {
+        enableSaveButtons();
+        ui->statusLabel->clear();
+    } else {
+        disableSaveButtons();
+        object->setValid(fProxyAddressValid);
+        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
+    }
+}
+
+bool OptionsDialog::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && object == ui->proxyIp) {
+        CService addr;
+        emit proxyIpValid(ui->proxyIp, LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr));
+    }
+    return QDialog::eventFilter(object, event);
+}

@@ -1,0 +1,25 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "overviewpage.h"
+
+OverviewPage::OverviewPage(QWidget* parent)
+    : PlaceholderPage(tr("Overview"), parent), model(nullptr), fOutOfSync(true), nPeers(0)
+{
+}
+
+void OverviewPage::setModel(WalletModel* modelIn)
+{
+    model = modelIn;
+}
+
+void OverviewPage::peerCountSafety(int nConnections)
+{
+    nPeers = nConnections;
+}
+
+void OverviewPage::showOutOfSyncWarning(bool fShow)
+{
+    fOutOfSync = fShow;
+}
+
+void OverviewPage::updateButton() {}

@@ -1,0 +1,32 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_QT_STAKEFORCHARITYDIALOG_H
+#define QUORVANE_QT_STAKEFORCHARITYDIALOG_H
+
+#include "placeholderpage.h"
+
+class WalletModel;
+
+/** The stake-for-charity page; in this version a placeholder that downloads
+ *  no charity list, with the interface the main window uses. GUI thread only. */
+class StakeForCharityDialog : public PlaceholderPage
+{
+    Q_OBJECT
+
+public:
+    explicit StakeForCharityDialog(QWidget* parent = nullptr);
+
+    void setModel(WalletModel* model);
+    /** Switches the page to a manual address and shows it. */
+    void setAddress(const QString& address);
+    QString getAddress() const { return address; }
+    /** The message is red while the wallet is locked or unlocked for staking
+     *  only, black otherwise. */
+    void updateMessageColor();
+
+private:
+    WalletModel* model;
+    QString address;
+};
+
+#endif // QUORVANE_QT_STAKEFORCHARITYDIALOG_H

@@ -1,0 +1,159 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "statusindicators.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The status bar's texts belong to the main window's translations.
+QString tr(const char* pszText, int n = -1)
+{
+    return QCoreApplication::translate("TovrikGUI", pszText, nullptr, n);
+}
+
+const int64_t SECS_PER_MINUTE = 60;
+const int64_t SECS_PER_HOUR = 3600;
+const int64_t SECS_PER_DAY = 86400;
+// A best block older than this means the chain is behind.
+const int64_t MAX_BLOCK_AGE_UP_TO_DATE = 90 * 60;
+
+} // namespace
+
+QString ConnectionIcon(int count)
+{
+    const unsigned int n = static_cast<unsigned int>(count);
+    if (n == 0) return QStringLiteral(":/icons/connect_0");
+    if (n <= 4) return QStringLiteral(":/icons/connect_1");
+    if (n <= 7) return QStringLiteral(":/icons/connect_2");
+    if (n <= 10) return QStringLiteral(":/icons/connect_3");
+    return QStringLiteral(":/icons/connect_4");
+}
+
+QString BlockAgeText(int64_t secs)
+{
+    if (secs <= 0) return QString();
+    if (secs < SECS_PER_MINUTE) return tr("%n second(s) ago", int(secs));
+    if (secs < SECS_PER_HOUR) return tr("%n minute(s) ago", int(secs / SECS_PER_MINUTE));
+    if (secs < SECS_PER_DAY) return tr("%n hour(s) ago", int(secs / SECS_PER_HOUR));
+    return tr("%n day(s) ago", int(secs / SECS_PER_DAY));
+}
+
+QString StakingTimeText(uint32_t secs)
+{
+    if (secs < SECS_PER_MINUTE) return tr("%n second(s)", int(secs));
+    if (secs < SECS_PER_HOUR) return tr("%n minute(s)", int(secs / SECS_PER_MINUTE));
+    if (secs < SECS_PER_DAY) return tr("%n hour(s)", int(secs / SECS_PER_HOUR));
+    return tr("%n day(s)", int(secs / SECS_PER_DAY));
+}
+
+BlockIndicator ComputeBlockIndicator(int count, int nTotalBlocks, int64_t secs, const QString& strWarnings)
+{
+    BlockIndicator ind;
+    QString tooltip;
+    if (count < nTotalBlocks) {
+        const int nRemainingBlocks = nTotalBlocks - count;
+        const float nPercentageDone = count / (nTotalBlocks * 0.01f);
+        if (strWarnings.isEmpty()) {
+            ind.progressText = tr("Synchronizing with the Quorvane network...");
+            ind.fProgressTextVisible = true;
+            ind.progressBarFormat = tr("~%n block(s) remaining", nRemainingBlocks);
+            ind.nProgressBarMaximum = nTotalBlocks;
+            ind.nProgressBarValue = count;
+            ind.fProgressBarVisible = true;
+        }
+        tooltip = tr("Downloaded %1 of %2 blocks of Quorvane history (%3% done).")
+                      .arg(count)
+                      .arg(nTotalBlocks)
+                      .arg(nPercentageDone, 0, 'f', 2);
+    } else {
+        tooltip = tr("Downloaded %1 blocks of transaction history.").arg(count);
+    }
+    if (!strWarnings.isEmpty()) {
+        ind.progressText = strWarnings;
+        ind.fProgressTextVisible = true;
+        ind.fProgressBarVisible = false;
+    }
+
+    const QString strAge = BlockAgeText(secs);
+    if (count >= nTotalBlocks && secs < MAX_BLOCK_AGE_UP_TO_DATE) {
+        tooltip = tr("Up to date") + QStringLiteral(".<br>") + tooltip;
+        ind.icon = QStringLiteral(":/icons/synced");
+        ind.fOutOfSync = false;
+    } else {
+        tooltip = tr("Catching up...") + QStringLiteral("<br>") + tooltip;
+        ind.icon = QStringLiteral(":/icons/connect_0");
+        ind.fOutOfSync = true;
+    }
+    if (!strAge.isEmpty()) tooltip += QStringLiteral("<br>") + tr("Last received block was generated %1.").arg(strAge);
+    ind.toolTip = QStringLiteral("<nobr>") + tooltip + QStringLiteral("</nobr>");
+    return ind;
+}
+
+StakingIndicator ComputeStakingIndicator(const StakingState& state)
+{
+    StakingIndicator ind;
+    const QString strCharityOff = tr("You are not currently donating your network rewards to a charity");
+    if (state.fHaveWallet && state.nLastCoinStakeSearchInterval != 0 && state.nWeight != 0) {
+        const uint64_t nNetworkWeight = static_cast<uint64_t>(state.dNetworkWeight);
+        const uint32_t nEstimateTime = static_cast<uint32_t>(uint64_t(state.nTargetSpacing) * nNetworkWeight / state.nWeight);
+        ind.stakingIcon = QStringLiteral(":/icons/staking_on");
+        ind.stakingToolTip = tr("Earning network rewards<br>Your weight is %1<br>Network weight is %2<br>"
+                                "Estimated time to earn your next network reward is %3")
+                                 .arg(state.nWeight)
+                                 .arg(nNetworkWeight)
+                                 .arg(StakingTimeText(nEstimateTime));
+        if (state.fStakeForCharity && !state.fUnlockedForStakingOnly) {
+            ind.charityIcon = QStringLiteral(":/icons/charity_on");
+            ind.charityToolTip = tr("Thank you for donating your network rewards to charity");
+        } else {
+            ind.charityIcon = QStringLiteral(":/icons/charity_off");
+            ind.charityToolTip = strCharityOff;
+        }
+        return ind;
+    }
+    ind.charityIcon = QStringLiteral(":/icons/charity_off");
+    ind.charityToolTip = strCharityOff;
+    ind.stakingIcon = QStringLiteral(":/icons/staking_off");
+    if (state.fHaveWallet && state.fWalletLocked)
+        ind.stakingToolTip = tr("Not earning network rewards because software is locked");
+    else if (state.fOffline)
+        ind.stakingToolTip = tr("Not earning network rewards because software is offline");
+    else if (state.fSyncing)
+        ind.stakingToolTip = tr("Not earning network rewards because software is syncing");
+    else if (state.nWeight != 0)
+        ind.stakingToolTip = tr("Not earning network rewards");
+    else
+        ind.stakingToolTip = tr("Not earning network rewards because you don't have mature Quorvane");
+    return ind;
+}
+
+EncryptionIndicator ComputeEncryptionIndicator(int status)
+{
+    EncryptionIndicator ind;
+    switch (status) {
+    case 0:
+        ind.icon = QStringLiteral(":/icons/lock_unencrypted");
+        ind.toolTip = tr("<b>Not encrypted</b>");
+        ind.fEncryptEnabled = true;
+        break;
+    case 1:
+        ind.icon = QStringLiteral(":/icons/lock_closed");
+        ind.toolTip = tr("<b>Encrypted</b> and currently <b>locked</b>");
+        ind.fEncryptChecked = true;
+        ind.fChangePassphraseEnabled = true;
+        ind.fUnlockVisible = true;
+        break;
+    case 2:
+        ind.icon = QStringLiteral(":/icons/lock_open");
+        ind.toolTip = tr("<b>Encrypted</b> and currently <b>unlocked</b>");
+        ind.fEncryptChecked = true;
+        ind.fChangePassphraseEnabled = true;
+        ind.fLockVisible = true;
+        break;
+    default:
+        return ind;
+    }
+    ind.fValid = true;
+    return ind;
+}

@@ -1,0 +1,215 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The options dialog and its mapper: loading, what OK, Apply and Cancel
+// write, the proxy address check, the restart warnings and the display unit.
+
+#include "qttest_util.h"
+
+#include "netbase.h"
+#include "optionsdialog.h"
+#include "optionsmodel.h"
+#include "qvalidatedlineedit.h"
+#include "qvaluecombobox.h"
+#include "tovrikamountfield.h"
+#include "util.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+
+template <typename T>
+T* Child(QWidget& dialog, const char* pszName)
+{
+    T* child = dialog.findChild<T*>(QLatin1String(pszName));
+    if (!child) qFatal("no widget %s", pszName);
+    return child;
+}
+
+// Clicks the button and counts the warning boxes that open (each dismissed).
+int ClickCountingWarnings(QAbstractButton* button)
+{
+    int nWarnings = 0;
+    WithModalWidget([&]() { button->click(); }, [&](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal)) nWarnings++;
+    });
+    return nWarnings;
+}
+
+} // namespace
+
+class OptionsDialogTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void form();
+    void okWritesEveryRow();
+    void applyKeepsOpenCancelWritesNothing();
+    void proxyAddressCheck();
+    void proxyWarningOnce();
+    void languageList();
+    void displayUnitFollows();
+};
+
+void OptionsDialogTests::init()
+{
+    QSettings().clear();
+    // Writing UPnP on would start the port mapping, which talks to the LAN.
+    mapArgs["-upnp"] = "0";
+    SetProxy(NET_IPV4, CService(), 0);
+}
+
+void OptionsDialogTests::form()
+{
+    OptionsDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(dialog.size(), QSize(540, 380));
+    QTabWidget* tabs = Child<QTabWidget>(dialog, "tabWidget");
+    QStringList vTabs;
+    for (int i = 0; i < tabs->count(); i++) vTabs << tabs->tabText(i);
+    // The window page has no effect on this platform and is not shown.
+    QCOMPARE(vTabs, QStringList({"&Main", "&Network", "&Display"}));
+    QVERIFY(!Child<QCheckBox>(dialog, "minimizeOnClose")->isVisibleTo(&dialog));
+    QVERIFY(!Child<QValidatedLineEdit>(dialog, "proxyIp")->isEnabled());
+    QCOMPARE(Child<QValueComboBox>(dialog, "socksVersion")->value().toInt(), 5);
+    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QVERIFY(Child<QValidatedLineEdit>(dialog, "proxyIp")->isEnabled());
+    QVERIFY(Child<QLineEdit>(dialog, "proxyPort")->isEnabled());
+    QVERIFY(Child<QValueComboBox>(dialog, "socksVersion")->isEnabled());
+}
+
+void OptionsDialogTests::okWritesEveryRow()
+{
+    QSettings().setValue("addrProxy", "10.9.9.9:1234");
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    QVERIFY(!Child<QPushButton>(dialog, "applyButton")->isEnabled());
+    QVERIFY(Child<QPushButton>(dialog, "okButton")->isEnabled());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    Child<QPushButton>(dialog, "okButton")->click();
+    QCOMPARE(changed.count(), 13);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // With no proxy in force the fields showed the defaults, now stored.
+    QSettings settings;
+    QCOMPARE(settings.value("addrProxy").toString(), QStringLiteral("127.0.0.1:9050"));
+    for (const char* pszKey : {"nTransactionFee", "nReserveBalance", "detachDB", "fUseUPnP", "fUseProxy",
+                               "nSocksVersion", "language", "nDisplayUnit", "bDisplayAddresses", "fCoinControlFeatures"})
+        QVERIFY2(settings.contains(pszKey), pszKey);
+    QVERIFY(!settings.contains("fMinimizeOnClose"));
+}
+
+void OptionsDialogTests::applyKeepsOpenCancelWritesNothing()
+{
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    dialog.show();
+    QPushButton* apply = Child<QPushButton>(dialog, "applyButton");
+    Child<QCheckBox>(dialog, "displayAddresses")->setChecked(true);
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    QVERIFY(!apply->isEnabled());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(model.getDisplayAddresses());
+    Child<QCheckBox>(dialog, "coinControlFeatures")->setChecked(true);
+    Child<QPushButton>(dialog, "cancelButton")->click();
+    QVERIFY(!model.getCoinControlFeatures());
+    QVERIFY(model.getDisplayAddresses());
+}
+
+void OptionsDialogTests::proxyAddressCheck()
+{
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
+    QPushButton* ok = Child<QPushButton>(dialog, "okButton");
+    QPushButton* apply = Child<QPushButton>(dialog, "applyButton");
+    QLabel* status = Child<QLabel>(dialog, "statusLabel");
+
+    proxyIp->setFocus();
+    proxyIp->setText(QStringLiteral("localhost"));
+    Child<QLineEdit>(dialog, "proxyPort")->setFocus();
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!apply->isEnabled());
+    QCOMPARE(status->text(), QStringLiteral("The supplied proxy address is invalid."));
+    QCOMPARE(status->styleSheet(), QStringLiteral("QLabel { color: red; }"));
+    QCOMPARE(proxyIp->styleSheet(), QStringLiteral("background:#FF0000;"));
+    // Another edit enables Apply, never OK, while the address is invalid.
+    Child<QCheckBox>(dialog, "displayAddresses")->setChecked(true);
+    QVERIFY(!ok->isEnabled());
+
+    proxyIp->setFocus();
+    proxyIp->setText(QStringLiteral("10.0.0.1"));
+    Child<QLineEdit>(dialog, "proxyPort")->setFocus();
+    QVERIFY(ok->isEnabled());
+    QVERIFY(apply->isEnabled());
+    QVERIFY(status->text().isEmpty());
+}
+
+void OptionsDialogTests::proxyWarningOnce()
+{
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    dialog.show();
+    QCheckBox* connectSocks = Child<QCheckBox>(dialog, "connectSocks");
+    QCOMPARE(ClickCountingWarnings(connectSocks), 1);
+    QVERIFY(connectSocks->isChecked());
+    // The second click opens nothing.
+    connectSocks->click();
+    QVERIFY(!connectSocks->isChecked());
+}
+
+void OptionsDialogTests::languageList()
+{
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    QValueComboBox* lang = Child<QValueComboBox>(dialog, "lang");
+    QCOMPARE(lang->itemText(0), QStringLiteral("(default)"));
+    QCOMPARE(lang->itemData(0).toString(), QString());
+    QVERIFY(lang->count() > 10);
+    bool fFoundBrazil = false;
+    for (int i = 1; i < lang->count(); i++)
+        if (lang->itemData(i).toString() == QStringLiteral("pt_BR")) {
+            fFoundBrazil = true;
+            QVERIFY(lang->itemText(i).endsWith(QStringLiteral(" (pt_BR)")));
+            QVERIFY(lang->itemText(i).contains(QStringLiteral(" - ")));
+        }
+    QVERIFY(fFoundBrazil);
+    // Choosing another language warns once; loading did not warn.
+    int nWarnings = 0;
+    WithModalWidget([&]() { lang->setCurrentIndex(1); }, [&](QWidget*) { nWarnings++; });
+    QCOMPARE(nWarnings, 1);
+    lang->setCurrentIndex(2);
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+}
+
+void OptionsDialogTests::displayUnitFollows()
+{
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    Child<QValueComboBox>(dialog, "unit")->setValue(2);
+    Child<QPushButton>(dialog, "applyButton")->click();
+    QCOMPARE(model.getDisplayUnit(), 2);
+    QCOMPARE(Child<TovrikAmountField>(dialog, "transactionFee")->findChild<QValueComboBox*>()->value().toInt(), 2);
+    QCOMPARE(Child<TovrikAmountField>(dialog, "reserveBalance")->findChild<QValueComboBox*>()->value().toInt(), 0);
+}
+
+QUORVANE_QT_TEST_MAIN(OptionsDialogTests)
+#include "optionsdialog_tests.moc"

@@ -1,0 +1,767 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#include "tovrikgui.h"
+
+#include "aboutdialog.h"
+#include "addressbookpage.h"
+#include "askpassphrasedialog.h"
+#include "blockbrowser.h"
+#include "clientmodel.h"
+#include "guiconstants.h"
+#include "guiutil.h"
+#include "macdockiconhandler.h"
+#include "main.h"
+#include "net.h"
+#include "notificator.h"
+#include "optionsdialog.h"
+#include "optionsmodel.h"
+#include "overviewpage.h"
+#include "rpcconsole.h"
+#include "sendcoinsdialog.h"
+#include "signverifymessagedialog.h"
+#include "stakeforcharitydialog.h"
+#include "statisticspage.h"
+#include "statusindicators.h"
+#include "sync.h"
+#include "tovrikrpc.h"
+#include "tovrikunits.h"
+#include "transactiontablemodel.h"
+#include "transactionview.h"
+#include "util.h"
+#include "wallet.h"
+#include "walletmodel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopWidget>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const int STATUSBAR_ICONSIZE = 16;
+const int STAKING_UPDATE_MS = 30000;
+
+QPixmap StatusPixmap(const QString& strIcon)
+{
+    return QIcon(strIcon).pixmap(STATUSBAR_ICONSIZE, STATUSBAR_ICONSIZE);
+}
+
+QString ReadStyleSheet()
+{
+    QFile file(QStringLiteral(":/styles/res/styles/style.qss"));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+TovrikGUI::TovrikGUI(QWidget* parent)
+    : QMainWindow(parent), clientModel(nullptr), walletModel(nullptr), stakingTimer(nullptr), appMenuBar(nullptr),
+      notificator(nullptr), transactionView(nullptr), rpcConsole(nullptr)
+{
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    resize(937, 750);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setWindowTitle(tr("Quorvane\u00AE Core - Wallet v1.9.5"));
+    setUnifiedTitleAndToolBarOnMac(true);
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+    setAcceptDrops(true);
+
+    createActions();
+    createMenuBar();
+    createToolBars();
+    createDockMenu();
+    notificator = new Notificator(QApplication::applicationName(), nullptr, this);
+
+    setStyleSheet(ReadStyleSheet());
+    fitToolBar();
+
+    overviewPage = new OverviewPage();
+    statisticsPage = new StatisticsPage(this);
+    blockBrowser = new BlockBrowser(this);
+    transactionsPage = new QWidget(this);
+    QVBoxLayout* vbox = new QVBoxLayout(transactionsPage);
+    transactionView = new TransactionView(this);
+    vbox->addWidget(transactionView);
+    addressBookPage = new AddressBookPage(AddressBookPage::ForEditing, AddressBookPage::SendingTab);
+    receiveCoinsPage = new AddressBookPage(AddressBookPage::ForEditing, AddressBookPage::ReceivingTab);
+    sendCoinsPage = new SendCoinsDialog(this);
+    signVerifyMessageDialog = new SignVerifyMessageDialog(this);
+    stakeForCharityDialog = new StakeForCharityDialog(this);
+
+    centralWidget = new QStackedWidget(this);
+    centralWidget->setObjectName(QStringLiteral("central"));
+    for (QWidget* page : std::initializer_list<QWidget*>{overviewPage, statisticsPage, blockBrowser, transactionsPage,
+                                                         addressBookPage, receiveCoinsPage, sendCoinsPage,
+                                                         stakeForCharityDialog})
+        centralWidget->addWidget(page);
+    setCentralWidget(centralWidget);
+
+    createStatusBar();
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; };"));
+
+    connect(overviewPage, &OverviewPage::transactionClicked, this, &TovrikGUI::gotoHistoryPage);
+    connect(overviewPage, &OverviewPage::transactionClicked, transactionView, &TransactionView::focusTransaction);
+    connect(transactionView, &TransactionView::doubleClicked, transactionView, &TransactionView::showDetails);
+
+    rpcConsole = new RPCConsole(this);
+    connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(addressBookPage, &AddressBookPage::verifyMessage, this, &TovrikGUI::gotoVerifyMessageTab);
+    connect(receiveCoinsPage, &AddressBookPage::signMessage, this, &TovrikGUI::gotoSignMessageTab);
+    connect(addressBookPage, &AddressBookPage::stakeForCharitySignal, this, &TovrikGUI::charityClicked);
+
+    gotoOverviewPage();
+}
+
+TovrikGUI::~TovrikGUI()
+{
+    delete appMenuBar;
+}
+
+void TovrikGUI::createActions()
+{
+    QActionGroup* tabGroup = new QActionGroup(this);
+    const auto pageAction = [&](const QString& strIcon, const QString& text, const QString& toolTip, Qt::Key key) {
+        QAction* action = new QAction(QIcon(strIcon), text, this);
+        action->setToolTip(toolTip);
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(Qt::ALT + key));
+        tabGroup->addAction(action);
+        return action;
+    };
+    overviewAction = pageAction(QStringLiteral(":/icons/overview"), tr("&Overview"),
+                                tr("Show general overview of your Quorvane balance"), Qt::Key_1);
+    sendCoinsAction = pageAction(QStringLiteral(":/icons/send"), tr("&Send"), tr("Send to an Quorvane address"), Qt::Key_3);
+    receiveCoinsAction = pageAction(QStringLiteral(":/icons/receiving_addresses"), tr("&Receive"),
+                                    tr("Show your list of Quorvane addresses for receiving Quorvane"), Qt::Key_2);
+    charityAction = pageAction(QStringLiteral(":/icons/charity_off"), tr("&Charity"),
+                               tr("Stake your Quorvane for an Quorvane Orvalith\u2122 or address of your choice"), Qt::Key_4);
+    historyAction = pageAction(QStringLiteral(":/icons/history"), tr("&Transactions"),
+                               tr("Browse your Quorvane transaction history"), Qt::Key_5);
+    addressBookAction = pageAction(QStringLiteral(":/icons/address-book"), tr("&Addresses"),
+                                   tr("Edit the list of your stored Quorvane addresses and labels"), Qt::Key_6);
+    blockAction = pageAction(QStringLiteral(":/icons/block"), tr("&Explorer"),
+                             tr("Explore your copy of the Quorvane blockchain"), Qt::Key_7);
+    statisticsAction = pageAction(QStringLiteral(":/icons/statistics"), tr("&Statistics"),
+                                  tr("View Quorvane network statistics"), Qt::Key_9);
+
+    const auto pageSlot = [this](QAction* action, void (TovrikGUI::*slot)(), bool fShowFirst) {
+        connect(action, &QAction::triggered, this, [this, slot, fShowFirst]() {
+            if (fShowFirst) showNormalIfMinimized();
+            (this->*slot)();
+            if (!fShowFirst) showNormalIfMinimized();
+        });
+    };
+    pageSlot(overviewAction, &TovrikGUI::gotoOverviewPage, true);
+    pageSlot(sendCoinsAction, &TovrikGUI::gotoSendCoinsPage, true);
+    pageSlot(receiveCoinsAction, &TovrikGUI::gotoReceiveCoinsPage, true);
+    pageSlot(charityAction, &TovrikGUI::gotoCharityPage, true);
+    pageSlot(historyAction, &TovrikGUI::gotoHistoryPage, true);
+    pageSlot(addressBookAction, &TovrikGUI::gotoAddressBookPage, true);
+    pageSlot(blockAction, &TovrikGUI::gotoBlockBrowser, false);
+    pageSlot(statisticsAction, &TovrikGUI::gotoStatisticsPage, true);
+
+    const auto plainAction = [this](const QString& strIcon, const QString& text, const QString& toolTip) {
+        QAction* action = new QAction(QIcon(strIcon), text, this);
+        if (!toolTip.isEmpty()) action->setToolTip(toolTip);
+        return action;
+    };
+    quitAction = plainAction(QStringLiteral(":/icons/quit"), tr("E&xit"), tr("Quit application"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
+    quitAction->setMenuRole(QAction::QuitRole);
+    aboutAction = plainAction(QStringLiteral(":/icons/quorvane"), tr("&About Quorvane"), tr("Show information about Quorvane"));
+    aboutAction->setMenuRole(QAction::AboutRole);
+    aboutQtAction = plainAction(QStringLiteral(":/icons/qtlogo"), tr("About &Qt"), tr("Show information about Qt"));
+    aboutQtAction->setMenuRole(QAction::AboutQtRole);
+    optionsAction = plainAction(QStringLiteral(":/icons/options"), tr("&Options..."),
+                                tr("Modify configuration options for your Quorvane"));
+    optionsAction->setMenuRole(QAction::PreferencesRole);
+    toggleHideAction = plainAction(QStringLiteral(":/icons/quorvane"), tr("&Show / Hide"), QString());
+    encryptWalletAction = plainAction(QStringLiteral(":/icons/lock_closed"), tr("&Encrypt your Quorvane..."),
+                                      tr("Encrypt your Quorvane"));
+    encryptWalletAction->setCheckable(true);
+    backupWalletAction = plainAction(QStringLiteral(":/icons/filesave"), tr("&Backup your Quorvane..."),
+                                     tr("Backup your Quorvane to another location"));
+    changePassphraseAction = plainAction(QStringLiteral(":/icons/key"), tr("&Change password..."),
+                                         tr("Change the password used for your Quorvane encryption"));
+    unlockWalletAction = plainAction(QStringLiteral(":/icons/lock_open"), tr("&Unlock your Quorvane..."),
+                                     tr("Prompt for password to unlock your Quorvane"));
+    lockWalletAction = plainAction(QStringLiteral(":/icons/lock_closed"), tr("&Lock your Quorvane."), tr("Lock your Quorvane"));
+    signMessageAction = plainAction(QStringLiteral(":/icons/edit"), tr("Sign &message..."), QString());
+    verifyMessageAction = plainAction(QStringLiteral(":/icons/transaction_0"), tr("&Verify message..."), QString());
+    exportAction = plainAction(QStringLiteral(":/icons/export"), tr("E&xport..."),
+                               tr("Export the data in the current tab to a file"));
+    openRPCConsoleAction = plainAction(QStringLiteral(":/icons/debugwindow"), tr("&Debug window"),
+                                       tr("Open debugging and diagnostic console"));
+
+    connect(quitAction, &QAction::triggered, qApp, &QApplication::quit);
+    connect(aboutAction, &QAction::triggered, this, &TovrikGUI::aboutClicked);
+    connect(aboutQtAction, &QAction::triggered, qApp, &QApplication::aboutQt);
+    connect(optionsAction, &QAction::triggered, this, &TovrikGUI::optionsClicked);
+    connect(toggleHideAction, &QAction::triggered, this, &TovrikGUI::toggleHidden);
+    connect(encryptWalletAction, &QAction::triggered, this, &TovrikGUI::encryptWallet);
+    connect(backupWalletAction, &QAction::triggered, this, &TovrikGUI::backupWallet);
+    connect(changePassphraseAction, &QAction::triggered, this, &TovrikGUI::changePassphrase);
+    connect(unlockWalletAction, &QAction::triggered, this, &TovrikGUI::unlockWallet);
+    connect(lockWalletAction, &QAction::triggered, this, &TovrikGUI::lockWallet);
+    connect(signMessageAction, &QAction::triggered, this, [this]() { gotoSignMessageTab(); });
+    connect(verifyMessageAction, &QAction::triggered, this, [this]() { gotoVerifyMessageTab(); });
+}
+
+void TovrikGUI::createMenuBar()
+{
+    appMenuBar = new QMenuBar();
+    setMenuBar(appMenuBar);
+    QMenu* file = appMenuBar->addMenu(tr("&File"));
+    file->addAction(backupWalletAction);
+    file->addAction(exportAction);
+    file->addAction(signMessageAction);
+    file->addAction(verifyMessageAction);
+    file->addSeparator();
+    file->addAction(quitAction);
+
+    QMenu* settings = appMenuBar->addMenu(tr("&Settings"));
+    settings->addAction(encryptWalletAction);
+    settings->addAction(changePassphraseAction);
+    settings->addAction(unlockWalletAction);
+    settings->addAction(lockWalletAction);
+    settings->addSeparator();
+    settings->addAction(optionsAction);
+
+    QMenu* help = appMenuBar->addMenu(tr("&Help"));
+    help->addAction(openRPCConsoleAction);
+    help->addSeparator();
+    help->addAction(aboutAction);
+    help->addAction(aboutQtAction);
+}
+
+void TovrikGUI::createToolBars()
+{
+    QToolBar* toolbar = addToolBar(tr("Tabs toolbar"));
+    toolbar->setObjectName(QStringLiteral("tabsToolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAction* action : {overviewAction, receiveCoinsAction, sendCoinsAction, charityAction, historyAction,
+                            addressBookAction, statisticsAction, blockAction, exportAction})
+        toolbar->addAction(action);
+    // The nine buttons fit the window's width with narrower buttons and icons
+    // than the application's style gives other tool buttons.
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background-color: transparent; border: 0px solid black; padding: 3px; } "
+                                          "QToolButton { padding: 5px; margin: 2px; }"));
+}
+
+void TovrikGUI::fitToolBar()
+{
+    // With larger fonts than the window was drawn for, its width would hide
+    // the last tool buttons behind the overflow arrow: widen it instead.
+    QToolBar* toolbar = findChild<QToolBar*>(QStringLiteral("tabsToolbar"));
+    ensurePolished();
+    toolbar->ensurePolished();
+    const int nNeeded = toolbar->sizeHint().width() + 2 * frameGeometry().x() - 2 * geometry().x() + 8;
+    if (nNeeded > width()) resize(nNeeded, height());
+}
+
+void TovrikGUI::createDockMenu()
+{
+    MacDockIconHandler* dockIconHandler = MacDockIconHandler::instance();
+    dockIconHandler->setMainWindow(this);
+    QMenu* dockMenu = dockIconHandler->dockMenu();
+    dockMenu->addAction(toggleHideAction);
+    dockMenu->addSeparator();
+    dockMenu->addAction(sendCoinsAction);
+    dockMenu->addAction(receiveCoinsAction);
+    dockMenu->addSeparator();
+    dockMenu->addAction(signMessageAction);
+    dockMenu->addAction(verifyMessageAction);
+    dockMenu->addSeparator();
+    dockMenu->addAction(optionsAction);
+    dockMenu->addAction(openRPCConsoleAction);
+}
+
+void TovrikGUI::createStatusBar()
+{
+    QFrame* frameBlocks = new QFrame();
+    frameBlocks->setObjectName(QStringLiteral("frameBlocks"));
+    frameBlocks->setContentsMargins(0, 0, 0, 0);
+    frameBlocks->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    frameBlocks->setFrameShape(QFrame::NoFrame);
+    frameBlocks->setFrameShadow(QFrame::Plain);
+    QHBoxLayout* frameBlocksLayout = new QHBoxLayout(frameBlocks);
+    frameBlocksLayout->setContentsMargins(3, 0, 3, 0);
+    frameBlocksLayout->setSpacing(4);
+    labelEncryptionIcon = new QLabel();
+    labelStakingIcon = new QLabel();
+    labelCharityIcon = new QLabel();
+    labelConnectionsIcon = new QLabel();
+    labelBlocksIcon = new QLabel();
+    labelEncryptionIcon->setObjectName(QStringLiteral("labelEncryptionIcon"));
+    labelStakingIcon->setObjectName(QStringLiteral("labelStakingIcon"));
+    labelCharityIcon->setObjectName(QStringLiteral("labelCharityIcon"));
+    labelConnectionsIcon->setObjectName(QStringLiteral("labelConnectionsIcon"));
+    labelBlocksIcon->setObjectName(QStringLiteral("labelBlocksIcon"));
+    frameBlocksLayout->addStretch();
+    for (QLabel* label : {labelEncryptionIcon, labelStakingIcon, labelCharityIcon, labelConnectionsIcon, labelBlocksIcon}) {
+        frameBlocksLayout->addWidget(label);
+        frameBlocksLayout->addStretch();
+    }
+
+    // The timer exists with -staking but starts only with the wallet model, so
+    // that it never reads a wallet that start-up is still loading.
+    if (GetBoolArg("-staking", true)) {
+        stakingTimer = new QTimer(labelStakingIcon);
+        stakingTimer->setInterval(STAKING_UPDATE_MS);
+        connect(stakingTimer, &QTimer::timeout, this, &TovrikGUI::updateStakingIcon);
+    }
+
+    progressBarLabel = new QLabel();
+    progressBarLabel->setObjectName(QStringLiteral("progressBarLabel"));
+    progressBarLabel->setVisible(false);
+    progressBarLabel->setStyleSheet(QStringLiteral("color: #000000;"));
+    progressBar = new QProgressBar();
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setAlignment(Qt::AlignCenter);
+    progressBar->setVisible(false);
+    const QString curStyle = QApplication::style()->metaObject()->className();
+    if (curStyle == QLatin1String("QWindowsStyle") || curStyle == QLatin1String("QWindowsXPStyle"))
+        progressBar->setStyleSheet(QStringLiteral(
+            "QProgressBar { background-color: #333333; border: 1px solid grey; border-radius: 7px; padding: 1px; "
+            "text-align: center; } QProgressBar::chunk { background: QLinearGradient(x1: 0, y1: 0, x2: 1, y2: 0, "
+            "stop: 0 #FF8000, stop: 1 orange); border-radius: 7px; margin: 0px; }"));
+
+    statusBar()->addWidget(progressBarLabel);
+    statusBar()->addWidget(progressBar);
+    statusBar()->addPermanentWidget(frameBlocks);
+}
+
+void TovrikGUI::setClientModel(ClientModel* clientModelIn)
+{
+    clientModel = clientModelIn;
+    if (!clientModel) return;
+    if (clientModel->isTestNet()) {
+        setWindowTitle(windowTitle() + QStringLiteral(" ") + tr("[testnet]"));
+        MacDockIconHandler::instance()->setIcon(QIcon(QStringLiteral(":icons/quorvane_testnet")));
+        aboutAction->setIcon(QIcon(QStringLiteral(":/icons/toolbar_testnet")));
+    }
+    setNumConnections(clientModel->getNumConnections());
+    connect(clientModel, &ClientModel::numConnectionsChanged, this, &TovrikGUI::setNumConnections);
+    setNumBlocks(clientModel->getNumBlocks(), clientModel->getNumBlocksOfPeers());
+    connect(clientModel, &ClientModel::numBlocksChanged, this, &TovrikGUI::setNumBlocks);
+    connect(clientModel, &ClientModel::error, this, &TovrikGUI::error);
+    rpcConsole->setClientModel(clientModel);
+    addressBookPage->setOptionsModel(clientModel->getOptionsModel());
+    receiveCoinsPage->setOptionsModel(clientModel->getOptionsModel());
+}
+
+void TovrikGUI::setWalletModel(WalletModel* walletModelIn)
+{
+    walletModel = walletModelIn;
+    if (!walletModel) {
+        if (stakingTimer) stakingTimer->stop();
+        return;
+    }
+    connect(walletModel, &WalletModel::error, this, &TovrikGUI::error);
+    transactionView->setModel(walletModel);
+    overviewPage->setModel(walletModel);
+    addressBookPage->setModel(walletModel->getAddressTableModel());
+    receiveCoinsPage->setModel(walletModel->getAddressTableModel());
+    sendCoinsPage->setModel(walletModel);
+    signVerifyMessageDialog->setModel(walletModel);
+    statisticsPage->setModel(clientModel);
+    blockBrowser->setModel(clientModel);
+    stakeForCharityDialog->setModel(walletModel);
+
+    setEncryptionStatus(walletModel->getEncryptionStatus());
+    connect(walletModel, &WalletModel::encryptionStatusChanged, this, &TovrikGUI::setEncryptionStatus);
+    connect(walletModel->getTransactionTableModel(), &QAbstractItemModel::rowsInserted, this,
+            &TovrikGUI::incomingTransaction);
+    connect(walletModel, &WalletModel::requireUnlock, this, &TovrikGUI::unlockWallet);
+
+    if (stakingTimer) {
+        stakingTimer->start();
+        updateStakingIcon();
+    }
+}
+
+void TovrikGUI::setNumConnections(int count)
+{
+    labelConnectionsIcon->setPixmap(StatusPixmap(ConnectionIcon(count)));
+    labelConnectionsIcon->setToolTip(tr("%n active connection(s) to the Quorvane network", "", count));
+    overviewPage->peerCountSafety(count);
+}
+
+void TovrikGUI::setNumBlocks(int count, int nTotalBlocks)
+{
+    if (!clientModel || clientModel->getNumConnections() == 0) {
+        progressBarLabel->setVisible(false);
+        progressBar->setVisible(false);
+        return;
+    }
+    const qint64 secs = clientModel->getLastBlockDate().secsTo(QDateTime::currentDateTime());
+    const BlockIndicator ind = ComputeBlockIndicator(count, nTotalBlocks, secs, clientModel->getStatusBarWarnings());
+    progressBarLabel->setText(ind.progressText);
+    progressBarLabel->setVisible(ind.fProgressTextVisible);
+    if (ind.fProgressBarVisible) {
+        progressBar->setFormat(ind.progressBarFormat);
+        progressBar->setMaximum(ind.nProgressBarMaximum);
+        progressBar->setValue(ind.nProgressBarValue);
+    }
+    progressBar->setVisible(ind.fProgressBarVisible);
+    labelBlocksIcon->setPixmap(StatusPixmap(ind.icon));
+    overviewPage->showOutOfSyncWarning(ind.fOutOfSync);
+    labelBlocksIcon->setToolTip(ind.toolTip);
+    progressBarLabel->setToolTip(ind.toolTip);
+    progressBar->setToolTip(ind.toolTip);
+}
+
+void TovrikGUI::setEncryptionStatus(int status)
+{
+    const EncryptionIndicator ind = ComputeEncryptionIndicator(status);
+    if (!ind.fValid) return;
+    labelEncryptionIcon->show();
+    labelEncryptionIcon->setPixmap(StatusPixmap(ind.icon));
+    labelEncryptionIcon->setToolTip(ind.toolTip);
+    encryptWalletAction->setChecked(ind.fEncryptChecked);
+    encryptWalletAction->setEnabled(ind.fEncryptEnabled);
+    changePassphraseAction->setEnabled(ind.fChangePassphraseEnabled);
+    unlockWalletAction->setVisible(ind.fUnlockVisible);
+    lockWalletAction->setVisible(ind.fLockVisible);
+}
+
+void TovrikGUI::updateStakingIcon()
+{
+    // Runs on the GUI thread every 30 s: it only tries the locks and keeps the
+    // last drawing when block processing or the wallet holds them.
+    StakingState state;
+    TRY_HOLD_LOCK(cs_main, lockMain);
+    if (!lockMain) return;
+    CWallet* pwallet = walletModel ? GUIUtil::AtomicRead(pwalletMain) : nullptr;
+    if (pwallet) {
+        TRY_HOLD_LOCK(pwallet->cs_walletState, lockWallet);
+        if (!lockWallet) return;
+        state.fHaveWallet = true;
+        state.fWalletLocked = pwallet->IsLocked();
+        if (stakeWeightSource) state.nWeight = stakeWeightSource(*pwallet);
+    }
+    {
+        HOLD_LOCK(cs_vNodes);
+        state.fOffline = vNodes.empty();
+    }
+    state.fSyncing = IsInitialBlockDownload();
+    state.nLastCoinStakeSearchInterval = nLastCoinStakeSearchInterval;
+    state.nTargetSpacing = nTargetSpacing;
+    if (state.fHaveWallet && state.nLastCoinStakeSearchInterval && state.nWeight) state.dNetworkWeight = GetPoSKernelPS();
+    state.fStakeForCharity = fGlobalStakeForCharity;
+    state.fUnlockedForStakingOnly = fWalletUnlockStakingOnly;
+
+    const StakingIndicator ind = ComputeStakingIndicator(state);
+    labelStakingIcon->setPixmap(StatusPixmap(ind.stakingIcon));
+    labelStakingIcon->setToolTip(ind.stakingToolTip);
+    labelCharityIcon->setPixmap(StatusPixmap(ind.charityIcon));
+    labelCharityIcon->setToolTip(ind.charityToolTip);
+}
+
+void TovrikGUI::showPage(QAction* action, QWidget* page, QObject* exportTarget)
+{
+    action->setChecked(true);
+    centralWidget->setCurrentWidget(page);
+    exportAction->disconnect(SIGNAL(triggered()));
+    exportAction->disconnect(SIGNAL(triggered(bool)));
+    exportAction->setEnabled(exportTarget != nullptr);
+    if (exportTarget) connect(exportAction, SIGNAL(triggered()), exportTarget, SLOT(exportClicked()));
+}
+
+void TovrikGUI::gotoOverviewPage()
+{
+    showPage(overviewAction, overviewPage);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoStatisticsPage()
+{
+    showPage(statisticsAction, statisticsPage);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoBlockBrowser()
+{
+    showPage(blockAction, blockBrowser);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoHistoryPage()
+{
+    showPage(historyAction, transactionsPage, transactionView);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoAddressBookPage()
+{
+    showPage(addressBookAction, addressBookPage, addressBookPage);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoReceiveCoinsPage()
+{
+    showPage(receiveCoinsAction, receiveCoinsPage, receiveCoinsPage);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoSendCoinsPage()
+{
+    showPage(sendCoinsAction, sendCoinsPage);
+    updateStakingIcon();
+}
+
+void TovrikGUI::gotoCharityPage()
+{
+    showPage(charityAction, stakeForCharityDialog);
+    updateStakingIcon();
+    stakeForCharityDialog->updateMessageColor();
+}
+
+void TovrikGUI::charityClicked(const QString& addr)
+{
+    showPage(charityAction, stakeForCharityDialog);
+    if (!addr.isEmpty()) stakeForCharityDialog->setAddress(addr);
+}
+
+void TovrikGUI::gotoSignMessageTab(const QString& addr)
+{
+    signVerifyMessageDialog->showTab_SM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_SM(addr);
+}
+
+void TovrikGUI::gotoVerifyMessageTab(const QString& addr)
+{
+    signVerifyMessageDialog->showTab_VM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_VM(addr);
+}
+
+void TovrikGUI::showNormalIfMinimized(bool fToggleHidden)
+{
+    if (isHidden()) {
+        show();
+        activateWindow();
+    } else if (isMinimized()) {
+        showNormal();
+        activateWindow();
+    } else if (GUIUtil::isObscured(this)) {
+        raise();
+        activateWindow();
+    } else if (fToggleHidden) {
+        hide();
+    }
+}
+
+void TovrikGUI::toggleHidden()
+{
+    showNormalIfMinimized(true);
+}
+
+void TovrikGUI::changeStyleSheet()
+{
+    const QString text = QInputDialog::getText(this, QStringLiteral("Change Stylesheet"), QStringLiteral("Sheet"),
+                                               QLineEdit::Normal, styleSheet());
+    setStyleSheet(text);
+}
+
+void TovrikGUI::optionsClicked()
+{
+    if (!clientModel || !clientModel->getOptionsModel()) return;
+    OptionsDialog dlg;
+    dlg.setModel(clientModel->getOptionsModel());
+    dlg.exec();
+}
+
+void TovrikGUI::aboutClicked()
+{
+    AboutDialog dlg;
+    dlg.setModel(clientModel);
+    dlg.exec();
+}
+
+void TovrikGUI::resizeEvent(QResizeEvent* event)
+{
+    const QPixmap background = QPixmap(QStringLiteral(":/images/background"))
+                                   .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPalette palette;
+    palette.setBrush(QPalette::Window, background);
+    setPalette(palette);
+    QMainWindow::resizeEvent(event);
+}
+
+void TovrikGUI::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+}
+
+void TovrikGUI::closeEvent(QCloseEvent* event)
+{
+    // A desktop with a dock brings a closed window back from it; without one a
+    // closed window could never come back, so closing quits, unless the user
+    // asked to minimize instead.
+    if (MacDockIconHandler::isAvailable()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    const OptionsModel* optionsModel = clientModel ? clientModel->getOptionsModel() : nullptr;
+    if (optionsModel && optionsModel->getMinimizeOnClose()) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}
+
+void TovrikGUI::error(const QString& title, const QString& message, bool modal)
+{
+    // Texts from outside (alerts, the core's messages) show as plain text.
+    if (modal)
+        GUIUtil::showPlainTextMessageBox(this, QMessageBox::Critical, title, message, QMessageBox::Ok, QMessageBox::Ok);
+    else
+        notificator->notify(Notificator::Critical, title, message);
+}
+
+void TovrikGUI::askFee(qint64 nFeeRequired, bool* payFee)
+{
+    const QString strMessage =
+        tr("This transaction is over the size limit.  You can still send it for a fee of %1, which goes to the nodes "
+           "that process your transaction and helps to support the Quorvane network.  Do you want to pay the fee?")
+            .arg(TovrikUnits::formatWithUnit(TovrikUnits::QRV, nFeeRequired));
+    const QMessageBox::StandardButton retval = QMessageBox::question(
+        this, tr("Confirm transaction fee"), strMessage, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    *payFee = (retval == QMessageBox::Yes);
+}
+
+void TovrikGUI::incomingTransaction(const QModelIndex& parent, int start, int)
+{
+    if (!walletModel || !clientModel) return;
+    TransactionTableModel* ttm = walletModel->getTransactionTableModel();
+    const qint64 amount = ttm->index(start, TransactionTableModel::Amount, parent).data(Qt::EditRole).toLongLong();
+    if (clientModel->inInitialBlockDownload()) return;
+    const QString date = ttm->index(start, TransactionTableModel::Date, parent).data().toString();
+    const QString type = ttm->index(start, TransactionTableModel::Type, parent).data().toString();
+    const QModelIndex addressIndex = ttm->index(start, TransactionTableModel::ToAddress, parent);
+    const QString address = addressIndex.data().toString();
+    const QIcon icon = qvariant_cast<QIcon>(addressIndex.data(Qt::DecorationRole));
+    notificator->notify(Notificator::Information, amount < 0 ? tr("Sent transaction") : tr("Incoming transaction"),
+                        tr("Date: %1\nAmount: %2\nType: %3\nAddress: %4\n")
+                            .arg(date)
+                            .arg(TovrikUnits::formatWithUnit(walletModel->getOptionsModel()->getDisplayUnit(), amount, true))
+                            .arg(type)
+                            .arg(address),
+                        icon);
+}
+
+void TovrikGUI::handleURI(const QString& strURI)
+{
+    if (sendCoinsPage->handleURI(strURI)) {
+        showNormalIfMinimized();
+        gotoSendCoinsPage();
+        return;
+    }
+    notificator->notify(Notificator::Warning, tr("URI handling"),
+                        tr("URI can not be parsed! This can be caused by an invalid Quorvane address or malformed URI "
+                           "parameters."));
+}
+
+void TovrikGUI::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TovrikGUI::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        int nValidUrisFound = 0;
+        for (const QUrl& uri : event->mimeData()->urls())
+            if (sendCoinsPage->handleURI(uri.toString())) nValidUrisFound++;
+        if (nValidUrisFound)
+            gotoSendCoinsPage();
+        else
+            notificator->notify(Notificator::Warning, tr("URI handling"),
+                                tr("URI can not be parsed! This can be caused by an invalid Quorvane address or "
+                                   "malformed URI parameters."));
+    }
+    event->acceptProposedAction();
+}
+
+void TovrikGUI::encryptWallet(bool status)
+{
+    if (!walletModel) return;
+    AskPassphraseDialog dlg(status ? AskPassphraseDialog::Encrypt : AskPassphraseDialog::Decrypt, this);
+    dlg.setModel(walletModel);
+    dlg.exec();
+    setEncryptionStatus(walletModel->getEncryptionStatus());
+}
+
+void TovrikGUI::backupWallet()
+{
+    if (!walletModel) return;
+    const QString saveDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString filename = GUIUtil::getSaveFileName(this, tr("Backup Quorvane"), saveDir, tr("Wallet Data (*.dat)"));
+    if (filename.isEmpty()) return;
+    if (!walletModel->backupWallet(filename))
+        QMessageBox::warning(this, tr("Backup Failed"),
+                             tr("There was an error trying to save the Quorvane data to the new location."));
+}
+
+void TovrikGUI::changePassphrase()
+{
+    if (!walletModel) return;
+    AskPassphraseDialog dlg(AskPassphraseDialog::ChangePass, this);
+    dlg.setModel(walletModel);
+    dlg.exec();
+}
+
+void TovrikGUI::unlockWallet()
+{
+    if (!walletModel) return;
+    if (walletModel->getEncryptionStatus() == WalletModel::Locked) {
+        const bool fFromAction = sender() == unlockWalletAction;
+        AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::UnlockStaking : AskPassphraseDialog::Unlock, this);
+        dlg.setModel(walletModel);
+        dlg.exec();
+    }
+    refreshLockDependents();
+}
+
+void TovrikGUI::lockWallet()
+{
+    if (!walletModel) return;
+    walletModel->setWalletLocked(true, SecureText());
+    refreshLockDependents();
+}
+
+void TovrikGUI::refreshLockDependents()
+{
+    overviewPage->updateButton();
+    stakeForCharityDialog->updateMessageColor();
+    updateStakingIcon();
+}
