@@ -243,10 +243,10 @@ typedef std::set<std::pair<const CWalletTx*, unsigned int>> SelectedCoinSet;
 typedef std::function<int(int)> RandIntSource;
 
 /** The subset search of coin selection over vValue (sorted by descending
- *  value, totalling nTotalLower): up to 1000 rounds of random passes, each
- *  flip drawn from fnRand(2), keeping in vfBest the smallest subset sum of at
- *  least nTargetValue (nBest); all flags set and nBest = nTotalLower when none
- *  is smaller. */
+ *  value, totalling nTotalLower): up to 1000 rounds of random passes, the coin
+ *  flips from a local generator seeded by two draws of fnRand, keeping in
+ *  vfBest the smallest subset sum of at least nTargetValue (nBest); all flags
+ *  set and nBest = nTotalLower when none is smaller. */
 void ApproximateBestSubset(std::vector<std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>>> vValue,
                            int64_t nTotalLower, int64_t nTargetValue, std::vector<char>& vfBest, int64_t& nBest,
                            const RandIntSource& fnRand);
