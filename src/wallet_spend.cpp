@@ -87,7 +87,8 @@ void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, i
     }
 }
 
-void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
+void CWallet::ListUnspentCoins(std::vector<COutput>& vCoins, const std::function<int(const CWalletTx&)>& fnDepth,
+                               const CCoinControl* coinControl) const
 {
     vCoins.clear();
     HOLD_LOCK(cs_main);
@@ -95,9 +96,7 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, co
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
         if (!wtx.IsFinal()) continue;
-        if (fOnlyTrusted && !wtx.IsTrusted()) continue;
-        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
-        const int nDepth = wtx.GetDepthInMainChain();
+        const int nDepth = fnDepth(wtx);
         if (nDepth < 0) continue;
         for (unsigned int i = 0; i < wtx.vout.size(); i++) {
             if (wtx.IsSpent(i) || !IsMine(wtx.vout[i]) || wtx.vout[i].nValue < nMinimumInputValue) continue;
@@ -108,20 +107,27 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, co
     }
 }
 
+void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
+{
+    ListUnspentCoins(
+        vCoins,
+        [&](const CWalletTx& wtx) {
+            if (fOnlyTrusted && !wtx.IsTrusted()) return -1;
+            if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) return -1;
+            return wtx.GetDepthInMainChain();
+        },
+        coinControl);
+}
+
 void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const
 {
-    vCoins.clear();
-    HOLD_LOCK(cs_main);
-    HOLD_LOCK(cs_walletState);
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal()) continue;
-        const int nDepth = wtx.GetDepthInMainChain();
-        if (nDepth < nConf) continue;
-        for (unsigned int i = 0; i < wtx.vout.size(); i++)
-            if (!wtx.IsSpent(i) && IsMine(wtx.vout[i]) && wtx.vout[i].nValue >= nMinimumInputValue)
-                vCoins.emplace_back(&wtx, i, nDepth);
-    }
+    ListUnspentCoins(
+        vCoins,
+        [&](const CWalletTx& wtx) {
+            const int nDepth = wtx.GetDepthInMainChain();
+            return nDepth < nConf ? -1 : nDepth;
+        },
+        nullptr);
 }
 
 bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
@@ -894,18 +900,6 @@ std::set<std::set<CPayDestination>> CWallet::GetAddressGroupings()
     return ret;
 }
 
-bool CWallet::IsSpentByPendingTx(const COutPoint& outpoint) const
-{
-    AssertLockHeld(cs_main);
-    AssertLockHeld(cs_walletState);
-    auto range = mapTxSpends.equal_range(outpoint);
-    for (auto it = range.first; it != range.second; ++it) {
-        auto mi = mapWallet.find(it->second);
-        if (mi != mapWallet.end() && mi->second.GetDepthInMainChain() >= 0) return true;
-    }
-    return false;
-}
-
 void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly)
 {
     nMismatchFound = 0;
@@ -926,7 +920,9 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             if (fMarked == fIndexSpent) continue;
             // A payment waiting in the pool spends it: clearing the mark would
             // offer the coin to the next payment, a double spend.
-            if (fMarked && IsSpentByPendingTx(COutPoint(pcoin->GetHash(), n))) continue;
+            if (fMarked && IsSpentByWallet(COutPoint(pcoin->GetHash(), n),
+                                           [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
+                continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
                                FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
                                pszAction);
