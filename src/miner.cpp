@@ -170,7 +170,8 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
     const uint32_t nBlockPrioritySize = std::min(nBlockMaxSize, static_cast<uint32_t>(GetArg("-blockprioritysize", 27000)));
     const uint32_t nBlockMinSize = std::min(nBlockMaxSize, static_cast<uint32_t>(GetArg("-blockminsize", 0)));
     int64_t nMinTxFee = MIN_TX_FEE;
-    if (mapArgs.count("-mintxfee")) ParseMoney(mapArgs["-mintxfee"], nMinTxFee);
+    int64_t nParsedFee = 0;
+    if (mapArgs.count("-mintxfee") && ParseMoney(mapArgs["-mintxfee"], nParsedFee)) nMinTxFee = nParsedFee;
     const bool fPrintPriority = fDebug && GetBoolArg("-printpriority", false);
 
     pblock->nBits = GetNextTargetRequired(pindexPrev, fProofOfStake);

@@ -364,15 +364,18 @@ void CWallet::RebuildTxOrder()
 
 bool CWallet::IsSpentByWallet(const COutPoint& outpoint) const
 {
+    // A coinstake taken off the main chain gave its coins back.
+    return IsSpentByWallet(outpoint, [](const CWalletTx& wtx) { return !wtx.IsCoinStake() || wtx.IsInMainChain(); });
+}
+
+bool CWallet::IsSpentByWallet(const COutPoint& outpoint, const std::function<bool(const CWalletTx&)>& fnCounts) const
+{
     AssertLockHeld(cs_main);
     AssertLockHeld(cs_walletState);
     auto range = mapTxSpends.equal_range(outpoint);
     for (auto it = range.first; it != range.second; ++it) {
         auto mi = mapWallet.find(it->second);
-        if (mi == mapWallet.end()) continue;
-        // A coinstake taken off the main chain gave its coins back.
-        if (mi->second.IsCoinStake() && !mi->second.IsInMainChain()) continue;
-        return true;
+        if (mi != mapWallet.end() && fnCounts(mi->second)) return true;
     }
     return false;
 }

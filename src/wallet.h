@@ -243,10 +243,10 @@ typedef std::set<std::pair<const CWalletTx*, unsigned int>> SelectedCoinSet;
 typedef std::function<int(int)> RandIntSource;
 
 /** The subset search of coin selection over vValue (sorted by descending
- *  value, totalling nTotalLower): up to 1000 rounds of random passes, each
- *  flip drawn from fnRand(2), keeping in vfBest the smallest subset sum of at
- *  least nTargetValue (nBest); all flags set and nBest = nTotalLower when none
- *  is smaller. */
+ *  value, totalling nTotalLower): up to 1000 rounds of random passes, the coin
+ *  flips from a local generator seeded by two draws of fnRand, keeping in
+ *  vfBest the smallest subset sum of at least nTargetValue (nBest); all flags
+ *  set and nBest = nTotalLower when none is smaller. */
 void ApproximateBestSubset(std::vector<std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>>> vValue,
                            int64_t nTotalLower, int64_t nTargetValue, std::vector<char>& vfBest, int64_t& nBest,
                            const RandIntSource& fnRand);
@@ -632,9 +632,14 @@ private:
     /** Whether a wallet transaction other than a coinstake off the main chain
      *  spends the outpoint. Needs cs_main and cs_walletState. */
     bool IsSpentByWallet(const COutPoint& outpoint) const;
-    /** Whether a wallet transaction in the chain or the memory pool spends the
-     *  outpoint. Needs cs_main and cs_walletState. */
-    bool IsSpentByPendingTx(const COutPoint& outpoint) const;
+    /** Whether a wallet transaction that fnCounts accepts spends the outpoint.
+     *  Needs cs_main and cs_walletState. */
+    bool IsSpentByWallet(const COutPoint& outpoint, const std::function<bool(const CWalletTx&)>& fnCounts) const;
+    /** The unspent own outputs of at least nMinimumInputValue of the final
+     *  transactions for which fnDepth gives a depth (not -1), and, when
+     *  coinControl selects outputs, selected. Takes cs_main, then cs_walletState. */
+    void ListUnspentCoins(std::vector<COutput>& vCoins, const std::function<int(const CWalletTx&)>& fnDepth,
+                          const CCoinControl* coinControl) const;
     /** Derives from strPassphrase with the entry's parameters and decrypts its
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);

@@ -41,14 +41,19 @@ int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
 void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, int64_t nTargetValue,
                            std::vector<char>& vfBest, int64_t& nBest, const RandIntSource& fnRand)
 {
-    // Coin flips come 30 at a time from one draw of the random source.
-    static const int FLIP_BITS = 30;
+    // Millions of coin flips: a local generator seeded from the random source
+    // (xorshift64*), 64 flips per step.
+    uint64_t nGenerator = (static_cast<uint64_t>(fnRand(1 << 30)) << 32) ^ static_cast<uint64_t>(fnRand(1 << 30)) ^
+                          0x9E3779B97F4A7C15ULL;
+    uint64_t nFlips = 0;
     int nFlipsLeft = 0;
-    int nFlips = 0;
     auto fnFlip = [&]() {
         if (nFlipsLeft == 0) {
-            nFlips = fnRand(1 << FLIP_BITS);
-            nFlipsLeft = FLIP_BITS;
+            nGenerator ^= nGenerator >> 12;
+            nGenerator ^= nGenerator << 25;
+            nGenerator ^= nGenerator >> 27;
+            nFlips = nGenerator * 0x2545F4914F6CDD1DULL;
+            nFlipsLeft = 64;
         }
         const bool fHeads = nFlips & 1;
         nFlips >>= 1;
@@ -82,7 +87,8 @@ void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, i
     }
 }
 
-void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
+void CWallet::ListUnspentCoins(std::vector<COutput>& vCoins, const std::function<int(const CWalletTx&)>& fnDepth,
+                               const CCoinControl* coinControl) const
 {
     vCoins.clear();
     HOLD_LOCK(cs_main);
@@ -90,9 +96,7 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, co
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
         if (!wtx.IsFinal()) continue;
-        if (fOnlyTrusted && !wtx.IsTrusted()) continue;
-        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
-        const int nDepth = wtx.GetDepthInMainChain();
+        const int nDepth = fnDepth(wtx);
         if (nDepth < 0) continue;
         for (unsigned int i = 0; i < wtx.vout.size(); i++) {
             if (wtx.IsSpent(i) || !IsMine(wtx.vout[i]) || wtx.vout[i].nValue < nMinimumInputValue) continue;
@@ -103,18 +107,27 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, co
     }
 }
 
+void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
+{
+    ListUnspentCoins(
+        vCoins,
+        [&](const CWalletTx& wtx) {
+            if (fOnlyTrusted && !wtx.IsTrusted()) return -1;
+            if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) return -1;
+            return wtx.GetDepthInMainChain();
+        },
+        coinControl);
+}
+
 void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const
 {
-    vCoins.clear();
-    HOLD_LOCK(cs_main);
-    HOLD_LOCK(cs_walletState);
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nConf) continue;
-        for (unsigned int i = 0; i < wtx.vout.size(); i++)
-            if (!wtx.IsSpent(i) && IsMine(wtx.vout[i]) && wtx.vout[i].nValue >= nMinimumInputValue)
-                vCoins.emplace_back(&wtx, i, wtx.GetDepthInMainChain());
-    }
+    ListUnspentCoins(
+        vCoins,
+        [&](const CWalletTx& wtx) {
+            const int nDepth = wtx.GetDepthInMainChain();
+            return nDepth < nConf ? -1 : nDepth;
+        },
+        nullptr);
 }
 
 bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
@@ -644,26 +657,42 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     CScript scriptKernel;
     std::vector<const CWalletTx*> vwtxPrev;
     CTxDB txdb("r");
+    // Where each coin's transaction lies and the header of its block, read
+    // once per transaction: many coins may share one.
+    struct CoinOrigin {
+        uint256 hashTx;
+        bool fFound = false;
+        CDiskTxPos pos;
+        CBlock blockFrom;
+    };
+    std::map<const CWalletTx*, CoinOrigin> mapOrigins;
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxPrev = *coin.first;
-        CTxIndex txindex;
-        CBlock blockFrom;
-        {
+        auto itOrigin = mapOrigins.find(&wtxPrev);
+        if (itOrigin == mapOrigins.end()) {
+            itOrigin = mapOrigins.emplace(&wtxPrev, CoinOrigin()).first;
+            CoinOrigin& origin = itOrigin->second;
+            origin.hashTx = wtxPrev.GetHash();
             HOLD_LOCK(cs_main);
             HOLD_LOCK(cs_walletState);
-            if (!txdb.ReadTxIndex(wtxPrev.GetHash(), txindex)) continue;
-            if (!blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false)) continue;
+            CTxIndex txindex;
+            origin.fFound = txdb.ReadTxIndex(origin.hashTx, txindex) &&
+                            origin.blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false);
+            origin.pos = txindex.posTx;
         }
+        if (!itOrigin->second.fFound) continue;
+        const CBlock& blockFrom = itOrigin->second.blockFrom;
+        const CDiskTxPos& posTx = itOrigin->second.pos;
         if (blockFrom.GetBlockTime() + nStakeMinAge > static_cast<uint32_t>(txNew.nTime - 60)) continue;
 
-        const COutPoint prevoutStake(wtxPrev.GetHash(), coin.second);
+        const COutPoint prevoutStake(itOrigin->second.hashTx, coin.second);
         bool fKernelFound = false;
         for (int64_t n = 0; n < nSearchLimit && !fKernelFound && !fShutdown; n++) {
             uint256 hashProofOfStake, targetProofOfStake;
             {
                 HOLD_LOCK(cs_main);
                 if (pindexBest != pindexPrev) break;
-                if (!CheckStakeKernelHash(nBits, blockFrom, txindex.posTx.nTxPos - txindex.posTx.nBlockPos, wtxPrev,
+                if (!CheckStakeKernelHash(nBits, blockFrom, posTx.nTxPos - posTx.nBlockPos, wtxPrev,
                                           prevoutStake, txNew.nTime - static_cast<uint32_t>(n), hashProofOfStake,
                                           targetProofOfStake))
                     continue;
@@ -692,13 +721,16 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         const CWalletTx& wtxPrev = *coin.first;
         const CTxOut& txout = wtxPrev.vout[coin.second];
         if (txNew.vout.size() != 2 ||
-            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey) ||
-            wtxPrev.GetHash() == txNew.vin[0].prevout.hash)
+            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey))
             continue;
+        // Coins the kernel search never reached are hashed here, once.
+        CoinOrigin& origin = mapOrigins[&wtxPrev];
+        if (origin.hashTx == 0) origin.hashTx = wtxPrev.GetHash();
+        if (origin.hashTx == txNew.vin[0].prevout.hash) continue;
         const int64_t nTimeWeight = GetWeight(wtxPrev.nTime, txNew.nTime);
         if (nCredit >= nStakeCombineThreshold || txNew.vin.size() >= 100 || nCredit + txout.nValue > nStakeable) break;
         if (txout.nValue >= nStakeCombineThreshold || nTimeWeight < nStakeMinAge) continue;
-        txNew.vin.push_back(CTxIn(COutPoint(wtxPrev.GetHash(), coin.second)));
+        txNew.vin.push_back(CTxIn(COutPoint(origin.hashTx, coin.second)));
         nCredit += txout.nValue;
         vwtxPrev.push_back(&wtxPrev);
     }
@@ -738,13 +770,16 @@ bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, ui
     if (setCoins.empty()) return false;
     nMinWeight = nMaxWeight = nWeight = 0;
     CTxDB txdb("r");
+    std::map<const CWalletTx*, bool> mapIndexed; // read (and hashed) once per transaction
     for (const auto& coin : setCoins) {
-        {
+        auto itIndexed = mapIndexed.find(coin.first);
+        if (itIndexed == mapIndexed.end()) {
             HOLD_LOCK(cs_main);
             HOLD_LOCK(cs_walletState);
             CTxIndex txindex;
-            if (!txdb.ReadTxIndex(coin.first->GetHash(), txindex)) continue;
+            itIndexed = mapIndexed.emplace(coin.first, txdb.ReadTxIndex(coin.first->GetHash(), txindex)).first;
         }
+        if (!itIndexed->second) continue;
         const int64_t nTimeWeight = GetWeight(coin.first->nTime, nNow);
         const uint64_t nCoinDayWeight =
             (CBigNum(coin.first->vout[coin.second].nValue) * nTimeWeight / UNITS_PER_COIN / (24 * 60 * 60)).getuint64();
@@ -865,18 +900,6 @@ std::set<std::set<CPayDestination>> CWallet::GetAddressGroupings()
     return ret;
 }
 
-bool CWallet::IsSpentByPendingTx(const COutPoint& outpoint) const
-{
-    AssertLockHeld(cs_main);
-    AssertLockHeld(cs_walletState);
-    auto range = mapTxSpends.equal_range(outpoint);
-    for (auto it = range.first; it != range.second; ++it) {
-        auto mi = mapWallet.find(it->second);
-        if (mi != mapWallet.end() && mi->second.GetDepthInMainChain() >= 0) return true;
-    }
-    return false;
-}
-
 void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly)
 {
     nMismatchFound = 0;
@@ -897,7 +920,9 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             if (fMarked == fIndexSpent) continue;
             // A payment waiting in the pool spends it: clearing the mark would
             // offer the coin to the next payment, a double spend.
-            if (fMarked && IsSpentByPendingTx(COutPoint(pcoin->GetHash(), n))) continue;
+            if (fMarked && IsSpentByWallet(COutPoint(pcoin->GetHash(), n),
+                                           [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
+                continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
                                FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
                                pszAction);

@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -347,4 +349,26 @@ TEST_F(MinerTest, ExtraNonceAndHashBuffers)
                               (uint32_t(digest[4 * i + 2]) << 8) | digest[4 * i + 3];
         EXPECT_EQ(state[i], word) << i;
     }
+}
+
+TEST_F(MinerTest, StakingThreadWaitsWhileLockedAndStopsAtShutdown)
+{
+    {
+        CQuietLog quiet;
+        ASSERT_TRUE(pwallet->EncryptWallet(SecureText("staking test")));
+    }
+    ASSERT_TRUE(pwallet->IsLocked());
+    nLastCoinStakeSearchInterval = 5;
+    const int nHeight = BestHeight();
+    std::thread thread([&] { StakeMiner(pwallet); });
+    bool fWaiting = false;
+    for (int i = 0; i < 500 && !fWaiting; i++) {
+        fWaiting = nLastCoinStakeSearchInterval == 0;
+        if (!fWaiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    fShutdown = true;
+    thread.join();
+    fShutdown = false;
+    EXPECT_TRUE(fWaiting);
+    EXPECT_EQ(BestHeight(), nHeight);
 }
