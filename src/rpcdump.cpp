@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +128,29 @@ FILE* OpenDumpFile(const std::string& strPath)
     return file;
 }
 
+// Adds the time a rescan must reach back to for keys of nKeyTime.
+void LowerEarliestKeyTime(int64_t nKeyTime)
+{
+    if (pwalletMain->nEarliestKeyTime == 0 || pwalletMain->nEarliestKeyTime > nKeyTime)
+        pwalletMain->nEarliestKeyTime = nKeyTime;
+}
+
+// The wallet's rescan from pindexStart, and its transactions offered again. A
+// rescan cut short by an unreadable block would leave payments unseen.
+void RescanFrom(CBlockIndex* pindexStart, bool fUpdate)
+{
+    if (pwalletMain->ScanForWalletTransactions(pindexStart, fUpdate) < 0)
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Rescan stopped at a block that cannot be read");
+    pwalletMain->ReacceptWalletTransactions();
+}
+
+// A key bought in without a birth time may have been paid in any block.
+void RescanWholeChain()
+{
+    if (pindexGenesisBlock) LowerEarliestKeyTime(pindexGenesisBlock->nTime);
+    RescanFrom(pindexGenesisBlock, true);
+}
+
 } // namespace
 
 Value dumpwallet(const Array& params, bool fHelp)
@@ -187,6 +211,80 @@ Value dumpwallet(const Array& params, bool fHelp)
     return Value();
 }
 
+Value importwallet(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error(
+            "importwallet <filename>\n"
+            "Imports keys from a wallet dump file (see dumpwallet).");
+
+    EnsureWalletIsUnlocked();
+    std::ifstream file(params[0].get_str().c_str());
+    if (!file.is_open()) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
+
+    int64_t nTimeBegin = pindexBest ? pindexBest->nTime : 0;
+    bool fGood = true;
+    while (file.good()) {
+        std::string line;
+        std::getline(file, line);
+        if (line.empty() || line[0] == '#') continue;
+
+        std::vector<std::string> vstr;
+        size_t nStart = 0;
+        while (true) {
+            const size_t nBlank = line.find(' ', nStart);
+            vstr.push_back(line.substr(nStart, nBlank == std::string::npos ? std::string::npos : nBlank - nStart));
+            if (nBlank == std::string::npos) break;
+            nStart = nBlank + 1;
+        }
+        if (vstr.size() < 2) continue;
+
+        CTovrikSecret vchSecret;
+        if (!vchSecret.SetString(vstr[0])) continue;
+        bool fCompressed;
+        CKey key;
+        const CSecret secret = vchSecret.GetSecret(fCompressed);
+        key.SetSecret(secret, fCompressed);
+        const CKeyID keyid = key.GetPubKey().GetID();
+
+        if (pwalletMain->HaveKey(keyid)) {
+            OutputDebugStringF("Skipping import of %s (key already present)\n", CTovrikAddress(keyid).ToString().c_str());
+            continue;
+        }
+        const int64_t nTime = DecodeDumpTime(vstr[1]);
+        std::string strLabel;
+        bool fLabel = true;
+        for (size_t nStr = 2; nStr < vstr.size(); nStr++) {
+            if (vstr[nStr].compare(0, 1, "#") == 0) break;
+            if (vstr[nStr] == "change=1" || vstr[nStr] == "reserve=1") fLabel = false;
+            if (vstr[nStr].compare(0, 6, "label=") == 0) {
+                strLabel = DecodeDumpString(vstr[nStr].substr(6));
+                fLabel = true;
+            }
+        }
+        OutputDebugStringF("Importing %s...\n", CTovrikAddress(keyid).ToString().c_str());
+        if (!pwalletMain->AddKey(key)) {
+            fGood = false;
+            continue;
+        }
+        pwalletMain->mapKeyMeta[keyid].nKeyBirthTime = nTime;
+        if (fLabel && !pwalletMain->SetAddressBookName(keyid, strLabel)) fGood = false;
+        nTimeBegin = std::min(nTimeBegin, nTime);
+    }
+    file.close();
+
+    CBlockIndex* pindex = pindexBest;
+    while (pindex && pindex->pprev && (int64_t)pindex->nTime > nTimeBegin - 7200) pindex = pindex->pprev;
+    LowerEarliestKeyTime(nTimeBegin);
+
+    OutputDebugStringF("Rescanning last %i blocks\n", pindex ? nBestHeight - pindex->nHeight + 1 : 0);
+    RescanFrom(pindex, false);
+    pwalletMain->MarkDirty();
+
+    if (!fGood) throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding some keys to wallet");
+    return Value();
+}
+
 // ---------------------------------------------------------------------------
 // Single keys and addresses
 
@@ -209,4 +307,70 @@ Value dumpprivkey(const Array& params, bool fHelp)
     if (!pwalletMain->GetSecret(keyID, vchSecret, fCompressed))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Private key for address " + strAddress + " is not known");
     return CTovrikSecret(vchSecret, fCompressed).ToString();
+}
+
+Value importprivkey(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 1 || params.size() > 2)
+        throw std::runtime_error(
+            "importprivkey <quorvaneprivkey> [label]\n"
+            "Adds a private key (as returned by dumpprivkey) to your wallet.");
+
+    const std::string strSecret = params[0].get_str();
+    const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
+
+    CTovrikSecret vchSecret;
+    if (!vchSecret.SetString(strSecret)) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid private key");
+    if (fWalletUnlockStakingOnly) throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Wallet is unlocked for staking only.");
+
+    CKey key;
+    bool fCompressed;
+    const CSecret secret = vchSecret.GetSecret(fCompressed);
+    key.SetSecret(secret, fCompressed);
+    const CKeyID vchAddress = key.GetPubKey().GetID();
+
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(pwalletMain->cs_walletState);
+    pwalletMain->MarkDirty();
+    if (!pwalletMain->SetAddressBookName(vchAddress, strLabel))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
+    // A key held already keeps its record: the file never overwrites a key.
+    if (!pwalletMain->HaveKey(vchAddress) && !pwalletMain->AddKey(key))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding key to wallet");
+
+    RescanWholeChain();
+    return Value();
+}
+
+Value importaddress(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 1 || params.size() > 4)
+        throw std::runtime_error(
+            "importaddress <address> [label] [rescan default true]\n"
+            "Adds an address that can be watched as if it were in your wallet but cannot be used to spend.\n"
+            "[label] an optional label, [rescan] whether to rescan the block chain for its transactions.\n"
+            "Note: a rescan can take minutes to complete.");
+
+    const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
+    const bool fRescan = params.size() > 2 ? params[2].get_bool() : true;
+
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(pwalletMain->cs_walletState);
+    CTovrikAddress address(params[0].get_str());
+    CKeyID keyID;
+    if (!address.IsValid() || !address.ExtractKeyID(keyID))
+        throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address");
+    CScript script;
+    script.SetDestination(keyID);
+
+    if (IsMine(*pwalletMain, script))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "The wallet already contains this address or script");
+    pwalletMain->MarkDirty();
+    if (!pwalletMain->AddWatchOnly(script, 0, keyID))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding address to wallet");
+    if (!pwalletMain->SetAddressBookName(keyID, strLabel))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
+
+    if (fRescan) RescanWholeChain();
+    return Value();
 }

@@ -20,6 +20,8 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -1213,4 +1215,250 @@ Value gettransaction(const Array& params, bool fHelp)
         }
     }
     return entry;
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+namespace {
+
+// A note parameter stored on the transaction when present, not null and not empty.
+void SetNoteFromParam(CWalletTx& wtx, const char* pszKey, const Array& params, size_t nPos)
+{
+    if (params.size() > nPos && !params[nPos].is_null() && !params[nPos].get_str().empty())
+        wtx.mapExtras[pszKey] = params[nPos].get_str();
+}
+
+// The wallet's payment to one destination; its refusal text becomes -4.
+std::string SendToDestinationOrThrow(const CTovrikAddress& address, int64_t nAmount, CWalletTx& wtx)
+{
+    const std::string strError = pwalletMain->SendMoneyToDestination(address.GetDestination(), nAmount, wtx, false);
+    if (!strError.empty()) throw JSONRPCError(RPCERR_WALLET_FAILED, strError);
+    return wtx.GetHash().GetHex();
+}
+
+} // namespace
+
+Value sendtoaddress(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 2 || params.size() > 4)
+        throw std::runtime_error(
+            "sendtoaddress <quorvaneaddress> <amount> [comment] [comment-to]\n"
+            "<amount> is a real and is rounded to the nearest 0.000001" +
+            HelpRequiringPassphrase());
+
+    const CTovrikAddress address = AddressFromValue(params[0]);
+    const int64_t nAmount = AmountFromValue(params[1]);
+    CWalletTx wtx;
+    SetNoteFromParam(wtx, "comment", params, 2);
+    SetNoteFromParam(wtx, "to", params, 3);
+    if (pwalletMain->IsLocked())
+        throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Error: Please enter the wallet passphrase with walletpassphrase first.");
+    return SendToDestinationOrThrow(address, nAmount, wtx);
+}
+
+Value sendfrom(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 3 || params.size() > 6)
+        throw std::runtime_error(
+            "sendfrom <fromaccount> <toquorvaneaddress> <amount> [minconf=1] [comment] [comment-to]\n"
+            "<amount> is a real and is rounded to the nearest 0.000001" +
+            HelpRequiringPassphrase());
+
+    const std::string strAccount = AccountFromValue(params[0]);
+    const CTovrikAddress address = AddressFromValue(params[1]);
+    const int64_t nAmount = AmountFromValue(params[2]);
+    const int nMinDepth = MinConfFromParams(params, 3);
+    CWalletTx wtx;
+    wtx.strSendingAccount = strAccount;
+    SetNoteFromParam(wtx, "comment", params, 4);
+    SetNoteFromParam(wtx, "to", params, 5);
+
+    EnsureWalletIsUnlocked();
+    if (nAmount > GetAccountBalance(strAccount, nMinDepth))
+        throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Account has insufficient funds");
+    return SendToDestinationOrThrow(address, nAmount, wtx);
+}
+
+Value sendmany(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 2 || params.size() > 4)
+        throw std::runtime_error(
+            "sendmany <fromaccount> {address:amount,...} [minconf=1] [comment]\n"
+            "amounts are double-precision floating point numbers" +
+            HelpRequiringPassphrase());
+
+    const std::string strAccount = AccountFromValue(params[0]);
+    const Object& sendTo = params[1].get_obj();
+    const int nMinDepth = MinConfFromParams(params, 2);
+    CWalletTx wtx;
+    wtx.strSendingAccount = strAccount;
+    SetNoteFromParam(wtx, "comment", params, 3);
+
+    std::set<CTovrikAddress> setAddress;
+    std::vector<std::pair<CScript, int64_t>> vecSend;
+    int64_t nTotalAmount = 0;
+    for (const Pair& s : sendTo) {
+        const CTovrikAddress address(s.name_);
+        if (!address.IsValid()) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + s.name_);
+        if (!setAddress.insert(address).second)
+            throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + s.name_);
+        CScript scriptPubKey;
+        scriptPubKey.SetDestination(address.GetDestination());
+        const int64_t nAmount = AmountFromValue(s.value_);
+        vecSend.emplace_back(scriptPubKey, nAmount);
+        // Each amount is in the money range, so the total cannot overflow
+        // before it leaves the range; the wallet refuses it then.
+        nTotalAmount += nAmount;
+        if (!MoneyRange(nTotalAmount)) throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
+    }
+
+    EnsureWalletIsUnlocked();
+    if (nTotalAmount > GetAccountBalance(strAccount, nMinDepth))
+        throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Account has insufficient funds");
+
+    CReserveKey keyChange(pwalletMain);
+    int64_t nFeeRequired = 0;
+    if (!pwalletMain->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired)) {
+        if (nTotalAmount + nFeeRequired > pwalletMain->GetBalance())
+            throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Insufficient funds");
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction creation failed");
+    }
+    if (!pwalletMain->CommitTransaction(wtx, keyChange))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction commit failed");
+    return wtx.GetHash().GetHex();
+}
+
+// ---------------------------------------------------------------------------
+// Stake for charity
+
+namespace {
+
+const int64_t MIN_CHARITY_PAYMENT = 10000;
+
+// The settings' records changed as one: a half-written change would bring
+// back other settings at the next start.
+void WriteCharityRecordsOrThrow(const std::function<bool(CWalletDB&)>& fnWrite)
+{
+    CWalletDB walletdb(pwalletMain->strDbFile);
+    if (!walletdb.TxnBegin() || !fnWrite(walletdb) || !walletdb.TxnCommit()) {
+        walletdb.TxnAbort();
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the stake-for-charity settings");
+    }
+}
+
+} // namespace
+
+Value stakeforcharity(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 2 || params.size() > 5)
+        throw std::runtime_error(
+            "stakeforcharity <quorvaneaddress> <percent> [Change Address] [min amount] [max amount]\n"
+            "Gives a percentage of a found stake to a different address, after stake matures\n"
+            "Percent is a whole number 1 to 100.\n"
+            "Change Address, Min and Max Amount are optional\n"
+            "Set percentage to zero to turn off" +
+            HelpRequiringPassphrase());
+
+    const CTovrikAddress address = AddressFromValue(params[0]);
+    const int nPercent = params[1].get_int();
+    if (nPercent < 0) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, expected valid percentage");
+    if (pwalletMain->IsLocked())
+        throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Error: Please enter the wallet passphrase with wallet password first.");
+
+    CTovrikAddress changeAddress;
+    if (params.size() > 2) changeAddress = AddressFromValue(params[2], "Invalid Quorvane change address");
+    const int64_t nMinAmount = params.size() > 3 ? AmountFromValue(params[3]) : MIN_CHARITY_PAYMENT;
+    if (nMinAmount < MIN_CHARITY_PAYMENT) throw JSONRPCError(RPCERR_AMOUNT_TOO_SMALL, "Send amount too small");
+    const int64_t nMaxAmount = params.size() > 4 ? AmountFromValue(params[4]) : MAX_MONEY;
+    if (nMaxAmount < MIN_CHARITY_PAYMENT) throw JSONRPCError(RPCERR_AMOUNT_TOO_SMALL, "Send amount too small");
+
+    HOLD_LOCK(pwalletMain->cs_walletState);
+    const std::string strOldAddress = pwalletMain->charityAddress.ToString();
+    const bool fHadAddress = pwalletMain->charityAddress.IsValid();
+    if (nPercent != 0) {
+        const int nStored = std::min(nPercent, 100);
+        if (pwalletMain->fHasWalletFile)
+            WriteCharityRecordsOrThrow([&](CWalletDB& walletdb) {
+                return (!fHadAddress || walletdb.EraseStakeForCharity(strOldAddress)) &&
+                       walletdb.WriteStakeForCharity(address.ToString(), nStored, changeAddress.ToString(), nMinAmount, nMaxAmount);
+            });
+        pwalletMain->charityAddress = address;
+        pwalletMain->nCharityPercent = nStored;
+        pwalletMain->charityChangeAddress = changeAddress;
+        pwalletMain->fCharityEnabled = true;
+        pwalletMain->nCharityMin = nMinAmount;
+        pwalletMain->nCharityMax = nMaxAmount;
+        fGlobalStakeForCharity = true;
+    } else {
+        if (pwalletMain->fHasWalletFile && fHadAddress)
+            WriteCharityRecordsOrThrow([&](CWalletDB& walletdb) { return walletdb.EraseStakeForCharity(strOldAddress); });
+        pwalletMain->fCharityEnabled = false;
+        pwalletMain->nCharityPercent = 0;
+        pwalletMain->nCharityMin = nMinAmount;
+        pwalletMain->nCharityMax = nMaxAmount;
+        pwalletMain->charityAddress = CTovrikAddress();
+        pwalletMain->charityChangeAddress = CTovrikAddress();
+    }
+    return Value();
+}
+
+// ---------------------------------------------------------------------------
+// Maintenance. These run without the dispatcher's locks.
+
+Value reservebalance(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 2)
+        throw std::runtime_error(
+            "reservebalance [<reserve> [amount]]\n"
+            "<reserve> is true or false to turn balance reserve on or off.\n"
+            "<amount> is a real and rounded to cent.\n"
+            "Set reserve amount not participating in network protection.\n"
+            "If no parameters provided current setting is printed.\n");
+
+    if (params.size() > 0) {
+        if (params[0].get_bool()) {
+            if (params.size() == 1) throw std::runtime_error("must provide amount to reserve balance.\n");
+            const int64_t nAmount = AmountFromValue(params[1]);
+            nReserveBalance = (nAmount / UNITS_PER_CENT) * UNITS_PER_CENT;
+        } else {
+            if (params.size() > 1) throw std::runtime_error("cannot specify amount to turn off reserve.\n");
+            nReserveBalance = 0;
+        }
+    }
+    const int64_t nReserve = nReserveBalance;
+    Object result;
+    result.push_back(Pair("reserve", nReserve > 0));
+    result.push_back(Pair("amount", ValueFromAmount(nReserve)));
+    return result;
+}
+
+Value resendtx(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "resendtx\n"
+            "Re-send unconfirmed transactions.\n");
+    HOLD_LOCK(cs_main);
+    ResendWalletTransactions(true);
+    return Value();
+}
+
+Value makekeypair(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "makekeypair [prefix]\n"
+            "Make a public/private key pair.\n"
+            "[prefix] is optional preferred prefix for the public key.\n");
+    if (params.size() > 0) (void)params[0].get_str();
+
+    CKey key;
+    key.MakeNewKey(false);
+    const CPrivKey vchPrivKey = key.GetPrivKey();
+    const CPubKey pubKey = key.GetPubKey();
+    Object result;
+    result.push_back(Pair("PrivateKey", HexStr(vchPrivKey.begin(), vchPrivKey.end())));
+    result.push_back(Pair("PublicKey", HexStr(pubKey.Raw().begin(), pubKey.Raw().end())));
+    return result;
 }

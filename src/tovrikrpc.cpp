@@ -287,6 +287,7 @@ const CRPCCommand vRPCCommands[] = {
     {"setaccount", &setaccount, true, false},
     {"getaccount", &getaccount, false, false},
     {"getaddressesbyaccount", &getaddressesbyaccount, true, false},
+    {"sendtoaddress", &sendtoaddress, false, false},
     {"getreceivedbyaddress", &getreceivedbyaddress, false, false},
     {"getreceivedbyaccount", &getreceivedbyaccount, false, false},
     {"listreceivedbyaddress", &listreceivedbyaddress, false, false},
@@ -301,6 +302,8 @@ const CRPCCommand vRPCCommands[] = {
     {"validatepubkey", &validatepubkey, true, false},
     {"getbalance", &getbalance, false, false},
     {"move", &movecmd, false, false},
+    {"sendfrom", &sendfrom, false, false},
+    {"sendmany", &sendmany, false, false},
     {"addmultisigaddress", &addmultisigaddress, false, false},
     {"addredeemscript", &addredeemscript, false, false},
     {"getrawmempool", &getrawmempool, true, false},
@@ -316,7 +319,14 @@ const CRPCCommand vRPCCommands[] = {
     {"listsinceblock", &listsinceblock, false, false},
     {"dumpprivkey", &dumpprivkey, false, false},
     {"dumpwallet", &dumpwallet, true, false},
+    {"importwallet", &importwallet, false, false},
+    {"importprivkey", &importprivkey, false, false},
     {"getcheckpoint", &getcheckpoint, true, false},
+    {"reservebalance", &reservebalance, false, true},
+    {"resendtx", &resendtx, false, true},
+    {"makekeypair", &makekeypair, false, true},
+    {"stakeforcharity", &stakeforcharity, false, false},
+    {"importaddress", &importaddress, false, false},
 };
 
 // Runs a command that is not lock-free with the chain lock and the main

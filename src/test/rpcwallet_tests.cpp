@@ -7,6 +7,7 @@
 // dump file, with the refusals and the failed writes they must report.
 
 #include "test/chain_fixture.h"
+#include "test/spend_fixture.h"
 #include "test/wallet_fixture.h"
 
 #include "base58.h"
@@ -666,6 +667,244 @@ TEST_F(RpcWalletTest, DumpPrivKeyRefusals)
     const CSecret vchSecret = secret.GetSecret(fCompressed);
     key.SetSecret(vchSecret, fCompressed);
     EXPECT_EQ(CTovrikAddress(key.GetPubKey().GetID()).ToString(), strAddress);
+}
+
+// ---------------------------------------------------------------------------
+// On the fixture chain: payments, listings, imports and stake for charity
+
+class RpcWalletChainTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CSpendFixture> pfixture;
+    std::vector<std::string> vArgsSet;
+
+    void SetUp() override
+    {
+        pfixture.reset(new CSpendFixture("rpcwallet-chain"));
+        pwalletMain = &pfixture->Wallet();
+    }
+    void TearDown() override
+    {
+        WaitForWalletUnlockThreads();
+        pwalletMain = nullptr;
+        pfixture.reset();
+        for (const std::string& strName : vArgsSet) mapArgs.erase(strName);
+        nReserveBalance = 0;
+    }
+    void SetArg(const std::string& strName, const std::string& strValue)
+    {
+        mapArgs[strName] = strValue;
+        vArgsSet.push_back(strName);
+    }
+    std::string NewAddress(const std::string& strAccount = "")
+    {
+        return Call("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
+    }
+};
+
+TEST_F(RpcWalletChainTest, PaymentsAndTheirListings)
+{
+    const double dBalance = Call("getbalance").get_real();
+    ASSERT_GT(dBalance, 10.0);
+    const std::string strTo = NewAddress("friend");
+    const std::string strTxid = Call("sendtoaddress", "[" + Quoted(strTo) + ", 2.5, \"\", \"bob\"]").get_str();
+    const Object tx = Call("gettransaction", "[" + Quoted(strTxid) + "]").get_obj();
+    // To one of its own labelled addresses: only the fee leaves the wallet.
+    EXPECT_LT(find_value(tx, "fee").get_real(), 0.0);
+    EXPECT_EQ(find_value(tx, "to").get_str(), "bob");
+    EXPECT_TRUE(find_value(tx, "comment").is_null());
+    EXPECT_EQ(find_value(tx, "confirmations").get_int(), 0);
+    const Array& details = find_value(tx, "details").get_array();
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(find_value(details[0].get_obj(), "category").get_str(), "send");
+    EXPECT_EQ(find_value(details[1].get_obj(), "category").get_str(), "receive");
+
+    // In the listing the receive entry comes first.
+    const Array last = Call("listtransactions", "[\"*\", 2]").get_array();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(find_value(last[0].get_obj(), "category").get_str(), "receive");
+    EXPECT_EQ(find_value(last[1].get_obj(), "txid").get_str(), strTxid);
+    EXPECT_EQ(Call("getreceivedbyaddress", "[" + Quoted(strTo) + ", 0]").get_real(), 2.5);
+
+    const std::string strOther = CTovrikAddress(CKeyID(uint160(42))).ToString();
+    const std::string strOther2 = CTovrikAddress(CKeyID(uint160(43))).ToString();
+    EXPECT_EQ(ErrorOf("sendtoaddress", "[" + Quoted(strOther) + ", 10000000]"), "-4 Insufficient funds");
+    EXPECT_EQ(ErrorOf("sendtoaddress", "[" + Quoted(strOther) + ", 1, 5]"), "-1 value is type int, expected str");
+    EXPECT_EQ(ErrorOf("sendmany", "[\"\", {" + Quoted(strOther) + ": 1, " + Quoted(strOther) + ": 1}]"),
+              "-8 Invalid parameter, duplicated address: " + strOther);
+    EXPECT_EQ(ErrorOf("sendmany", "[\"\", {" + Quoted(strOther) + ": 0, \"bad\": 1}]"), "-3 Invalid amount");
+    EXPECT_EQ(ErrorOf("sendmany", "[\"\", {\"bad\": 1}]"), "-5 Invalid Quorvane address: bad");
+    EXPECT_EQ(ErrorOf("sendfrom", "[\"nobody\", " + Quoted(strOther) + ", 1]"), "-6 Account has insufficient funds");
+
+    const std::string strMany = Call("sendmany", "[\"\", {" + Quoted(strOther) + ": 1, " + Quoted(strOther2) +
+                                                     ": 2}, 1, \"split\"]").get_str();
+    const Object many = Call("gettransaction", "[" + Quoted(strMany) + "]").get_obj();
+    EXPECT_EQ(find_value(many, "comment").get_str(), "split");
+    EXPECT_TRUE(find_value(many, "to").is_null());
+    const Array& manyDetails = find_value(many, "details").get_array();
+    ASSERT_EQ(manyDetails.size(), 2u);
+    EXPECT_EQ(find_value(manyDetails[0].get_obj(), "fee").get_real(), find_value(manyDetails[1].get_obj(), "fee").get_real());
+    const std::string strFrom = Call("sendfrom", "[\"\", " + Quoted(strOther) + ", 1, 1, \"c\", \"t\"]").get_str();
+    EXPECT_EQ(strFrom.size(), 64u);
+    EXPECT_LT(Call("getbalance").get_real(), dBalance - 4.0);
+}
+
+TEST_F(RpcWalletChainTest, SinceBlockAndGeneratedEntries)
+{
+    const Object all = Call("listsinceblock").get_obj();
+    EXPECT_EQ(find_value(all, "lastblock").get_str(), hashBestChain.GetHex());
+    const Array& txs = find_value(all, "transactions").get_array();
+    ASSERT_FALSE(txs.empty());
+    std::set<std::string> setCategories;
+    for (const Value& v : txs) setCategories.insert(find_value(v.get_obj(), "category").get_str());
+    EXPECT_TRUE(setCategories.count("generate") || setCategories.count("immature"));
+
+    const Object two = Call("listsinceblock", "[\"00\", 2]").get_obj();
+    EXPECT_EQ(find_value(two, "lastblock").get_str(), pindexBest->pprev->GetBlockHash().GetHex());
+    EXPECT_EQ(find_value(two, "transactions").get_array().size(), txs.size());
+    const Object far = Call("listsinceblock", strprintf("[\"00\", %d]", nBestHeight + 2)).get_obj();
+    EXPECT_EQ(find_value(far, "lastblock").get_str(), std::string(64, '0'));
+    EXPECT_EQ(ErrorOf("listsinceblock", "[\"00\", 0]"), "-8 Invalid parameter");
+    const Object tip = Call("listsinceblock", "[" + Quoted(hashBestChain.GetHex()) + "]").get_obj();
+    EXPECT_TRUE(find_value(tip, "transactions").get_array().empty());
+
+    // A confirmed coinbase of the chain, looked up in the wallet.
+    const CTransaction& coinbase = pfixture->Blocks()[0].vtx[0];
+    const Object cb = Call("gettransaction", "[" + Quoted(coinbase.GetHash().GetHex()) + "]").get_obj();
+    EXPECT_TRUE(find_value(cb, "generated").get_bool());
+    EXPECT_GT(find_value(cb, "confirmations").get_int(), 0);
+    EXPECT_TRUE(find_value(cb, "fee").is_null());
+}
+
+TEST_F(RpcWalletChainTest, ImportedKeysFindTheirPastPayments)
+{
+    const int64_t nBalance = pwalletMain->GetBalance();
+    const std::string strSecret = Call("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str();
+    const fs::path pathDump = GetDataDir() / "fixture.dump";
+    ASSERT_TRUE(Call("dumpwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+
+    // A wallet whose keys are all newer than the chain: only a lowered first-key
+    // time lets the rescan see the fixture coins.
+    for (const char* pszMethod : {"importprivkey", "importwallet"}) {
+        CWallet other(std::string("other-") + pszMethod + ".dat");
+        bool fFirstRun;
+        {
+            CQuietLog quiet;
+            ASSERT_EQ(other.LoadWallet(fFirstRun), WALLET_LOAD_OK);
+            HOLD_LOCK(other.cs_walletState);
+            other.TopUpKeyPool(2);
+        }
+        ASSERT_GT(other.nEarliestKeyTime, (int64_t)pindexBest->nTime);
+        pwalletMain = &other;
+        {
+            CQuietLog quiet;
+            if (std::string(pszMethod) == "importprivkey")
+                EXPECT_TRUE(Call("importprivkey", "[" + Quoted(strSecret) + ", \"fixture\"]").is_null());
+            else
+                EXPECT_TRUE(Call("importwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+        }
+        EXPECT_EQ(other.GetBalance(), nBalance) << pszMethod;
+        EXPECT_EQ(Call("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), strSecret);
+        pwalletMain = &pfixture->Wallet();
+    }
+    EXPECT_EQ(ErrorOf("importprivkey", "[\"notakey\"]"), "-5 Invalid private key");
+    // Importing a key held already relabels it.
+    EXPECT_TRUE(Call("importprivkey", "[" + Quoted(strSecret) + ", \"again\"]").is_null());
+    EXPECT_EQ(Call("getaccount", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), "again");
+}
+
+TEST_F(RpcWalletChainTest, WatchedAddresses)
+{
+    const std::string strMine = CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString();
+    EXPECT_EQ(ErrorOf("importaddress", "[" + Quoted(strMine) + "]"), "-4 The wallet already contains this address or script");
+    EXPECT_EQ(ErrorOf("importaddress", "[" + Quoted(CTovrikAddress(CScriptID(uint160(5))).ToString()) + "]"), "-5 Invalid Quorvane address");
+    const std::string strWatched = CTovrikAddress(CKeyID(uint160(5))).ToString();
+    EXPECT_EQ(ErrorOf("importaddress", "[" + Quoted(strWatched) + ", \"w\", false, 4]"), "");
+    EXPECT_TRUE(Call("importaddress", "[" + Quoted(strWatched) + ", \"w2\", false]").is_null());
+    EXPECT_EQ(Call("getaccount", "[" + Quoted(strWatched) + "]").get_str(), "w2");
+    CScript script;
+    script.SetDestination(CKeyID(uint160(5)));
+    EXPECT_TRUE(pwalletMain->HaveWatchOnly(script));
+}
+
+TEST_F(RpcWalletChainTest, StakeForCharitySettingsAndRecords)
+{
+    const std::string strCharity = CTovrikAddress(CKeyID(uint160(11))).ToString();
+    const std::string strCharity2 = CTovrikAddress(CScriptID(uint160(12))).ToString();
+    const std::string strChange = CTovrikAddress(CKeyID(uint160(13))).ToString();
+    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity) + ", 150]").is_null());
+    EXPECT_EQ(pwalletMain->nCharityPercent, 100);
+    EXPECT_TRUE(fGlobalStakeForCharity);
+    auto records = ReadWalletRecords(CSpendFixture::WALLET);
+    EXPECT_EQ(records.at(RecordKey(std::string("s4c"), strCharity)), DiskBytes(std::make_pair(CTovrikAddress().ToString(), (int32_t)100)));
+
+    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity2) + ", 5, " + Quoted(strChange) + ", 0.0001, 0.0001]").is_null());
+    records = ReadWalletRecords(CSpendFixture::WALLET);
+    EXPECT_EQ(records.count(RecordKey(std::string("s4c"), strCharity)), 0u);
+    EXPECT_EQ(records.count(RecordKey(std::string("s4c2"), strCharity)), 1u);
+    EXPECT_EQ(records.count(RecordKey(std::string("s4c"), strCharity2)), 1u);
+    EXPECT_EQ(pwalletMain->nCharityMin, 10000);
+
+    const struct {
+        std::string strParams;
+        std::string strError;
+    } refusals[] = {
+        {"[\"bad\", 5]", "-5 Invalid Quorvane address"},
+        {"[" + Quoted(strCharity) + ", -1]", "-8 Invalid parameter, expected valid percentage"},
+        {"[" + Quoted(strCharity) + ", 5, \"\"]", "-5 Invalid Quorvane change address"},
+        {"[" + Quoted(strCharity) + ", 5, " + Quoted(strChange) + ", 0.00009999]", "-101 Send amount too small"},
+        {"[" + Quoted(strCharity) + ", 5, " + Quoted(strChange) + ", 1, 0.00009999]", "-101 Send amount too small"},
+        {"[" + Quoted(strCharity) + ", 5, " + Quoted(strChange) + ", 0]", "-3 Invalid amount"},
+        {"[" + Quoted(strCharity) + ", 1.5]", "-1 value is type real, expected int"},
+    };
+    for (const auto& r : refusals) EXPECT_EQ(ErrorOf("stakeforcharity", r.strParams), r.strError) << r.strParams;
+    EXPECT_EQ(pwalletMain->charityAddress.ToString(), strCharity2);
+
+    // A record that cannot be written is reported and changes nothing.
+    CRefusingDb* pdb = InstallRefusingDb(CSpendFixture::WALLET);
+    pdb->fRefusePut = true;
+    EXPECT_EQ(ErrorOf("stakeforcharity", "[" + Quoted(strCharity) + ", 7]"), "-4 Error: Could not write the stake-for-charity settings");
+    pdb->fRefusePut = false;
+    EXPECT_EQ(pwalletMain->nCharityPercent, 5);
+    EXPECT_EQ(ReadWalletRecords(CSpendFixture::WALLET).count(RecordKey(std::string("s4c"), strCharity2)), 1u);
+
+    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity) + ", 0]").is_null());
+    EXPECT_FALSE(pwalletMain->charityAddress.IsValid());
+    EXPECT_EQ(pwalletMain->nCharityMax, MAX_MONEY);
+    EXPECT_EQ(ReadWalletRecords(CSpendFixture::WALLET).count(RecordKey(std::string("s4c"), strCharity2)), 0u);
+    EXPECT_TRUE(fGlobalStakeForCharity);
+    fGlobalStakeForCharity = false;
+}
+
+TEST_F(RpcWalletChainTest, ReserveBalanceAndKeyPairs)
+{
+    const struct {
+        const char* pszParams;
+        const char* pszResult; // or the error
+    } cases[] = {
+        {"[]", "{\"reserve\":false,\"amount\":0.00000000}"},
+        {"[true, 12.345678]", "{\"reserve\":true,\"amount\":12.34000000}"},
+        {"[]", "{\"reserve\":true,\"amount\":12.34000000}"},
+        {"[true, 0.005]", "{\"reserve\":false,\"amount\":0.00000000}"},
+        {"[true, 0]", "-3 Invalid amount"},
+        {"[true]", "-1 must provide amount to reserve balance.\n"},
+        {"[false, 1]", "-1 cannot specify amount to turn off reserve.\n"},
+        {"[false]", "{\"reserve\":false,\"amount\":0.00000000}"},
+    };
+    for (const auto& c : cases) {
+        const std::string strError = ErrorOf("reservebalance", c.pszParams);
+        EXPECT_EQ(strError.empty() ? write_string(Call("reservebalance", c.pszParams)) : strError, c.pszResult) << c.pszParams;
+    }
+
+    const Object pair1 = Call("makekeypair", "[\"Q\"]").get_obj();
+    const Object pair2 = Call("makekeypair").get_obj();
+    EXPECT_EQ(MemberNames(pair1), (std::vector<std::string>{"PrivateKey", "PublicKey"}));
+    EXPECT_EQ(find_value(pair1, "PublicKey").get_str().size(), 130u);
+    EXPECT_EQ(find_value(pair1, "PublicKey").get_str().substr(0, 2), "04");
+    EXPECT_NE(find_value(pair1, "PrivateKey").get_str(), find_value(pair2, "PrivateKey").get_str());
+    EXPECT_EQ(ErrorOf("makekeypair", "[1]"), "-1 value is type int, expected str");
+    EXPECT_TRUE(Call("resendtx", "[5]").is_null());
+    EXPECT_EQ(ErrorOf("resendtx", "[1, 2]").substr(0, 11), "-1 resendtx");
 }
 
 } // namespace
