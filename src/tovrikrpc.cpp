@@ -278,6 +278,10 @@ const CRPCCommand vRPCCommands[] = {
     //  name       handler  allowedInSafeMode  runsWithoutLocks
     {"help", &help, true, true},
     {"stop", &stop, true, true},
+    {"getinfo", &getinfo, true, false},
+    {"getconnectioncount", &getconnectioncount, true, false},
+    {"getpeerinfo", &getpeerinfo, true, false},
+    {"sendalert", &sendalert, false, false},
     {"getbestblockhash", &getbestblockhash, true, false},
     {"getblockcount", &getblockcount, true, false},
     {"getdifficulty", &getdifficulty, true, false},

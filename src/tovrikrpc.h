@@ -298,6 +298,10 @@ json::Value getblockbynumber(const json::Array& params, bool fHelp);
 json::Value settxfee(const json::Array& params, bool fHelp);
 json::Value getdifficulty(const json::Array& params, bool fHelp);
 json::Value getcheckpoint(const json::Array& params, bool fHelp);
+json::Value getconnectioncount(const json::Array& params, bool fHelp);
+json::Value getpeerinfo(const json::Array& params, bool fHelp);
+json::Value sendalert(const json::Array& params, bool fHelp);
+json::Value getinfo(const json::Array& params, bool fHelp);
 
 json::Value walletpassphrase(const json::Array& params, bool fHelp);
 json::Value walletpassphrasechange(const json::Array& params, bool fHelp);

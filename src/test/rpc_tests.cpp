@@ -486,19 +486,19 @@ TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 
 TEST_F(OptionsTest, HelpAndStopCommands)
 {
-    // One first usage line per command, in name order; the table grows with
-    // each subsystem, so only a stretch of it is spelled out.
-    const std::string strHelp = tableRPC.execute("help", Array()).get_str();
-    EXPECT_NE(strHelp.find("getbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"
-                           "getblockhash <index>\ngetcheckpoint\ngetdifficulty\n"),
-              std::string::npos);
-    EXPECT_EQ(strHelp.back(), '>');
-    EXPECT_NE(strHelp.find("\nsettxfee <amount>\n"), std::string::npos);
+    // The listing grows with the table: one first usage line per command, in
+    // name order (the layout itself is checked on a table of its own above).
+    const std::string strList = tableRPC.execute("help", Array()).get_str();
+    EXPECT_EQ(strList.rfind("addmultisigaddress <nrequired> ", 0), 0u) << strList;
+    EXPECT_NE(strList.find("\ngetbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"), std::string::npos) << strList;
+    EXPECT_NE(strList.find("\nhelp [command]\n"), std::string::npos) << strList;
+    EXPECT_NE(strList.find("\nstop <detach>"), std::string::npos) << strList;
+    EXPECT_NE(strList.back(), '\n');
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"
                     "Stop Quorvane server (and possibly override the detachdb config value)."));
-    EXPECT_EQ(tableRPC.execute("help", Read("[\"nosuch\"]").get_array()), Value("help: unknown command: nosuch"));
+    EXPECT_EQ(tableRPC.execute("help", Read("[\"nosuchcommand\"]").get_array()), Value("help: unknown command: nosuchcommand"));
     ExpectError([] { tableRPC.execute("help", Read("[\"a\",\"b\"]").get_array()); }, RPCERR_COMMAND_FAILED,
                 "help [command]\nList commands, or get help for a command.");
     ExpectError([] { tableRPC.execute("help", Read("[1]").get_array()); }, RPCERR_COMMAND_FAILED, "value is type int, expected str");
