@@ -38,11 +38,6 @@ namespace {
 
 const char* const WALLET = "wallet.dat";
 
-Value Call(const std::string& strMethod, const std::string& strParams = "[]")
-{
-    return tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
-}
-
 Value CallArray(const std::string& strMethod, const Array& params) { return tableRPC.execute(strMethod, params); }
 
 // The error the command reports, as "code message"; "" when it succeeds.
@@ -109,7 +104,7 @@ protected:
     void TearDown() override
     {
         // The unlock threads end within a second once the wallet is locked.
-        if (pwallet->IsEncrypted()) Call("walletlock");
+        if (pwallet->IsEncrypted()) CallRPCTable("walletlock");
         WaitForWalletUnlockThreads();
         fWalletUnlockStakingOnly = false;
         UnregisterWallet(pwallet.get());
@@ -134,13 +129,13 @@ protected:
     void Encrypt()
     {
         CQuietLog quiet;
-        ASSERT_EQ(Call("encryptwallet", "[\"pass\"]").get_str(),
+        ASSERT_EQ(CallRPCTable("encryptwallet", "[\"pass\"]").get_str(),
                   "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.");
         ASSERT_TRUE(pwallet->IsLocked());
     }
     std::string NewAddress(const std::string& strAccount = "")
     {
-        return Call("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
+        return CallRPCTable("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
     }
     size_t PoolSize()
     {
@@ -230,7 +225,7 @@ TEST_F(RpcWalletTest, WalletPassphraseChecksEveryArgumentBeforeUnlocking)
     EXPECT_TRUE(pwallet->IsLocked());
 
     // The largest timeout saturates instead of wrapping into the past.
-    EXPECT_TRUE(Call("walletpassphrase", "[\"pass\", 9223372036854775807]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 9223372036854775807]").is_null());
     EXPECT_FALSE(pwallet->IsLocked());
     ASSERT_TRUE(WaitFor([] { HOLD_LOCK(cs_nWalletUnlockTime); return nWalletUnlockTime != 0; }, 10));
     {
@@ -239,7 +234,7 @@ TEST_F(RpcWalletTest, WalletPassphraseChecksEveryArgumentBeforeUnlocking)
     }
     EXPECT_EQ(ErrorOf("walletpassphrase", "[\"pass\", 60]"),
               "-17 Error: Wallet is already unlocked, use walletlock first if need to change unlock settings.");
-    EXPECT_TRUE(Call("walletlock").is_null());
+    EXPECT_TRUE(CallRPCTable("walletlock").is_null());
     EXPECT_TRUE(pwallet->IsLocked());
     WaitForWalletUnlockThreads();
     HOLD_LOCK(cs_nWalletUnlockTime);
@@ -249,7 +244,7 @@ TEST_F(RpcWalletTest, WalletPassphraseChecksEveryArgumentBeforeUnlocking)
 TEST_F(RpcWalletTest, WalletRelocksAtItsDeadline)
 {
     Encrypt();
-    EXPECT_TRUE(Call("walletpassphrase", "[\"pass\", 1]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 1]").is_null());
     EXPECT_FALSE(pwallet->IsLocked());
     EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked(); }, 10));
     WaitForWalletUnlockThreads();
@@ -258,7 +253,7 @@ TEST_F(RpcWalletTest, WalletRelocksAtItsDeadline)
         EXPECT_EQ(nWalletUnlockTime, 0);
     }
     // A timeout in the past locks at once.
-    EXPECT_TRUE(Call("walletpassphrase", "[\"pass\", -5]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", -5]").is_null());
     EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked(); }, 10));
 }
 
@@ -266,23 +261,23 @@ TEST_F(RpcWalletTest, StakingOnlyUnlockRefusesPrivateKeys)
 {
     const std::string strAddress = NewAddress();
     Encrypt();
-    EXPECT_TRUE(Call("walletpassphrase", "[\"pass\", 600, true]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 600, true]").is_null());
     EXPECT_EQ(ErrorOf("dumpprivkey", "[" + Quoted(strAddress) + "]"), "-13 Error: Wallet is unlocked for staking only.");
     EXPECT_EQ(ErrorOf("keypoolrefill", "[]"), "-13 Error: Wallet is unlocked for staking only.");
-    Call("walletlock");
-    EXPECT_TRUE(Call("walletpassphrase", "[\"pass\", 600]").is_null());
+    CallRPCTable("walletlock");
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 600]").is_null());
     EXPECT_FALSE(fWalletUnlockStakingOnly);
-    EXPECT_EQ(Call("dumpprivkey", "[" + Quoted(strAddress) + "]").type(), str_type);
-    Call("walletlock");
+    EXPECT_EQ(CallRPCTable("dumpprivkey", "[" + Quoted(strAddress) + "]").type(), str_type);
+    CallRPCTable("walletlock");
 }
 
 TEST_F(RpcWalletTest, PassphraseChange)
 {
     Encrypt();
     EXPECT_EQ(ErrorOf("walletpassphrasechange", "[\"wrong\", \"new\"]"), "-14 Error: The wallet passphrase entered was incorrect.");
-    EXPECT_TRUE(Call("walletpassphrasechange", "[\"pass\", \"new\"]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\"]").is_null());
     EXPECT_EQ(ErrorOf("walletpassphrase", "[\"pass\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
-    EXPECT_TRUE(Call("walletpassphrase", "[\"new\", 60]").is_null());
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
 }
 
 TEST_F(RpcWalletTest, KeyPoolRefillKeepsTheKeyPoolCeiling)
@@ -291,9 +286,9 @@ TEST_F(RpcWalletTest, KeyPoolRefillKeepsTheKeyPoolCeiling)
     EXPECT_EQ(ErrorOf("keypoolrefill", strprintf("[%u]", MAX_KEYPOOL_SIZE + 1)), "-8 Invalid parameter, expected valid size");
     EXPECT_EQ(PoolSize(), DEFAULT_KEYPOOL_SIZE + 1);
     SetArg("-keypool", "3");
-    EXPECT_TRUE(Call("keypoolrefill", "[0]").is_null());
+    EXPECT_TRUE(CallRPCTable("keypoolrefill", "[0]").is_null());
     EXPECT_EQ(PoolSize(), DEFAULT_KEYPOOL_SIZE + 1);
-    EXPECT_TRUE(Call("keypoolrefill", "[150]").is_null());
+    EXPECT_TRUE(CallRPCTable("keypoolrefill", "[150]").is_null());
     EXPECT_EQ(PoolSize(), 151u);
 
     Encrypt();
@@ -304,7 +299,7 @@ TEST_F(RpcWalletTest, BackupRefusesTheLiveWalletFile)
 {
     const fs::path pathBackups = pnode->Path() / "backups";
     fs::create_directories(pathBackups);
-    EXPECT_TRUE(Call("backupwallet", "[" + Quoted(pathBackups.string()) + "]").is_null());
+    EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted(pathBackups.string()) + "]").is_null());
     EXPECT_TRUE(fs::exists(pathBackups / WALLET));
     for (const fs::path& path : {GetDataDir() / WALLET, GetDataDir(), GetDataDir() / "." / WALLET})
         EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(path.string()) + "]"), "-4 Error: Wallet backup failed!") << path;
@@ -319,30 +314,30 @@ TEST_F(RpcWalletTest, NewAddressesAndAccounts)
     EXPECT_EQ(ErrorOf("getnewaddress", "[\"*\"]"), "-11 Invalid account name");
     EXPECT_EQ(PoolSize(), nPool);
 
-    const std::string strDefault = Call("getnewaddress").get_str();
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strDefault) + "]").get_str(), "");
+    const std::string strDefault = CallRPCTable("getnewaddress").get_str();
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strDefault) + "]").get_str(), "");
     const std::string strSaving = NewAddress("saving");
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strSaving) + "]").get_str(), "saving");
-    const std::string strPubKey = Call("getnewpubkey", "[\"saving\"]").get_str();
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strSaving) + "]").get_str(), "saving");
+    const std::string strPubKey = CallRPCTable("getnewpubkey", "[\"saving\"]").get_str();
     EXPECT_TRUE(CPubKey(ParseHex(strPubKey)).IsValid());
     EXPECT_EQ(strPubKey, HexStr(ParseHex(strPubKey)));
 
     // The current address stays until it is paid.
-    const std::string strCurrent = Call("getaccountaddress", "[\"bills\"]").get_str();
-    EXPECT_EQ(Call("getaccountaddress", "[\"bills\"]").get_str(), strCurrent);
+    const std::string strCurrent = CallRPCTable("getaccountaddress", "[\"bills\"]").get_str();
+    EXPECT_EQ(CallRPCTable("getaccountaddress", "[\"bills\"]").get_str(), strCurrent);
     AddPayment(strCurrent, 5 * UNITS_PER_COIN, 1);
-    const std::string strNext = Call("getaccountaddress", "[\"bills\"]").get_str();
+    const std::string strNext = CallRPCTable("getaccountaddress", "[\"bills\"]").get_str();
     EXPECT_NE(strNext, strCurrent);
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strNext) + "]").get_str(), "bills");
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strNext) + "]").get_str(), "bills");
 
     // Moving the current address away gives its account a fresh one.
-    EXPECT_TRUE(Call("setaccount", "[" + Quoted(strNext) + ", \"other\"]").is_null());
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strNext) + "]").get_str(), "other");
-    const std::string strFresh = Call("getaccountaddress", "[\"bills\"]").get_str();
+    EXPECT_TRUE(CallRPCTable("setaccount", "[" + Quoted(strNext) + ", \"other\"]").is_null());
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strNext) + "]").get_str(), "other");
+    const std::string strFresh = CallRPCTable("getaccountaddress", "[\"bills\"]").get_str();
     EXPECT_NE(strFresh, strNext);
-    EXPECT_EQ(Call("getaddressesbyaccount", "[\"bills\"]").get_array().size(), 2u);
-    EXPECT_TRUE(Call("setaccount", "[" + Quoted(strNext) + "]").is_null());
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strNext) + "]").get_str(), "");
+    EXPECT_EQ(CallRPCTable("getaddressesbyaccount", "[\"bills\"]").get_array().size(), 2u);
+    EXPECT_TRUE(CallRPCTable("setaccount", "[" + Quoted(strNext) + "]").is_null());
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strNext) + "]").get_str(), "");
 
     // A main-network address on the test network.
     fTestNet = false;
@@ -394,14 +389,14 @@ TEST_F(RpcWalletTest, MultisigAddressesAndTheirDescription)
         vKeys.push_back(HexStr(key.GetPubKey().Raw()));
     }
     const std::string strKeys = "[" + Quoted(vKeys[0]) + "," + Quoted(vKeys[1]) + "," + Quoted(vKeys[2]) + "]";
-    const std::string strMultisig = Call("addmultisigaddress", "[2, " + strKeys + ", \"joint\"]").get_str();
-    EXPECT_EQ(Call("addmultisigaddress", "[2, " + strKeys + ", \"joint\"]").get_str(), strMultisig);
+    const std::string strMultisig = CallRPCTable("addmultisigaddress", "[2, " + strKeys + ", \"joint\"]").get_str();
+    EXPECT_EQ(CallRPCTable("addmultisigaddress", "[2, " + strKeys + ", \"joint\"]").get_str(), strMultisig);
     CTovrikAddress address(strMultisig);
     CKeyID keyID;
     EXPECT_TRUE(address.IsValid());
     EXPECT_FALSE(address.ExtractKeyID(keyID));
 
-    const Object info = Call("validateaddress", "[" + Quoted(strMultisig) + "]").get_obj();
+    const Object info = CallRPCTable("validateaddress", "[" + Quoted(strMultisig) + "]").get_obj();
     EXPECT_EQ(MemberNames(info), (std::vector<std::string>{"isvalid", "address", "ismine", "isscript", "script", "hex",
                                                            "addresses", "sigsrequired", "account"}));
     EXPECT_EQ(find_value(info, "script").get_str(), "multisig");
@@ -440,8 +435,8 @@ TEST_F(RpcWalletTest, MultisigAddressesAndTheirDescription)
 TEST_F(RpcWalletTest, RedeemScriptsUpToTheElementSize)
 {
     const std::string strInside(2 * MAX_SCRIPT_ELEMENT_SIZE, 'a');
-    const std::string strAddress = Call("addredeemscript", "[" + Quoted(strInside) + "]").get_str();
-    const Object info = Call("validateaddress", "[" + Quoted(strAddress) + "]").get_obj();
+    const std::string strAddress = CallRPCTable("addredeemscript", "[" + Quoted(strInside) + "]").get_str();
+    const Object info = CallRPCTable("validateaddress", "[" + Quoted(strAddress) + "]").get_obj();
     EXPECT_TRUE(find_value(info, "isscript").get_bool());
     EXPECT_EQ(find_value(info, "script").get_str(), "nonstandard");
     EXPECT_EQ(ErrorOf("addredeemscript", "[" + Quoted(strInside + "aa") + "]"), "-8 redeemScript is longer than 520 bytes");
@@ -453,25 +448,25 @@ TEST_F(RpcWalletTest, RedeemScriptsUpToTheElementSize)
 TEST_F(RpcWalletTest, ValidateAddressAndPublicKey)
 {
     const std::string strMine = NewAddress("label");
-    const Object mine = Call("validateaddress", "[" + Quoted(strMine) + "]").get_obj();
+    const Object mine = CallRPCTable("validateaddress", "[" + Quoted(strMine) + "]").get_obj();
     EXPECT_EQ(MemberNames(mine),
               (std::vector<std::string>{"isvalid", "address", "ismine", "isscript", "pubkey", "iscompressed", "account"}));
     const std::string strPubKey = find_value(mine, "pubkey").get_str();
 
-    const Object pub = Call("validatepubkey", "[" + Quoted(strPubKey) + ", 1]").get_obj();
+    const Object pub = CallRPCTable("validatepubkey", "[" + Quoted(strPubKey) + ", 1]").get_obj();
     EXPECT_EQ(MemberNames(pub), (std::vector<std::string>{"isvalid", "address", "ismine", "iscompressed", "isscript", "pubkey",
                                                           "iscompressed", "account"}));
     EXPECT_EQ(find_value(pub, "address").get_str(), strMine);
 
     const std::string strOther = CTovrikAddress(CScriptID(uint160(3))).ToString();
-    EXPECT_EQ(MemberNames(Call("validateaddress", "[" + Quoted(strOther) + "]").get_obj()),
+    EXPECT_EQ(MemberNames(CallRPCTable("validateaddress", "[" + Quoted(strOther) + "]").get_obj()),
               (std::vector<std::string>{"isvalid", "address", "ismine"}));
-    EXPECT_EQ(MemberNames(Call("validateaddress", "[\"nonsense\"]").get_obj()), std::vector<std::string>{"isvalid"});
+    EXPECT_EQ(MemberNames(CallRPCTable("validateaddress", "[\"nonsense\"]").get_obj()), std::vector<std::string>{"isvalid"});
     for (size_t nBytes : {32u, 34u}) {
-        const Object bad = Call("validatepubkey", "[" + Quoted(std::string(2 * nBytes, '1')) + "]").get_obj();
+        const Object bad = CallRPCTable("validatepubkey", "[" + Quoted(std::string(2 * nBytes, '1')) + "]").get_obj();
         EXPECT_FALSE(find_value(bad, "isvalid").get_bool()) << nBytes;
     }
-    EXPECT_TRUE(find_value(Call("validatepubkey", "[" + Quoted(std::string(66, '1')) + "]").get_obj(), "isvalid").get_bool());
+    EXPECT_TRUE(find_value(CallRPCTable("validatepubkey", "[" + Quoted(std::string(66, '1')) + "]").get_obj(), "isvalid").get_bool());
 }
 
 // ---------------------------------------------------------------------------
@@ -480,17 +475,17 @@ TEST_F(RpcWalletTest, ValidateAddressAndPublicKey)
 TEST_F(RpcWalletTest, SignedMessagesVerify)
 {
     const std::string strAddress = NewAddress();
-    const std::string strSig = Call("signmessage", "[" + Quoted(strAddress) + ", \"hello\"]").get_str();
+    const std::string strSig = CallRPCTable("signmessage", "[" + Quoted(strAddress) + ", \"hello\"]").get_str();
     EXPECT_EQ(strSig.size(), 88u);
     const std::vector<unsigned char> vchSig = DecodeBase64(strSig.c_str());
-    const bool fCompressed = find_value(Call("validateaddress", "[" + Quoted(strAddress) + "]").get_obj(), "iscompressed").get_bool();
+    const bool fCompressed = find_value(CallRPCTable("validateaddress", "[" + Quoted(strAddress) + "]").get_obj(), "iscompressed").get_bool();
     EXPECT_EQ(vchSig[0] >= 31, fCompressed);
     EXPECT_TRUE(vchSig[0] >= 27 && vchSig[0] <= 34);
-    EXPECT_TRUE(Call("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strSig) + ", \"hello\"]").get_bool());
+    EXPECT_TRUE(CallRPCTable("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strSig) + ", \"hello\"]").get_bool());
     for (const char* pszOther : {"hellp", "hello\\n", ""})
-        EXPECT_FALSE(Call("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strSig) + "," + Quoted(pszOther) + "]").get_bool());
-    const std::string strEmptySig = Call("signmessage", "[" + Quoted(strAddress) + ", \"\"]").get_str();
-    EXPECT_TRUE(Call("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strEmptySig) + ", \"\"]").get_bool());
+        EXPECT_FALSE(CallRPCTable("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strSig) + "," + Quoted(pszOther) + "]").get_bool());
+    const std::string strEmptySig = CallRPCTable("signmessage", "[" + Quoted(strAddress) + ", \"\"]").get_str();
+    EXPECT_TRUE(CallRPCTable("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(strEmptySig) + ", \"\"]").get_bool());
 
     const std::string strScript = CTovrikAddress(CScriptID(uint160(3))).ToString();
     const std::string strUnknown = CTovrikAddress(CKeyID(uint160(3))).ToString();
@@ -502,7 +497,7 @@ TEST_F(RpcWalletTest, SignedMessagesVerify)
     std::vector<unsigned char> vchShort(vchSig.begin(), vchSig.end() - 1), vchBad(vchSig);
     vchBad[0] = 35;
     for (const auto& vch : {vchShort, vchBad})
-        EXPECT_FALSE(Call("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(EncodeBase64(vch.data(), vch.size())) + ", \"hello\"]").get_bool());
+        EXPECT_FALSE(CallRPCTable("verifymessage", "[" + Quoted(strAddress) + "," + Quoted(EncodeBase64(vch.data(), vch.size())) + ", \"hello\"]").get_bool());
 }
 
 // ---------------------------------------------------------------------------
@@ -511,16 +506,16 @@ TEST_F(RpcWalletTest, SignedMessagesVerify)
 TEST_F(RpcWalletTest, AccountingIsGatedAndMovesAreWhole)
 {
     EXPECT_EQ(ErrorOf("getbalance", "[\"\"]").substr(0, 33), "-1 Accounting API is deprecated a");
-    EXPECT_EQ(Call("getbalance", "[\"*\", 0]").get_real(), 0.0);
+    EXPECT_EQ(CallRPCTable("getbalance", "[\"*\", 0]").get_real(), 0.0);
     SetArg("-enableaccounts", "1");
     EXPECT_EQ(ErrorOf("move", "[\"a\", \"b\", 1]"),
               "-1 If you want to use accounting API, staking must be disabled, add to your config file staking=0\n");
     SetArg("-staking", "0");
 
-    EXPECT_TRUE(Call("move", "[\"a\", \"b\", 1.5, 1, \"rent\"]").get_bool());
-    EXPECT_EQ(Call("getbalance", "[\"a\"]").get_real(), -1.5);
-    EXPECT_EQ(Call("getbalance", "[\"b\"]").get_real(), 1.5);
-    const Object accounts = Call("listaccounts").get_obj();
+    EXPECT_TRUE(CallRPCTable("move", "[\"a\", \"b\", 1.5, 1, \"rent\"]").get_bool());
+    EXPECT_EQ(CallRPCTable("getbalance", "[\"a\"]").get_real(), -1.5);
+    EXPECT_EQ(CallRPCTable("getbalance", "[\"b\"]").get_real(), 1.5);
+    const Object accounts = CallRPCTable("listaccounts").get_obj();
     EXPECT_EQ(find_value(accounts, "a").get_real(), -1.5);
 
     // A NUL in the comment would be read back as packed extras.
@@ -534,9 +529,9 @@ TEST_F(RpcWalletTest, AccountingIsGatedAndMovesAreWhole)
     pdb->fRefusePut = true;
     EXPECT_EQ(ErrorOf("move", "[\"a\", \"b\", 2]"), "-20 database error");
     pdb->fRefusePut = false;
-    EXPECT_EQ(Call("getbalance", "[\"a\"]").get_real(), -1.5);
-    EXPECT_EQ(Call("getbalance", "[\"b\"]").get_real(), 1.5);
-    const Array moves = Call("listtransactions", "[\"*\", 100]").get_array();
+    EXPECT_EQ(CallRPCTable("getbalance", "[\"a\"]").get_real(), -1.5);
+    EXPECT_EQ(CallRPCTable("getbalance", "[\"b\"]").get_real(), 1.5);
+    const Array moves = CallRPCTable("listtransactions", "[\"*\", 100]").get_array();
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(MemberNames(moves[0].get_obj()),
               (std::vector<std::string>{"account", "category", "time", "amount", "otheraccount", "comment"}));
@@ -549,12 +544,12 @@ TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
     NewAddress("empty");
     for (uint32_t i = 0; i < 5; i++) AddPayment(strAddress, (i + 1) * UNITS_PER_COIN, i);
     // Unconfirmed: the default minimum of 1 excludes them, 0 does not.
-    EXPECT_EQ(Call("getreceivedbyaddress", "[" + Quoted(strAddress) + "]").get_real(), 0.0);
-    EXPECT_EQ(Call("getreceivedbyaddress", "[" + Quoted(strAddress) + ", 0]").get_real(), 15.0);
-    EXPECT_EQ(Call("getreceivedbyaccount", "[\"shop\", 0]").get_real(), 15.0);
-    EXPECT_EQ(Call("listreceivedbyaddress", "[0]").get_array().size(), 1u);
-    EXPECT_EQ(Call("listreceivedbyaddress", "[0, true]").get_array().size(), 2u);
-    const Array byAccount = Call("listreceivedbyaccount", "[0, true]").get_array();
+    EXPECT_EQ(CallRPCTable("getreceivedbyaddress", "[" + Quoted(strAddress) + "]").get_real(), 0.0);
+    EXPECT_EQ(CallRPCTable("getreceivedbyaddress", "[" + Quoted(strAddress) + ", 0]").get_real(), 15.0);
+    EXPECT_EQ(CallRPCTable("getreceivedbyaccount", "[\"shop\", 0]").get_real(), 15.0);
+    EXPECT_EQ(CallRPCTable("listreceivedbyaddress", "[0]").get_array().size(), 1u);
+    EXPECT_EQ(CallRPCTable("listreceivedbyaddress", "[0, true]").get_array().size(), 2u);
+    const Array byAccount = CallRPCTable("listreceivedbyaccount", "[0, true]").get_array();
     ASSERT_EQ(byAccount.size(), 2u);
     EXPECT_EQ(find_value(byAccount[0].get_obj(), "account").get_str(), "empty");
     EXPECT_EQ(find_value(byAccount[0].get_obj(), "confirmations").get_int(), 0);
@@ -567,9 +562,9 @@ TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
     } pages[] = {{"[\"*\", 0]", 0}, {"[\"*\", 2, 1]", 2}, {"[\"*\", 10, 5]", 0}, {"[\"*\", 10, 3]", 2},
                  {"[\"*\", 9223372036854775807, 9223372036854775807]", 0}, {"[\"*\", 9223372036854775807]", 5},
                  {"[\"shop\"]", 5}, {"[\"other\"]", 0}};
-    for (const auto& p : pages) EXPECT_EQ(Call("listtransactions", p.pszParams).get_array().size(), p.nSize) << p.pszParams;
+    for (const auto& p : pages) EXPECT_EQ(CallRPCTable("listtransactions", p.pszParams).get_array().size(), p.nSize) << p.pszParams;
     // Oldest first, each entry in the long form.
-    const Array all = Call("listtransactions").get_array();
+    const Array all = CallRPCTable("listtransactions").get_array();
     EXPECT_EQ(find_value(all[0].get_obj(), "amount").get_real(), 1.0);
     EXPECT_EQ(MemberNames(all[0].get_obj()), (std::vector<std::string>{"account", "address", "category", "amount",
                                                                         "confirmations", "txid", "time", "timereceived"}));
@@ -605,7 +600,7 @@ TEST_F(RpcWalletTest, DumpWalletWritesAPrivateFileOfEveryKey)
     const fs::path pathDump = pnode->Path() / "dump.txt";
     ASSERT_TRUE(WriteFile(pathDump, "old text that is much longer than nothing"));
     chmod(pathDump.string().c_str(), 0644);
-    EXPECT_TRUE(Call("dumpwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+    EXPECT_TRUE(CallRPCTable("dumpwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
 
     struct stat st;
     ASSERT_EQ(stat(pathDump.string().c_str(), &st), 0);
@@ -622,7 +617,7 @@ TEST_F(RpcWalletTest, DumpWalletWritesAPrivateFileOfEveryKey)
     EXPECT_NE(strDump.find(" change=1 # addr=" + CTovrikAddress(changeID).ToString() + "\n"), std::string::npos);
 
     // The written key reads back as the wallet's.
-    const std::string strKey = Call("dumpprivkey", "[" + Quoted(strLabelled) + "]").get_str();
+    const std::string strKey = CallRPCTable("dumpprivkey", "[" + Quoted(strLabelled) + "]").get_str();
     EXPECT_NE(strDump.find(strKey + " "), std::string::npos);
 }
 
@@ -641,8 +636,8 @@ TEST_F(RpcWalletTest, DumpWalletRefusesTheNodesFilesAndReportsFailedWrites)
               "-8 Cannot open wallet dump file");
     EXPECT_EQ(ErrorOf("dumpwallet", "[\"/dev/full\"]"), "-4 Error writing wallet dump file");
     // Just beside the refused names.
-    EXPECT_TRUE(Call("dumpwallet", "[" + Quoted((GetDataDir() / "blk0001.txt").string()) + "]").is_null());
-    EXPECT_TRUE(Call("dumpwallet", "[" + Quoted((GetDataDir() / "wallet.dat.txt").string()) + "]").is_null());
+    EXPECT_TRUE(CallRPCTable("dumpwallet", "[" + Quoted((GetDataDir() / "blk0001.txt").string()) + "]").is_null());
+    EXPECT_TRUE(CallRPCTable("dumpwallet", "[" + Quoted((GetDataDir() / "wallet.dat.txt").string()) + "]").is_null());
 }
 
 TEST_F(RpcWalletTest, DumpPrivKeyRefusals)
@@ -661,7 +656,7 @@ TEST_F(RpcWalletTest, DumpPrivKeyRefusals)
     EXPECT_EQ(ErrorOf("dumpprivkey", "[" + Quoted(strUnknown) + "]"), "-4 Private key for address " + strUnknown + " is not known");
 
     CTovrikSecret secret;
-    ASSERT_TRUE(secret.SetString(Call("dumpprivkey", "[" + Quoted(strAddress) + "]").get_str()));
+    ASSERT_TRUE(secret.SetString(CallRPCTable("dumpprivkey", "[" + Quoted(strAddress) + "]").get_str()));
     bool fCompressed;
     CKey key;
     const CSecret vchSecret = secret.GetSecret(fCompressed);
@@ -698,17 +693,17 @@ protected:
     }
     std::string NewAddress(const std::string& strAccount = "")
     {
-        return Call("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
+        return CallRPCTable("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
     }
 };
 
 TEST_F(RpcWalletChainTest, PaymentsAndTheirListings)
 {
-    const double dBalance = Call("getbalance").get_real();
+    const double dBalance = CallRPCTable("getbalance").get_real();
     ASSERT_GT(dBalance, 10.0);
     const std::string strTo = NewAddress("friend");
-    const std::string strTxid = Call("sendtoaddress", "[" + Quoted(strTo) + ", 2.5, \"\", \"bob\"]").get_str();
-    const Object tx = Call("gettransaction", "[" + Quoted(strTxid) + "]").get_obj();
+    const std::string strTxid = CallRPCTable("sendtoaddress", "[" + Quoted(strTo) + ", 2.5, \"\", \"bob\"]").get_str();
+    const Object tx = CallRPCTable("gettransaction", "[" + Quoted(strTxid) + "]").get_obj();
     // To one of its own labelled addresses: only the fee leaves the wallet.
     EXPECT_LT(find_value(tx, "fee").get_real(), 0.0);
     EXPECT_EQ(find_value(tx, "to").get_str(), "bob");
@@ -720,11 +715,11 @@ TEST_F(RpcWalletChainTest, PaymentsAndTheirListings)
     EXPECT_EQ(find_value(details[1].get_obj(), "category").get_str(), "receive");
 
     // In the listing the receive entry comes first.
-    const Array last = Call("listtransactions", "[\"*\", 2]").get_array();
+    const Array last = CallRPCTable("listtransactions", "[\"*\", 2]").get_array();
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(find_value(last[0].get_obj(), "category").get_str(), "receive");
     EXPECT_EQ(find_value(last[1].get_obj(), "txid").get_str(), strTxid);
-    EXPECT_EQ(Call("getreceivedbyaddress", "[" + Quoted(strTo) + ", 0]").get_real(), 2.5);
+    EXPECT_EQ(CallRPCTable("getreceivedbyaddress", "[" + Quoted(strTo) + ", 0]").get_real(), 2.5);
 
     const std::string strOther = CTovrikAddress(CKeyID(uint160(42))).ToString();
     const std::string strOther2 = CTovrikAddress(CKeyID(uint160(43))).ToString();
@@ -736,22 +731,22 @@ TEST_F(RpcWalletChainTest, PaymentsAndTheirListings)
     EXPECT_EQ(ErrorOf("sendmany", "[\"\", {\"bad\": 1}]"), "-5 Invalid Quorvane address: bad");
     EXPECT_EQ(ErrorOf("sendfrom", "[\"nobody\", " + Quoted(strOther) + ", 1]"), "-6 Account has insufficient funds");
 
-    const std::string strMany = Call("sendmany", "[\"\", {" + Quoted(strOther) + ": 1, " + Quoted(strOther2) +
+    const std::string strMany = CallRPCTable("sendmany", "[\"\", {" + Quoted(strOther) + ": 1, " + Quoted(strOther2) +
                                                      ": 2}, 1, \"split\"]").get_str();
-    const Object many = Call("gettransaction", "[" + Quoted(strMany) + "]").get_obj();
+    const Object many = CallRPCTable("gettransaction", "[" + Quoted(strMany) + "]").get_obj();
     EXPECT_EQ(find_value(many, "comment").get_str(), "split");
     EXPECT_TRUE(find_value(many, "to").is_null());
     const Array& manyDetails = find_value(many, "details").get_array();
     ASSERT_EQ(manyDetails.size(), 2u);
     EXPECT_EQ(find_value(manyDetails[0].get_obj(), "fee").get_real(), find_value(manyDetails[1].get_obj(), "fee").get_real());
-    const std::string strFrom = Call("sendfrom", "[\"\", " + Quoted(strOther) + ", 1, 1, \"c\", \"t\"]").get_str();
+    const std::string strFrom = CallRPCTable("sendfrom", "[\"\", " + Quoted(strOther) + ", 1, 1, \"c\", \"t\"]").get_str();
     EXPECT_EQ(strFrom.size(), 64u);
-    EXPECT_LT(Call("getbalance").get_real(), dBalance - 4.0);
+    EXPECT_LT(CallRPCTable("getbalance").get_real(), dBalance - 4.0);
 }
 
 TEST_F(RpcWalletChainTest, SinceBlockAndGeneratedEntries)
 {
-    const Object all = Call("listsinceblock").get_obj();
+    const Object all = CallRPCTable("listsinceblock").get_obj();
     EXPECT_EQ(find_value(all, "lastblock").get_str(), hashBestChain.GetHex());
     const Array& txs = find_value(all, "transactions").get_array();
     ASSERT_FALSE(txs.empty());
@@ -759,18 +754,18 @@ TEST_F(RpcWalletChainTest, SinceBlockAndGeneratedEntries)
     for (const Value& v : txs) setCategories.insert(find_value(v.get_obj(), "category").get_str());
     EXPECT_TRUE(setCategories.count("generate") || setCategories.count("immature"));
 
-    const Object two = Call("listsinceblock", "[\"00\", 2]").get_obj();
+    const Object two = CallRPCTable("listsinceblock", "[\"00\", 2]").get_obj();
     EXPECT_EQ(find_value(two, "lastblock").get_str(), pindexBest->pprev->GetBlockHash().GetHex());
     EXPECT_EQ(find_value(two, "transactions").get_array().size(), txs.size());
-    const Object far = Call("listsinceblock", strprintf("[\"00\", %d]", nBestHeight + 2)).get_obj();
+    const Object far = CallRPCTable("listsinceblock", strprintf("[\"00\", %d]", nBestHeight + 2)).get_obj();
     EXPECT_EQ(find_value(far, "lastblock").get_str(), std::string(64, '0'));
     EXPECT_EQ(ErrorOf("listsinceblock", "[\"00\", 0]"), "-8 Invalid parameter");
-    const Object tip = Call("listsinceblock", "[" + Quoted(hashBestChain.GetHex()) + "]").get_obj();
+    const Object tip = CallRPCTable("listsinceblock", "[" + Quoted(hashBestChain.GetHex()) + "]").get_obj();
     EXPECT_TRUE(find_value(tip, "transactions").get_array().empty());
 
     // A confirmed coinbase of the chain, looked up in the wallet.
     const CTransaction& coinbase = pfixture->Blocks()[0].vtx[0];
-    const Object cb = Call("gettransaction", "[" + Quoted(coinbase.GetHash().GetHex()) + "]").get_obj();
+    const Object cb = CallRPCTable("gettransaction", "[" + Quoted(coinbase.GetHash().GetHex()) + "]").get_obj();
     EXPECT_TRUE(find_value(cb, "generated").get_bool());
     EXPECT_GT(find_value(cb, "confirmations").get_int(), 0);
     EXPECT_TRUE(find_value(cb, "fee").is_null());
@@ -779,9 +774,9 @@ TEST_F(RpcWalletChainTest, SinceBlockAndGeneratedEntries)
 TEST_F(RpcWalletChainTest, ImportedKeysFindTheirPastPayments)
 {
     const int64_t nBalance = pwalletMain->GetBalance();
-    const std::string strSecret = Call("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str();
+    const std::string strSecret = CallRPCTable("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str();
     const fs::path pathDump = GetDataDir() / "fixture.dump";
-    ASSERT_TRUE(Call("dumpwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+    ASSERT_TRUE(CallRPCTable("dumpwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
 
     // A wallet whose keys are all newer than the chain: only a lowered first-key
     // time lets the rescan see the fixture coins.
@@ -799,18 +794,18 @@ TEST_F(RpcWalletChainTest, ImportedKeysFindTheirPastPayments)
         {
             CQuietLog quiet;
             if (std::string(pszMethod) == "importprivkey")
-                EXPECT_TRUE(Call("importprivkey", "[" + Quoted(strSecret) + ", \"fixture\"]").is_null());
+                EXPECT_TRUE(CallRPCTable("importprivkey", "[" + Quoted(strSecret) + ", \"fixture\"]").is_null());
             else
-                EXPECT_TRUE(Call("importwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+                EXPECT_TRUE(CallRPCTable("importwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
         }
         EXPECT_EQ(other.GetBalance(), nBalance) << pszMethod;
-        EXPECT_EQ(Call("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), strSecret);
+        EXPECT_EQ(CallRPCTable("dumpprivkey", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), strSecret);
         pwalletMain = &pfixture->Wallet();
     }
     EXPECT_EQ(ErrorOf("importprivkey", "[\"notakey\"]"), "-5 Invalid private key");
     // Importing a key held already relabels it.
-    EXPECT_TRUE(Call("importprivkey", "[" + Quoted(strSecret) + ", \"again\"]").is_null());
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), "again");
+    EXPECT_TRUE(CallRPCTable("importprivkey", "[" + Quoted(strSecret) + ", \"again\"]").is_null());
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), "again");
 }
 
 TEST_F(RpcWalletChainTest, WatchedAddresses)
@@ -820,8 +815,8 @@ TEST_F(RpcWalletChainTest, WatchedAddresses)
     EXPECT_EQ(ErrorOf("importaddress", "[" + Quoted(CTovrikAddress(CScriptID(uint160(5))).ToString()) + "]"), "-5 Invalid Quorvane address");
     const std::string strWatched = CTovrikAddress(CKeyID(uint160(5))).ToString();
     EXPECT_EQ(ErrorOf("importaddress", "[" + Quoted(strWatched) + ", \"w\", false, 4]"), "");
-    EXPECT_TRUE(Call("importaddress", "[" + Quoted(strWatched) + ", \"w2\", false]").is_null());
-    EXPECT_EQ(Call("getaccount", "[" + Quoted(strWatched) + "]").get_str(), "w2");
+    EXPECT_TRUE(CallRPCTable("importaddress", "[" + Quoted(strWatched) + ", \"w2\", false]").is_null());
+    EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(strWatched) + "]").get_str(), "w2");
     CScript script;
     script.SetDestination(CKeyID(uint160(5)));
     EXPECT_TRUE(pwalletMain->HaveWatchOnly(script));
@@ -832,13 +827,13 @@ TEST_F(RpcWalletChainTest, StakeForCharitySettingsAndRecords)
     const std::string strCharity = CTovrikAddress(CKeyID(uint160(11))).ToString();
     const std::string strCharity2 = CTovrikAddress(CScriptID(uint160(12))).ToString();
     const std::string strChange = CTovrikAddress(CKeyID(uint160(13))).ToString();
-    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity) + ", 150]").is_null());
+    EXPECT_TRUE(CallRPCTable("stakeforcharity", "[" + Quoted(strCharity) + ", 150]").is_null());
     EXPECT_EQ(pwalletMain->nCharityPercent, 100);
     EXPECT_TRUE(fGlobalStakeForCharity);
     auto records = ReadWalletRecords(CSpendFixture::WALLET);
     EXPECT_EQ(records.at(RecordKey(std::string("s4c"), strCharity)), DiskBytes(std::make_pair(CTovrikAddress().ToString(), (int32_t)100)));
 
-    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity2) + ", 5, " + Quoted(strChange) + ", 0.0001, 0.0001]").is_null());
+    EXPECT_TRUE(CallRPCTable("stakeforcharity", "[" + Quoted(strCharity2) + ", 5, " + Quoted(strChange) + ", 0.0001, 0.0001]").is_null());
     records = ReadWalletRecords(CSpendFixture::WALLET);
     EXPECT_EQ(records.count(RecordKey(std::string("s4c"), strCharity)), 0u);
     EXPECT_EQ(records.count(RecordKey(std::string("s4c2"), strCharity)), 1u);
@@ -868,7 +863,7 @@ TEST_F(RpcWalletChainTest, StakeForCharitySettingsAndRecords)
     EXPECT_EQ(pwalletMain->nCharityPercent, 5);
     EXPECT_EQ(ReadWalletRecords(CSpendFixture::WALLET).count(RecordKey(std::string("s4c"), strCharity2)), 1u);
 
-    EXPECT_TRUE(Call("stakeforcharity", "[" + Quoted(strCharity) + ", 0]").is_null());
+    EXPECT_TRUE(CallRPCTable("stakeforcharity", "[" + Quoted(strCharity) + ", 0]").is_null());
     EXPECT_FALSE(pwalletMain->charityAddress.IsValid());
     EXPECT_EQ(pwalletMain->nCharityMax, MAX_MONEY);
     EXPECT_EQ(ReadWalletRecords(CSpendFixture::WALLET).count(RecordKey(std::string("s4c"), strCharity2)), 0u);
@@ -893,17 +888,17 @@ TEST_F(RpcWalletChainTest, ReserveBalanceAndKeyPairs)
     };
     for (const auto& c : cases) {
         const std::string strError = ErrorOf("reservebalance", c.pszParams);
-        EXPECT_EQ(strError.empty() ? write_string(Call("reservebalance", c.pszParams)) : strError, c.pszResult) << c.pszParams;
+        EXPECT_EQ(strError.empty() ? write_string(CallRPCTable("reservebalance", c.pszParams)) : strError, c.pszResult) << c.pszParams;
     }
 
-    const Object pair1 = Call("makekeypair", "[\"Q\"]").get_obj();
-    const Object pair2 = Call("makekeypair").get_obj();
+    const Object pair1 = CallRPCTable("makekeypair", "[\"Q\"]").get_obj();
+    const Object pair2 = CallRPCTable("makekeypair").get_obj();
     EXPECT_EQ(MemberNames(pair1), (std::vector<std::string>{"PrivateKey", "PublicKey"}));
     EXPECT_EQ(find_value(pair1, "PublicKey").get_str().size(), 130u);
     EXPECT_EQ(find_value(pair1, "PublicKey").get_str().substr(0, 2), "04");
     EXPECT_NE(find_value(pair1, "PrivateKey").get_str(), find_value(pair2, "PrivateKey").get_str());
     EXPECT_EQ(ErrorOf("makekeypair", "[1]"), "-1 value is type int, expected str");
-    EXPECT_TRUE(Call("resendtx", "[5]").is_null());
+    EXPECT_TRUE(CallRPCTable("resendtx", "[5]").is_null());
     EXPECT_EQ(ErrorOf("resendtx", "[1, 2]").substr(0, 11), "-1 resendtx");
 }
 
