@@ -56,6 +56,8 @@ extern unsigned int nDerivationMethodIndex;
  *  outputs; a stake of nStakeCombineThreshold or more takes no further inputs,
  *  and no input of that value is combined. */
 extern unsigned int nStakeSplitAge;
+/** The best height of the latest stake-for-charity payment; under cs_main. */
+extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
@@ -468,6 +470,32 @@ public:
     /** SendMoney to address after the amount and balance checks. */
     std::string SendMoneyToDestination(const CPayDestination& address, int64_t nValue, CWalletTx& wtxNew,
                                        bool fAskFee = false);
+
+    // -----------------------------------------------------------------------
+    // Staking
+
+    /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
+     *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
+     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  txNew as the signed coinstake paying the reward and nFees, key taking the
+     *  kernel's key (looked up in keystore). False when nothing stakes or the
+     *  best block changes. Takes cs_main, then cs_walletState, around each
+     *  index read, block read and kernel check; call it holding neither. */
+    bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
+                         CTransaction& txNew, CKey& key);
+    /** The coin-day weight of the stakeable coins now: of those below the
+     *  maximum age, at the maximum age, and in all. False when nothing can
+     *  stake. Locks as CreateCoinStake. */
+    bool GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                        uint64_t& nWeight) const;
+
+    /** Pays nCharityPercent of the net reward of the wallet's coinstake that
+     *  matured with the best block (depth nCoinbaseMaturity + 10) to
+     *  charityAddress, between nCharityMin and nCharityMax, once per best
+     *  height. False while downloading or locked, for a share below the
+     *  minimum and at a height already paid; an address not of this network
+     *  is skipped and logged. Needs cs_main; takes cs_walletState. */
+    bool StakeForCharity() override;
 
     // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState
