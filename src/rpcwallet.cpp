@@ -487,6 +487,37 @@ Value getaddressesbyaccount(const Array& params, bool fHelp)
     return ret;
 }
 
+Value listaddressgroupings(const Array& /* params: any, ignored */, bool fHelp)
+{
+    if (fHelp)
+        throw std::runtime_error(
+            "listaddressgroupings\n"
+            "Lists groups of addresses which have had their common ownership\n"
+            "made public by common use as inputs or as the resulting change\n"
+            "in past transactions");
+
+    // Balances first: both walks see the same wallet under the dispatcher's locks.
+    const std::map<CPayDestination, int64_t> balances = pwalletMain->GetAddressBalances();
+    Array jsonGroupings;
+    for (const std::set<CPayDestination>& grouping : pwalletMain->GetAddressGroupings()) {
+        Array jsonGrouping;
+        for (const CPayDestination& dest : grouping) {
+            Array addressInfo;
+            addressInfo.push_back(CTovrikAddress(dest).ToString());
+            const auto itBalance = balances.find(dest);
+            addressInfo.push_back(ValueFromAmount(itBalance == balances.end() ? 0 : itBalance->second));
+            {
+                HOLD_LOCK(pwalletMain->cs_walletState);
+                const auto itBook = pwalletMain->mapAddressBook.find(dest);
+                if (itBook != pwalletMain->mapAddressBook.end()) addressInfo.push_back(itBook->second);
+            }
+            jsonGrouping.push_back(addressInfo);
+        }
+        jsonGroupings.push_back(jsonGrouping);
+    }
+    return jsonGroupings;
+}
+
 // ---------------------------------------------------------------------------
 // Multisignature and redeem-script addresses
 
@@ -1432,6 +1463,44 @@ Value reservebalance(const Array& params, bool fHelp)
     result.push_back(Pair("reserve", nReserve > 0));
     result.push_back(Pair("amount", ValueFromAmount(nReserve)));
     return result;
+}
+
+namespace {
+
+// checkwallet and repairwallet: one comparison of the spent marks with the index.
+Value CheckSpentCoins(bool fCheckOnly, const char* pszAmountKey)
+{
+    int nMismatchSpent = 0;
+    int64_t nBalanceInQuestion = 0;
+    pwalletMain->FixSpentCoins(nMismatchSpent, nBalanceInQuestion, fCheckOnly);
+    Object result;
+    if (nMismatchSpent == 0) {
+        result.push_back(Pair("wallet check passed", true));
+    } else {
+        result.push_back(Pair("mismatched spent coins", nMismatchSpent));
+        result.push_back(Pair(pszAmountKey, ValueFromAmount(nBalanceInQuestion)));
+    }
+    return result;
+}
+
+} // namespace
+
+Value checkwallet(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 0)
+        throw std::runtime_error(
+            "checkwallet\n"
+            "Check wallet for integrity.\n");
+    return CheckSpentCoins(true, "amount in question");
+}
+
+Value repairwallet(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 0)
+        throw std::runtime_error(
+            "repairwallet\n"
+            "Repair wallet if checkwallet reports any problem.\n");
+    return CheckSpentCoins(false, "amount affected by repair");
 }
 
 Value resendtx(const Array& params, bool fHelp)

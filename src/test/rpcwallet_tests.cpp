@@ -930,4 +930,46 @@ TEST_F(RpcWalletChainTest, ReserveBalanceAndKeyPairs)
     EXPECT_EQ(ErrorOf("resendtx", "[1, 2]").substr(0, 11), "-1 resendtx");
 }
 
+TEST_F(RpcWalletChainTest, CheckAndRepairSpentMarks)
+{
+    EXPECT_EQ(write_string(CallRPCTable("checkwallet")), "{\"wallet check passed\":true}");
+    std::vector<COutput> vCoins;
+    pfixture->Wallet().AvailableCoins(vCoins);
+    ASSERT_FALSE(vCoins.empty());
+    const COutput lost = vCoins.front();
+    {
+        HOLD_LOCK(pfixture->Wallet().cs_walletState);
+        pfixture->Wallet().mapWallet.at(lost.pwtx->GetHash()).MarkSpent(lost.nOut);
+    }
+    const std::string strFound = "{\"mismatched spent coins\":1,\"amount in question\":" +
+                                 write_string(ValueFromAmount(lost.pwtx->vout[lost.nOut].nValue)) + "}";
+    CQuietLog quiet;
+    // A check changes nothing: the same finding twice, then the repair, then a pass.
+    EXPECT_EQ(write_string(CallRPCTable("checkwallet")), strFound);
+    EXPECT_EQ(write_string(CallRPCTable("checkwallet")), strFound);
+    const Object repaired = CallRPCTable("repairwallet").get_obj();
+    EXPECT_EQ(MemberNames(repaired), (std::vector<std::string>{"mismatched spent coins", "amount affected by repair"}));
+    EXPECT_EQ(write_string(CallRPCTable("checkwallet")), "{\"wallet check passed\":true}");
+    EXPECT_EQ(write_string(CallRPCTable("repairwallet")), "{\"wallet check passed\":true}");
+    EXPECT_EQ(ErrorOf("checkwallet", "[1]").substr(0, 14), "-1 checkwallet");
+    EXPECT_EQ(ErrorOf("repairwallet", "[1]").substr(0, 15), "-1 repairwallet");
+}
+
+TEST_F(RpcWalletChainTest, AddressGroupingsListBalancesAndLabels)
+{
+    const std::string strFixture = CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString();
+    CallRPCTable("setaccount", "[" + Quoted(strFixture) + ", \"mined\"]");
+    // Extra parameters are ignored.
+    const Array groups = CallRPCTable("listaddressgroupings", "[1, \"x\"]").get_array();
+    const Value* pFixtureEntry = nullptr;
+    for (const Value& group : groups)
+        for (const Value& entry : group.get_array())
+            if (entry.get_array()[0].get_str() == strFixture) pFixtureEntry = &entry;
+    ASSERT_NE(pFixtureEntry, nullptr);
+    const Array& entry = pFixtureEntry->get_array();
+    ASSERT_EQ(entry.size(), 3u);
+    EXPECT_GT(entry[1].get_real(), 0.0);
+    EXPECT_EQ(entry[2].get_str(), "mined");
+}
+
 } // namespace
