@@ -56,6 +56,8 @@ extern unsigned int nDerivationMethodIndex;
  *  outputs; a stake of nStakeCombineThreshold or more takes no further inputs,
  *  and no input of that value is combined. */
 extern unsigned int nStakeSplitAge;
+/** The best height of the latest stake-for-charity payment; under cs_main. */
+extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
@@ -241,10 +243,10 @@ typedef std::set<std::pair<const CWalletTx*, unsigned int>> SelectedCoinSet;
 typedef std::function<int(int)> RandIntSource;
 
 /** The subset search of coin selection over vValue (sorted by descending
- *  value, totalling nTotalLower): up to 1000 rounds of random passes, each
- *  flip drawn from fnRand(2), keeping in vfBest the smallest subset sum of at
- *  least nTargetValue (nBest); all flags set and nBest = nTotalLower when none
- *  is smaller. */
+ *  value, totalling nTotalLower): up to 1000 rounds of random passes, the coin
+ *  flips from a local generator seeded by two draws of fnRand, keeping in
+ *  vfBest the smallest subset sum of at least nTargetValue (nBest); all flags
+ *  set and nBest = nTotalLower when none is smaller. */
 void ApproximateBestSubset(std::vector<std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>>> vValue,
                            int64_t nTotalLower, int64_t nTargetValue, std::vector<char>& vfBest, int64_t& nBest,
                            const RandIntSource& fnRand);
@@ -470,6 +472,49 @@ public:
                                        bool fAskFee = false);
 
     // -----------------------------------------------------------------------
+    // Staking
+
+    /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
+     *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
+     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  txNew as the signed coinstake paying the reward and nFees, key taking the
+     *  kernel's key (looked up in keystore). False when nothing stakes or the
+     *  best block changes. Takes cs_main, then cs_walletState, around each
+     *  index read, block read and kernel check; call it holding neither. */
+    bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
+                         CTransaction& txNew, CKey& key);
+    /** The coin-day weight of the stakeable coins now: of those below the
+     *  maximum age, at the maximum age, and in all. False when nothing can
+     *  stake. Locks as CreateCoinStake. */
+    bool GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                        uint64_t& nWeight) const;
+
+    /** Pays nCharityPercent of the net reward of the wallet's coinstake that
+     *  matured with the best block (depth nCoinbaseMaturity + 10) to
+     *  charityAddress, between nCharityMin and nCharityMax, once per best
+     *  height. False while downloading or locked, for a share below the
+     *  minimum and at a height already paid; an address not of this network
+     *  is skipped and logged. Needs cs_main; takes cs_walletState. */
+    bool StakeForCharity() override;
+
+    // -----------------------------------------------------------------------
+    // Address groupings and spent-coin repair
+
+    /** The wallet's destinations linked by being spent together or receiving
+     *  change together, merged into disjoint groups. Needs cs_main and
+     *  cs_walletState. */
+    std::set<std::set<CPayDestination>> GetAddressGroupings();
+    /** Spendable value per destination of trusted, mature, deep enough
+     *  transactions (spent outputs count 0). Takes cs_main, then cs_walletState. */
+    std::map<CPayDestination, int64_t> GetAddressBalances();
+    /** Compares the spent marks of the wallet's own outputs with the
+     *  transaction index, counting mismatches and their value, and unless
+     *  fCheckOnly corrects and writes them; a mark that a pending (pooled)
+     *  transaction of the wallet accounts for is right and stays. Takes
+     *  cs_main, then cs_walletState. */
+    void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
+
+    // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState
     // before the key store's lock.
 
@@ -587,6 +632,9 @@ private:
     /** Whether a wallet transaction other than a coinstake off the main chain
      *  spends the outpoint. Needs cs_main and cs_walletState. */
     bool IsSpentByWallet(const COutPoint& outpoint) const;
+    /** Whether a wallet transaction in the chain or the memory pool spends the
+     *  outpoint. Needs cs_main and cs_walletState. */
+    bool IsSpentByPendingTx(const COutPoint& outpoint) const;
     /** Derives from strPassphrase with the entry's parameters and decrypts its
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);

@@ -6,6 +6,7 @@
 
 #include "wallet.h"
 
+#include "kernel.h"
 #include "net.h"
 #include "txdb-leveldb.h"
 #include "ui_interface.h"
@@ -29,6 +30,9 @@ bool IsReward(const CTransaction& tx) { return tx.IsCoinBase() || tx.IsCoinStake
 
 } // namespace
 
+unsigned int nStakeSplitAge = 24 * 60 * 60;
+int64_t nStakeCombineThreshold = 1000 * UNITS_PER_COIN;
+
 int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
 
 // ---------------------------------------------------------------------------
@@ -37,14 +41,19 @@ int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
 void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, int64_t nTargetValue,
                            std::vector<char>& vfBest, int64_t& nBest, const RandIntSource& fnRand)
 {
-    // Coin flips come 30 at a time from one draw of the random source.
-    static const int FLIP_BITS = 30;
+    // Millions of coin flips: a local generator seeded from the random source
+    // (xorshift64*), 64 flips per step.
+    uint64_t nGenerator = (static_cast<uint64_t>(fnRand(1 << 30)) << 32) ^ static_cast<uint64_t>(fnRand(1 << 30)) ^
+                          0x9E3779B97F4A7C15ULL;
+    uint64_t nFlips = 0;
     int nFlipsLeft = 0;
-    int nFlips = 0;
     auto fnFlip = [&]() {
         if (nFlipsLeft == 0) {
-            nFlips = fnRand(1 << FLIP_BITS);
-            nFlipsLeft = FLIP_BITS;
+            nGenerator ^= nGenerator >> 12;
+            nGenerator ^= nGenerator << 25;
+            nGenerator ^= nGenerator >> 27;
+            nFlips = nGenerator * 0x2545F4914F6CDD1DULL;
+            nFlipsLeft = 64;
         }
         const bool fHeads = nFlips & 1;
         nFlips >>= 1;
@@ -106,10 +115,12 @@ void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) con
     HOLD_LOCK(cs_walletState);
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nConf) continue;
+        if (!wtx.IsFinal()) continue;
+        const int nDepth = wtx.GetDepthInMainChain();
+        if (nDepth < nConf) continue;
         for (unsigned int i = 0; i < wtx.vout.size(); i++)
             if (!wtx.IsSpent(i) && IsMine(wtx.vout[i]) && wtx.vout[i].nValue >= nMinimumInputValue)
-                vCoins.emplace_back(&wtx, i, wtx.GetDepthInMainChain());
+                vCoins.emplace_back(&wtx, i, nDepth);
     }
 }
 
@@ -569,5 +580,364 @@ void CWallet::ResendWalletTransactions(bool fForce)
         else
             OutputDebugStringF("ResendWalletTransactions() : CheckTransaction failed for transaction %s\n",
                                pwtx->GetHash().GetHex().c_str());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Coin stake and stake weight
+
+namespace {
+
+// The coinstake's stake output script for kernel script scriptKernel, and its
+// key into key; false (logged with -printcoinstake) when the kernel is not a
+// pay-to-key or pay-to-key-hash the key store holds.
+bool StakeOutputScript(const CKeyStore& keystore, const CScript& scriptKernel, CScript& scriptOut, CKey& key,
+                       txnouttype& whichType, bool fPrint)
+{
+    std::vector<std::vector<unsigned char>> vSolutions;
+    if (!Solver(scriptKernel, whichType, vSolutions)) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : failed to parse kernel\n");
+        return false;
+    }
+    if (fPrint) OutputDebugStringF("CreateCoinStake : parsed kernel type=%d\n", whichType);
+    if (whichType != TX_PUBKEY && whichType != TX_PUBKEYHASH) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : no support for kernel type=%d\n", whichType);
+        return false;
+    }
+    const CKeyID keyID = whichType == TX_PUBKEYHASH
+                             ? CKeyID(uint160(vSolutions[0]))
+                             : CKeyID(Sha256Ripemd160(vSolutions[0].begin(), vSolutions[0].end()));
+    if (!keystore.GetKey(keyID, key)) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : failed to get key for kernel type=%d\n", whichType);
+        return false;
+    }
+    if (whichType == TX_PUBKEYHASH) {
+        scriptOut = CScript() << key.GetPubKey() << OP_CHECKSIG;
+        return true;
+    }
+    if (key.GetPubKey() != CPubKey(vSolutions[0])) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : invalid key for kernel type=%d\n", whichType);
+        return false;
+    }
+    scriptOut = scriptKernel;
+    return true;
+}
+
+} // namespace
+
+bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
+                              CTransaction& txNew, CKey& key)
+{
+    AssertLockNotHeld(cs_main);
+    const CBlockIndex* pindexPrev;
+    {
+        HOLD_LOCK(cs_main);
+        pindexPrev = pindexBest;
+    }
+    txNew.vin.clear();
+    txNew.vout.clear();
+    txNew.vout.push_back(CTxOut(0, CScript()));
+
+    const int64_t nStakeable = GetBalance() - nReserveBalance;
+    if (nStakeable <= 0) return false;
+    SelectedCoinSet setCoins;
+    int64_t nValueIn = 0;
+    SelectCoinsSimple(nStakeable, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+
+    const bool fPrint = fDebug && GetBoolArg("-printcoinstake", false);
+    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, 60);
+    int64_t nCredit = 0;
+    CScript scriptKernel;
+    std::vector<const CWalletTx*> vwtxPrev;
+    CTxDB txdb("r");
+    // Where each coin's transaction lies and the header of its block, read
+    // once per transaction: many coins may share one.
+    struct CoinOrigin {
+        uint256 hashTx;
+        bool fFound = false;
+        CDiskTxPos pos;
+        CBlock blockFrom;
+    };
+    std::map<const CWalletTx*, CoinOrigin> mapOrigins;
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxPrev = *coin.first;
+        auto itOrigin = mapOrigins.find(&wtxPrev);
+        if (itOrigin == mapOrigins.end()) {
+            itOrigin = mapOrigins.emplace(&wtxPrev, CoinOrigin()).first;
+            CoinOrigin& origin = itOrigin->second;
+            origin.hashTx = wtxPrev.GetHash();
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(cs_walletState);
+            CTxIndex txindex;
+            origin.fFound = txdb.ReadTxIndex(origin.hashTx, txindex) &&
+                            origin.blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false);
+            origin.pos = txindex.posTx;
+        }
+        if (!itOrigin->second.fFound) continue;
+        const CBlock& blockFrom = itOrigin->second.blockFrom;
+        const CDiskTxPos& posTx = itOrigin->second.pos;
+        if (blockFrom.GetBlockTime() + nStakeMinAge > static_cast<uint32_t>(txNew.nTime - 60)) continue;
+
+        const COutPoint prevoutStake(itOrigin->second.hashTx, coin.second);
+        bool fKernelFound = false;
+        for (int64_t n = 0; n < nSearchLimit && !fKernelFound && !fShutdown; n++) {
+            uint256 hashProofOfStake, targetProofOfStake;
+            {
+                HOLD_LOCK(cs_main);
+                if (pindexBest != pindexPrev) break;
+                if (!CheckStakeKernelHash(nBits, blockFrom, posTx.nTxPos - posTx.nBlockPos, wtxPrev,
+                                          prevoutStake, txNew.nTime - static_cast<uint32_t>(n), hashProofOfStake,
+                                          targetProofOfStake))
+                    continue;
+            }
+            if (fPrint) OutputDebugStringF("CreateCoinStake : kernel found\n");
+            scriptKernel = wtxPrev.vout[coin.second].scriptPubKey;
+            CScript scriptOut;
+            txnouttype whichType;
+            if (!StakeOutputScript(keystore, scriptKernel, scriptOut, key, whichType, fPrint)) break;
+            txNew.nTime -= static_cast<uint32_t>(n);
+            txNew.vin.push_back(CTxIn(prevoutStake));
+            nCredit += wtxPrev.vout[coin.second].nValue;
+            vwtxPrev.push_back(&wtxPrev);
+            txNew.vout.push_back(CTxOut(0, scriptOut));
+            if (GetWeight(blockFrom.GetBlockTime(), txNew.nTime) < nStakeSplitAge)
+                txNew.vout.push_back(CTxOut(0, scriptOut));
+            if (fPrint) OutputDebugStringF("CreateCoinStake : added kernel type=%d\n", whichType);
+            fKernelFound = true;
+        }
+        if (fKernelFound || fShutdown) break;
+    }
+    if (nCredit == 0 || nCredit > nStakeable) return false;
+
+    // Small coins of the same owner go in with the kernel.
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxPrev = *coin.first;
+        const CTxOut& txout = wtxPrev.vout[coin.second];
+        if (txNew.vout.size() != 2 ||
+            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey))
+            continue;
+        // Coins the kernel search never reached are hashed here, once.
+        CoinOrigin& origin = mapOrigins[&wtxPrev];
+        if (origin.hashTx == 0) origin.hashTx = wtxPrev.GetHash();
+        if (origin.hashTx == txNew.vin[0].prevout.hash) continue;
+        const int64_t nTimeWeight = GetWeight(wtxPrev.nTime, txNew.nTime);
+        if (nCredit >= nStakeCombineThreshold || txNew.vin.size() >= 100 || nCredit + txout.nValue > nStakeable) break;
+        if (txout.nValue >= nStakeCombineThreshold || nTimeWeight < nStakeMinAge) continue;
+        txNew.vin.push_back(CTxIn(COutPoint(origin.hashTx, coin.second)));
+        nCredit += txout.nValue;
+        vwtxPrev.push_back(&wtxPrev);
+    }
+
+    {
+        HOLD_LOCK(cs_main);
+        CTxDB txdbAge("r");
+        uint64_t nCoinAge = 0;
+        if (!txNew.GetCoinAge(txdbAge, nCoinAge)) return error("CreateCoinStake : failed to calculate coin age");
+        const int64_t nReward = GetProofOfStakeReward(static_cast<int64_t>(nCoinAge), nFees);
+        if (nReward <= 0) return false;
+        nCredit += nReward;
+    }
+    if (txNew.vout.size() == 3) {
+        txNew.vout[1].nValue = (nCredit / 2 / UNITS_PER_CENT) * UNITS_PER_CENT;
+        txNew.vout[2].nValue = nCredit - txNew.vout[1].nValue;
+    } else {
+        txNew.vout[1].nValue = nCredit;
+    }
+    for (unsigned int i = 0; i < vwtxPrev.size(); i++)
+        if (!SignSignature(*this, *vwtxPrev[i], txNew, i)) return error("CreateCoinStake : failed to sign coinstake");
+    if (::GetSerializeSize(txNew, SERTYPE_NETWORK, PROTOCOL_VERSION) >= MAX_CREATED_TX_BYTES)
+        return error("CreateCoinStake : exceeded coinstake size limit");
+    return true;
+}
+
+bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                             uint64_t& nWeight) const
+{
+    (void)keystore;
+    const int64_t nStakeable = GetBalance() - nReserveBalance;
+    if (nStakeable <= 0) return false;
+    const int64_t nNow = GetTime();
+    SelectedCoinSet setCoins;
+    int64_t nValueIn = 0;
+    SelectCoinsSimple(nStakeable, static_cast<unsigned int>(nNow), nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+    nMinWeight = nMaxWeight = nWeight = 0;
+    CTxDB txdb("r");
+    std::map<const CWalletTx*, bool> mapIndexed; // read (and hashed) once per transaction
+    for (const auto& coin : setCoins) {
+        auto itIndexed = mapIndexed.find(coin.first);
+        if (itIndexed == mapIndexed.end()) {
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(cs_walletState);
+            CTxIndex txindex;
+            itIndexed = mapIndexed.emplace(coin.first, txdb.ReadTxIndex(coin.first->GetHash(), txindex)).first;
+        }
+        if (!itIndexed->second) continue;
+        const int64_t nTimeWeight = GetWeight(coin.first->nTime, nNow);
+        const uint64_t nCoinDayWeight =
+            (CBigNum(coin.first->vout[coin.second].nValue) * nTimeWeight / UNITS_PER_COIN / (24 * 60 * 60)).getuint64();
+        if (nTimeWeight > 0) nWeight += nCoinDayWeight;
+        if (nTimeWeight > 0 && nTimeWeight < nStakeMaxAge) nMinWeight += nCoinDayWeight;
+        if (nTimeWeight == nStakeMaxAge) nMaxWeight += nCoinDayWeight;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Stake for charity
+
+int nPrevS4CHeight = 0;
+
+bool CWallet::StakeForCharity()
+{
+    AssertLockHeld(cs_main);
+    if (IsInitialBlockDownload() || IsLocked()) return false;
+    HOLD_LOCK(cs_walletState);
+    CWalletTx wtxCharity;
+    const int nMatureDepth = nCoinbaseMaturity + 10;
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsCoinStake() || wtx.GetBlocksToMaturity() != 0 || wtx.GetDepthInMainChain() != nMatureDepth)
+            continue;
+        const int64_t nShare = (wtx.GetCredit() - wtx.GetDebit()) * nCharityPercent / 100;
+        if (nShare < nCharityMin) return false;
+        const int64_t nAmount = std::min(nShare, nCharityMax);
+        if (nBestHeight <= nPrevS4CHeight) {
+            OutputDebugStringF("StakeForCharity: Warning! nBestHeight %d less or equal to nPreveS4CHeight %d.\n",
+                               nBestHeight, nPrevS4CHeight);
+            return false;
+        }
+        // An address of the other network yields no destination, and the
+        // payment would go to an empty script anyone could take.
+        const CPayDestination dest = charityAddress.GetDestination();
+        if (boost::get<CNoDestination>(&dest))
+            OutputDebugStringF("StakeForCharity: %s is not an address of this network, payment skipped\n",
+                               charityAddress.ToString().c_str());
+        else
+            SendMoneyToDestination(dest, nAmount, wtxCharity, false);
+        nPrevS4CHeight = nBestHeight;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Address groupings and spent-coin repair
+
+std::map<CPayDestination, int64_t> CWallet::GetAddressBalances()
+{
+    std::map<CPayDestination, int64_t> mapBalances;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || !wtx.IsTrusted()) continue;
+        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
+        if (wtx.GetDepthInMainChain() < (wtx.GetDebit() > 0 ? 0 : 1)) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            CPayDestination addr;
+            if (!IsMine(wtx.vout[i]) || !ExtractDestination(wtx.vout[i].scriptPubKey, addr)) continue;
+            mapBalances[addr] += wtx.IsSpent(i) ? 0 : wtx.vout[i].nValue;
+        }
+    }
+    return mapBalances;
+}
+
+std::set<std::set<CPayDestination>> CWallet::GetAddressGroupings()
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    std::set<std::set<CPayDestination>> groupings;
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.vin.empty() && IsMine(wtx.vin[0])) {
+            std::set<CPayDestination> grouping;
+            for (const CTxIn& txin : wtx.vin) {
+                auto mi = mapWallet.find(txin.prevout.hash);
+                if (mi == mapWallet.end() || txin.prevout.n >= mi->second.vout.size()) continue;
+                CPayDestination address;
+                if (ExtractDestination(mi->second.vout[txin.prevout.n].scriptPubKey, address)) grouping.insert(address);
+            }
+            for (const CTxOut& txout : wtx.vout) {
+                CPayDestination address;
+                if (IsChange(txout) && ExtractDestination(txout.scriptPubKey, address)) grouping.insert(address);
+            }
+            groupings.insert(grouping);
+        }
+        for (const CTxOut& txout : wtx.vout) {
+            CPayDestination address;
+            if (IsMine(txout) && ExtractDestination(txout.scriptPubKey, address)) groupings.insert({address});
+        }
+    }
+
+    // Merge every group with those it shares a destination with.
+    std::set<std::set<CPayDestination>*> setUniqueGroupings;
+    std::map<CPayDestination, std::set<CPayDestination>*> setGroupsByAddress;
+    std::vector<std::unique_ptr<std::set<CPayDestination>>> vOwned;
+    for (const std::set<CPayDestination>& grouping : groupings) {
+        std::set<std::set<CPayDestination>*> hits;
+        for (const CPayDestination& address : grouping) {
+            auto it = setGroupsByAddress.find(address);
+            if (it != setGroupsByAddress.end()) hits.insert(it->second);
+        }
+        vOwned.emplace_back(new std::set<CPayDestination>(grouping));
+        std::set<CPayDestination>* pmerged = vOwned.back().get();
+        for (std::set<CPayDestination>* phit : hits) {
+            pmerged->insert(phit->begin(), phit->end());
+            setUniqueGroupings.erase(phit);
+        }
+        setUniqueGroupings.insert(pmerged);
+        for (const CPayDestination& element : *pmerged) setGroupsByAddress[element] = pmerged;
+    }
+    std::set<std::set<CPayDestination>> ret;
+    for (const std::set<CPayDestination>* pgroup : setUniqueGroupings) ret.insert(*pgroup);
+    return ret;
+}
+
+bool CWallet::IsSpentByPendingTx(const COutPoint& outpoint) const
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    auto range = mapTxSpends.equal_range(outpoint);
+    for (auto it = range.first; it != range.second; ++it) {
+        auto mi = mapWallet.find(it->second);
+        if (mi != mapWallet.end() && mi->second.GetDepthInMainChain() >= 0) return true;
+    }
+    return false;
+}
+
+void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly)
+{
+    nMismatchFound = 0;
+    nBalanceInQuestion = 0;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    std::vector<CWalletTx*> vCoins;
+    for (auto& item : mapWallet) vCoins.push_back(&item.second);
+    CTxDB txdb("r");
+    const char* pszAction = fCheckOnly ? "repair not attempted" : "repairing";
+    for (CWalletTx* pcoin : vCoins) {
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
+            if (!IsMine(pcoin->vout[n])) continue;
+            const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+            const bool fMarked = pcoin->IsSpent(n);
+            if (fMarked == fIndexSpent) continue;
+            // A payment waiting in the pool spends it: clearing the mark would
+            // offer the coin to the next payment, a double spend.
+            if (fMarked && IsSpentByPendingTx(COutPoint(pcoin->GetHash(), n))) continue;
+            OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
+                               pszAction);
+            nMismatchFound++;
+            nBalanceInQuestion += pcoin->vout[n].nValue;
+            if (fCheckOnly) continue;
+            if (fMarked)
+                pcoin->MarkUnspent(n);
+            else
+                pcoin->MarkSpent(n);
+            if (fHasWalletFile) pcoin->WriteToDisk();
+        }
     }
 }
