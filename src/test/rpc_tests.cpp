@@ -489,7 +489,8 @@ TEST_F(OptionsTest, HelpAndStopCommands)
     // The listing grows with the table: one first usage line per command, in
     // name order (the layout itself is checked on a table of its own above).
     const std::string strList = tableRPC.execute("help", Array()).get_str();
-    EXPECT_EQ(strList.rfind("getbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n", 0), 0u) << strList;
+    EXPECT_EQ(strList.rfind("addmultisigaddress <nrequired> ", 0), 0u) << strList;
+    EXPECT_NE(strList.find("\ngetbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"), std::string::npos) << strList;
     EXPECT_NE(strList.find("\nhelp [command]\n"), std::string::npos) << strList;
     EXPECT_NE(strList.find("\nstop <detach>"), std::string::npos) << strList;
     EXPECT_NE(strList.back(), '\n');
