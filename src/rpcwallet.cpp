@@ -532,7 +532,7 @@ Value addmultisigaddress(const Array& params, bool fHelp)
     if (fHelp || params.size() < 2 || params.size() > 3)
         throw std::runtime_error(
             "addmultisigaddress <nrequired> <'[\"key\",\"key\"]'> [account]\n"
-            "Add a nrequired-to-sign multisignature address to the wallet\"\n"
+            "Add a nrequired-to-sign multisignature address to the wallet\n"
             "each key is a Quorvane address or hex-encoded public key\n"
             "If [account] is specified, assign address to [account].");
 
