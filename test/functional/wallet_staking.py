@@ -22,14 +22,16 @@ def test(framework):
     check_equal(a.stop(), 0, "exit status")
 
     # An hour after the tip: the coins are old enough and the chain is current.
-    clock = "@" + time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(tip_time + 3600))
+    # The clock runs ten times fast, so the staking thread's first-pass wait of a
+    # minute and its stake search take seconds.
+    clock = "@" + time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(tip_time + 3600)) + " x10"
     a.start(faketime=clock)
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port], faketime=clock)
     wait_until(lambda: a.rpc("getconnectioncount") == 1, "B connected to A")
     a.rpc("importprivkey", fixture_secret())
     check(a.rpc("getbalance") > 100, "the fixture coins")
 
-    # The staking thread waits a minute on its first pass with few peers.
+    # The staking thread waits a (fast) minute on its first pass with few peers.
     wait_until(lambda: b.rpc("getblockcount") > tip_height, "B accepts a block staked by A", timeout=300)
     wait_until(lambda: a.rpc("getblockcount") > tip_height, "A's own tip")
     block = a.rpc("getblock", a.rpc("getblockhash", tip_height + 1))
