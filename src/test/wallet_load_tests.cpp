@@ -448,6 +448,8 @@ TEST_F(WalletLoadTest, ReorderingShiftsOrderedItemsBehindNewPositions)
         db.WriteAccountingEntry(1, entry);
         db.WriteAccountingEntry(2, entryNamed);
     }
+    // The counter is process-wide and only ever raised by a load.
+    nAccountingEntryNumber = 0;
     WalletLoadResult result;
     std::unique_ptr<CWallet> pwallet = Load(result);
     EXPECT_EQ(result, WALLET_LOAD_OK);
