@@ -286,6 +286,12 @@ const CRPCCommand vRPCCommands[] = {
     {"getblockbynumber", &getblockbynumber, false, false},
     {"getblockhash", &getblockhash, false, false},
     {"settxfee", &settxfee, false, false},
+    {"getrawtransaction", &getrawtransaction, false, false},
+    {"createrawtransaction", &createrawtransaction, false, false},
+    {"decoderawtransaction", &decoderawtransaction, false, false},
+    {"decodescript", &decodescript, false, false},
+    {"signrawtransaction", &signrawtransaction, false, false},
+    {"sendrawtransaction", &sendrawtransaction, false, false},
     {"getcheckpoint", &getcheckpoint, true, false},
 };
 

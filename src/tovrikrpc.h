@@ -246,6 +246,21 @@ void TxToJSON(const CTransaction& tx, const uint256& hashBlock, json::Object& en
  *  standard template "reqSigs", "type" and "addresses"; else "type" nonstandard. */
 void ScriptPubKeyToJSON(const CScript& scriptPubKey, json::Object& out);
 
+/** The raw form of tx: its network serialization as lower-case hex. */
+std::string EncodeHexTx(const CTransaction& tx);
+
+// ---------------------------------------------------------------------------
+// The main wallet's lock state, as the commands that use its keys see it.
+
+/** "\nrequires wallet passphrase to be set with walletpassphrase first" while
+ *  the main wallet is encrypted, else "": the tail of such a command's usage. */
+std::string HelpRequiringPassphrase();
+
+/** Throws -13 while the main wallet is locked ("Error: Please enter the wallet
+ *  passphrase with walletpassphrase first.") or unlocked for staking only
+ *  ("Error: Wallet is unlocked for staking only."); the first wins. */
+void EnsureWalletIsUnlocked();
+
 // ---------------------------------------------------------------------------
 // Command handlers, named after their commands.
 
@@ -261,5 +276,12 @@ json::Value getblockbynumber(const json::Array& params, bool fHelp);
 json::Value settxfee(const json::Array& params, bool fHelp);
 json::Value getdifficulty(const json::Array& params, bool fHelp);
 json::Value getcheckpoint(const json::Array& params, bool fHelp);
+
+json::Value getrawtransaction(const json::Array& params, bool fHelp);
+json::Value createrawtransaction(const json::Array& params, bool fHelp);
+json::Value decoderawtransaction(const json::Array& params, bool fHelp);
+json::Value decodescript(const json::Array& params, bool fHelp);
+json::Value signrawtransaction(const json::Array& params, bool fHelp);
+json::Value sendrawtransaction(const json::Array& params, bool fHelp);
 
 #endif // QUORVANE_TOVRIKRPC_H

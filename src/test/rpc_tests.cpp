@@ -486,10 +486,15 @@ TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 
 TEST_F(OptionsTest, HelpAndStopCommands)
 {
-    EXPECT_EQ(tableRPC.execute("help", Array()).get_str(),
-              "getbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"
-              "getblockhash <index>\ngetcheckpoint\ngetdifficulty\ngetrawmempool\nhelp [command]\n"
-              "settxfee <amount>\nstop <detach>");
+    // The listing grows with the table; these lines stand in it in name order.
+    const std::string strList = tableRPC.execute("help", Array()).get_str();
+    size_t nPos = 0;
+    for (const char* pszLine : {"getbestblockhash\n", "getblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n",
+                                "getblockhash <index>\n", "getcheckpoint\n", "getdifficulty\n", "getrawmempool\n",
+                                "help [command]\n", "settxfee <amount>\n", "stop <detach>"}) {
+        nPos = strList.find(pszLine, nPos);
+        ASSERT_NE(nPos, std::string::npos) << pszLine << " in " << strList;
+    }
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"

@@ -7,6 +7,7 @@
 // entry.
 
 #include "test/chain_fixture.h"
+#include "test/rpc_fixture.h"
 
 #include "base58.h"
 #include "tovrikrpc.h"
@@ -22,37 +23,6 @@
 using namespace json;
 
 namespace {
-
-// The command run as the dispatcher runs it, parameters given as JSON text.
-Value Call(const std::string& strMethod, const std::string& strParams = "[]")
-{
-    return tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
-}
-
-// The error object the command throws, as compact text; "" when it throws none.
-std::string CallError(const std::string& strMethod, const std::string& strParams)
-{
-    try {
-        Call(strMethod, strParams);
-    } catch (const Object& error) {
-        return write_string(Value(error));
-    }
-    return "";
-}
-
-std::string ErrorText(int nCode, const std::string& strMessage)
-{
-    return write_string(Value(JSONRPCError(nCode, strMessage)));
-}
-
-std::vector<std::string> MemberNames(const Object& obj)
-{
-    std::vector<std::string> vNames;
-    for (const Pair& pair : obj) vNames.push_back(pair.name_);
-    return vNames;
-}
-
-std::string Quoted(const std::string& str) { return "\"" + str + "\""; }
 
 std::string Hex(const std::vector<unsigned char>& vch) { return HexStr(vch.begin(), vch.end()); }
 
