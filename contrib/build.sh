@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the project in build/ and runs the program.
-# The node and its windowed front end are not part of the tree yet: until they
-# are, this builds every library, test and benchmark and says what it built.
+# Installs the dependencies, builds the project in build/ and runs the program in
+# the foreground, log on the console (Ctrl-C stops it); arguments go to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,9 +8,13 @@ bash contrib/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 
-for program in build/quorvane-qt build/quorvaned; do
-  if [ -x "$program" ]; then exec "$program" "$@"; fi
-done
-echo "Built in build/:"
-find build -maxdepth 1 -type f \( -name '*.a' -o -perm -u+x \) -printf '  %f\n' | sort
-echo "The node program is not part of the tree yet; run the tests with: bash contrib/run-tests.sh"
+if [ -x build/quorvane-qt ]; then exec build/quorvane-qt "$@"; fi
+# Without a configuration file there is no RPC password, and the RPC server
+# would refuse to start and stop the node: run without it until one is set.
+conf="${HOME:-/}/Library/Application Support/Quorvane/quorvane.conf"
+extra=()
+case " $* " in
+  *" -conf="* | *" -datadir="* | *" -server"*) ;;
+  *) [ -f "$conf" ] || { extra+=(-server=0); echo "No $conf: starting without the RPC server."; } ;;
+esac
+exec build/quorvaned -printtoconsole "${extra[@]}" "$@"

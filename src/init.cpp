@@ -2,13 +2,607 @@
 // Distributed under the MIT software license.
 #include "init.h"
 
+#include "addrman.h"
+#include "blockfile.h"
+#include "checkpoints.h"
+#include "db.h"
+#include "main.h"
+#include "net.h"
+#include "netbase.h"
+#include "tovrikrpc_server.h"
+#include "txdb-leveldb.h"
 #include "ui_interface.h"
+#include "util.h"
+#include "version.h"
+#include "wallet.h"
+#include "walletdb.h"
 
+#include <boost/filesystem.hpp>
+#include <boost/interprocess/sync/file_lock.hpp>
+#include <openssl/crypto.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <signal.h>
+#include <sstream>
+
+namespace fs = boost::filesystem;
+
+std::string strWalletFileName;
+
+// A signal handler may only store into objects that need no lock.
+static_assert(std::atomic<bool>::is_always_lock_free, "signal flags must be lock-free");
 
 void StartShutdown()
 {
     uiInterface.QueueShutdown();
+}
+
+void HandleSIGTERM(int) { fRequestShutdown = true; }
+
+void HandleSIGHUP(int) { RequestReopenDebugLog(); }
+
+bool ReportStartupError(const std::string& strMessage)
+{
+    uiInterface.ThreadSafeMessageBox(strMessage, _("Quorvane"), CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL);
+    return false;
+}
+
+void ReportStartupWarning(const std::string& strMessage)
+{
+    uiInterface.ThreadSafeMessageBox(strMessage, _("Quorvane"),
+                                     CClientUIInterface::MSG_OK | CClientUIInterface::MSG_WARNING | CClientUIInterface::MSG_MODAL);
+}
+
+// ---------------------------------------------------------------------------
+// Shutdown
+
+namespace {
+
+// What start-up has begun, so that the stop undoes exactly that. Written by the
+// start-up thread before any thread it starts can call Shutdown.
+std::atomic<bool> fIndexOpened{false};
+std::atomic<bool> fNodeStarted{false};
+
+// The run-once decision and the wait of later callers.
+std::atomic<bool> fShutdownTaken{false};
+std::mutex mutexShutdownDone;
+std::condition_variable condShutdownDone;
+bool fShutdownDone = false; // guarded by mutexShutdownDone
+
+void StopAndClose()
+{
+    fShutdown = true;
+    nTransactionsUpdated++;
+    // The RPC handlers go first: they may still be inside a wallet command.
+    StopRPCThreads();
+    tovdb.Flush(false);
+    // A node that never ran has nothing to wait for, and saving its empty
+    // address book would overwrite a good peers.dat.
+    if (fNodeStarted) {
+        StopNode();
+        FreeNodes();
+    }
+    tovdb.Flush(true);
+    if (fIndexOpened) {
+        HOLD_LOCK(cs_main);
+        CTxDB("r").Close();
+        fIndexOpened = false;
+    }
+    boost::system::error_code ec;
+    fs::remove(GetPidFile(), ec);
+    if (pwalletMain) {
+        CWallet* pwallet = pwalletMain;
+        UnregisterWallet(pwallet);
+        // Cleared before the delete, so no code that looks at it finds a freed wallet.
+        pwalletMain = nullptr;
+        delete pwallet;
+    }
+    OutputDebugStringF("Quorvane exited\n\n");
+}
+
+} // namespace
+
+void Shutdown(void*)
+{
+    RenameThread("quorvane-shutoff");
+    if (fShutdownTaken.exchange(true)) {
+        std::unique_lock<std::mutex> lock(mutexShutdownDone);
+        condShutdownDone.wait(lock, [] { return fShutdownDone; });
+        return;
+    }
+    StopAndClose();
+    {
+        std::lock_guard<std::mutex> lock(mutexShutdownDone);
+        fShutdownDone = true;
+    }
+    condShutdownDone.notify_all();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+namespace {
+
+// Step 1: process settings and signal handlers.
+void SetUpProcess()
+{
+    umask(077);
+    struct sigaction sa;
+    sa.sa_handler = HandleSIGTERM;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    struct sigaction sh;
+    sh.sa_handler = HandleSIGHUP;
+    sigemptyset(&sh.sa_mask);
+    sh.sa_flags = 0;
+    sigaction(SIGHUP, &sh, nullptr);
+    // A peer or RPC client that hangs up makes a write fail instead of ending the process.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+// Step 2: option globals and the interactions between options.
+void ApplyOptionInteractions()
+{
+    nNodeLifespan = static_cast<int>(GetArg("-addrlifespan", 7));
+    fUseFastIndex = GetBoolArg("-fastindex", true);
+    CheckpointsMode = Checkpoints::CP_STRICT;
+    const std::string strCpMode = GetArg("-cppolicy", "strict");
+    if (strCpMode == "advisory")
+        CheckpointsMode = Checkpoints::CP_ADVISORY;
+    else if (strCpMode == "permissive")
+        CheckpointsMode = Checkpoints::CP_PERMISSIVE;
+    nDerivationMethodIndex = 0;
+    fTestNet = GetBoolArg("-testnet");
+
+    if (mapArgs.count("-bind")) SoftSetBoolArg("-listen", true);
+    if (mapArgs.count("-connect") && !mapMultiArgs["-connect"].empty()) {
+        SoftSetBoolArg("-dnsseed", false);
+        SoftSetBoolArg("-listen", false);
+    }
+    if (mapArgs.count("-proxy")) SoftSetBoolArg("-listen", false);
+    if (!GetBoolArg("-listen", true)) {
+        SoftSetBoolArg("-upnp", false);
+        SoftSetBoolArg("-discover", false);
+    }
+    if (mapArgs.count("-externalip")) SoftSetBoolArg("-discover", false);
+    if (GetBoolArg("-salvagewallet")) SoftSetBoolArg("-rescan", true);
+    if (GetBoolArg("-zapwallettxes")) SoftSetBoolArg("-rescan", true);
+}
+
+// Step 3: flags, the connection time-out and the fee options.
+bool ReadFlagsAndFees()
+{
+    fDebug = GetBoolArg("-debug");
+    fDebugNet = fDebug || GetBoolArg("-debugnet");
+    tovdb.fDetachDbFiles = GetBoolArg("-detachdb", false);
+    fDaemon = false;
+    fServer = GetBoolArg("-server");
+    fPrintToConsole = GetBoolArg("-printtoconsole");
+    fPrintToDebugger = GetBoolArg("-printtodebugger");
+    fLogTimestamps = GetBoolArg("-logtimestamps");
+
+    if (mapArgs.count("-timeout")) {
+        const int nNewTimeout = static_cast<int>(GetArg("-timeout", 5000));
+        if (nNewTimeout > 0 && nNewTimeout < 600000) nConnectTimeout = nNewTimeout;
+    }
+    if (mapArgs.count("-paytxfee")) {
+        if (!ParseMoney(mapArgs["-paytxfee"], nTransactionFee))
+            return ReportStartupError(strprintf(_("Invalid amount for -paytxfee=<amount>: '%s'").c_str(), mapArgs["-paytxfee"].c_str()));
+        if (nTransactionFee > 25000000)
+            ReportStartupWarning(_("Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction."));
+    }
+    fConfChange = GetBoolArg("-confchange", false);
+    fEnforceCanonical = GetBoolArg("-enforcecanonical", true);
+    if (mapArgs.count("-mininput")) {
+        if (!ParseMoney(mapArgs["-mininput"], nMinimumInputValue))
+            return ReportStartupError(strprintf(_("Invalid amount for -mininput=<amount>: '%s'").c_str(), mapArgs["-mininput"].c_str()));
+    }
+    return true;
+}
+
+// Step 4: the wallet name, the data-directory lock and the log banner.
+bool LockDataDirectory(const std::string& strDataDir)
+{
+    strWalletFileName = GetArg("-wallet", "wallet.dat");
+    const fs::path pathWallet(strWalletFileName);
+    if (pathWallet.filename() != pathWallet || strWalletFileName.empty() || strWalletFileName == "." || strWalletFileName == "..")
+        return ReportStartupError(strprintf(_("Wallet %s resides outside data directory %s.").c_str(), strWalletFileName.c_str(), strDataDir.c_str()));
+
+    const fs::path pathLockFile = GetDataDir() / ".lock";
+    FILE* file = fopen(pathLockFile.string().c_str(), "a");
+    if (file) fclose(file);
+    // Held for the life of the process; nothing releases it earlier.
+    static boost::interprocess::file_lock* pLock = nullptr;
+    bool fLocked = false;
+    try {
+        if (!pLock) pLock = new boost::interprocess::file_lock(pathLockFile.string().c_str());
+        fLocked = pLock->try_lock();
+    } catch (const boost::interprocess::interprocess_exception&) {
+        fLocked = false;
+    }
+    if (!fLocked)
+        return ReportStartupError(strprintf(_("Cannot obtain a lock on data directory %s.  Quorvane is probably already running.").c_str(), strDataDir.c_str()));
+    return true;
+}
+
+void WriteLogBanner(const std::string& strDataDir)
+{
+    if (GetBoolArg("-shrinkdebugfile", !fDebug)) ShrinkDebugFile();
+    OutputDebugStringF("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+    OutputDebugStringF("Quorvane version %s (%s)\n", FormatFullVersion().c_str(), CLIENT_DATE.c_str());
+    OutputDebugStringF("Using OpenSSL version %s\n", OpenSSL_version(OPENSSL_VERSION));
+    if (!fLogTimestamps) OutputDebugStringF("Startup time: %s\n", DateTimeStrFormat("%x %H:%M:%S", GetTime()).c_str());
+    OutputDebugStringF("Default data directory %s\n", GetDefaultDataDir().string().c_str());
+    OutputDebugStringF("Used data directory %s\n", strDataDir.c_str());
+}
+
+// Step 5: the database environment and the check of the wallet file.
+bool OpenDatabases(const std::string& strDataDir)
+{
+    uiInterface.InitMessage(_("Verifying database integrity..."));
+    if (!tovdb.Open(GetDataDir()))
+        return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
+
+    if (GetBoolArg("-salvagewallet")) {
+        // A failed salvage leaves the file as it was (Recover only replaces it
+        // with a complete salvaged copy).
+        if (!CWalletDB::Recover(tovdb, strWalletFileName, true))
+            return ReportStartupError(strprintf(_("Salvage of %s failed: no key could be recovered; the file is left as it was.").c_str(), strWalletFileName.c_str()));
+    }
+
+    if (fs::exists(GetDataDir() / strWalletFileName)) {
+        const DbVerifyResult result = tovdb.Verify(strWalletFileName, CWalletDB::Recover);
+        if (result == VERIFY_SALVAGED) {
+            ReportStartupWarning(strprintf(_("Warning: %s corrupt, data salvaged! Original %s saved as wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect you should restore from a backup.").c_str(),
+                                           strWalletFileName.c_str(), strWalletFileName.c_str(), strDataDir.c_str()));
+        }
+        if (result == VERIFY_FAILED)
+            return ReportStartupError(strprintf(_("%s corrupt, salvage failed").c_str(), strWalletFileName.c_str()));
+    }
+    return true;
+}
+
+// Step 6: proxies, limits, listening sockets, own addresses and one-shot peers.
+bool SetUpProxies()
+{
+    const int nSocksVersion = static_cast<int>(GetArg("-socks", 5));
+    if (nSocksVersion != 4 && nSocksVersion != 5)
+        return ReportStartupError(strprintf(_("Unknown -socks proxy version requested: %i").c_str(), nSocksVersion));
+
+    if (mapArgs.count("-onlynet")) {
+        std::set<enum Network> nets;
+        for (const std::string& snet : mapMultiArgs["-onlynet"]) {
+            const enum Network net = ParseNetwork(snet);
+            if (net == NET_UNROUTABLE)
+                return ReportStartupError(strprintf(_("Unknown network specified in -onlynet: '%s'").c_str(), snet.c_str()));
+            nets.insert(net);
+        }
+        for (int n = 0; n < NET_MAX; n++) {
+            const enum Network net = static_cast<enum Network>(n);
+            if (!nets.count(net)) SetLimited(net);
+        }
+    }
+
+    CService addrProxy;
+    bool fProxy = false;
+    if (mapArgs.count("-proxy")) {
+        addrProxy = CService(mapArgs["-proxy"], 9050);
+        if (!addrProxy.IsValid())
+            return ReportStartupError(strprintf(_("Invalid -proxy address: '%s'").c_str(), mapArgs["-proxy"].c_str()));
+        if (!IsLimited(NET_IPV4)) SetProxy(NET_IPV4, addrProxy, nSocksVersion);
+        if (nSocksVersion > 4) {
+            if (!IsLimited(NET_IPV6)) SetProxy(NET_IPV6, addrProxy, nSocksVersion);
+            SetNameProxy(addrProxy, nSocksVersion);
+        }
+        fProxy = true;
+    }
+
+    if (!(mapArgs.count("-tor") && mapArgs["-tor"] == "0") && (fProxy || mapArgs.count("-tor"))) {
+        CService addrOnion = mapArgs.count("-tor") ? CService(mapArgs["-tor"], 9050) : addrProxy;
+        if (!addrOnion.IsValid())
+            return ReportStartupError(strprintf(_("Invalid -tor address: '%s'").c_str(), mapArgs["-tor"].c_str()));
+        SetProxy(NET_TOR, addrOnion, 5);
+        SetReachable(NET_TOR);
+    }
+    return true;
+}
+
+bool BindListeningSockets()
+{
+    fNoListen = !GetBoolArg("-listen", true);
+    fDiscover = GetBoolArg("-discover", true);
+    fNameLookup = GetBoolArg("-dns", true);
+    fUseUPnP = GetBoolArg("-upnp", true);
+    if (fNoListen) return true;
+
+    bool fBound = false;
+    std::string strError;
+    if (mapArgs.count("-bind")) {
+        for (const std::string& strBind : mapMultiArgs["-bind"]) {
+            CService addrBind;
+            if (!Lookup(strBind.c_str(), addrBind, GetListenPort(), false))
+                return ReportStartupError(strprintf(_("Cannot resolve -bind address: '%s'").c_str(), strBind.c_str()));
+            if (IsLimited(addrBind)) continue;
+            if (BindListenPort(addrBind, strError))
+                fBound = true;
+            else
+                ReportStartupError(strError);
+        }
+    } else {
+        bool fBoundV6 = false;
+        if (!IsLimited(NET_IPV6)) {
+            struct in6_addr inaddr6_any = IN6ADDR_ANY_INIT;
+            fBoundV6 = BindListenPort(CService(inaddr6_any, GetListenPort()), strError);
+        }
+        if (!IsLimited(NET_IPV4)) {
+            struct in_addr inaddr_any;
+            inaddr_any.s_addr = INADDR_ANY;
+            const bool fBoundV4 = BindListenPort(CService(inaddr_any, GetListenPort()), strError);
+            if (!fBoundV4 && !fBoundV6) ReportStartupError(strError);
+            fBound = fBoundV4;
+        }
+        fBound = fBound || fBoundV6;
+    }
+    if (!fBound) return ReportStartupError(_("Failed to listen on any port. Use -listen=0 if you want this."));
+    return true;
+}
+
+bool SetUpOwnAddressesAndKeys()
+{
+    if (mapArgs.count("-externalip")) {
+        for (const std::string& strAddr : mapMultiArgs["-externalip"]) {
+            CService addrLocal(strAddr, GetListenPort(), fNameLookup);
+            if (!addrLocal.IsValid())
+                return ReportStartupError(strprintf(_("Cannot resolve -externalip address: '%s'").c_str(), strAddr.c_str()));
+            AddLocal(addrLocal, LOCAL_SRC_MANUAL);
+        }
+    }
+    if (mapArgs.count("-reservebalance")) {
+        if (!ParseMoney(mapArgs["-reservebalance"], nReserveBalance))
+            return ReportStartupError(_("Invalid amount for -reservebalance=<amount>"));
+    }
+    if (mapArgs.count("-checkpointkey")) {
+        if (!Checkpoints::SetCheckpointPrivKey(GetArg("-checkpointkey", "")))
+            ReportStartupError(_("Unable to sign checkpoint, wrong checkpointkey?\n"));
+    }
+    for (const std::string& strDest : mapMultiArgs["-seednode"]) AddOneShot(strDest);
+    return true;
+}
+
+// Step 7: the block index and the diagnostic print runs. fContinue is false
+// when start-up is to end here without an error of its own.
+bool LoadChain(bool& fContinue)
+{
+    fContinue = false;
+    if (GetBoolArg("-loadblockindextest")) {
+        fIndexOpened = true;
+        HOLD_LOCK(cs_main);
+        CTxDB txdb("r");
+        txdb.LoadBlockIndex();
+        PrintBlockTree();
+        return true;
+    }
+
+    uiInterface.InitMessage(_("Loading block index..."));
+    OutputDebugStringF("Loading block index...\n");
+    int64_t nStart = GetWallClockMillis();
+    fIndexOpened = true;
+    if (!LoadBlockIndex()) return ReportStartupError(_("Error loading blkindex.dat"));
+    if (fRequestShutdown) {
+        OutputDebugStringF("Shutdown requested. Exiting.\n");
+        return true;
+    }
+    OutputDebugStringF(" block index %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+
+    if (GetBoolArg("-printblockindex") || GetBoolArg("-printblocktree")) {
+        HOLD_LOCK(cs_main);
+        PrintBlockTree();
+        return true;
+    }
+    if (mapArgs.count("-printblock")) {
+        const std::string strMatch = mapArgs["-printblock"];
+        int nFound = 0;
+        HOLD_LOCK(cs_main);
+        for (const auto& item : mapBlockIndex) {
+            const uint256 hash = item.first;
+            if (hash.GetHex().compare(0, strMatch.size(), strMatch) != 0) continue;
+            CBlock block;
+            block.ReadFromDisk(item.second);
+            block.BuildMerkleTree();
+            block.print();
+            OutputDebugStringF("\n");
+            nFound++;
+        }
+        if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
+        return true;
+    }
+    fContinue = true;
+    return true;
+}
+
+void QueueError(std::ostringstream& strErrors, const std::string& strLine) { strErrors << strLine << "\n"; }
+
+// Step 8: the wallet, its upgrade and its first-run default key.
+bool LoadMainWallet(std::ostringstream& strErrors)
+{
+    if (GetBoolArg("-zapwallettxes")) {
+        uiInterface.InitMessage(_("Zapping all transactions from wallet..."));
+        OutputDebugStringF("Zapping all transactions from wallet...\n");
+        pwalletMain = new CWallet(strWalletFileName);
+        const WalletLoadResult nZapResult = pwalletMain->ZapWalletTx();
+        if (nZapResult != WALLET_LOAD_OK) {
+            uiInterface.InitMessage(_("Error loading wallet.dat: Wallet corrupted"));
+            return false;
+        }
+        CWallet* pwalletZapped = pwalletMain;
+        pwalletMain = nullptr;
+        delete pwalletZapped;
+    }
+
+    uiInterface.InitMessage(_("Loading wallet..."));
+    OutputDebugStringF("Loading wallet...\n");
+    const int64_t nStart = GetWallClockMillis();
+    bool fFirstRun = true;
+    pwalletMain = new CWallet(strWalletFileName);
+    const WalletLoadResult nLoadWalletRet = pwalletMain->LoadWallet(fFirstRun);
+    if (nLoadWalletRet != WALLET_LOAD_OK) {
+        if (nLoadWalletRet == WALLET_CORRUPT) {
+            QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted"));
+        } else if (nLoadWalletRet == WALLET_NONCRITICAL_ERROR) {
+            ReportStartupWarning(_("Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect."));
+        } else if (nLoadWalletRet == WALLET_TOO_NEW) {
+            QueueError(strErrors, _("Error loading wallet.dat: Wallet requires newer version of Quorvane"));
+        } else if (nLoadWalletRet == WALLET_NEEDS_REWRITE) {
+            QueueError(strErrors, _("Wallet needed to be rewritten: restart Quorvane to complete"));
+            OutputDebugStringF("%s", strErrors.str().c_str());
+            return ReportStartupError(strErrors.str());
+        } else {
+            QueueError(strErrors, _("Error loading wallet.dat"));
+        }
+    }
+
+    if (GetBoolArg("-upgradewallet", fFirstRun)) {
+        int nMaxVersion = static_cast<int>(GetArg("-upgradewallet", 0));
+        if (nMaxVersion == 0) {
+            OutputDebugStringF("Performing wallet upgrade to %i\n", WALLET_FORMAT_LATEST);
+            nMaxVersion = CLIENT_NUMERIC_VERSION;
+            HOLD_LOCK(pwalletMain->cs_walletState);
+            pwalletMain->SetMinVersion(WALLET_FORMAT_LATEST);
+        } else {
+            OutputDebugStringF("Allowing wallet upgrade up to %i\n", nMaxVersion);
+        }
+        if (nMaxVersion < pwalletMain->GetVersion()) QueueError(strErrors, _("Cannot downgrade wallet"));
+        pwalletMain->SetMaxVersion(nMaxVersion);
+    }
+
+    if (fFirstRun) {
+        RandAddSeedPerfmon();
+        CPubKey newDefaultKey;
+        // A wallet without a default key would hand out an empty one: the
+        // first run fails instead.
+        if (!pwalletMain->GetKeyFromPool(newDefaultKey, false)) {
+            QueueError(strErrors, _("Cannot initialize keypool"));
+        } else {
+            pwalletMain->SetDefaultKey(newDefaultKey);
+            if (!pwalletMain->SetAddressBookName(pwalletMain->pubkeyDefault.GetID(), ""))
+                QueueError(strErrors, _("Cannot write default address"));
+        }
+    }
+
+    OutputDebugStringF("%s", strErrors.str().c_str());
+    OutputDebugStringF(" wallet      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+    RegisterWallet(pwalletMain);
+    return true;
+}
+
+// Step 9: block-file imports. "-loadblock" ends the process after the import.
+void ImportBlockFiles()
+{
+    if (mapArgs.count("-loadblock")) {
+        uiInterface.InitMessage(_("Importing blockchain data file."));
+        for (const std::string& strFile : mapMultiArgs["-loadblock"]) {
+            FILE* file = fopen(strFile.c_str(), "rb");
+            if (file) LoadExternalBlockFile(file);
+        }
+        // The index database and the wallet environment are closed before the
+        // process ends, so the import is on disk whole.
+        Shutdown(nullptr);
+        exit(0);
+    }
+
+    const fs::path pathBootstrap = GetDataDir() / "bootstrap.dat";
+    if (fs::exists(pathBootstrap)) {
+        uiInterface.InitMessage(_("Importing bootstrap blockchain data file."));
+        FILE* file = fopen(pathBootstrap.string().c_str(), "rb");
+        if (file) {
+            LoadExternalBlockFile(file);
+            RenameOver(pathBootstrap, GetDataDir() / "bootstrap.dat.old");
+        }
+    }
+}
+
+// Step 10: the peer address book.
+void LoadPeerAddresses()
+{
+    uiInterface.InitMessage(_("Loading addresses..."));
+    OutputDebugStringF("Loading addresses...\n");
+    const int64_t nStart = GetWallClockMillis();
+    CAddrDB adb;
+    if (!adb.Read(addrman)) OutputDebugStringF("Invalid or missing peers.dat; recreating\n");
+    OutputDebugStringF("Loaded %i addresses from peers.dat  %lldms\n", addrman.EntryCount(),
+                       static_cast<long long>(GetWallClockMillis() - nStart));
+}
+
+// Step 11: the node threads and the RPC listener.
+bool StartThreads()
+{
+    if (!CheckDiskSpace()) return false;
+    RandAddSeedPerfmon();
+    {
+        HOLD_LOCK(cs_main);
+        OutputDebugStringF("mapBlockIndex.size() = %zu\n", mapBlockIndex.size());
+        OutputDebugStringF("nBestHeight = %d\n", nBestHeight);
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        OutputDebugStringF("setKeyPool.size() = %zu\n", pwalletMain->setKeyPool.size());
+        OutputDebugStringF("mapWallet.size() = %zu\n", pwalletMain->mapWallet.size());
+        OutputDebugStringF("mapAddressBook.size() = %zu\n", pwalletMain->mapAddressBook.size());
+    }
+    fNodeStarted = true;
+    if (!NewThread(StartNode, nullptr)) {
+        fNodeStarted = false;
+        return ReportStartupError(_("Error: could not start node"));
+    }
+    if (fServer) StartRPCThreads();
+    return true;
+}
+
+bool AppInit2AfterLock(const std::string& strDataDir)
+{
+    WriteLogBanner(strDataDir);
+    std::ostringstream strErrors;
+    if (!OpenDatabases(strDataDir)) return false;
+    if (!SetUpProxies() || !BindListeningSockets() || !SetUpOwnAddressesAndKeys()) return false;
+
+    bool fContinue = false;
+    if (!LoadChain(fContinue) || !fContinue) return false;
+    if (!LoadMainWallet(strErrors)) return false;
+    ImportBlockFiles();
+    LoadPeerAddresses();
+    if (!StartThreads()) return false;
+
+    uiInterface.InitMessage(_("Done loading"));
+    OutputDebugStringF("Done loading\n");
+    if (!strErrors.str().empty()) return ReportStartupError(strErrors.str());
+    return true;
+}
+
+} // namespace
+
+bool AppInit2()
+{
+    bool fLocked = false;
+    const bool fOk = [&] {
+        SetUpProcess();
+        ApplyOptionInteractions();
+        if (!ReadFlagsAndFees()) return false;
+        const std::string strDataDir = GetDataDir().string();
+        if (!LockDataDirectory(strDataDir)) return false;
+        fLocked = true;
+        return AppInit2AfterLock(strDataDir);
+    }();
+    // A failure after the lock leaves nothing running or open behind it: no
+    // thread outlives start-up's return and no destructor races one.
+    if (!fOk && fLocked) Shutdown(nullptr);
+    return fOk;
 }
 
 namespace {

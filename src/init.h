@@ -3,15 +3,47 @@
 #ifndef QUORVANE_INIT_H
 #define QUORVANE_INIT_H
 
-// Node start-up and shutdown: the help text of the node's options and the
-// request to stop.
+// Node start-up and shutdown: the start-up sequence, the orderly stop, the
+// signal handlers, the help text of the node's options and the request to stop.
 
 #include <string>
+
+/** The wallet file name chosen at start-up ("-wallet", default "wallet.dat");
+ *  empty before. Written once by AppInit2 on its thread, read-only after. */
+extern std::string strWalletFileName;
 
 /** Asks the front end to stop the node by emitting uiInterface.QueueShutdown; the
  *  front end's handler ends its event loop and runs the orderly stop. Returns at
  *  once; does nothing when no handler is connected. Callable from any thread. */
 void StartShutdown();
+
+/** Signal handlers: store true into fRequestShutdown (SIGTERM, SIGINT) or ask the
+ *  log writer to reopen debug.log (SIGHUP). Lock-free stores only. */
+void HandleSIGTERM(int);
+void HandleSIGHUP(int);
+
+/** Emits message (translated by the caller) on uiInterface.ThreadSafeMessageBox
+ *  with the caption "Quorvane" as an error (0x40004) and returns false, or as a
+ *  warning (0x40104). */
+bool ReportStartupError(const std::string& strMessage);
+void ReportStartupWarning(const std::string& strMessage);
+
+/** The start-up sequence, from parsed options to running threads; once per
+ *  process, on the front end's thread, after its handlers are connected. True
+ *  when the node runs. False when start-up failed or a diagnostic option asked
+ *  for a print-and-stop run; whatever start-up had begun after taking the data
+ *  directory (threads, databases, the wallet) is stopped and closed before it
+ *  returns false, so the caller does not call Shutdown. "-loadblock" imports,
+ *  closes the databases and ends the process with status 0. */
+bool AppInit2();
+
+/** The orderly stop: stops the RPC server and the network (the staking thread
+ *  with it), flushes and closes the databases, removes the pid file, then
+ *  unregisters, clears and deletes pwalletMain and logs "Quorvane exited". The
+ *  first caller does the stop; a later or concurrent caller waits until it is
+ *  done and then returns. The argument is ignored. Call with no lock held and
+ *  not from an RPC or network thread. */
+void Shutdown(void* parg);
 
 /** The node's options, one "\n"-ended line each, grouped under the headings
  *  "Options:", "Block creation options:" and the SSL options. Headings and

@@ -278,6 +278,9 @@ const CRPCCommand vRPCCommands[] = {
     //  name       handler  allowedInSafeMode  runsWithoutLocks
     {"help", &help, true, true},
     {"stop", &stop, true, true},
+    {"getinfo", &getinfo, true, false},
+    {"getconnectioncount", &getconnectioncount, true, false},
+    {"getpeerinfo", &getpeerinfo, true, false},
     {"getbestblockhash", &getbestblockhash, true, false},
     {"getblockcount", &getblockcount, true, false},
     {"getdifficulty", &getdifficulty, true, false},

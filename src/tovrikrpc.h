@@ -276,6 +276,9 @@ json::Value getblockbynumber(const json::Array& params, bool fHelp);
 json::Value settxfee(const json::Array& params, bool fHelp);
 json::Value getdifficulty(const json::Array& params, bool fHelp);
 json::Value getcheckpoint(const json::Array& params, bool fHelp);
+json::Value getconnectioncount(const json::Array& params, bool fHelp);
+json::Value getpeerinfo(const json::Array& params, bool fHelp);
+json::Value getinfo(const json::Array& params, bool fHelp);
 
 json::Value getrawtransaction(const json::Array& params, bool fHelp);
 json::Value createrawtransaction(const json::Array& params, bool fHelp);

@@ -499,7 +499,7 @@ TEST_F(OptionsTest, HelpAndStopCommands)
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"
                     "Stop Quorvane server (and possibly override the detachdb config value)."));
-    EXPECT_EQ(tableRPC.execute("help", Read("[\"getinfo\"]").get_array()), Value("help: unknown command: getinfo"));
+    EXPECT_EQ(tableRPC.execute("help", Read("[\"nosuchcommand\"]").get_array()), Value("help: unknown command: nosuchcommand"));
     ExpectError([] { tableRPC.execute("help", Read("[\"a\",\"b\"]").get_array()); }, RPCERR_COMMAND_FAILED,
                 "help [command]\nList commands, or get help for a command.");
     ExpectError([] { tableRPC.execute("help", Read("[1]").get_array()); }, RPCERR_COMMAND_FAILED, "value is type int, expected str");

@@ -1,0 +1,76 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The headless program: a node driven by its options, its configuration file
+// and JSON-RPC, or, given a command after its options, the command-line client
+// of a running node.
+
+#include "init.h"
+#include "noui.h"
+#include "tovrikrpc_server.h"
+#include "ui_interface.h"
+#include "util.h"
+#include "version.h"
+
+#include <chrono>
+#include <cstdio>
+#include <signal.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+bool HasCommand(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; i++)
+        if (argv[i][0] != '-') return true;
+    return false;
+}
+
+void PrintUsage()
+{
+    std::string strUsage = _("Quorvane version") + " " + FormatFullVersion() + "\n\n" + _("Usage:") + "\n" +
+                           "  quorvaned [options]                     " + _("Start Quorvane server") + "\n" +
+                           "  quorvaned [options] <command> [params]  " + _("Send command to -server or quorvaned") + "\n" +
+                           "  quorvaned [options] help                " + _("List commands") + "\n" +
+                           "  quorvaned [options] help <command>      " + _("Get help for a command") + "\n\n" +
+                           HelpMessage();
+    fprintf(stdout, "%s", strUsage.c_str());
+}
+
+// The node runs until a signal or a stop request sets fRequestShutdown; the
+// front end then carries out the stop on its own thread.
+int RunNode()
+{
+    SoftSetBoolArg("-server", true);
+    noui_connect();
+    uiInterface.QueueShutdown.connect([] { fRequestShutdown = true; });
+    if (!AppInit2()) return 1;
+    CreatePidFile(GetPidFile(), getpid());
+    while (!fRequestShutdown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Shutdown(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything creates a file or writes to a socket: files stay private
+    // to the user and a closed peer cannot end the process.
+    umask(077);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::string strError;
+    if (!LoadOptionsAndDataDir(argc, argv, strError)) {
+        fprintf(stderr, "%s\n", strError.c_str());
+        return 1;
+    }
+    if (mapArgs.count("-?") || mapArgs.count("-help")) {
+        PrintUsage();
+        return 0;
+    }
+    if (HasCommand(argc, argv)) return CommandLineRPC(argc, argv);
+    return RunNode();
+}
