@@ -121,8 +121,8 @@ uint32_t nStakeMaxAge = std::numeric_limits<uint32_t>::max();
 uint32_t nModifierInterval = MAIN_MODIFIER_INTERVAL;
 int32_t nCoinbaseMaturity = MAIN_COINBASE_MATURITY;
 int64_t devCoin = 1 * UNITS_PER_COIN;
-int64_t nTransactionFee = MIN_TX_FEE;
-int64_t nReserveBalance = 0;
+std::atomic<int64_t> nTransactionFee(MIN_TX_FEE);
+std::atomic<int64_t> nReserveBalance(0);
 int64_t nMinimumInputValue = 0;
 const std::string strMessageMagic = "Quorvane Signed Message:\n";
 

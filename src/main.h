@@ -47,8 +47,8 @@ extern int32_t nCoinbaseMaturity;
 /** The least amount the developer-fund output of a proof-of-work coinbase pays. */
 extern int64_t devCoin;
 /** The user's fee per started 1,000 bytes; written by options, RPC and settings. */
-extern int64_t nTransactionFee;
-extern int64_t nReserveBalance;     // kept back from staking by the wallet
+extern std::atomic<int64_t> nTransactionFee;
+extern std::atomic<int64_t> nReserveBalance; // kept back from staking by the wallet
 extern int64_t nMinimumInputValue;  // smallest output the wallet selects as an input
 /** Prefix of signed messages. */
 extern const std::string strMessageMagic;

@@ -14,6 +14,7 @@
 // maturity, trust) need cs_main too, and say so.
 
 #include "base58.h"
+#include "coincontrol.h"
 #include "crypter.h"
 #include "key.h"
 #include "keystore.h"
@@ -36,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+class CReserveKey;
 class CWallet;
 
 /** The node's file-backed wallet; null until start-up builds it. */
@@ -49,6 +51,12 @@ extern std::atomic<bool> fWalletUnlockStakingOnly;
 extern bool fConfChange;
 /** The key-derivation method of new master keys; start-up sets 0. */
 extern unsigned int nDerivationMethodIndex;
+
+/** A kernel whose coin-age weight is below this many seconds is staked into two
+ *  outputs; a stake of nStakeCombineThreshold or more takes no further inputs,
+ *  and no input of that value is combined. */
+extern unsigned int nStakeSplitAge;
+extern int64_t nStakeCombineThreshold;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
 static const unsigned int DEFAULT_KEYPOOL_SIZE = 100;
@@ -153,6 +161,19 @@ public:
     /** Writes the record as "tx" to the owner's file. */
     bool WriteToDisk() const;
 
+    /** Rebuilds vSupportingTxs: the ancestors less than 3 blocks deep, found in
+     *  the wallet, among supporting transactions or in txdb, oldest first.
+     *  Needs cs_main; takes the owner's cs_walletState. */
+    void AddSupportingTransactions(CTxDB& txdb);
+    /** Offers the supporting transactions (neither pooled nor indexed) and then
+     *  this one to the memory pool; the result is this one's. Needs cs_main. */
+    bool AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs);
+    bool AcceptWalletTransaction();
+    /** Relays the supporting transactions and this one, those not yet in the
+     *  transaction index and not rewards. Needs cs_main. */
+    void RelayWalletTransaction(CTxDB& txdb);
+    void RelayWalletTransaction();
+
     template <typename Stream>
     void Serialize(Stream& s, int nType, int nVersion) const
     {
@@ -194,6 +215,39 @@ private:
     void PackExtras(std::map<std::string, std::string>& mapPacked) const;
     void UnpackExtras(char fAnySpent);
 };
+
+// ---------------------------------------------------------------------------
+// Coin selection
+
+/** One spendable output as a listing saw it; valid while its transaction stays
+ *  in the wallet's map. */
+class COutput
+{
+public:
+    const CWalletTx* pwtx;
+    int nOut;
+    int nDepth;
+
+    COutput(const CWalletTx* pwtxIn, int nOutIn, int nDepthIn) : pwtx(pwtxIn), nOut(nOutIn), nDepth(nDepthIn) {}
+    int64_t Value() const;
+};
+
+/** Chosen coins, ordered by transaction object and output index: the order in
+ *  which inputs are added and signed. */
+typedef std::set<std::pair<const CWalletTx*, unsigned int>> SelectedCoinSet;
+
+/** A draw uniform in 0 .. nMax - 1 (0 when nMax is 0): GetRandInt unless a
+ *  test fixes it. */
+typedef std::function<int(int)> RandIntSource;
+
+/** The subset search of coin selection over vValue (sorted by descending
+ *  value, totalling nTotalLower): up to 1000 rounds of random passes, each
+ *  flip drawn from fnRand(2), keeping in vfBest the smallest subset sum of at
+ *  least nTargetValue (nBest); all flags set and nBest = nTotalLower when none
+ *  is smaller. */
+void ApproximateBestSubset(std::vector<std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>>> vValue,
+                           int64_t nTotalLower, int64_t nTargetValue, std::vector<char>& vfBest, int64_t& nBest,
+                           const RandIntSource& fnRand);
 
 // ---------------------------------------------------------------------------
 // The wallet
@@ -339,6 +393,62 @@ public:
     int64_t GetImmatureBalance() const;
     int64_t GetStake() const;
     int64_t GetNewMint() const { return GetImmatureBalance(); }
+
+    // -----------------------------------------------------------------------
+    // Coin selection and payments
+
+    /** The random source of coin selection and of the change position. */
+    RandIntSource fnRandInt = GetRandInt;
+
+    /** The outputs a payment may spend: final, trusted when fOnlyTrusted, mature,
+     *  in the chain or the pool, unspent, the wallet's own, at least
+     *  nMinimumInputValue and, when coinControl selects outputs, selected.
+     *  Takes cs_main, then cs_walletState. */
+    void AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted = true,
+                        const CCoinControl* coinControl = nullptr) const;
+    /** The outputs staking may use: final, at least nConf deep, unspent, own and
+     *  at least nMinimumInputValue. Takes cs_main, then cs_walletState. */
+    void AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const;
+    /** The search for a payment of nTargetValue among vCoins (shuffled here):
+     *  the exact coin, the exact sum of smaller coins, the best subset or the
+     *  smallest larger coin; coins later than nSpendTime or shallower than
+     *  nConfMine (own) / nConfTheirs (received) are not used. False when vCoins
+     *  cannot reach the target. Takes cs_walletState. */
+    bool SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
+                            std::vector<COutput> vCoins, SelectedCoinSet& setCoinsRet, int64_t& nValueRet) const;
+    /** The coins of a payment: the selected outputs of coinControl (nValueRet
+     *  added to), else the search at depths (1, 6), (1, 1) and (0, 1). Needs
+     *  cs_main and cs_walletState for the result to stay valid. */
+    bool SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, SelectedCoinSet& setCoinsRet, int64_t& nValueRet,
+                     const CCoinControl* coinControl = nullptr) const;
+    /** Staking's choice: listed coins at least nMinConf deep and not later than
+     *  nSpendTime, in listing order, until nTargetValue is reached. Always true;
+     *  an empty set means nothing can stake. */
+    bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, SelectedCoinSet& setCoinsRet,
+                           int64_t& nValueRet) const;
+
+    /** Builds and signs wtxNew paying vecSend (every amount above 0, the total in
+     *  the money range), with change to coinControl's destination or a key of
+     *  reservekey, raising the fee until it covers the size. False, with the fee
+     *  of the last attempt in nFeeRet and no coin marked, when it cannot be
+     *  made. Takes cs_main, then cs_walletState. */
+    bool CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& vecSend, CWalletTx& wtxNew,
+                           CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
+    bool CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, CReserveKey& reservekey,
+                           int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
+    /** Submits wtxNew to the memory pool, then stores it, marks its coins spent,
+     *  keeps the change key and relays it. False, with the wallet and its file
+     *  as they were and nothing relayed, when the pool refuses it or its record
+     *  cannot be written. Takes cs_main, then cs_walletState. */
+    bool CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey);
+    /** Creates and commits a payment of nValue to scriptPubKey (asking the user
+     *  about the fee when fAskFee). Empty on success, "ABORTED" when the user
+     *  declined, else the translated error (logged where it says so). Takes
+     *  cs_main and cs_walletState inside each step, holds neither between. */
+    std::string SendMoney(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, bool fAskFee = false);
+    /** SendMoney to address after the amount and balance checks. */
+    std::string SendMoneyToDestination(const CPayDestination& address, int64_t nValue, CWalletTx& wtxNew,
+                                       bool fAskFee = false);
 
     // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState

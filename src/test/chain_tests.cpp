@@ -86,7 +86,7 @@ TEST(ChainParams, MainNetworkValuesAtLoad)
     EXPECT_EQ(nModifierInterval, 600u);
     EXPECT_EQ(nCoinbaseMaturity, 50);
     EXPECT_EQ(devCoin, 100000000);
-    EXPECT_EQ(nTransactionFee, 10000);
+    EXPECT_EQ(nTransactionFee.load(), 10000);
     EXPECT_EQ(strMessageMagic, "Quorvane Signed Message:\n");
     EXPECT_EQ(bnProofOfWorkLimit.GetCompact(), 0x1e0fffffu);
     EXPECT_EQ(bnProofOfStakeLimit.GetCompact(), 0x1e0fffffu);

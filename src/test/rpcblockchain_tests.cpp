@@ -448,7 +448,7 @@ TEST_F(BlockChainCommandsTest, SetTxFeeRoundsDownToAWholeCent)
     for (const auto& c : cases) {
         nTransactionFee = -1;
         EXPECT_EQ(Call("settxfee", std::string("[") + c.first + "]"), Value(true)) << c.first;
-        EXPECT_EQ(nTransactionFee, c.second) << c.first;
+        EXPECT_EQ(nTransactionFee.load(), c.second) << c.first;
     }
     nTransactionFee = nFeeSaved;
 }

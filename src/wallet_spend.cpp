@@ -1,0 +1,460 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The wallet's spending side: coin selection, payments and their commitment,
+// supporting transactions and relay, rescans and rebroadcasts.
+
+#include "wallet.h"
+
+#include "net.h"
+#include "txdb-leveldb.h"
+#include "ui_interface.h"
+#include "util.h"
+#include "version.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+typedef std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>> CoinValue;
+
+// Transactions below this many blocks carry their ancestors with them.
+const int SUPPORTING_DEPTH = 3;
+// A payment or coinstake of this many bytes or more is not made.
+const unsigned int MAX_CREATED_TX_BYTES = 1000000;
+
+bool IsReward(const CTransaction& tx) { return tx.IsCoinBase() || tx.IsCoinStake(); }
+
+} // namespace
+
+int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
+
+// ---------------------------------------------------------------------------
+// Coin selection
+
+void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, int64_t nTargetValue,
+                           std::vector<char>& vfBest, int64_t& nBest, const RandIntSource& fnRand)
+{
+    // Coin flips come 30 at a time from one draw of the random source.
+    static const int FLIP_BITS = 30;
+    int nFlipsLeft = 0;
+    int nFlips = 0;
+    auto fnFlip = [&]() {
+        if (nFlipsLeft == 0) {
+            nFlips = fnRand(1 << FLIP_BITS);
+            nFlipsLeft = FLIP_BITS;
+        }
+        const bool fHeads = nFlips & 1;
+        nFlips >>= 1;
+        nFlipsLeft--;
+        return fHeads;
+    };
+
+    vfBest.assign(vValue.size(), true);
+    nBest = nTotalLower;
+    std::vector<char> vfIncluded;
+    for (int nRep = 0; nRep < 1000 && nBest != nTargetValue; nRep++) {
+        vfIncluded.assign(vValue.size(), false);
+        int64_t nTotal = 0;
+        bool fReachedTarget = false;
+        for (int nPass = 0; nPass < 2 && !fReachedTarget; nPass++) {
+            for (size_t i = 0; i < vValue.size(); i++) {
+                if (nPass == 0 ? !fnFlip() : vfIncluded[i]) continue;
+                nTotal += vValue[i].first;
+                vfIncluded[i] = true;
+                if (nTotal >= nTargetValue) {
+                    fReachedTarget = true;
+                    if (nTotal < nBest) {
+                        nBest = nTotal;
+                        vfBest = vfIncluded;
+                    }
+                    nTotal -= vValue[i].first;
+                    vfIncluded[i] = false;
+                }
+            }
+        }
+    }
+}
+
+void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
+{
+    vCoins.clear();
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal()) continue;
+        if (fOnlyTrusted && !wtx.IsTrusted()) continue;
+        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
+        const int nDepth = wtx.GetDepthInMainChain();
+        if (nDepth < 0) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            if (wtx.IsSpent(i) || !IsMine(wtx.vout[i]) || wtx.vout[i].nValue < nMinimumInputValue) continue;
+            if (coinControl && coinControl->HasSelectedOutputs() && !coinControl->IsOutputSelected(item.first, i))
+                continue;
+            vCoins.emplace_back(&wtx, i, nDepth);
+        }
+    }
+}
+
+void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const
+{
+    vCoins.clear();
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nConf) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++)
+            if (!wtx.IsSpent(i) && IsMine(wtx.vout[i]) && wtx.vout[i].nValue >= nMinimumInputValue)
+                vCoins.emplace_back(&wtx, i, wtx.GetDepthInMainChain());
+    }
+}
+
+bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
+                                 std::vector<COutput> vCoins, SelectedCoinSet& setCoinsRet, int64_t& nValueRet) const
+{
+    setCoinsRet.clear();
+    nValueRet = 0;
+    for (size_t k = 0; k + 1 < vCoins.size(); k++)
+        std::swap(vCoins[k], vCoins[k + fnRandInt(static_cast<int>(vCoins.size() - k))]);
+
+    CoinValue coinLowestLarger(std::numeric_limits<int64_t>::max(), std::make_pair(nullptr, 0u));
+    std::vector<CoinValue> vValue;
+    int64_t nTotalLower = 0;
+    {
+        HOLD_LOCK(cs_walletState);
+        for (const COutput& output : vCoins) {
+            const CWalletTx* pcoin = output.pwtx;
+            if (output.nDepth < (pcoin->GetDebit() > 0 ? nConfMine : nConfTheirs)) continue;
+            if (pcoin->nTime > nSpendTime) continue;
+            const int64_t n = output.Value();
+            const CoinValue coin(n, std::make_pair(pcoin, static_cast<unsigned int>(output.nOut)));
+            if (n == nTargetValue) {
+                setCoinsRet.insert(coin.second);
+                nValueRet = n;
+                return true;
+            }
+            if (n < nTargetValue + UNITS_PER_CENT) {
+                vValue.push_back(coin);
+                nTotalLower += n;
+            } else if (n < coinLowestLarger.first) {
+                coinLowestLarger = coin;
+            }
+        }
+    }
+    const bool fHaveLarger = coinLowestLarger.second.first != nullptr;
+
+    if (nTotalLower == nTargetValue) {
+        for (const CoinValue& coin : vValue) {
+            setCoinsRet.insert(coin.second);
+            nValueRet += coin.first;
+        }
+        return true;
+    }
+    if (nTotalLower < nTargetValue) {
+        if (!fHaveLarger) return false;
+        setCoinsRet.insert(coinLowestLarger.second);
+        nValueRet = coinLowestLarger.first;
+        return true;
+    }
+
+    std::sort(vValue.begin(), vValue.end(),
+              [](const CoinValue& a, const CoinValue& b) { return a.first > b.first; });
+    std::vector<char> vfBest;
+    int64_t nBest;
+    ApproximateBestSubset(vValue, nTotalLower, nTargetValue, vfBest, nBest, fnRandInt);
+    if (nBest != nTargetValue && nTotalLower >= nTargetValue + UNITS_PER_CENT)
+        ApproximateBestSubset(vValue, nTotalLower, nTargetValue + UNITS_PER_CENT, vfBest, nBest, fnRandInt);
+
+    if (fHaveLarger && ((nBest != nTargetValue && nBest < nTargetValue + UNITS_PER_CENT) ||
+                        coinLowestLarger.first <= nBest)) {
+        setCoinsRet.insert(coinLowestLarger.second);
+        nValueRet = coinLowestLarger.first;
+        return true;
+    }
+    std::string strChosen;
+    for (size_t i = 0; i < vValue.size(); i++) {
+        if (!vfBest[i]) continue;
+        setCoinsRet.insert(vValue[i].second);
+        nValueRet += vValue[i].first;
+        strChosen += FormatMoney(vValue[i].first) + " ";
+    }
+    if (fDebug && GetBoolArg("-printpriority", false))
+        OutputDebugStringF("SelectCoins() best subset: %stotal %s\n", strChosen.c_str(), FormatMoney(nBest).c_str());
+    return true;
+}
+
+bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, SelectedCoinSet& setCoinsRet,
+                          int64_t& nValueRet, const CCoinControl* coinControl) const
+{
+    std::vector<COutput> vCoins;
+    AvailableCoins(vCoins, true, coinControl);
+    if (coinControl && coinControl->HasSelectedOutputs()) {
+        for (const COutput& output : vCoins) {
+            nValueRet += output.Value();
+            setCoinsRet.insert(std::make_pair(output.pwtx, static_cast<unsigned int>(output.nOut)));
+        }
+        return nValueRet >= nTargetValue;
+    }
+    return SelectCoinsMinConf(nTargetValue, nSpendTime, 1, 6, vCoins, setCoinsRet, nValueRet) ||
+           SelectCoinsMinConf(nTargetValue, nSpendTime, 1, 1, vCoins, setCoinsRet, nValueRet) ||
+           SelectCoinsMinConf(nTargetValue, nSpendTime, 0, 1, vCoins, setCoinsRet, nValueRet);
+}
+
+bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf,
+                                SelectedCoinSet& setCoinsRet, int64_t& nValueRet) const
+{
+    std::vector<COutput> vCoins;
+    AvailableCoinsMinConf(vCoins, nMinConf);
+    setCoinsRet.clear();
+    nValueRet = 0;
+    HOLD_LOCK(cs_walletState);
+    for (const COutput& output : vCoins) {
+        if (nValueRet >= nTargetValue) break;
+        if (output.pwtx->nTime > nSpendTime) continue;
+        const int64_t n = output.Value();
+        setCoinsRet.insert(std::make_pair(output.pwtx, static_cast<unsigned int>(output.nOut)));
+        nValueRet += n;
+        if (n >= nTargetValue) break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Payments
+
+bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& vecSend, CWalletTx& wtxNew,
+                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl)
+{
+    // Every amount must be a payment: nothing at or below zero, and no sum a
+    // transaction could not carry.
+    int64_t nValue = 0;
+    for (const auto& send : vecSend) {
+        if (send.second <= 0 || !MoneyRange(send.second)) return false;
+        nValue += send.second;
+        if (!MoneyRange(nValue)) return false;
+    }
+    if (vecSend.empty()) return false;
+
+    wtxNew.BindWallet(this);
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    CTxDB txdb("r");
+    nFeeRet = nTransactionFee;
+    while (true) {
+        wtxNew.vin.clear();
+        wtxNew.vout.clear();
+        wtxNew.fSentByMe = true;
+        for (const auto& send : vecSend) wtxNew.vout.emplace_back(send.second, send.first);
+
+        SelectedCoinSet setCoins;
+        int64_t nValueIn = 0;
+        if (!SelectCoins(nValue + nFeeRet, wtxNew.nTime, setCoins, nValueIn, coinControl)) return false;
+
+        int64_t nChange = nValueIn - nValue - nFeeRet;
+        // A sub-cent change below the smallest fee is better paid as fee.
+        if (nFeeRet < MIN_TX_FEE && nChange > 0 && nChange < UNITS_PER_CENT) {
+            const int64_t nMoveToFee = std::min(nChange, MIN_TX_FEE - nFeeRet);
+            nChange -= nMoveToFee;
+            nFeeRet += nMoveToFee;
+        }
+        if (nChange > 0) {
+            CScript scriptChange;
+            if (coinControl && !boost::get<CNoDestination>(&coinControl->changeDestination)) {
+                scriptChange.SetDestination(coinControl->changeDestination);
+            } else {
+                CPubKey vchPubKey;
+                if (!reservekey.GetReservedKey(vchPubKey)) return false;
+                scriptChange.SetDestination(vchPubKey.GetID());
+            }
+            const int nPos = fnRandInt(static_cast<int>(wtxNew.vout.size()));
+            wtxNew.vout.insert(wtxNew.vout.begin() + nPos, CTxOut(nChange, scriptChange));
+        } else {
+            reservekey.ReturnKey();
+        }
+
+        for (const auto& coin : setCoins) wtxNew.vin.emplace_back(COutPoint(coin.first->GetHash(), coin.second));
+        unsigned int nIn = 0;
+        for (const auto& coin : setCoins)
+            if (!SignSignature(*this, *coin.first, wtxNew, nIn++)) return false;
+
+        const unsigned int nBytes =
+            ::GetSerializeSize(static_cast<const CTransaction&>(wtxNew), SERTYPE_NETWORK, PROTOCOL_VERSION);
+        if (nBytes >= MAX_CREATED_TX_BYTES) return false;
+        const int64_t nPayFee = nTransactionFee * (1 + static_cast<int64_t>(nBytes) / 1000);
+        const int64_t nFeeNeeded = std::max(nPayFee, wtxNew.GetMinFee(1, FEE_MODE_SEND, nBytes));
+        if (nFeeRet < nFeeNeeded) {
+            nFeeRet = nFeeNeeded;
+            continue;
+        }
+        wtxNew.AddSupportingTransactions(txdb);
+        wtxNew.fRecvTimeIsTxTime = true;
+        return true;
+    }
+}
+
+bool CWallet::CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew,
+                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl)
+{
+    std::vector<std::pair<CScript, int64_t>> vecSend;
+    vecSend.emplace_back(scriptPubKey, nValue);
+    return CreateTransaction(vecSend, wtxNew, reservekey, nFeeRet, coinControl);
+}
+
+bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    OutputDebugStringF("CommitTransaction:\n%s", wtxNew.ToString().c_str());
+    // The pool is asked before anything is stored, so that a refused payment
+    // leaves no record and no spent mark behind.
+    {
+        CTxDB txdb("r");
+        if (!wtxNew.AcceptToMemoryPool(txdb, true)) {
+            OutputDebugStringF("CommitTransaction() : Error: Transaction not valid\n");
+            return false;
+        }
+    }
+    {
+        // Keeps the file in use while the record and the spent marks go in.
+        std::unique_ptr<CWalletDB> pwalletdb;
+        if (fHasWalletFile) pwalletdb.reset(new CWalletDB(strDbFile, "r"));
+        if (!AddToWallet(wtxNew)) {
+            mempool.remove(wtxNew);
+            OutputDebugStringF("CommitTransaction() : Error: the transaction record was not written\n");
+            return false;
+        }
+        reservekey.KeepKey();
+        for (const CTxIn& txin : wtxNew.vin) {
+            auto mi = mapWallet.find(txin.prevout.hash);
+            if (mi == mapWallet.end()) continue;
+            CWalletTx& coin = mi->second;
+            coin.BindWallet(this);
+            if (!coin.IsSpent(txin.prevout.n)) {
+                coin.MarkSpent(txin.prevout.n);
+                if (fHasWalletFile) coin.WriteToDisk();
+            }
+            NotifyTransactionChanged(this, coin.GetHash(), CT_UPDATED);
+        }
+    }
+    mapPeerRequests[wtxNew.GetHash()] = 0;
+    wtxNew.RelayWalletTransaction();
+    return true;
+}
+
+std::string CWallet::SendMoney(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, bool fAskFee)
+{
+    CReserveKey reservekey(this);
+    int64_t nFeeRequired = 0;
+    auto fnRefuse = [](const std::string& strError) {
+        OutputDebugStringF("SendMoney() : %s", strError.c_str());
+        return strError;
+    };
+    if (IsLocked()) return fnRefuse(_("Error: Wallet locked, unable to create transaction  "));
+    if (fWalletUnlockStakingOnly)
+        return fnRefuse(_("Error: Wallet unlocked for staking only, unable to create transaction."));
+    if (!CreateTransaction(scriptPubKey, nValue, wtxNew, reservekey, nFeeRequired)) {
+        if (nValue + nFeeRequired > GetBalance())
+            return fnRefuse(strprintf(_("Error: This transaction requires a transaction fee of at least %s because of "
+                                        "its amount, complexity, or use of recently received funds  ")
+                                          .c_str(),
+                                      FormatMoney(nFeeRequired).c_str()));
+        return fnRefuse(_("Error: Transaction creation failed  "));
+    }
+    if (fAskFee && !uiInterface.ThreadSafeAskFee(nFeeRequired, _("Sending..."))) return "ABORTED";
+    if (!CommitTransaction(wtxNew, reservekey))
+        return _("Error: The transaction was rejected.  This might happen if some of the coins in your wallet were "
+                 "already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not "
+                 "marked as spent here.");
+    return "";
+}
+
+std::string CWallet::SendMoneyToDestination(const CPayDestination& address, int64_t nValue, CWalletTx& wtxNew,
+                                            bool fAskFee)
+{
+    if (nValue <= 0 || !MoneyRange(nValue)) return _("Invalid amount");
+    if (nValue + nTransactionFee > GetBalance()) return _("Insufficient funds");
+    CScript scriptPubKey;
+    scriptPubKey.SetDestination(address);
+    return SendMoney(scriptPubKey, nValue, wtxNew, fAskFee);
+}
+
+// ---------------------------------------------------------------------------
+// Supporting transactions and relay
+
+void CWalletTx::AddSupportingTransactions(CTxDB& txdb)
+{
+    vSupportingTxs.clear();
+    if (SetMerkleBranch() < SUPPORTING_DEPTH) {
+        std::vector<uint256> vWorkQueue;
+        for (const CTxIn& txin : vin) vWorkQueue.push_back(txin.prevout.hash);
+        HOLD_LOCK(pOwnerWallet->cs_walletState);
+        std::map<uint256, const CMerkleTx*> mapWalletPrev;
+        std::set<uint256> setAlreadyDone;
+        for (size_t i = 0; i < vWorkQueue.size(); i++) {
+            const uint256 hash = vWorkQueue[i];
+            if (!setAlreadyDone.insert(hash).second) continue;
+            CMerkleTx tx;
+            auto mi = pOwnerWallet->mapWallet.find(hash);
+            if (mi != pOwnerWallet->mapWallet.end()) {
+                tx = mi->second;
+                for (const CMerkleTx& txWalletPrev : mi->second.vSupportingTxs)
+                    mapWalletPrev[txWalletPrev.GetHash()] = &txWalletPrev;
+            } else if (mapWalletPrev.count(hash)) {
+                tx = *mapWalletPrev[hash];
+            } else if (!txdb.ReadDiskTx(hash, static_cast<CTransaction&>(tx))) {
+                OutputDebugStringF("ERROR: AddSupportingTransactions() : unsupported transaction\n");
+                continue;
+            }
+            const int nDepth = tx.SetMerkleBranch();
+            vSupportingTxs.push_back(tx);
+            if (nDepth < SUPPORTING_DEPTH)
+                for (const CTxIn& txin : tx.vin) vWorkQueue.push_back(txin.prevout.hash);
+        }
+    }
+    std::reverse(vSupportingTxs.begin(), vSupportingTxs.end());
+}
+
+bool CWalletTx::AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs)
+{
+    for (CMerkleTx& tx : vSupportingTxs) {
+        if (IsReward(tx)) continue;
+        const uint256 hash = tx.GetHash();
+        bool fPooled;
+        {
+            HOLD_LOCK(mempool.cs_pool);
+            fPooled = mempool.mapPoolTx.count(hash) > 0;
+        }
+        if (!fPooled && !txdb.ContainsTx(hash)) tx.AcceptToMemoryPool(txdb, fCheckInputs);
+    }
+    return AcceptToMemoryPool(txdb, fCheckInputs);
+}
+
+bool CWalletTx::AcceptWalletTransaction()
+{
+    CTxDB txdb("r");
+    return AcceptWalletTransaction(txdb, true);
+}
+
+void CWalletTx::RelayWalletTransaction(CTxDB& txdb)
+{
+    for (const CMerkleTx& tx : vSupportingTxs) {
+        if (IsReward(tx)) continue;
+        const uint256 hash = tx.GetHash();
+        if (!txdb.ContainsTx(hash)) RelayTransaction(static_cast<const CTransaction&>(tx), hash);
+    }
+    if (IsReward(*this)) return;
+    const uint256 hash = GetHash();
+    if (txdb.ContainsTx(hash)) return;
+    OutputDebugStringF("Relaying wtx %s\n", hash.GetHex().substr(0, 10).c_str());
+    RelayTransaction(static_cast<const CTransaction&>(*this), hash);
+}
+
+void CWalletTx::RelayWalletTransaction()
+{
+    CTxDB txdb("r");
+    RelayWalletTransaction(txdb);
+}
