@@ -195,9 +195,11 @@ bool ReadFlagsAndFees()
         if (nNewTimeout > 0 && nNewTimeout < 600000) nConnectTimeout = nNewTimeout;
     }
     if (mapArgs.count("-paytxfee")) {
-        if (!ParseMoney(mapArgs["-paytxfee"], nTransactionFee))
+        int64_t nFee = 0;
+        if (!ParseMoney(mapArgs["-paytxfee"], nFee))
             return ReportStartupError(strprintf(_("Invalid amount for -paytxfee=<amount>: '%s'").c_str(), mapArgs["-paytxfee"].c_str()));
-        if (nTransactionFee > 25000000)
+        nTransactionFee = nFee;
+        if (nFee > 25000000)
             ReportStartupWarning(_("Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction."));
     }
     fConfChange = GetBoolArg("-confchange", false);
@@ -367,8 +369,10 @@ bool SetUpOwnAddressesAndKeys()
         }
     }
     if (mapArgs.count("-reservebalance")) {
-        if (!ParseMoney(mapArgs["-reservebalance"], nReserveBalance))
+        int64_t nReserve = 0;
+        if (!ParseMoney(mapArgs["-reservebalance"], nReserve))
             return ReportStartupError(_("Invalid amount for -reservebalance=<amount>"));
+        nReserveBalance = nReserve;
     }
     if (mapArgs.count("-checkpointkey")) {
         if (!Checkpoints::SetCheckpointPrivKey(GetArg("-checkpointkey", "")))

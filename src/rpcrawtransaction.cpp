@@ -169,6 +169,56 @@ Value getrawtransaction(const Array& params, bool fHelp)
     return result;
 }
 
+Value listunspent(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() > 3)
+        throw std::runtime_error(
+            "listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]\n"
+            "Returns array of unspent transaction outputs\n"
+            "with between minconf and maxconf (inclusive) confirmations.\n"
+            "Optionally filtered to only include txouts paid to specified addresses.\n"
+            "Results are an array of Objects, each of which has:\n"
+            "{txid, vout, scriptPubKey, amount, confirmations}");
+
+    RPCTypeCheck(params, {int_type, int_type, array_type});
+    const int nMinDepth = params.size() > 0 ? LowInt32(params[0]) : 1;
+    const int nMaxDepth = params.size() > 1 ? LowInt32(params[1]) : 9999999;
+
+    std::set<CTovrikAddress> setAddress;
+    if (params.size() > 2) {
+        for (const Value& input : params[2].get_array()) {
+            const std::string& strAddress = input.get_str();
+            InsertDistinctAddress(setAddress, ParseAddressText(strAddress), strAddress);
+        }
+    }
+
+    Array results;
+    if (!pwalletMain) return results;
+    std::vector<COutput> vecOutputs;
+    pwalletMain->AvailableCoins(vecOutputs, false);
+    for (const COutput& out : vecOutputs) {
+        if (out.nDepth < nMinDepth || out.nDepth > nMaxDepth) continue;
+        const CScript& scriptPubKey = out.pwtx->vout[out.nOut].scriptPubKey;
+        CPayDestination address;
+        const bool fSingle = ExtractDestination(scriptPubKey, address);
+        if (!setAddress.empty() && (!fSingle || !setAddress.count(CTovrikAddress(address)))) continue;
+
+        Object entry;
+        entry.push_back(Pair("txid", out.pwtx->GetHash().GetHex()));
+        entry.push_back(Pair("vout", out.nOut));
+        if (fSingle) {
+            entry.push_back(Pair("address", CTovrikAddress(address).ToString()));
+            auto mi = pwalletMain->mapAddressBook.find(address);
+            if (mi != pwalletMain->mapAddressBook.end()) entry.push_back(Pair("account", mi->second));
+        }
+        entry.push_back(Pair("scriptPubKey", HexStr(scriptPubKey.begin(), scriptPubKey.end())));
+        entry.push_back(Pair("amount", ValueFromAmount(out.pwtx->vout[out.nOut].nValue)));
+        entry.push_back(Pair("confirmations", out.nDepth));
+        results.push_back(Value(std::move(entry)));
+    }
+    return results;
+}
+
 Value createrawtransaction(const Array& params, bool fHelp)
 {
     if (fHelp || params.size() != 2)

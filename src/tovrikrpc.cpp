@@ -289,6 +289,7 @@ const CRPCCommand vRPCCommands[] = {
     {"getblockbynumber", &getblockbynumber, false, false},
     {"getblockhash", &getblockhash, false, false},
     {"settxfee", &settxfee, false, false},
+    {"listunspent", &listunspent, false, false},
     {"getrawtransaction", &getrawtransaction, false, false},
     {"createrawtransaction", &createrawtransaction, false, false},
     {"decoderawtransaction", &decoderawtransaction, false, false},

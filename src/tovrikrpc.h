@@ -280,6 +280,7 @@ json::Value getconnectioncount(const json::Array& params, bool fHelp);
 json::Value getpeerinfo(const json::Array& params, bool fHelp);
 json::Value getinfo(const json::Array& params, bool fHelp);
 
+json::Value listunspent(const json::Array& params, bool fHelp);
 json::Value getrawtransaction(const json::Array& params, bool fHelp);
 json::Value createrawtransaction(const json::Array& params, bool fHelp);
 json::Value decoderawtransaction(const json::Array& params, bool fHelp);

@@ -59,14 +59,19 @@ protected:
     {
         node.reset(new CChainFixtureNode("rpcraw"));
         vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+        // The wallet sees the chain arrive, as a node's wallet does.
+        pwalletMain = new CWallet();
+        {
+            HOLD_LOCK(pwalletMain->cs_walletState);
+            pwalletMain->AddKey(ChainFixtureKey());
+        }
+        RegisterWallet(pwalletMain);
         std::string strFailure;
         if (!ProcessChainFixtureBlocks(vMain, &strFailure)) throw std::runtime_error("fixture chain refused: " + strFailure);
-        pwalletMain = new CWallet();
-        HOLD_LOCK(pwalletMain->cs_walletState);
-        pwalletMain->AddKey(ChainFixtureKey());
     }
     static void TearDownTestSuite()
     {
+        UnregisterWallet(pwalletMain);
         delete pwalletMain;
         pwalletMain = nullptr;
         node.reset();
@@ -82,15 +87,16 @@ protected:
     static int TipHeight() { return (int)vMain.size(); }
 
     // The first outputs of the proof-of-work coinbases that no fixture
-    // transaction spends and a new transaction may spend, lowest first.
-    static std::vector<COutPoint> MatureCoins()
+    // transaction spends and a new transaction may spend (the wallet lists them
+    // from 10 blocks deeper), lowest first.
+    static std::vector<COutPoint> MatureCoins(int nMaturity = 50)
     {
         std::set<COutPoint> setSpent;
         for (const CBlock& block : vMain)
             for (const CTransaction& tx : block.vtx)
                 for (const CTxIn& txin : tx.vin) setSpent.insert(txin.prevout);
         std::vector<COutPoint> vCoins;
-        for (int nHeight = 1; nHeight + 50 <= TipHeight() && nHeight <= CHAIN_FIXTURE_WORK_BLOCKS; nHeight++) {
+        for (int nHeight = 1; nHeight + nMaturity <= TipHeight() + 1 && nHeight <= CHAIN_FIXTURE_WORK_BLOCKS; nHeight++) {
             const COutPoint coin(vMain[nHeight - 1].vtx[0].GetHash(), 0);
             if (!setSpent.count(coin)) vCoins.push_back(coin);
         }
@@ -470,6 +476,87 @@ TEST_F(RawTransactionTest, MalformedInputGetsTheErrorCodes)
     EXPECT_EQ(CallError("createrawtransaction", "[[{\"txid\":\"" + strTxid + "\",\"vout\":2147483647}],{" + Quoted(strAddress) + ":26298000}]"), "");
 }
 
+TEST_F(RawTransactionTest, UnspentOutputsOfTheWallet)
+{
+    const std::string strAddress = AddressOf(ChainFixtureKey());
+    const Array vAll = Call("listunspent").get_array();
+    ASSERT_FALSE(vAll.empty());
+    uint256 hashLast = 0;
+    for (const Value& v : vAll) {
+        const Object& entry = v.get_obj();
+        EXPECT_EQ(MemberNames(entry), (std::vector<std::string>{"txid", "vout", "address", "scriptPubKey", "amount", "confirmations"}));
+        EXPECT_EQ(find_value(entry, "address"), Value(strAddress));
+        EXPECT_GE(find_value(entry, "confirmations").get_int(), 1);
+        const uint256 hash(find_value(entry, "txid").get_str());
+        EXPECT_FALSE(hash < hashLast) << "ordered by id";
+        hashLast = hash;
+        const COutPoint coin(hash, (uint32_t)find_value(entry, "vout").get_int());
+        const CTxOut& txout = OutputOf(coin);
+        EXPECT_EQ(find_value(entry, "scriptPubKey"), Value(ScriptHex(txout.scriptPubKey)));
+        EXPECT_EQ(find_value(entry, "amount"), ValueFromAmount(txout.nValue));
+    }
+    // The coins of the chain the wallet may spend are among them.
+    const std::vector<COutPoint> vCoins = MatureCoins(60);
+    auto Listed = [](const Array& v, const COutPoint& coin) {
+        for (const Value& e : v)
+            if (find_value(e.get_obj(), "txid") == Value(coin.hash.GetHex()) && find_value(e.get_obj(), "vout") == Value((int)coin.n))
+                return true;
+        return false;
+    };
+    // The other tests spend the lowest coins in the pool, which the wallet
+    // remembers; this one takes the highest.
+    ASSERT_GE(vCoins.size(), 3u);
+    EXPECT_TRUE(Listed(vAll, vCoins.back()));
+
+    // Filters: the same address, an empty list (no filter), another address; ranges.
+    EXPECT_EQ(Call("listunspent", "[1,9999999,[" + Quoted(strAddress) + "]]"), Value(vAll));
+    EXPECT_EQ(Call("listunspent", "[1,9999999,[]]"), Value(vAll));
+    CKey keyOther;
+    keyOther.MakeNewKey(true);
+    EXPECT_EQ(Call("listunspent", "[1,9999999,[" + Quoted(AddressOf(keyOther)) + "]]"), Value(Array()));
+    EXPECT_EQ(Call("listunspent", "[5,4]"), Value(Array()));
+    const int nDeepest = find_value(vAll[0].get_obj(), "confirmations").get_int();
+    const Value vDeepest = Call("listunspent", strprintf("[%d,%d]", nDeepest, nDeepest));
+    EXPECT_FALSE(vDeepest.get_array().empty());
+    for (const Value& v : vDeepest.get_array())
+        EXPECT_EQ(find_value(v.get_obj(), "confirmations"), Value(nDeepest));
+
+    // A payment to the wallet in the pool: listed from minconf 0, its coin gone.
+    const COutPoint coin = vCoins.back();
+    const CTransaction txSpend = SpendChainFixtureOutput(ChainFixtureTx(vMain, coin.hash), coin.n, (uint32_t)GetAdjustedTime());
+    ASSERT_EQ(Call("sendrawtransaction", "[" + Quoted(TxHex(txSpend)) + "]"), Value(txSpend.GetHash().GetHex()));
+    const Array vWithPool = Call("listunspent", "[0]").get_array();
+    EXPECT_TRUE(Listed(vWithPool, COutPoint(txSpend.GetHash(), 0)));
+    EXPECT_FALSE(Listed(vWithPool, coin));
+    EXPECT_FALSE(Listed(Call("listunspent").get_array(), COutPoint(txSpend.GetHash(), 0)));
+
+    // A labelled address carries its account.
+    {
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        pwalletMain->SetAddressBookName(ChainFixtureKey().GetPubKey().GetID(), "fixture");
+    }
+    const Value labelledList = Call("listunspent");
+    const Object& labelled = labelledList.get_array().at(0).get_obj();
+    EXPECT_EQ(MemberNames(labelled), (std::vector<std::string>{"txid", "vout", "address", "account", "scriptPubKey", "amount", "confirmations"}));
+    EXPECT_EQ(find_value(labelled, "account"), Value("fixture"));
+    {
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        pwalletMain->DelAddressBookName(ChainFixtureKey().GetPubKey().GetID());
+    }
+
+    // Refusals.
+    fTestNet = false;
+    const std::string strMainAddress = AddressOf(keyOther);
+    fTestNet = true;
+    EXPECT_EQ(CallError("listunspent", "[1,1,[" + Quoted(strAddress) + "," + Quoted(strAddress) + "]]"),
+              ErrorText(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + strAddress));
+    EXPECT_EQ(CallError("listunspent", "[1,1,[" + Quoted(strMainAddress) + "]]"),
+              ErrorText(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + strMainAddress));
+    EXPECT_EQ(CallError("listunspent", "[\"1\"]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type int, got str"));
+    EXPECT_EQ(CallError("listunspent", "[1,1,{}]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type array, got obj"));
+    EXPECT_EQ(CallError("listunspent", "[1,1,[1]]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
+}
+
 TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
 {
     const struct {
@@ -477,6 +564,7 @@ TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
         std::vector<std::string> vBadParams;
         std::string strFirstLine;
     } commands[] = {
+        {"listunspent", {"[1,2,[],3]"}, "listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]"},
         {"getrawtransaction", {"[]", "[\"00\",1,2]"}, "getrawtransaction <txid> [verbose=0]"},
         {"createrawtransaction", {"[[]]", "[[],{},1]"}, "createrawtransaction [{\"txid\":txid,\"vout\":n},...] {address:amount,...}"},
         {"decoderawtransaction", {"[]", "[\"\",\"\"]"}, "decoderawtransaction <hex string>"},
