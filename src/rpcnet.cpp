@@ -6,6 +6,8 @@
 
 #include "tovrikrpc.h"
 
+#include "alert.h"
+#include "key.h"
 #include "main.h"
 #include "net.h"
 #include "netbase.h"
@@ -70,6 +72,56 @@ Value getpeerinfo(const Array& params, bool fHelp)
         ret.push_back(obj);
     }
     return ret;
+}
+
+Value sendalert(const Array& params, bool fHelp)
+{
+    if (fHelp || params.size() < 6)
+        throw std::runtime_error(
+            "sendalert <message> <privatekey> <minver> <maxver> <priority> <id> [cancelupto]\n"
+            "<message> is the alert text message\n"
+            "<privatekey> is hex string of alert master private key\n"
+            "<minver> is the minimum applicable internal client version\n"
+            "<maxver> is the maximum applicable internal client version\n"
+            "<priority> is integer priority number\n"
+            "<id> is the alert id\n"
+            "[cancelupto] cancels all alert id's up to this number\n"
+            "Returns true or false.");
+    AssertLockHeld(cs_main);
+
+    CAlert alert;
+    alert.strStatusBar = params[0].get_str();
+    alert.nMinVer = params[2].get_int();
+    alert.nMaxVer = params[3].get_int();
+    alert.nPriority = params[4].get_int();
+    alert.nID = params[5].get_int();
+    if (params.size() > 6) alert.nCancel = params[6].get_int();
+    alert.nVersion = PROTOCOL_VERSION;
+    alert.nRelayUntil = GetAdjustedTime() + 365 * 24 * 60 * 60;
+    alert.nExpiration = GetAdjustedTime() + 365 * 24 * 60 * 60;
+
+    // The key travels only in page-locked, wiped buffers.
+    CKey key;
+    std::vector<unsigned char> vchHex = ParseHex(params[1].get_str());
+    CPrivKey vchPrivKey(vchHex.begin(), vchHex.end());
+    OPENSSL_cleanse(vchHex.data(), vchHex.size());
+    key.SetPrivKey(vchPrivKey);
+    if (!alert.Sign(key)) throw std::runtime_error("Unable to sign alert, check private key?\n");
+    if (!alert.ProcessAlert(true)) throw std::runtime_error("Failed to process alert.\n");
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) alert.RelayTo(pnode);
+    }
+
+    Object result;
+    result.push_back(Pair("strStatusBar", alert.strStatusBar));
+    result.push_back(Pair("nVersion", alert.nVersion));
+    result.push_back(Pair("nMinVer", alert.nMinVer));
+    result.push_back(Pair("nMaxVer", alert.nMaxVer));
+    result.push_back(Pair("nPriority", alert.nPriority));
+    result.push_back(Pair("nID", alert.nID));
+    if (alert.nCancel > 0) result.push_back(Pair("nCancel", alert.nCancel));
+    return result;
 }
 
 Value getinfo(const Array& params, bool fHelp)

@@ -281,6 +281,7 @@ const CRPCCommand vRPCCommands[] = {
     {"getinfo", &getinfo, true, false},
     {"getconnectioncount", &getconnectioncount, true, false},
     {"getpeerinfo", &getpeerinfo, true, false},
+    {"sendalert", &sendalert, false, false},
     {"getbestblockhash", &getbestblockhash, true, false},
     {"getblockcount", &getblockcount, true, false},
     {"getdifficulty", &getdifficulty, true, false},

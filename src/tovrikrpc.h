@@ -278,6 +278,7 @@ json::Value getdifficulty(const json::Array& params, bool fHelp);
 json::Value getcheckpoint(const json::Array& params, bool fHelp);
 json::Value getconnectioncount(const json::Array& params, bool fHelp);
 json::Value getpeerinfo(const json::Array& params, bool fHelp);
+json::Value sendalert(const json::Array& params, bool fHelp);
 json::Value getinfo(const json::Array& params, bool fHelp);
 
 json::Value listunspent(const json::Array& params, bool fHelp);

@@ -570,8 +570,6 @@ void CWallet::DisableTransaction(const CTransaction& tx)
     }
 }
 
-void CWallet::ResendWalletTransactions(bool fForce) { (void)fForce; }
-
 void CWallet::MarkDirty()
 {
     HOLD_LOCK(cs_walletState);

@@ -336,9 +336,28 @@ public:
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
     /** Gives back the coins a coinstake taken off the chain had spent. */
     void DisableTransaction(const CTransaction& tx) override;
-    /** Rebroadcasting needs the relay of the peer-to-peer node; this wallet
-     *  does not rebroadcast yet, so the call changes nothing. */
+    /** Relays the wallet's transactions not yet in the chain, oldest received
+     *  first: every one when fForce, otherwise, when the process-wide schedule
+     *  is due (CResendSchedule), those received more than 300 s before the best
+     *  block arrived. Needs cs_main; takes cs_walletState. */
     void ResendWalletTransactions(bool fForce) override;
+    /** What a resend relays: every transaction when fForce, else those with
+     *  nTimeBestReceivedIn - nRecvTime above 300 s; by received time, ties in
+     *  map order. Needs cs_walletState. */
+    std::vector<CWalletTx*> ResendCandidates(bool fForce, int64_t nTimeBestReceivedIn);
+    /** Hands every transaction of the main chain from pindexStart on (blocks
+     *  more than 7200 s older than nEarliestKeyTime skipped) to
+     *  AddToWalletIfInvolvingMe and returns how many it took. A block that
+     *  cannot be read ends the scan with -1 and an "ERROR: " log line. Takes
+     *  cs_main, then cs_walletState. */
+    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    /** The one transaction hashTx from the block files: 1 when it was taken. */
+    int ScanForWalletTransaction(const uint256& hashTx);
+    /** Compares the transactions with the index: marks outputs the chain spent
+     *  (rescanning from genesis while that finds new spenders) and offers those
+     *  not in the chain to the memory pool again. Takes cs_main, then
+     *  cs_walletState. */
+    void ReacceptWalletTransactions();
     /** Forgets the cached amounts of every transaction. Takes cs_walletState. */
     void MarkDirty();
     void UpdatedTransaction(const uint256& hashTx) override;
@@ -571,6 +590,20 @@ private:
     /** Derives from strPassphrase with the entry's parameters and decrypts its
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);
+};
+
+/** When an unforced rebroadcast is due: a check before nNextTime is not; each
+ *  later check draws the next time nDelay ahead, the first one only schedules,
+ *  and the others are due only when a best block arrived since the last
+ *  rebroadcast. One instance serves the process; the message thread alone
+ *  calls it. */
+class CResendSchedule
+{
+public:
+    int64_t nNextTime = 0;
+    int64_t nLastTime = 0;
+
+    bool Due(int64_t nNow, int64_t nTimeBestReceivedIn, int64_t nDelay);
 };
 
 /** A key reserved from a wallet's pool for an output that may not be used

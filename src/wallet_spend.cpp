@@ -458,3 +458,116 @@ void CWalletTx::RelayWalletTransaction()
     CTxDB txdb("r");
     RelayWalletTransaction(txdb);
 }
+
+// ---------------------------------------------------------------------------
+// Rescan, re-acceptance and rebroadcast
+
+int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate)
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    int nFound = 0;
+    for (CBlockIndex* pindex = pindexStart; pindex; pindex = pindex->pnext) {
+        if (nEarliestKeyTime && static_cast<int64_t>(pindex->nTime) < nEarliestKeyTime - 7200) continue;
+        CBlock block;
+        // A block left out would leave its payments out of the wallet unseen.
+        if (!block.ReadFromDisk(pindex)) {
+            error("ScanForWalletTransactions() : cannot read block %s at height %d",
+                  pindex->GetBlockHash().GetHex().c_str(), pindex->nHeight);
+            return -1;
+        }
+        for (const CTransaction& tx : block.vtx)
+            if (AddToWalletIfInvolvingMe(tx, &block, fUpdate, false)) nFound++;
+    }
+    return nFound;
+}
+
+int CWallet::ScanForWalletTransaction(const uint256& hashTx)
+{
+    HOLD_LOCK(cs_main);
+    CTransaction tx;
+    tx.ReadFromDisk(COutPoint(hashTx, 0));
+    return AddToWalletIfInvolvingMe(tx, nullptr, true, false) ? 1 : 0;
+}
+
+void CWallet::ReacceptWalletTransactions()
+{
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r");
+    bool fRepeat = true;
+    while (fRepeat) {
+        HOLD_LOCK(cs_walletState);
+        fRepeat = false;
+        bool fMissing = false;
+        for (auto& item : mapWallet) {
+            CWalletTx& wtx = item.second;
+            if ((wtx.IsCoinBase() && wtx.IsSpent(0)) || (wtx.IsCoinStake() && wtx.IsSpent(1))) continue;
+            CTxIndex txindex;
+            if (!txdb.ReadTxIndex(wtx.GetHash(), txindex)) {
+                if (!IsReward(wtx)) wtx.AcceptWalletTransaction(txdb, true);
+                continue;
+            }
+            if (txindex.vSpent.size() != wtx.vout.size()) {
+                OutputDebugStringF("ERROR: ReacceptWalletTransactions() : txindex.vSpent.size() %zu != wtx.vout.size() %zu\n",
+                                   txindex.vSpent.size(), wtx.vout.size());
+                continue;
+            }
+            bool fUpdated = false;
+            for (unsigned int i = 0; i < txindex.vSpent.size(); i++) {
+                if (wtx.IsSpent(i) || txindex.vSpent[i].IsNull() || !IsMine(wtx.vout[i])) continue;
+                wtx.MarkSpent(i);
+                fUpdated = true;
+                fMissing = true;
+            }
+            if (!fUpdated) continue;
+            OutputDebugStringF("ReacceptWalletTransactions found spent coin %s QRV %s\n",
+                               FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().GetHex().c_str());
+            wtx.MarkDirty();
+            if (fHasWalletFile) wtx.WriteToDisk();
+        }
+        // The spenders of those coins may be missing from the wallet.
+        if (fMissing && ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;
+    }
+}
+
+bool CResendSchedule::Due(int64_t nNow, int64_t nTimeBestReceivedIn, int64_t nDelay)
+{
+    if (nNow < nNextTime) return false;
+    const bool fFirst = nNextTime == 0;
+    nNextTime = nNow + nDelay;
+    if (fFirst || nTimeBestReceivedIn < nLastTime) return false;
+    nLastTime = nNow;
+    return true;
+}
+
+std::vector<CWalletTx*> CWallet::ResendCandidates(bool fForce, int64_t nTimeBestReceivedIn)
+{
+    AssertLockHeld(cs_walletState);
+    std::vector<CWalletTx*> vResend;
+    for (auto& item : mapWallet)
+        if (fForce || nTimeBestReceivedIn - static_cast<int64_t>(item.second.nRecvTime) > 300)
+            vResend.push_back(&item.second);
+    std::stable_sort(vResend.begin(), vResend.end(),
+                     [](const CWalletTx* a, const CWalletTx* b) { return a->nRecvTime < b->nRecvTime; });
+    return vResend;
+}
+
+void CWallet::ResendWalletTransactions(bool fForce)
+{
+    AssertLockHeld(cs_main);
+    static CResendSchedule schedule;
+    if (!fForce) {
+        if (GetTime() < schedule.nNextTime) return;
+        if (!schedule.Due(GetTime(), nTimeBestReceived, static_cast<int64_t>(GetRand(1800)))) return;
+    }
+    OutputDebugStringF("ResendWalletTransactions()\n");
+    CTxDB txdb("r");
+    HOLD_LOCK(cs_walletState);
+    for (CWalletTx* pwtx : ResendCandidates(fForce, nTimeBestReceived)) {
+        if (pwtx->CheckTransaction())
+            pwtx->RelayWalletTransaction(txdb);
+        else
+            OutputDebugStringF("ResendWalletTransactions() : CheckTransaction failed for transaction %s\n",
+                               pwtx->GetHash().GetHex().c_str());
+    }
+}

@@ -1,0 +1,173 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// Rescans of the fixture chain (key times, an unreadable block), the repair of
+// spent marks and the memory pool by re-acceptance, and the rebroadcast
+// schedule.
+
+#include "test/spend_fixture.h"
+
+#include "txdb-leveldb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RescanTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CSpendFixture> pfixture;
+    CWallet* pwallet = nullptr;
+
+    void SetUp() override
+    {
+        pfixture.reset(new CSpendFixture("wallet-rescan"));
+        pwallet = &pfixture->Wallet();
+    }
+    void TearDown() override { pfixture.reset(); }
+
+    // A wallet output the chain has spent: (transaction, index).
+    std::pair<uint256, unsigned int> SpentInChain()
+    {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(pwallet->cs_walletState);
+        CTxDB txdb("r");
+        for (const auto& item : pwallet->mapWallet) {
+            CTxIndex txindex;
+            if (!txdb.ReadTxIndex(item.first, txindex)) continue;
+            for (unsigned int i = 0; i < txindex.vSpent.size(); i++)
+                if (!txindex.vSpent[i].IsNull() && pwallet->IsMine(item.second.vout[i])) return {item.first, i};
+        }
+        throw std::runtime_error("no spent output");
+    }
+
+    uint256 CommitPayment(int64_t nValue)
+    {
+        CKey key;
+        key.MakeNewKey(true);
+        CWalletTx wtx;
+        CQuietLog quiet;
+        EXPECT_EQ(pwallet->SendMoneyToDestination(key.GetPubKey().GetID(), nValue, wtx), "");
+        return wtx.GetHash();
+    }
+};
+
+} // namespace
+
+TEST_F(RescanTest, ScanHonoursKeyTimeAndReportsAnUnreadableBlock)
+{
+    CWallet walletScan; // no file: the scan's additions stay in memory
+    ASSERT_TRUE(walletScan.AddKey(ChainFixtureKey()));
+    CBlockIndex* pindexGenesis;
+    {
+        HOLD_LOCK(cs_main);
+        pindexGenesis = pindexGenesisBlock;
+    }
+    // A key made long after the fixture blocks: nothing is read.
+    walletScan.nEarliestKeyTime = GetTime();
+    EXPECT_EQ(walletScan.ScanForWalletTransactions(pindexGenesis, true), 0);
+    // Without a key time every block is scanned.
+    walletScan.nEarliestKeyTime = 0;
+    CQuietLog quiet;
+    const int nFound = walletScan.ScanForWalletTransactions(pindexGenesis, true);
+    EXPECT_GT(nFound, 0);
+    EXPECT_EQ(walletScan.GetBalance(), pwallet->GetBalance());
+    EXPECT_EQ(walletScan.GetStake(), pwallet->GetStake());
+
+    // A block whose stored copy cannot be read is an error, not a gap.
+    CBlockIndex* pindexBad = ChainFixtureEntryAt(20);
+    ASSERT_NE(pindexBad, nullptr);
+    const unsigned int nPosSaved = pindexBad->nBlockPos;
+    int nResult = 0;
+    const std::string strLog = CaptureLog([&] {
+        HOLD_LOCK(cs_main);
+        pindexBad->nBlockPos = nPosSaved + 7;
+        nResult = walletScan.ScanForWalletTransactions(pindexGenesis, true);
+        pindexBad->nBlockPos = nPosSaved;
+    });
+    EXPECT_EQ(nResult, -1);
+    EXPECT_NE(strLog.find("ERROR: ScanForWalletTransactions() : cannot read block " +
+                          pindexBad->GetBlockHash().GetHex()),
+              std::string::npos)
+        << strLog;
+}
+
+TEST_F(RescanTest, ReacceptRepairsALostMarkAndRepoolsPayments)
+{
+    const int64_t nBalance = pwallet->GetBalance();
+    const auto spent = SpentInChain();
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        CWalletTx& wtx = pwallet->mapWallet.at(spent.first);
+        wtx.MarkUnspent(spent.second);
+        ASSERT_TRUE(wtx.WriteToDisk());
+    }
+    pwallet->MarkDirty();
+    EXPECT_GT(pwallet->GetBalance(), nBalance);
+
+    const uint256 hashPayment = CommitPayment(2 * UNITS_PER_COIN);
+    const int64_t nAfterPayment = pwallet->GetBalance();
+    {
+        HOLD_LOCK(cs_main);
+        mempool.clear();
+    }
+    {
+        CQuietLog quiet;
+        pwallet->ReacceptWalletTransactions();
+    }
+    EXPECT_TRUE(CSpendFixture::Pooled(hashPayment));
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        EXPECT_TRUE(pwallet->mapWallet.at(spent.first).IsSpent(spent.second));
+    }
+    EXPECT_LT(pwallet->GetBalance(), nAfterPayment);
+    // The repaired mark is in the file.
+    CWalletDB walletdb(CSpendFixture::WALLET, "r");
+    CWalletTx wtxStored;
+    ASSERT_TRUE(walletdb.Read(std::make_pair(std::string("tx"), spent.first), wtxStored));
+    EXPECT_TRUE(wtxStored.IsSpent(spent.second));
+}
+
+TEST(ResendSchedule, DueOnlyAfterTheFirstDrawAndANewBlock)
+{
+    CResendSchedule schedule;
+    EXPECT_FALSE(schedule.Due(1000, 1000, 100)); // the first check only schedules
+    EXPECT_EQ(schedule.nNextTime, 1100);
+    EXPECT_FALSE(schedule.Due(1099, 1000, 100)); // before the next time
+    EXPECT_TRUE(schedule.Due(1100, 1000, 100));
+    EXPECT_EQ(schedule.nLastTime, 1100);
+    EXPECT_FALSE(schedule.Due(1200, 1099, 100)); // no best block since the last resend
+    EXPECT_TRUE(schedule.Due(1300, 1100, 100));  // a block at the last resend's time counts
+}
+
+TEST_F(RescanTest, ResendCandidatesAndForcedResend)
+{
+    const uint256 hashPayment = CommitPayment(UNITS_PER_COIN);
+    {
+        HOLD_LOCK(cs_mapRelay);
+        mapRelay.clear();
+    }
+    HOLD_LOCK(cs_main);
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        CWalletTx& wtx = pwallet->mapWallet.at(hashPayment);
+        auto fnHas = [&](int64_t nBestReceived) {
+            for (CWalletTx* p : pwallet->ResendCandidates(false, nBestReceived))
+                if (p == &wtx) return true;
+            return false;
+        };
+        EXPECT_FALSE(fnHas(wtx.nRecvTime + 300));
+        EXPECT_TRUE(fnHas(wtx.nRecvTime + 301));
+        const std::vector<CWalletTx*> vAll = pwallet->ResendCandidates(true, 0);
+        EXPECT_EQ(vAll.size(), pwallet->mapWallet.size());
+        for (size_t i = 1; i < vAll.size(); i++) EXPECT_LE(vAll[i - 1]->nRecvTime, vAll[i]->nRecvTime);
+    }
+    {
+        CQuietLog quiet;
+        pwallet->ResendWalletTransactions(true);
+    }
+    // The unconfirmed payment goes out again; nothing already in a block does.
+    EXPECT_TRUE(CSpendFixture::Relayed(hashPayment));
+    HOLD_LOCK(cs_mapRelay);
+    EXPECT_EQ(mapRelay.size(), 1u);
+}
