@@ -30,6 +30,7 @@ class CDiskTxPos;
 class CTransaction;
 class CTxDB;
 class CTxIndex;
+class CWallet;
 
 
 /** The fetched inputs of a transaction: per previous transaction id, its index
@@ -466,6 +467,12 @@ public:
 
     /** Writes the header, each transaction and the merkle tree to the log. */
     void print() const;
+
+    /** Completes a proof-of-stake template with a coinstake from wallet
+     *  searched since the last unsuccessful search, and signs it; true when the
+     *  block now is a signed proof-of-stake block (or already was proof of
+     *  stake). Holds no lock (miner.cpp). */
+    bool SignBlock(CWallet& wallet, int64_t nFees);
 
     /** Adds nScore to the misbehaviour score and returns fResult. */
     bool Misbehave(int nScore, bool fResult) const

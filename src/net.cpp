@@ -7,8 +7,10 @@
 #include "db.h"
 #include "init.h"
 #include "main.h"
+#include "miner.h"
 #include "ui_interface.h"
 #include "util.h"
+#include "wallet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1049,6 +1051,12 @@ void StartNode(void*)
     if (!NewNetThread(ThreadOpenConnections)) OutputDebugStringF("Error: NewThread(ThreadOpenConnections) failed\n");
     if (!NewNetThread(ThreadMessageHandler)) OutputDebugStringF("Error: NewThread(ThreadMessageHandler) failed\n");
     if (!NewNetThread(ThreadDumpAddress)) OutputDebugStringF("Error; NewThread(ThreadDumpAddress) failed\n");
+
+    // The staking thread stakes the main wallet; a node without one has nothing to stake.
+    if (!GetBoolArg("-staking", true))
+        OutputDebugStringF("Staking disabled\n");
+    else if (pwalletMain && !NewNetThread(ThreadStakeMiner))
+        OutputDebugStringF("Error: NewThread(ThreadStakeMiner) failed\n");
 }
 
 bool StopNode()

@@ -422,7 +422,8 @@ bool BindListenPort(const CService& addrBind, std::string& strError);
  *  records the interface addresses and starts the external-address lookup (with
  *  fDiscover), DNS seeding (-dnsseed), UPnP (fUseUPnP), the socket thread, the
  *  added-connection and outbound-connection threads, the message thread and the
- *  address dump, then returns. The staking thread is started by its own code. */
+ *  address dump and, with -staking (default on) and a main wallet, the staking
+ *  thread, then returns. */
 void StartNode(void* parg);
 
 /** Stops the network: sets fShutdown, wakes the slot waiters and waits up to 20

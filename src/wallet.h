@@ -470,6 +470,24 @@ public:
                                        bool fAskFee = false);
 
     // -----------------------------------------------------------------------
+    // Staking
+
+    /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
+     *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
+     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  txNew as the signed coinstake paying the reward and nFees, key taking the
+     *  kernel's key (looked up in keystore). False when nothing stakes or the
+     *  best block changes. Takes cs_main, then cs_walletState, around each
+     *  index read, block read and kernel check; call it holding neither. */
+    bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
+                         CTransaction& txNew, CKey& key);
+    /** The coin-day weight of the stakeable coins now: of those below the
+     *  maximum age, at the maximum age, and in all. False when nothing can
+     *  stake. Locks as CreateCoinStake. */
+    bool GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                        uint64_t& nWeight) const;
+
+    // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState
     // before the key store's lock.
 

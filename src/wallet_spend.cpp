@@ -6,6 +6,7 @@
 
 #include "wallet.h"
 
+#include "kernel.h"
 #include "net.h"
 #include "txdb-leveldb.h"
 #include "ui_interface.h"
@@ -28,6 +29,9 @@ const unsigned int MAX_CREATED_TX_BYTES = 1000000;
 bool IsReward(const CTransaction& tx) { return tx.IsCoinBase() || tx.IsCoinStake(); }
 
 } // namespace
+
+unsigned int nStakeSplitAge = 24 * 60 * 60;
+int64_t nStakeCombineThreshold = 1000 * UNITS_PER_COIN;
 
 int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
 
@@ -570,4 +574,183 @@ void CWallet::ResendWalletTransactions(bool fForce)
             OutputDebugStringF("ResendWalletTransactions() : CheckTransaction failed for transaction %s\n",
                                pwtx->GetHash().GetHex().c_str());
     }
+}
+
+// ---------------------------------------------------------------------------
+// Coin stake and stake weight
+
+namespace {
+
+// The coinstake's stake output script for kernel script scriptKernel, and its
+// key into key; false (logged with -printcoinstake) when the kernel is not a
+// pay-to-key or pay-to-key-hash the key store holds.
+bool StakeOutputScript(const CKeyStore& keystore, const CScript& scriptKernel, CScript& scriptOut, CKey& key,
+                       txnouttype& whichType, bool fPrint)
+{
+    std::vector<std::vector<unsigned char>> vSolutions;
+    if (!Solver(scriptKernel, whichType, vSolutions)) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : failed to parse kernel\n");
+        return false;
+    }
+    if (fPrint) OutputDebugStringF("CreateCoinStake : parsed kernel type=%d\n", whichType);
+    if (whichType != TX_PUBKEY && whichType != TX_PUBKEYHASH) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : no support for kernel type=%d\n", whichType);
+        return false;
+    }
+    const CKeyID keyID = whichType == TX_PUBKEYHASH
+                             ? CKeyID(uint160(vSolutions[0]))
+                             : CKeyID(Sha256Ripemd160(vSolutions[0].begin(), vSolutions[0].end()));
+    if (!keystore.GetKey(keyID, key)) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : failed to get key for kernel type=%d\n", whichType);
+        return false;
+    }
+    if (whichType == TX_PUBKEYHASH) {
+        scriptOut = CScript() << key.GetPubKey() << OP_CHECKSIG;
+        return true;
+    }
+    if (key.GetPubKey() != CPubKey(vSolutions[0])) {
+        if (fPrint) OutputDebugStringF("CreateCoinStake : invalid key for kernel type=%d\n", whichType);
+        return false;
+    }
+    scriptOut = scriptKernel;
+    return true;
+}
+
+} // namespace
+
+bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
+                              CTransaction& txNew, CKey& key)
+{
+    AssertLockNotHeld(cs_main);
+    const CBlockIndex* pindexPrev;
+    {
+        HOLD_LOCK(cs_main);
+        pindexPrev = pindexBest;
+    }
+    txNew.vin.clear();
+    txNew.vout.clear();
+    txNew.vout.push_back(CTxOut(0, CScript()));
+
+    const int64_t nStakeable = GetBalance() - nReserveBalance;
+    if (nStakeable <= 0) return false;
+    SelectedCoinSet setCoins;
+    int64_t nValueIn = 0;
+    SelectCoinsSimple(nStakeable, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+
+    const bool fPrint = fDebug && GetBoolArg("-printcoinstake", false);
+    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, 60);
+    int64_t nCredit = 0;
+    CScript scriptKernel;
+    std::vector<const CWalletTx*> vwtxPrev;
+    CTxDB txdb("r");
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxPrev = *coin.first;
+        CTxIndex txindex;
+        CBlock blockFrom;
+        {
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(cs_walletState);
+            if (!txdb.ReadTxIndex(wtxPrev.GetHash(), txindex)) continue;
+            if (!blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false)) continue;
+        }
+        if (blockFrom.GetBlockTime() + nStakeMinAge > static_cast<uint32_t>(txNew.nTime - 60)) continue;
+
+        const COutPoint prevoutStake(wtxPrev.GetHash(), coin.second);
+        bool fKernelFound = false;
+        for (int64_t n = 0; n < nSearchLimit && !fKernelFound && !fShutdown; n++) {
+            uint256 hashProofOfStake, targetProofOfStake;
+            {
+                HOLD_LOCK(cs_main);
+                if (pindexBest != pindexPrev) break;
+                if (!CheckStakeKernelHash(nBits, blockFrom, txindex.posTx.nTxPos - txindex.posTx.nBlockPos, wtxPrev,
+                                          prevoutStake, txNew.nTime - static_cast<uint32_t>(n), hashProofOfStake,
+                                          targetProofOfStake))
+                    continue;
+            }
+            if (fPrint) OutputDebugStringF("CreateCoinStake : kernel found\n");
+            scriptKernel = wtxPrev.vout[coin.second].scriptPubKey;
+            CScript scriptOut;
+            txnouttype whichType;
+            if (!StakeOutputScript(keystore, scriptKernel, scriptOut, key, whichType, fPrint)) break;
+            txNew.nTime -= static_cast<uint32_t>(n);
+            txNew.vin.push_back(CTxIn(prevoutStake));
+            nCredit += wtxPrev.vout[coin.second].nValue;
+            vwtxPrev.push_back(&wtxPrev);
+            txNew.vout.push_back(CTxOut(0, scriptOut));
+            if (GetWeight(blockFrom.GetBlockTime(), txNew.nTime) < nStakeSplitAge)
+                txNew.vout.push_back(CTxOut(0, scriptOut));
+            if (fPrint) OutputDebugStringF("CreateCoinStake : added kernel type=%d\n", whichType);
+            fKernelFound = true;
+        }
+        if (fKernelFound || fShutdown) break;
+    }
+    if (nCredit == 0 || nCredit > nStakeable) return false;
+
+    // Small coins of the same owner go in with the kernel.
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxPrev = *coin.first;
+        const CTxOut& txout = wtxPrev.vout[coin.second];
+        if (txNew.vout.size() != 2 ||
+            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey) ||
+            wtxPrev.GetHash() == txNew.vin[0].prevout.hash)
+            continue;
+        const int64_t nTimeWeight = GetWeight(wtxPrev.nTime, txNew.nTime);
+        if (nCredit >= nStakeCombineThreshold || txNew.vin.size() >= 100 || nCredit + txout.nValue > nStakeable) break;
+        if (txout.nValue >= nStakeCombineThreshold || nTimeWeight < nStakeMinAge) continue;
+        txNew.vin.push_back(CTxIn(COutPoint(wtxPrev.GetHash(), coin.second)));
+        nCredit += txout.nValue;
+        vwtxPrev.push_back(&wtxPrev);
+    }
+
+    {
+        HOLD_LOCK(cs_main);
+        CTxDB txdbAge("r");
+        uint64_t nCoinAge = 0;
+        if (!txNew.GetCoinAge(txdbAge, nCoinAge)) return error("CreateCoinStake : failed to calculate coin age");
+        const int64_t nReward = GetProofOfStakeReward(static_cast<int64_t>(nCoinAge), nFees);
+        if (nReward <= 0) return false;
+        nCredit += nReward;
+    }
+    if (txNew.vout.size() == 3) {
+        txNew.vout[1].nValue = (nCredit / 2 / UNITS_PER_CENT) * UNITS_PER_CENT;
+        txNew.vout[2].nValue = nCredit - txNew.vout[1].nValue;
+    } else {
+        txNew.vout[1].nValue = nCredit;
+    }
+    for (unsigned int i = 0; i < vwtxPrev.size(); i++)
+        if (!SignSignature(*this, *vwtxPrev[i], txNew, i)) return error("CreateCoinStake : failed to sign coinstake");
+    if (::GetSerializeSize(txNew, SERTYPE_NETWORK, PROTOCOL_VERSION) >= MAX_CREATED_TX_BYTES)
+        return error("CreateCoinStake : exceeded coinstake size limit");
+    return true;
+}
+
+bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                             uint64_t& nWeight) const
+{
+    (void)keystore;
+    const int64_t nStakeable = GetBalance() - nReserveBalance;
+    if (nStakeable <= 0) return false;
+    const int64_t nNow = GetTime();
+    SelectedCoinSet setCoins;
+    int64_t nValueIn = 0;
+    SelectCoinsSimple(nStakeable, static_cast<unsigned int>(nNow), nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+    nMinWeight = nMaxWeight = nWeight = 0;
+    CTxDB txdb("r");
+    for (const auto& coin : setCoins) {
+        {
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(cs_walletState);
+            CTxIndex txindex;
+            if (!txdb.ReadTxIndex(coin.first->GetHash(), txindex)) continue;
+        }
+        const int64_t nTimeWeight = GetWeight(coin.first->nTime, nNow);
+        const uint64_t nCoinDayWeight =
+            (CBigNum(coin.first->vout[coin.second].nValue) * nTimeWeight / UNITS_PER_COIN / (24 * 60 * 60)).getuint64();
+        if (nTimeWeight > 0) nWeight += nCoinDayWeight;
+        if (nTimeWeight > 0 && nTimeWeight < nStakeMaxAge) nMinWeight += nCoinDayWeight;
+        if (nTimeWeight == nStakeMaxAge) nMaxWeight += nCoinDayWeight;
+    }
+    return true;
 }
