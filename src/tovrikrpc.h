@@ -250,6 +250,20 @@ void ScriptPubKeyToJSON(const CScript& scriptPubKey, json::Object& out);
 std::string EncodeHexTx(const CTransaction& tx);
 
 // ---------------------------------------------------------------------------
+// Mining
+
+/** The work getwork and getworkex each keep while the best block stays the
+ *  same: at most this many pieces of work handed out, cut from at most this
+ *  many blocks; past either, the oldest goes and returning it answers false. */
+static const size_t MAX_WORK_ENTRIES = 4096;
+static const size_t MAX_WORK_BLOCKS = 16;
+
+/** getstakinginfo's "expectedtime": nSpacing x the network weight / the
+ *  wallet's weight in 64-bit arithmetic, as its low 32 bits read signed; -1
+ *  unless staking with a weight. */
+int32_t ExpectedStakeTime(uint32_t nSpacing, uint64_t nNetworkWeight, uint64_t nWeight, bool fStaking);
+
+// ---------------------------------------------------------------------------
 // The main wallet's lock state, as the commands that use its keys see it.
 
 /** "\nrequires wallet passphrase to be set with walletpassphrase first" while
@@ -280,6 +294,14 @@ json::Value getconnectioncount(const json::Array& params, bool fHelp);
 json::Value getpeerinfo(const json::Array& params, bool fHelp);
 json::Value sendalert(const json::Array& params, bool fHelp);
 json::Value getinfo(const json::Array& params, bool fHelp);
+
+json::Value getsubsidy(const json::Array& params, bool fHelp);
+json::Value getmininginfo(const json::Array& params, bool fHelp);
+json::Value getstakinginfo(const json::Array& params, bool fHelp);
+json::Value getwork(const json::Array& params, bool fHelp);
+json::Value getworkex(const json::Array& params, bool fHelp);
+json::Value getblocktemplate(const json::Array& params, bool fHelp);
+json::Value submitblock(const json::Array& params, bool fHelp);
 
 json::Value listunspent(const json::Array& params, bool fHelp);
 json::Value getrawtransaction(const json::Array& params, bool fHelp);
