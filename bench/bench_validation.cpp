@@ -168,32 +168,6 @@ void ProcessFixtureChain(benchmark::State& state)
 }
 BENCHMARK(ProcessFixtureChain)->Unit(benchmark::kMillisecond);
 
-// Stores SYNTHETIC_RECORDS proof-of-work index records in one side branch off
-// the genesis block. They carry no block data; the load only reads blocks of
-// the best chain, which stays the fixture's.
-void WriteSyntheticBranch()
-{
-    HOLD_LOCK(cs_main);
-    CTxDB txdb("r+");
-    txdb.TxnBegin();
-    uint256 hashPrev = pindexGenesisBlock->GetBlockHash();
-    for (int i = 1; i <= SYNTHETIC_RECORDS; i++) {
-        CDiskBlockIndex record;
-        record.hashPrevBlock = hashPrev;
-        record.nHeight = i;
-        record.nVersion = CBlock::CURRENT_VERSION;
-        record.hashMerkleRoot = uint256(static_cast<uint64_t>(i));
-        record.nTime = pindexGenesisBlock->nTime + 60 * i;
-        record.nBits = pindexGenesisBlock->nBits;
-        record.nNonce = i;
-        record.nFlags = (i & 1) ? BLOCK_STAKE_ENTROPY : 0;
-        record.nStakeModifier = pindexGenesisBlock->nStakeModifier;
-        txdb.WriteBlockIndex(record);
-        hashPrev = record.GetBlockHash();
-    }
-    txdb.TxnCommit();
-}
-
 void LoadLongBlockIndex(benchmark::State& state)
 {
     const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
@@ -202,7 +176,7 @@ void LoadLongBlockIndex(benchmark::State& state)
         state.SkipWithError("the fixture no longer connects");
         return;
     }
-    WriteSyntheticBranch();
+    WriteChainFixtureSideBranch(SYNTHETIC_RECORDS);
     size_t nEntries = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -149,7 +149,8 @@ void SetUpProcess()
     signal(SIGPIPE, SIG_IGN);
 }
 
-// Step 2: option globals and the interactions between options.
+} // namespace
+
 void ApplyOptionInteractions()
 {
     nNodeLifespan = static_cast<int>(GetArg("-addrlifespan", 7));
@@ -178,7 +179,6 @@ void ApplyOptionInteractions()
     if (GetBoolArg("-zapwallettxes")) SoftSetBoolArg("-rescan", true);
 }
 
-// Step 3: flags, the connection time-out and the fee options.
 bool ReadFlagsAndFees()
 {
     fDebug = GetBoolArg("-debug");
@@ -210,6 +210,8 @@ bool ReadFlagsAndFees()
     }
     return true;
 }
+
+namespace {
 
 // Step 4: the wallet name, the data-directory lock and the log banner.
 bool LockDataDirectory(const std::string& strDataDir)
@@ -370,8 +372,7 @@ bool SetUpOwnAddressesAndKeys()
     }
     if (mapArgs.count("-reservebalance")) {
         int64_t nReserve = 0;
-        if (!ParseMoney(mapArgs["-reservebalance"], nReserve))
-            return ReportStartupError(_("Invalid amount for -reservebalance=<amount>"));
+        if (!ParseMoney(mapArgs["-reservebalance"], nReserve)) return ReportStartupError(_("Invalid amount for -reservebalance=<amount>"));
         nReserveBalance = nReserve;
     }
     if (mapArgs.count("-checkpointkey")) {
@@ -434,6 +435,34 @@ bool LoadChain(bool& fContinue)
 }
 
 void QueueError(std::ostringstream& strErrors, const std::string& strLine) { strErrors << strLine << "\n"; }
+
+// Where the wallet's rescan starts: the genesis block with -rescan, else the
+// first block of its "bestblock" locator on the main chain.
+CBlockIndex* RescanStart()
+{
+    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
+    CWalletDB walletdb(strWalletFileName);
+    CBlockLocator locator;
+    if (!walletdb.ReadBestBlock(locator)) return pindexBest;
+    HOLD_LOCK(cs_main);
+    for (const uint256& hash : locator.vBlockHashes) {
+        auto mi = mapBlockIndex.find(hash);
+        if (mi != mapBlockIndex.end() && mi->second->IsInMainChain()) return mi->second;
+    }
+    return pindexGenesisBlock;
+}
+
+void RescanWallet()
+{
+    CBlockIndex* pindexRescan = RescanStart();
+    if (pindexRescan == nullptr || pindexRescan == pindexBest || pindexBest == nullptr || nBestHeight <= pindexRescan->nHeight)
+        return;
+    uiInterface.InitMessage(_("Rescanning..."));
+    OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", nBestHeight - pindexRescan->nHeight, pindexRescan->nHeight);
+    const int64_t nStart = GetWallClockMillis();
+    pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+    OutputDebugStringF(" rescan      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+}
 
 // Step 8: the wallet, its upgrade and its first-run default key.
 bool LoadMainWallet(std::ostringstream& strErrors)
@@ -505,6 +534,7 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     OutputDebugStringF("%s", strErrors.str().c_str());
     OutputDebugStringF(" wallet      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
     RegisterWallet(pwalletMain);
+    RescanWallet();
     return true;
 }
 
@@ -586,6 +616,7 @@ bool AppInit2AfterLock(const std::string& strDataDir)
     uiInterface.InitMessage(_("Done loading"));
     OutputDebugStringF("Done loading\n");
     if (!strErrors.str().empty()) return ReportStartupError(strErrors.str());
+    pwalletMain->ReacceptWalletTransactions();
     return true;
 }
 

@@ -28,6 +28,16 @@ void HandleSIGHUP(int);
 bool ReportStartupError(const std::string& strMessage);
 void ReportStartupWarning(const std::string& strMessage);
 
+/** Start-up step 2: the option globals and the interactions between options,
+ *  each a soft-set, so a value the user gave is kept and an earlier interaction
+ *  wins over a later one. Start-up thread only. */
+void ApplyOptionInteractions();
+
+/** Start-up step 3: the flags, the connection time-out and the fee options into
+ *  their globals. False (after the error message) for a fee text that is not an
+ *  amount; a very high -paytxfee only warns. Start-up thread only. */
+bool ReadFlagsAndFees();
+
 /** The start-up sequence, from parsed options to running threads; once per
  *  process, on the front end's thread, after its handlers are connected. True
  *  when the node runs. False when start-up failed or a diagnostic option asked

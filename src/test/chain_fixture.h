@@ -47,6 +47,7 @@ static const char* const CHAIN_FIXTURE_FORK_HEAVY = "chain_fork_heavy.dat";   //
 static const char* const CHAIN_FIXTURE_FORK_LIGHT = "chain_fork_light.dat";   // weighs less than it
 static const char* const CHAIN_FIXTURE_BAD_REWARD = "chain_bad_reward.dat";   // one refused block on the tip
 static const char* const CHAIN_FIXTURE_MODIFIERS = "chain_modifiers.txt";     // per main-chain height
+static const char* const CHAIN_FIXTURE_LONG = "chain_long.dat";               // 2,000 proof-of-work blocks
 
 /** Proof-of-work blocks at the start of the main chain; proof of stake follows. */
 static const int CHAIN_FIXTURE_WORK_BLOCKS = 64;
@@ -294,6 +295,32 @@ public:
 private:
     CTempDataDir dir;
 };
+
+/** Stores nRecords proof-of-work index records in one side branch off the
+ *  genesis block: a long index to load. They carry no block data; a load only
+ *  reads blocks of the best chain, which stays as it was. Takes cs_main. */
+inline void WriteChainFixtureSideBranch(int nRecords)
+{
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r+");
+    txdb.TxnBegin();
+    uint256 hashPrev = pindexGenesisBlock->GetBlockHash();
+    for (int i = 1; i <= nRecords; i++) {
+        CDiskBlockIndex record;
+        record.hashPrevBlock = hashPrev;
+        record.nHeight = i;
+        record.nVersion = CBlock::CURRENT_VERSION;
+        record.hashMerkleRoot = uint256(static_cast<uint64_t>(i));
+        record.nTime = pindexGenesisBlock->nTime + 60 * i;
+        record.nBits = pindexGenesisBlock->nBits;
+        record.nNonce = i;
+        record.nFlags = (i & 1) ? BLOCK_STAKE_ENTROPY : 0;
+        record.nStakeModifier = pindexGenesisBlock->nStakeModifier;
+        txdb.WriteBlockIndex(record);
+        hashPrev = record.GetBlockHash();
+    }
+    txdb.TxnCommit();
+}
 
 /** Feeds a copy of each block through ProcessBlock without a peer, under
  *  cs_main. Returns false at the first block that is refused or does not end

@@ -4,7 +4,11 @@
 // The help text of the options, the stop request and the handlers of a front
 // end without windows.
 
+#include "checkpoints.h"
+#include "db.h"
 #include "init.h"
+#include "main.h"
+#include "netbase.h"
 #include "noui.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -13,6 +17,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,4 +133,122 @@ TEST(NoUI, Handlers)
     uiInterface.ThreadSafeAskFee.disconnect(&noui_ThreadSafeAskFee);
 
     fPrintToConsole = fPrintToConsoleSaved;
+}
+
+namespace {
+
+// Steps 2 and 3 of start-up on a command line, with every global they write
+// restored afterwards; the messages they show are kept as "<style hex>:<text>".
+class StartupOptionsTest : public ::testing::Test
+{
+protected:
+    std::map<std::string, std::string> mapArgsSaved;
+    std::map<std::string, std::vector<std::string>> mapMultiArgsSaved;
+    bool fTestNetSaved = fTestNet, fDebugSaved = fDebug, fDebugNetSaved = fDebugNet, fServerSaved = fServer;
+    bool fPrintToConsoleSaved = fPrintToConsole, fLogTimestampsSaved = fLogTimestamps;
+    int nConnectTimeoutSaved = nConnectTimeout, nCheckpointsModeSaved = CheckpointsMode;
+    int64_t nTransactionFeeSaved = nTransactionFee, nMinimumInputValueSaved = nMinimumInputValue;
+    std::vector<std::string> vMessages;
+    boost::signals2::scoped_connection conn;
+
+    void SetUp() override
+    {
+        mapArgsSaved = mapArgs;
+        mapMultiArgsSaved = mapMultiArgs;
+        conn = uiInterface.ThreadSafeMessageBox.connect([this](const std::string& message, const std::string&, int style) {
+            vMessages.push_back(strprintf("%x:", style) + message);
+        });
+    }
+    void TearDown() override
+    {
+        mapArgs = mapArgsSaved;
+        mapMultiArgs = mapMultiArgsSaved;
+        fTestNet = fTestNetSaved;
+        fDebug = fDebugSaved;
+        fDebugNet = fDebugNetSaved;
+        fServer = fServerSaved;
+        fPrintToConsole = fPrintToConsoleSaved;
+        fLogTimestamps = fLogTimestampsSaved;
+        nConnectTimeout = nConnectTimeoutSaved;
+        CheckpointsMode = nCheckpointsModeSaved;
+        nTransactionFee = nTransactionFeeSaved;
+        nMinimumInputValue = nMinimumInputValueSaved;
+        tovdb.fDetachDbFiles = false;
+    }
+
+    bool Run(std::vector<std::string> vArgs)
+    {
+        vArgs.insert(vArgs.begin(), "quorvaned");
+        std::vector<const char*> vArgv;
+        for (const std::string& str : vArgs) vArgv.push_back(str.c_str());
+        ParseParameters(static_cast<int>(vArgv.size()), vArgv.data());
+        nConnectTimeout = 5000;
+        ApplyOptionInteractions();
+        return ReadFlagsAndFees();
+    }
+};
+
+} // namespace
+
+TEST_F(StartupOptionsTest, InteractionsSoftSetInOrder)
+{
+    struct Case {
+        std::vector<std::string> vArgs;
+        std::string strExpected; // listen, dnsseed, upnp, discover, rescan after the interactions
+    } vCases[] = {
+        {{}, "-----"},
+        {{"-bind=127.0.0.1", "-connect=127.0.0.1"}, "10---"},
+        {{"-bind=127.0.0.1", "-proxy=127.0.0.1:9050"}, "1----"},
+        {{"-connect=127.0.0.1"}, "0000-"},
+        {{"-connect=127.0.0.1", "-upnp=1", "-dnsseed=1"}, "0110-"},
+        {{"-listen=1", "-proxy=127.0.0.1:9050"}, "1----"},
+        {{"-proxy=127.0.0.1:9050"}, "0-00-"},
+        {{"-externalip=1.2.3.4"}, "---0-"},
+        {{"-externalip=1.2.3.4", "-discover=1"}, "---1-"},
+        {{"-salvagewallet"}, "----1"},
+        {{"-zapwallettxes"}, "----1"},
+        {{"-zapwallettxes", "-rescan=0"}, "----0"},
+    };
+    for (const Case& c : vCases) {
+        ASSERT_TRUE(Run(c.vArgs));
+        std::string strGot;
+        for (const char* pszName : {"-listen", "-dnsseed", "-upnp", "-discover", "-rescan"})
+            strGot += mapArgs.count(pszName) ? mapArgs[pszName] : "-";
+        EXPECT_EQ(strGot, c.strExpected) << c.vArgs.size() << " " << (c.vArgs.empty() ? "" : c.vArgs[0]);
+    }
+}
+
+TEST_F(StartupOptionsTest, FlagsTimeoutAndPolicy)
+{
+    ASSERT_TRUE(Run({"-debug", "-debugnet=0", "-cppolicy=Advisory", "-detachdb"}));
+    EXPECT_TRUE(fDebugNet) << "-debug implies network detail";
+    EXPECT_EQ(CheckpointsMode, Checkpoints::CP_STRICT) << "the policy name is case-sensitive";
+    EXPECT_TRUE(tovdb.fDetachDbFiles);
+    ASSERT_TRUE(Run({"-cppolicy=permissive"}));
+    EXPECT_EQ(CheckpointsMode, Checkpoints::CP_PERMISSIVE);
+
+    for (const auto& c : std::vector<std::pair<std::string, int>>{{"0", 5000}, {"600000", 5000}, {"-5", 5000}, {"599999", 599999}, {"1", 1}}) {
+        ASSERT_TRUE(Run({"-timeout=" + c.first}));
+        EXPECT_EQ(nConnectTimeout, c.second) << c.first;
+    }
+}
+
+TEST_F(StartupOptionsTest, FeeOptions)
+{
+    ASSERT_TRUE(Run({"-paytxfee=0.25"}));
+    EXPECT_EQ(nTransactionFee, 25000000);
+    EXPECT_TRUE(vMessages.empty());
+
+    ASSERT_TRUE(Run({"-paytxfee=0.25000001"}));
+    EXPECT_EQ(nTransactionFee, 25000001);
+    ASSERT_EQ(vMessages.size(), 1u);
+    EXPECT_EQ(vMessages[0], "40104:Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.");
+
+    vMessages.clear();
+    EXPECT_FALSE(Run({"-paytxfee=abc"}));
+    EXPECT_FALSE(Run({"-mininput=1x"}));
+    EXPECT_EQ(vMessages, (std::vector<std::string>{"40004:Invalid amount for -paytxfee=<amount>: 'abc'",
+                                                    "40004:Invalid amount for -mininput=<amount>: '1x'"}));
+    ASSERT_TRUE(Run({"-mininput=0.5"}));
+    EXPECT_EQ(nMinimumInputValue, 50000000);
 }

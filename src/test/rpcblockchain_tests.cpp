@@ -94,25 +94,25 @@ std::vector<CBlock> BlockChainCommandsTest::vFork;
 
 TEST_F(BlockChainCommandsTest, BestBlockAndBlocksByHeight)
 {
-    EXPECT_EQ(Call("getblockcount"), Value(TipHeight()));
-    EXPECT_EQ(Call("getbestblockhash"), Value(vMain.back().GetHash().GetHex()));
-    EXPECT_EQ(Call("getblockhash", "[0]"), Value(hashGenesisBlockTestNet.GetHex()));
+    EXPECT_EQ(CallRPCTable("getblockcount"), Value(TipHeight()));
+    EXPECT_EQ(CallRPCTable("getbestblockhash"), Value(vMain.back().GetHash().GetHex()));
+    EXPECT_EQ(CallRPCTable("getblockhash", "[0]"), Value(hashGenesisBlockTestNet.GetHex()));
     for (int nHeight : {1, CHAIN_FIXTURE_WORK_BLOCKS, CHAIN_FIXTURE_WORK_BLOCKS + 1, TipHeight()})
-        EXPECT_EQ(Call("getblockhash", "[" + std::to_string(nHeight) + "]"), Value(BlockAt(nHeight).GetHash().GetHex()))
+        EXPECT_EQ(CallRPCTable("getblockhash", "[" + std::to_string(nHeight) + "]"), Value(BlockAt(nHeight).GetHash().GetHex()))
             << nHeight;
 
     // By number and by hash, the same reply.
     for (int nHeight : {0, 2, TipHeight()}) {
         const std::string strHash = Quoted(BlockAt(nHeight).GetHash().GetHex());
         for (const char* pszTxInfo : {"false", "true"})
-            EXPECT_EQ(Call("getblockbynumber", strprintf("[%d,%s]", nHeight, pszTxInfo)),
-                      Call("getblock", strprintf("[%s,%s]", strHash.c_str(), pszTxInfo)))
+            EXPECT_EQ(CallRPCTable("getblockbynumber", strprintf("[%d,%s]", nHeight, pszTxInfo)),
+                      CallRPCTable("getblock", strprintf("[%s,%s]", strHash.c_str(), pszTxInfo)))
                 << nHeight;
-        EXPECT_EQ(Call("getblockbynumber", strprintf("[%d]", nHeight)), Call("getblock", "[" + strHash + "]"));
+        EXPECT_EQ(CallRPCTable("getblockbynumber", strprintf("[%d]", nHeight)), CallRPCTable("getblock", "[" + strHash + "]"));
     }
     // The hash is read leniently: blanks and 0x in front are skipped.
-    EXPECT_EQ(Call("getblock", "[\" 0x" + hashGenesisBlockTestNet.GetHex() + "\"]"),
-              Call("getblock", "[\"" + hashGenesisBlockTestNet.GetHex() + "\"]"));
+    EXPECT_EQ(CallRPCTable("getblock", "[\" 0x" + hashGenesisBlockTestNet.GetHex() + "\"]"),
+              CallRPCTable("getblock", "[\"" + hashGenesisBlockTestNet.GetHex() + "\"]"));
 }
 
 TEST_F(BlockChainCommandsTest, WorkBlockReply)
@@ -123,7 +123,7 @@ TEST_F(BlockChainCommandsTest, WorkBlockReply)
     const CBlockIndex* pindex = EntryOf(block.GetHash());
     ASSERT_NE(pindex, nullptr);
 
-    const Object reply = Call("getblock", "[" + Quoted(block.GetHash().GetHex()) + "]").get_obj();
+    const Object reply = CallRPCTable("getblock", "[" + Quoted(block.GetHash().GetHex()) + "]").get_obj();
     const std::vector<std::string> vNames = {
         "hash", "confirmations", "size", "height", "version", "merkleroot", "mint", "time", "nonce", "bits",
         "difficulty", "blocktrust", "chaintrust", "previousblockhash", "nextblockhash", "flags", "proofhash",
@@ -175,7 +175,7 @@ TEST_F(BlockChainCommandsTest, StakeBlockReplyAtTheTip)
     const CBlockIndex* pindex = EntryOf(block.GetHash());
     ASSERT_NE(pindex, nullptr);
 
-    const Object reply = Call("getblock", "[" + Quoted(block.GetHash().GetHex()) + "]").get_obj();
+    const Object reply = CallRPCTable("getblock", "[" + Quoted(block.GetHash().GetHex()) + "]").get_obj();
     const std::vector<std::string> vNames = MemberNames(reply);
     EXPECT_EQ(std::count(vNames.begin(), vNames.end(), "nextblockhash"), 0);
     ASSERT_EQ(vNames.back(), "signature");
@@ -187,13 +187,13 @@ TEST_F(BlockChainCommandsTest, StakeBlockReplyAtTheTip)
 
     // Some block of the fixture generated a stake modifier and says so.
     const int nModifierHeight = FirstHeight([](const CBlock& b) { return EntryOf(b.GetHash())->GeneratedStakeModifier(); });
-    const Object replyModifier = Call("getblockbynumber", "[" + std::to_string(nModifierHeight) + "]").get_obj();
+    const Object replyModifier = CallRPCTable("getblockbynumber", "[" + std::to_string(nModifierHeight) + "]").get_obj();
     EXPECT_NE(find_value(replyModifier, "flags").get_str().find(" stake-modifier"), std::string::npos);
 }
 
 TEST_F(BlockChainCommandsTest, GenesisAndSideBranchBlocks)
 {
-    const Object genesis = Call("getblockbynumber", "[0]").get_obj();
+    const Object genesis = CallRPCTable("getblockbynumber", "[0]").get_obj();
     const std::vector<std::string> vGenesisNames = MemberNames(genesis);
     EXPECT_EQ(std::count(vGenesisNames.begin(), vGenesisNames.end(), "previousblockhash"), 0);
     EXPECT_EQ(find_value(genesis, "confirmations"), Value(TipHeight() + 1));
@@ -203,7 +203,7 @@ TEST_F(BlockChainCommandsTest, GenesisAndSideBranchBlocks)
     const CBlock& blockSide = vFork.back();
     ASSERT_NE(EntryOf(blockSide.GetHash()), nullptr);
     ASSERT_FALSE(EntryOf(blockSide.GetHash())->IsInMainChain());
-    const Object side = Call("getblock", "[" + Quoted(blockSide.GetHash().GetHex()) + "]").get_obj();
+    const Object side = CallRPCTable("getblock", "[" + Quoted(blockSide.GetHash().GetHex()) + "]").get_obj();
     const std::vector<std::string> vSideNames = MemberNames(side);
     EXPECT_EQ(find_value(side, "confirmations"), Value(-1));
     EXPECT_EQ(std::count(vSideNames.begin(), vSideNames.end(), "nextblockhash"), 0);
@@ -219,7 +219,7 @@ TEST_F(BlockChainCommandsTest, TransactionDetails)
         return false;
     });
     const CBlock block = BlockAt(nHeight);
-    const Object reply = Call("getblockbynumber", strprintf("[%d,true]", nHeight)).get_obj();
+    const Object reply = CallRPCTable("getblockbynumber", strprintf("[%d,true]", nHeight)).get_obj();
     const Array& vtx = find_value(reply, "tx").get_array();
     ASSERT_EQ(vtx.size(), block.vtx.size());
     const std::vector<std::string> vTxNames = {"txid", "txid", "version", "time", "locktime", "vin", "vout"};
@@ -382,7 +382,7 @@ TEST_F(BlockChainCommandsTest, BadInputGetsTheErrorCodes)
         {"settxfee", "[0.00009999]", ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("settxfee"))},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CallError(c.pszMethod, c.strParams), c.strError) << c.pszMethod << " " << c.strParams;
+        EXPECT_EQ(CallRPCTableError(c.pszMethod, c.strParams), c.strError) << c.pszMethod << " " << c.strParams;
     // An unknown hash does not enter the block index.
     HOLD_LOCK(cs_main);
     EXPECT_EQ(mapBlockIndex.count(uint256(12345)), 0u);
@@ -407,7 +407,7 @@ TEST_F(BlockChainCommandsTest, WrongParameterCountsGetTheUsage)
     };
     for (const auto& c : cases)
         for (const std::string& strParams : c.vParams)
-            EXPECT_EQ(CallError(c.pszMethod, strParams), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help(c.pszMethod)))
+            EXPECT_EQ(CallRPCTableError(c.pszMethod, strParams), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help(c.pszMethod)))
                 << c.pszMethod << " " << strParams;
 }
 
@@ -429,15 +429,15 @@ TEST_F(BlockChainCommandsTest, UnreadableBlockIsAnError)
             pindex->nFile = pos.first;
             pindex->nBlockPos = pos.second;
         }
-        EXPECT_EQ(CallError("getblock", "[" + strHash + "]"), strError) << pos.first << " " << pos.second;
-        EXPECT_EQ(CallError("getblockbynumber", "[" + std::to_string(nHeight) + "]"), strError);
+        EXPECT_EQ(CallRPCTableError("getblock", "[" + strHash + "]"), strError) << pos.first << " " << pos.second;
+        EXPECT_EQ(CallRPCTableError("getblockbynumber", "[" + std::to_string(nHeight) + "]"), strError);
     }
     {
         HOLD_LOCK(cs_main);
         pindex->nFile = nFileSaved;
         pindex->nBlockPos = nBlockPosSaved;
     }
-    EXPECT_EQ(CallError("getblock", "[" + strHash + "]"), "");
+    EXPECT_EQ(CallRPCTableError("getblock", "[" + strHash + "]"), "");
 }
 
 TEST_F(BlockChainCommandsTest, SetTxFeeRoundsDownToAWholeCent)
@@ -447,7 +447,7 @@ TEST_F(BlockChainCommandsTest, SetTxFeeRoundsDownToAWholeCent)
         {"0.01", 1000000}, {"0.019", 1000000}, {"0.005", 0}, {"0.0001", 0}, {"1", 100000000}, {"2", 200000000}};
     for (const auto& c : cases) {
         nTransactionFee = -1;
-        EXPECT_EQ(Call("settxfee", std::string("[") + c.first + "]"), Value(true)) << c.first;
+        EXPECT_EQ(CallRPCTable("settxfee", std::string("[") + c.first + "]"), Value(true)) << c.first;
         EXPECT_EQ(nTransactionFee.load(), c.second) << c.first;
     }
     nTransactionFee = nFeeSaved;
@@ -455,7 +455,7 @@ TEST_F(BlockChainCommandsTest, SetTxFeeRoundsDownToAWholeCent)
 
 TEST_F(BlockChainCommandsTest, MemoryPoolIds)
 {
-    EXPECT_EQ(Call("getrawmempool"), Value(Array()));
+    EXPECT_EQ(CallRPCTable("getrawmempool"), Value(Array()));
     std::vector<uint256> vHashes;
     {
         HOLD_LOCK(cs_main);
@@ -471,13 +471,13 @@ TEST_F(BlockChainCommandsTest, MemoryPoolIds)
     std::sort(vHashes.begin(), vHashes.end());
     Array vExpected;
     for (const uint256& hash : vHashes) vExpected.push_back(hash.GetHex());
-    EXPECT_EQ(Call("getrawmempool"), Value(vExpected));
+    EXPECT_EQ(CallRPCTable("getrawmempool"), Value(vExpected));
     mempool.clear();
 }
 
 TEST_F(BlockChainCommandsTest, DifficultyCommand)
 {
-    const Object reply = Call("getdifficulty").get_obj();
+    const Object reply = CallRPCTable("getdifficulty").get_obj();
     EXPECT_EQ(MemberNames(reply), (std::vector<std::string>{"proof-of-work", "proof-of-stake", "search-interval"}));
     const CBlock blockLastWork = BlockAt(CHAIN_FIXTURE_WORK_BLOCKS);
     ASSERT_TRUE(blockLastWork.IsProofOfWork());
@@ -491,7 +491,7 @@ TEST_F(BlockChainCommandsTest, DifficultyCommand)
     const std::pair<int64_t, int> intervals[] = {{17, 17}, {(1LL << 32) + 5, 5}, {0xffffffffLL, -1}};
     for (const auto& interval : intervals) {
         nLastCoinStakeSearchInterval = interval.first;
-        EXPECT_EQ(find_value(Call("getdifficulty").get_obj(), "search-interval"), Value(interval.second));
+        EXPECT_EQ(find_value(CallRPCTable("getdifficulty").get_obj(), "search-interval"), Value(interval.second));
     }
     nLastCoinStakeSearchInterval = 0;
 }
@@ -510,7 +510,7 @@ TEST_F(BlockChainCommandsTest, CheckpointCommand)
         Checkpoints::hashSyncCheckpoint = hash;
     };
 
-    const Object reply = Call("getcheckpoint").get_obj();
+    const Object reply = CallRPCTable("getcheckpoint").get_obj();
     EXPECT_EQ(MemberNames(reply), (std::vector<std::string>{"synccheckpoint", "height", "timestamp", "policy"}));
     const CBlockIndex* pindexCheckpoint = EntryOf(hashSaved);
     ASSERT_NE(pindexCheckpoint, nullptr);
@@ -521,20 +521,20 @@ TEST_F(BlockChainCommandsTest, CheckpointCommand)
 
     // The genesis block's time, and the policies; an unknown mode names none.
     SetCheckpoint(hashGenesisBlockTestNet);
-    EXPECT_EQ(write_string(Call("getcheckpoint")),
+    EXPECT_EQ(write_string(CallRPCTable("getcheckpoint")),
               "{\"synccheckpoint\":\"" + hashGenesisBlockTestNet.GetHex() +
                   "\",\"height\":0,\"timestamp\":\"2015-12-01 08:00:00 UTC\",\"policy\":\"strict\"}");
     const std::pair<int, const char*> policies[] = {{1, "advisory"}, {2, "permissive"}, {3, nullptr}, {-1, nullptr}};
     for (const auto& policy : policies) {
         CheckpointsMode = policy.first;
-        const Value valPolicy = find_value(Call("getcheckpoint").get_obj(), "policy");
+        const Value valPolicy = find_value(CallRPCTable("getcheckpoint").get_obj(), "policy");
         EXPECT_EQ(valPolicy, policy.second ? Value(policy.second) : Value()) << policy.first;
     }
     CheckpointsMode = nSavedMode;
 
     // -checkpointkey given, even empty, makes this node the checkpoint master.
     SetArg("-checkpointkey", "");
-    const Object replyMaster = Call("getcheckpoint").get_obj();
+    const Object replyMaster = CallRPCTable("getcheckpoint").get_obj();
     ASSERT_EQ(replyMaster.size(), 5u);
     EXPECT_EQ(replyMaster.back().name_, "checkpointmaster");
     EXPECT_EQ(replyMaster.back().value_, Value(true));
@@ -547,7 +547,7 @@ TEST_F(BlockChainCommandsTest, CheckpointCommand)
         HOLD_LOCK(cs_main);
         nEntries = mapBlockIndex.size();
     }
-    EXPECT_EQ(CallError("getcheckpoint", "[]"),
+    EXPECT_EQ(CallRPCTableError("getcheckpoint", "[]"),
               ErrorText(RPCERR_COMMAND_FAILED, "Synchronized checkpoint block is not in the block index"));
     {
         HOLD_LOCK(cs_main);
@@ -574,9 +574,9 @@ TEST_F(BlockChainCommandsTest, SafeModeAndLockFlags)
         EXPECT_EQ(pcmd->allowedInSafeMode, c.fAllowedInSafeMode) << c.pszName;
         EXPECT_FALSE(pcmd->runsWithoutLocks) << c.pszName;
     }
-    EXPECT_EQ(CallError("getblockhash", "[0]"), ErrorText(RPCERR_SAFE_MODE, "Safe mode: test"));
-    EXPECT_EQ(CallError("getblockbynumber", "[0]"), ErrorText(RPCERR_SAFE_MODE, "Safe mode: test"));
-    EXPECT_EQ(Call("getblockcount"), Value(TipHeight()));
+    EXPECT_EQ(CallRPCTableError("getblockhash", "[0]"), ErrorText(RPCERR_SAFE_MODE, "Safe mode: test"));
+    EXPECT_EQ(CallRPCTableError("getblockbynumber", "[0]"), ErrorText(RPCERR_SAFE_MODE, "Safe mode: test"));
+    EXPECT_EQ(CallRPCTable("getblockcount"), Value(TipHeight()));
 }
 
 TEST(BlockChainCommands, HelpTexts)

@@ -106,12 +106,12 @@ protected:
         node.reset();
     }
 
-    static Object Work(const std::string& strMethod = "getwork") { return Call(strMethod).get_obj(); }
+    static Object Work(const std::string& strMethod = "getwork") { return CallRPCTable(strMethod).get_obj(); }
     static bool Submit(const std::string& strData, const std::string& strMethod = "getwork")
     {
-        return Call(strMethod, "[" + Quoted(strData) + "]").get_bool();
+        return CallRPCTable(strMethod, "[" + Quoted(strData) + "]").get_bool();
     }
-    int Height() const { return Call("getblockcount").get_int(); }
+    int Height() const { return CallRPCTable("getblockcount").get_int(); }
 };
 
 } // namespace
@@ -119,9 +119,9 @@ protected:
 TEST(MiningFigures, SubsidyAndExpectedStakeTime)
 {
     for (const char* pszParams : {"[]", "[\"\"]", "[\"1f00ffff\"]", "[\"not hex\"]"})
-        EXPECT_EQ(write_string(Call("getsubsidy", pszParams)), "5000000000") << pszParams;
-    EXPECT_EQ(CallError("getsubsidy", "[1]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
-    EXPECT_EQ(CallError("getsubsidy", "[\"\",\"\"]"),
+        EXPECT_EQ(write_string(CallRPCTable("getsubsidy", pszParams)), "5000000000") << pszParams;
+    EXPECT_EQ(CallRPCTableError("getsubsidy", "[1]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
+    EXPECT_EQ(CallRPCTableError("getsubsidy", "[\"\",\"\"]"),
               ErrorText(RPCERR_COMMAND_FAILED, "getsubsidy [nTarget]\nReturns proof-of-work subsidy value for the specified value of target."));
 
     EXPECT_EQ(ExpectedStakeTime(60, 1000000, 3000, true), 20000);
@@ -134,7 +134,7 @@ TEST(MiningFigures, SubsidyAndExpectedStakeTime)
 
 TEST_F(MiningCommandsTest, MiningAndStakingInfo)
 {
-    const Object info = Call("getmininginfo").get_obj();
+    const Object info = CallRPCTable("getmininginfo").get_obj();
     EXPECT_EQ(MemberNames(info), (std::vector<std::string>{"blocks", "currentblocksize", "currentblocktx", "difficulty",
                                                            "blockvalue", "netmhashps", "netstakeweight", "errors",
                                                            "pooledtx", "stakeweight", "stakeinterest", "testnet"}));
@@ -149,11 +149,11 @@ TEST_F(MiningCommandsTest, MiningAndStakingInfo)
 
     // A template built counts in the figures.
     Work();
-    const Object after = Call("getmininginfo").get_obj();
+    const Object after = CallRPCTable("getmininginfo").get_obj();
     EXPECT_EQ(find_value(after, "currentblocktx"), Value((uint64_t)nLastBlockTx));
     EXPECT_GT(find_value(after, "currentblocksize").get_uint64(), 0u);
 
-    const Object staking = Call("getstakinginfo").get_obj();
+    const Object staking = CallRPCTable("getstakinginfo").get_obj();
     EXPECT_EQ(MemberNames(staking), (std::vector<std::string>{"enabled", "staking", "errors", "currentblocksize", "currentblocktx",
                                                               "pooledtx", "difficulty", "search-interval", "weight",
                                                               "netstakeweight", "expectedtime"}));
@@ -163,7 +163,7 @@ TEST_F(MiningCommandsTest, MiningAndStakingInfo)
     EXPECT_EQ(find_value(staking, "expectedtime"), Value(-1));
     EXPECT_EQ(find_value(staking, "difficulty"), find_value(find_value(info, "difficulty").get_obj(), "proof-of-stake"));
     for (const char* pszMethod : {"getmininginfo", "getstakinginfo"})
-        EXPECT_EQ(CallError(pszMethod, "[1]").find("{\"code\":-1,\"message\":\"" + std::string(pszMethod) + "\\n"), 0u);
+        EXPECT_EQ(CallRPCTableError(pszMethod, "[1]").find("{\"code\":-1,\"message\":\"" + std::string(pszMethod) + "\\n"), 0u);
 }
 
 TEST_F(MiningCommandsTest, WorkIsHandedOutAndSolved)
@@ -200,8 +200,8 @@ TEST_F(MiningCommandsTest, WorkIsHandedOutAndSolved)
     EXPECT_EQ(Height(), (int)vMain.size() + 2);
 
     for (const std::string& strBad : {std::string(254, '0'), std::string(258, '0'), std::string()})
-        EXPECT_EQ(CallError("getwork", "[" + Quoted(strBad) + "]"), ErrorText(RPCERR_BAD_PARAMETER, "Invalid parameter"));
-    EXPECT_EQ(CallError("getwork", "[1]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
+        EXPECT_EQ(CallRPCTableError("getwork", "[" + Quoted(strBad) + "]"), ErrorText(RPCERR_BAD_PARAMETER, "Invalid parameter"));
+    EXPECT_EQ(CallRPCTableError("getwork", "[1]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
 }
 
 TEST_F(MiningCommandsTest, WorkCacheKeepsTheNewestWork)
@@ -240,17 +240,17 @@ TEST_F(MiningCommandsTest, ExtendedWork)
     const std::string strSolved = SolveWork(work);
     EXPECT_FALSE(Submit(strSolved));
     // A coinbase that does not read is the stream's error; the work stays.
-    EXPECT_EQ(CallError("getworkex", "[" + Quoted(strSolved) + ",\"0100\"]").substr(0, 13), "{\"code\":-1,\"m");
+    EXPECT_EQ(CallRPCTableError("getworkex", "[" + Quoted(strSolved) + ",\"0100\"]").substr(0, 13), "{\"code\":-1,\"m");
     // With an empty coinbase text, as with none.
-    EXPECT_TRUE(Call("getworkex", "[" + Quoted(strSolved) + ",\"\"]").get_bool());
+    EXPECT_TRUE(CallRPCTable("getworkex", "[" + Quoted(strSolved) + ",\"\"]").get_bool());
     EXPECT_EQ(Height(), (int)vMain.size() + 1);
 
     // A returned coinbase replaces the block's.
     const Object work2 = Work("getworkex");
     const std::string strSolved2 = SolveWork(work2);
-    EXPECT_TRUE(Call("getworkex", "[" + Quoted(strSolved2) + "," + Quoted(find_value(work2, "coinbase").get_str()) + "]").get_bool());
+    EXPECT_TRUE(CallRPCTable("getworkex", "[" + Quoted(strSolved2) + "," + Quoted(find_value(work2, "coinbase").get_str()) + "]").get_bool());
     EXPECT_EQ(Height(), (int)vMain.size() + 2);
-    EXPECT_EQ(CallError("getworkex", "[\"\",\"\",\"\"]"), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("getworkex")));
+    EXPECT_EQ(CallRPCTableError("getworkex", "[\"\",\"\",\"\"]"), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("getworkex")));
 }
 
 TEST_F(MiningCommandsTest, RefusalsBeforeAnyWork)
@@ -259,8 +259,8 @@ TEST_F(MiningCommandsTest, RefusalsBeforeAnyWork)
     UnlistTestPeer(ppeer);
     ppeer = nullptr;
     for (const char* pszMethod : {"getwork", "getworkex", "getblocktemplate"})
-        EXPECT_EQ(CallError(pszMethod, "[]"), ErrorText(RPCERR_NOT_CONNECTED, "Quorvane is not connected!")) << pszMethod;
-    EXPECT_EQ(CallError("getwork", "[" + Quoted(std::string(256, '0')) + "]"),
+        EXPECT_EQ(CallRPCTableError(pszMethod, "[]"), ErrorText(RPCERR_NOT_CONNECTED, "Quorvane is not connected!")) << pszMethod;
+    EXPECT_EQ(CallRPCTableError("getwork", "[" + Quoted(std::string(256, '0')) + "]"),
               ErrorText(RPCERR_NOT_CONNECTED, "Quorvane is not connected!"));
     ppeer = ListTestPeer("127.0.0.1:15757");
 
@@ -268,10 +268,10 @@ TEST_F(MiningCommandsTest, RefusalsBeforeAnyWork)
     HOLD_LOCK(cs_main);
     const int nHeightSaved = pindexBest->nHeight;
     pindexBest->nHeight = LAST_POW_BLOCK;
-    EXPECT_EQ(CallError("getblocktemplate", "[]"), "");
+    EXPECT_EQ(CallRPCTableError("getblocktemplate", "[]"), "");
     pindexBest->nHeight = LAST_POW_BLOCK + 1;
     for (const char* pszMethod : {"getwork", "getworkex", "getblocktemplate"})
-        EXPECT_EQ(CallError(pszMethod, "[]"), ErrorText(RPCERR_COMMAND_FAILED, "No more PoW blocks")) << pszMethod;
+        EXPECT_EQ(CallRPCTableError(pszMethod, "[]"), ErrorText(RPCERR_COMMAND_FAILED, "No more PoW blocks")) << pszMethod;
     pindexBest->nHeight = nHeightSaved;
 }
 
@@ -284,9 +284,9 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
     const CTransaction txParent = SpendChainFixtureOutput(*ptxCoinBase, 0, nNow);
     const CTransaction txChild = SpendChainFixtureOutput(txParent, 0, nNow);
     for (const CTransaction& tx : {txParent, txChild})
-        ASSERT_EQ(Call("sendrawtransaction", "[" + Quoted(EncodeHexTx(tx)) + "]"), Value(tx.GetHash().GetHex()));
+        ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(tx)) + "]"), Value(tx.GetHash().GetHex()));
 
-    const Object tmpl = Call("getblocktemplate").get_obj();
+    const Object tmpl = CallRPCTable("getblocktemplate").get_obj();
     EXPECT_EQ(MemberNames(tmpl), (std::vector<std::string>{"version", "previousblockhash", "transactions", "coinbaseaux",
                                                            "coinbasevalue", "mintime", "mutable", "noncerange", "sigoplimit",
                                                            "sizelimit", "curtime", "bits", "height", "payee", "payee_amount"}));
@@ -317,10 +317,10 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
     // Reused within 5 seconds after a pool change; rebuilt after more.
     SetMockTime(GetTime() + 5);
     mempool.remove(txChild);
-    EXPECT_EQ(find_value(Call("getblocktemplate", "[{}]").get_obj(), "transactions").get_array().size(), 2u);
+    EXPECT_EQ(find_value(CallRPCTable("getblocktemplate", "[{}]").get_obj(), "transactions").get_array().size(), 2u);
     SetMockTime(GetTime() + 1);
-    EXPECT_EQ(find_value(Call("getblocktemplate", "[{\"mode\":null}]").get_obj(), "transactions").get_array().size(), 1u);
-    const Object tmplNow = Call("getblocktemplate", "[{\"mode\":\"template\"}]").get_obj();
+    EXPECT_EQ(find_value(CallRPCTable("getblocktemplate", "[{\"mode\":null}]").get_obj(), "transactions").get_array().size(), 1u);
+    const Object tmplNow = CallRPCTable("getblocktemplate", "[{\"mode\":\"template\"}]").get_obj();
 
     // A block built from the template by hand, as a miner does.
     CBlock block;
@@ -346,18 +346,18 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
     CDataStream ssBlock(SERTYPE_NETWORK, PROTOCOL_VERSION);
     ssBlock << block;
     const std::string strBlock = HexStr(ssBlock.begin(), ssBlock.end());
-    EXPECT_EQ(Call("submitblock", "[" + Quoted(strBlock) + ",{\"ignored\":1}]"), Value());
+    EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(strBlock) + ",{\"ignored\":1}]"), Value());
     EXPECT_EQ(Height(), (int)vMain.size() + 1);
-    EXPECT_EQ(Call("submitblock", "[" + Quoted(strBlock) + "]"), Value("rejected"));
+    EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(strBlock) + "]"), Value("rejected"));
     // A block whose parent is unknown is held: null.
     CBlock orphan = block;
     orphan.hashPrevBlock = uint256(77);
     MineChainFixtureBlock(orphan);
     CDataStream ssOrphan(SERTYPE_NETWORK, PROTOCOL_VERSION);
     ssOrphan << orphan;
-    EXPECT_EQ(Call("submitblock", "[" + Quoted(HexStr(ssOrphan.begin(), ssOrphan.end())) + "]"), Value());
+    EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(HexStr(ssOrphan.begin(), ssOrphan.end())) + "]"), Value());
     // The next template follows the new tip.
-    EXPECT_EQ(find_value(Call("getblocktemplate").get_obj(), "previousblockhash"), Value(block.GetHash().GetHex()));
+    EXPECT_EQ(find_value(CallRPCTable("getblocktemplate").get_obj(), "previousblockhash"), Value(block.GetHash().GetHex()));
 
     const struct {
         const char* pszMethod;
@@ -372,7 +372,7 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
         {"submitblock", "[" + Quoted(strBlock.substr(0, strBlock.size() - 2)) + "]", ErrorText(RPCERR_DECODE_OR_REJECT, "Block decode failed")},
         {"submitblock", "[1]", ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str")},
     };
-    for (const auto& c : cases) EXPECT_EQ(CallError(c.pszMethod, c.strParams), c.strError) << c.strParams;
+    for (const auto& c : cases) EXPECT_EQ(CallRPCTableError(c.pszMethod, c.strParams), c.strError) << c.strParams;
 }
 
 TEST(MiningCommands, TableFlagsAndUsage)
@@ -391,9 +391,9 @@ TEST(MiningCommands, TableFlagsAndUsage)
         ASSERT_NE(pcmd, nullptr) << c.pszName;
         EXPECT_EQ(pcmd->allowedInSafeMode, c.fSafe) << c.pszName;
         EXPECT_FALSE(pcmd->runsWithoutLocks) << c.pszName;
-        EXPECT_EQ(CallError(c.pszName, c.strTooMany), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help(c.pszName))) << c.pszName;
+        EXPECT_EQ(CallRPCTableError(c.pszName, c.strTooMany), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help(c.pszName))) << c.pszName;
     }
-    EXPECT_EQ(CallError("submitblock", "[]"), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("submitblock")));
+    EXPECT_EQ(CallRPCTableError("submitblock", "[]"), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("submitblock")));
     EXPECT_EQ(tableRPC.help("getworkex"), "getworkex [data, coinbase]\nIf [data, coinbase] is not specified, returns extended work data.\n");
     const std::string strTemplate = tableRPC.help("getblocktemplate");
     EXPECT_EQ(std::count(strTemplate.begin(), strTemplate.end(), '\n'), 15);

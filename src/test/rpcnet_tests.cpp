@@ -20,22 +20,6 @@ using namespace json;
 
 namespace {
 
-Value Call(const std::string& strMethod, const std::string& strParams = "[]")
-{
-    return tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
-}
-
-// The error as compact text; "" when the call succeeds.
-std::string CallError(const std::string& strMethod, const std::string& strParams)
-{
-    try {
-        Call(strMethod, strParams);
-    } catch (const Object& error) {
-        return write_string(Value(error));
-    }
-    return "";
-}
-
 std::string CommandFailed(const std::string& strMessage)
 {
     return write_string(Value(JSONRPCError(RPCERR_COMMAND_FAILED, strMessage)));
@@ -78,17 +62,17 @@ protected:
 
 TEST_F(NetworkCommandsTest, PeerCountAndListWithoutPeers)
 {
-    EXPECT_EQ(Call("getconnectioncount"), Value(0));
-    EXPECT_EQ(Call("getpeerinfo").get_array().size(), 0u);
-    EXPECT_EQ(CallError("getconnectioncount", "[1]"),
+    EXPECT_EQ(CallRPCTable("getconnectioncount"), Value(0));
+    EXPECT_EQ(CallRPCTable("getpeerinfo").get_array().size(), 0u);
+    EXPECT_EQ(CallRPCTableError("getconnectioncount", "[1]"),
               CommandFailed("getconnectioncount\nReturns the number of connections to other nodes."));
-    EXPECT_EQ(CallError("getpeerinfo", "[1]"), CommandFailed("getpeerinfo\nReturns data about each connected network node."));
-    EXPECT_EQ(CallError("getinfo", "[1]"), CommandFailed("getinfo\nReturns an object containing various state info."));
+    EXPECT_EQ(CallRPCTableError("getpeerinfo", "[1]"), CommandFailed("getpeerinfo\nReturns data about each connected network node."));
+    EXPECT_EQ(CallRPCTableError("getinfo", "[1]"), CommandFailed("getinfo\nReturns an object containing various state info."));
 }
 
 TEST_F(NetworkCommandsTest, SendAlertSignsStoresAndAnswersItsFields)
 {
-    const Object result = Call("sendalert", "[\"test alert\",\"" + KeyHex(key) + "\",70000,90000,5,17]").get_obj();
+    const Object result = CallRPCTable("sendalert", "[\"test alert\",\"" + KeyHex(key) + "\",70000,90000,5,17]").get_obj();
     EXPECT_EQ(write_string(Value(result)),
               "{\"strStatusBar\":\"test alert\",\"nVersion\":80015,\"nMinVer\":70000,\"nMaxVer\":90000,"
               "\"nPriority\":5,\"nID\":17}");
@@ -99,7 +83,7 @@ TEST_F(NetworkCommandsTest, SendAlertSignsStoresAndAnswersItsFields)
     EXPECT_EQ(alert.nExpiration - GetAdjustedTime(), 365 * 24 * 60 * 60);
     EXPECT_TRUE(alert.setSubVer.empty());
 
-    const Object cancelling = Call("sendalert", "[\"later\",\"" + KeyHex(key) + "\",70000,90000,5,18,17]").get_obj();
+    const Object cancelling = CallRPCTable("sendalert", "[\"later\",\"" + KeyHex(key) + "\",70000,90000,5,18,17]").get_obj();
     EXPECT_EQ(find_value(cancelling, "nCancel"), Value(17));
     EXPECT_EQ(mapAlerts.size(), 1u) << "the second alert withdraws the first";
 }
@@ -119,7 +103,7 @@ TEST_F(NetworkCommandsTest, SendAlertRefusals)
         {"[\"m\",\"" + KeyHex(key) + "\",\"1\",2,3,4]", CommandFailed("value is type str, expected int")},
     };
     for (const Case& c : vCases) {
-        const std::string strError = CallError("sendalert", c.strParams);
+        const std::string strError = CallRPCTableError("sendalert", c.strParams);
         if (c.strError.empty())
             EXPECT_NE(strError.find("sendalert <message> <privatekey>"), std::string::npos) << strError;
         else

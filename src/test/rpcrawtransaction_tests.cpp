@@ -120,7 +120,7 @@ protected:
     // Signs with the given parameters after the hex; returns the reply object.
     static Object Sign(const std::string& strHex, const std::string& strRest = "")
     {
-        return Call("signrawtransaction", "[" + Quoted(strHex) + strRest + "]").get_obj();
+        return CallRPCTable("signrawtransaction", "[" + Quoted(strHex) + strRest + "]").get_obj();
     }
     static bool Complete(const Object& reply) { return find_value(reply, "complete").get_bool(); }
     static std::string HexOf(const Object& reply) { return find_value(reply, "hex").get_str(); }
@@ -144,7 +144,7 @@ TEST_F(RawTransactionTest, CreateSignSendAndLookUp)
     const std::string strAmount = write_string(ValueFromAmount(nValue));
 
     // Built unsigned, as the network-adjusted time says.
-    const std::string strUnsigned = Call("createrawtransaction", CreateParams({coin}, {{AddressOf(keyPayee), strAmount}})).get_str();
+    const std::string strUnsigned = CallRPCTable("createrawtransaction", CreateParams({coin}, {{AddressOf(keyPayee), strAmount}})).get_str();
     const CTransaction txUnsigned = TxFromHex(strUnsigned);
     ASSERT_EQ(txUnsigned.vin.size(), 1u);
     EXPECT_EQ(txUnsigned.vin[0].prevout, coin);
@@ -160,7 +160,7 @@ TEST_F(RawTransactionTest, CreateSignSendAndLookUp)
     // Decoded, it is the JSON form of the transaction without block members.
     Object expected;
     TxToJSON(txUnsigned, 0, expected);
-    EXPECT_EQ(Call("decoderawtransaction", "[" + Quoted(strUnsigned) + "]"), Value(expected));
+    EXPECT_EQ(CallRPCTable("decoderawtransaction", "[" + Quoted(strUnsigned) + "]"), Value(expected));
 
     // The wallet signs it, and so does the fixture key given alone: the same
     // deterministic signature either way.
@@ -179,28 +179,28 @@ TEST_F(RawTransactionTest, CreateSignSendAndLookUp)
 
     // Submitted: into the pool, and the id comes back; again, the same id.
     const std::string strTxid = txSigned.GetHash().GetHex();
-    EXPECT_EQ(Call("sendrawtransaction", "[" + Quoted(HexOf(signedByWallet)) + "]"), Value(strTxid));
+    EXPECT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(HexOf(signedByWallet)) + "]"), Value(strTxid));
     EXPECT_EQ(mempool.size(), 1u);
-    EXPECT_EQ(Call("sendrawtransaction", "[" + Quoted(HexOf(signedByWallet)) + "]"), Value(strTxid));
+    EXPECT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(HexOf(signedByWallet)) + "]"), Value(strTxid));
     EXPECT_EQ(mempool.size(), 1u);
 
     // Looked up in the pool: no block members.
-    EXPECT_EQ(Call("getrawtransaction", "[" + Quoted(strTxid) + "]"), Value(HexOf(signedByWallet)));
-    const Object pooled = Call("getrawtransaction", "[" + Quoted(strTxid) + ",1]").get_obj();
+    EXPECT_EQ(CallRPCTable("getrawtransaction", "[" + Quoted(strTxid) + "]"), Value(HexOf(signedByWallet)));
+    const Object pooled = CallRPCTable("getrawtransaction", "[" + Quoted(strTxid) + ",1]").get_obj();
     EXPECT_EQ(MemberNames(pooled), (std::vector<std::string>{"hex", "txid", "version", "time", "locktime", "vin", "vout"}));
     // Verbose is any integer whose low 32 bits are not all zero.
-    EXPECT_EQ(Call("getrawtransaction", "[" + Quoted(strTxid) + ",4294967296]"), Value(HexOf(signedByWallet)));
-    EXPECT_EQ(Call("getrawtransaction", "[" + Quoted(strTxid) + ",-1]"), Value(pooled));
+    EXPECT_EQ(CallRPCTable("getrawtransaction", "[" + Quoted(strTxid) + ",4294967296]"), Value(HexOf(signedByWallet)));
+    EXPECT_EQ(CallRPCTable("getrawtransaction", "[" + Quoted(strTxid) + ",-1]"), Value(pooled));
 
     // A confirmed transaction: found on disk with its block, and not sent again.
     const int nHeight = TipHeight() - 2;
     const CTransaction& txConfirmed = vMain[nHeight - 1].vtx[0];
-    const Object confirmed = Call("getrawtransaction", "[" + Quoted(txConfirmed.GetHash().GetHex()) + ",1]").get_obj();
+    const Object confirmed = CallRPCTable("getrawtransaction", "[" + Quoted(txConfirmed.GetHash().GetHex()) + ",1]").get_obj();
     EXPECT_EQ(MemberNames(confirmed), (std::vector<std::string>{"hex", "txid", "version", "time", "locktime", "vin", "vout",
                                                                 "blockhash", "confirmations", "time", "blocktime"}));
     EXPECT_EQ(find_value(confirmed, "hex"), Value(TxHex(txConfirmed)));
     EXPECT_EQ(find_value(confirmed, "confirmations"), Value(3));
-    EXPECT_EQ(CallError("sendrawtransaction", "[" + Quoted(TxHex(txConfirmed)) + "]"),
+    EXPECT_EQ(CallRPCTableError("sendrawtransaction", "[" + Quoted(TxHex(txConfirmed)) + "]"),
               ErrorText(RPCERR_BAD_ADDRESS_OR_KEY, "transaction already in block " + vMain[nHeight - 1].GetHash().GetHex()));
 }
 
@@ -217,10 +217,10 @@ TEST_F(RawTransactionTest, MultisigSignedInStepsAndByMergingCopies)
     txFund.vout.emplace_back(OutputOf(coin).nValue - 10 * MIN_TX_FEE, scriptMultisig);
     CChainFixtureKeyStore fixtureKeys;
     ASSERT_TRUE(SignSignature(fixtureKeys, OutputOf(coin).scriptPubKey, txFund, 0));
-    ASSERT_EQ(Call("sendrawtransaction", "[" + Quoted(TxHex(txFund)) + "]"), Value(txFund.GetHash().GetHex()));
+    ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(TxHex(txFund)) + "]"), Value(txFund.GetHash().GetHex()));
 
     // The multisig output is decoded as such.
-    const Object decoded = Call("decodescript", "[" + Quoted(ScriptHex(scriptMultisig)) + "]").get_obj();
+    const Object decoded = CallRPCTable("decodescript", "[" + Quoted(ScriptHex(scriptMultisig)) + "]").get_obj();
     EXPECT_EQ(MemberNames(decoded), (std::vector<std::string>{"asm", "reqSigs", "type", "addresses", "p2sh"}));
     EXPECT_EQ(find_value(decoded, "reqSigs"), Value(2));
     EXPECT_EQ(find_value(decoded, "type"), Value("multisig"));
@@ -232,7 +232,7 @@ TEST_F(RawTransactionTest, MultisigSignedInStepsAndByMergingCopies)
     CKey keyPayee;
     keyPayee.MakeNewKey(true);
     const std::string strUnsigned =
-        Call("createrawtransaction",
+        CallRPCTable("createrawtransaction",
              CreateParams({coinMultisig}, {{AddressOf(keyPayee), write_string(ValueFromAmount(txFund.vout[0].nValue - 10 * MIN_TX_FEE))}}))
             .get_str();
     auto Secret = [&](int i) { return Quoted(SecretOf(keys[i])); };
@@ -261,9 +261,9 @@ TEST_F(RawTransactionTest, MultisigSignedInStepsAndByMergingCopies)
                                              txFund.GetHash().GetHex().c_str(), ScriptHex(scriptMultisig).c_str());
     EXPECT_EQ(HexOf(Sign(HexOf(copy2) + HexOf(copy0), strPrevOut + ",[]")), HexOf(merged));
 
-    ASSERT_EQ(Call("sendrawtransaction", "[" + Quoted(TxHex(txFund)) + "]"), Value(txFund.GetHash().GetHex()));
+    ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(TxHex(txFund)) + "]"), Value(txFund.GetHash().GetHex()));
     const CTransaction txSpend = TxFromHex(HexOf(merged));
-    EXPECT_EQ(Call("sendrawtransaction", "[" + Quoted(HexOf(merged)) + "]"), Value(txSpend.GetHash().GetHex()));
+    EXPECT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(HexOf(merged)) + "]"), Value(txSpend.GetHash().GetHex()));
     EXPECT_EQ(mempool.size(), 2u);
 }
 
@@ -327,11 +327,11 @@ TEST_F(RawTransactionTest, UnknownInputsHashTypesAndTheWalletLock)
 
     // A wallet unlocked for staking only signs nothing of its own, but given keys still sign.
     fWalletUnlockStakingOnly = true;
-    EXPECT_EQ(CallError("signrawtransaction", "[" + Quoted(TxHex(txTwo)) + "]"),
+    EXPECT_EQ(CallRPCTableError("signrawtransaction", "[" + Quoted(TxHex(txTwo)) + "]"),
               ErrorText(RPCERR_UNLOCK_NEEDED, "Error: Wallet is unlocked for staking only."));
     EXPECT_TRUE(Complete(Sign(TxHex(txTwo), ",null,[" + Quoted(FixtureSecret()) + "]")));
     // A malformed previous output is reported before the lock.
-    EXPECT_EQ(CallError("signrawtransaction", "[" + Quoted(TxHex(txTwo)) + ",[1]]"),
+    EXPECT_EQ(CallRPCTableError("signrawtransaction", "[" + Quoted(TxHex(txTwo)) + ",[1]]"),
               ErrorText(RPCERR_DECODE_OR_REJECT, "expected object with {\"txid'\",\"vout\",\"scriptPubKey\"}"));
 }
 
@@ -339,13 +339,13 @@ TEST_F(RawTransactionTest, DecodingEdges)
 {
     // Bytes after the first transaction are ignored; blanks between pairs are skipped.
     const CTransaction& tx = vMain[0].vtx[0];
-    const Value decoded = Call("decoderawtransaction", "[" + Quoted(TxHex(tx)) + "]");
-    EXPECT_EQ(Call("decoderawtransaction", "[" + Quoted(TxHex(tx) + "00ff") + "]"), decoded);
-    EXPECT_EQ(Call("decoderawtransaction", "[" + Quoted(TxHex(tx) + "zz") + "]"), decoded);
+    const Value decoded = CallRPCTable("decoderawtransaction", "[" + Quoted(TxHex(tx)) + "]");
+    EXPECT_EQ(CallRPCTable("decoderawtransaction", "[" + Quoted(TxHex(tx) + "00ff") + "]"), decoded);
+    EXPECT_EQ(CallRPCTable("decoderawtransaction", "[" + Quoted(TxHex(tx) + "zz") + "]"), decoded);
     EXPECT_EQ(find_value(decoded.get_obj(), "txid"), Value(tx.GetHash().GetHex()));
 
     // An empty input list and output object: an empty transaction of now.
-    const CTransaction txEmpty = TxFromHex(Call("createrawtransaction", "[[],{}]").get_str());
+    const CTransaction txEmpty = TxFromHex(CallRPCTable("createrawtransaction", "[[],{}]").get_str());
     EXPECT_TRUE(txEmpty.vin.empty());
     EXPECT_TRUE(txEmpty.vout.empty());
     EXPECT_EQ(txEmpty.nTime, (uint32_t)GetAdjustedTime());
@@ -354,13 +354,13 @@ TEST_F(RawTransactionTest, DecodingEdges)
     const std::string strAddress = AddressOf(ChainFixtureKey());
     const std::string strInput = strprintf("{\"txid\":\"%s\",\"vout\":1}", uint256(5).GetHex().c_str());
     const CTransaction txTwice =
-        TxFromHex(Call("createrawtransaction", "[[" + strInput + "," + strInput + "],{" + Quoted(strAddress) + ":0.000000004}]").get_str());
+        TxFromHex(CallRPCTable("createrawtransaction", "[[" + strInput + "," + strInput + "],{" + Quoted(strAddress) + ":0.000000004}]").get_str());
     EXPECT_EQ(txTwice.vin.size(), 2u);
     EXPECT_EQ(txTwice.vout.at(0).nValue, 0);
     // A script address pays to its script hash.
     const CScriptID idScript(uint160(9));
     const CTransaction txToScript =
-        TxFromHex(Call("createrawtransaction", "[[],{" + Quoted(CTovrikAddress(idScript).ToString()) + ":1}]").get_str());
+        TxFromHex(CallRPCTable("createrawtransaction", "[[],{" + Quoted(CTovrikAddress(idScript).ToString()) + ":1}]").get_str());
     CScript scriptHash;
     scriptHash.SetDestination(idScript);
     EXPECT_EQ(txToScript.vout.at(0).scriptPubKey, scriptHash);
@@ -368,7 +368,7 @@ TEST_F(RawTransactionTest, DecodingEdges)
 
     // The empty script: nonstandard, with its own script address.
     const CScript scriptEmpty;
-    EXPECT_EQ(write_string(Call("decodescript", "[\"\"]")),
+    EXPECT_EQ(write_string(CallRPCTable("decodescript", "[\"\"]")),
               "{\"asm\":\"\",\"type\":\"nonstandard\",\"p2sh\":\"" +
                   CTovrikAddress(CScriptID(Sha256Ripemd160(scriptEmpty.begin(), scriptEmpty.end()))).ToString() + "\"}");
 }
@@ -467,19 +467,19 @@ TEST_F(RawTransactionTest, MalformedInputGetsTheErrorCodes)
         {"signrawtransaction", "[" + Quoted(strTx) + ",null,null,\"ALL|\"]", RPCERR_BAD_PARAMETER, "Invalid sighash param"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CallError(c.pszMethod, c.strParams), ErrorText(c.nCode, c.strMessage)) << c.pszMethod << " " << c.strParams;
+        EXPECT_EQ(CallRPCTableError(c.pszMethod, c.strParams), ErrorText(c.nCode, c.strMessage)) << c.pszMethod << " " << c.strParams;
     EXPECT_EQ(mempool.size(), 0u);
 
     // Just inside: the same previous output with its own script is accepted.
     EXPECT_TRUE(Complete(Sign(strKnownSpend, ",[" + strPrevKnown + Quoted(ScriptHex(OutputOf(coin).scriptPubKey)) + "}]")));
     // The largest amount and the largest vout pass.
-    EXPECT_EQ(CallError("createrawtransaction", "[[{\"txid\":\"" + strTxid + "\",\"vout\":2147483647}],{" + Quoted(strAddress) + ":26298000}]"), "");
+    EXPECT_EQ(CallRPCTableError("createrawtransaction", "[[{\"txid\":\"" + strTxid + "\",\"vout\":2147483647}],{" + Quoted(strAddress) + ":26298000}]"), "");
 }
 
 TEST_F(RawTransactionTest, UnspentOutputsOfTheWallet)
 {
     const std::string strAddress = AddressOf(ChainFixtureKey());
-    const Array vAll = Call("listunspent").get_array();
+    const Array vAll = CallRPCTable("listunspent").get_array();
     ASSERT_FALSE(vAll.empty());
     uint256 hashLast = 0;
     for (const Value& v : vAll) {
@@ -509,14 +509,14 @@ TEST_F(RawTransactionTest, UnspentOutputsOfTheWallet)
     EXPECT_TRUE(Listed(vAll, vCoins.back()));
 
     // Filters: the same address, an empty list (no filter), another address; ranges.
-    EXPECT_EQ(Call("listunspent", "[1,9999999,[" + Quoted(strAddress) + "]]"), Value(vAll));
-    EXPECT_EQ(Call("listunspent", "[1,9999999,[]]"), Value(vAll));
+    EXPECT_EQ(CallRPCTable("listunspent", "[1,9999999,[" + Quoted(strAddress) + "]]"), Value(vAll));
+    EXPECT_EQ(CallRPCTable("listunspent", "[1,9999999,[]]"), Value(vAll));
     CKey keyOther;
     keyOther.MakeNewKey(true);
-    EXPECT_EQ(Call("listunspent", "[1,9999999,[" + Quoted(AddressOf(keyOther)) + "]]"), Value(Array()));
-    EXPECT_EQ(Call("listunspent", "[5,4]"), Value(Array()));
+    EXPECT_EQ(CallRPCTable("listunspent", "[1,9999999,[" + Quoted(AddressOf(keyOther)) + "]]"), Value(Array()));
+    EXPECT_EQ(CallRPCTable("listunspent", "[5,4]"), Value(Array()));
     const int nDeepest = find_value(vAll[0].get_obj(), "confirmations").get_int();
-    const Value vDeepest = Call("listunspent", strprintf("[%d,%d]", nDeepest, nDeepest));
+    const Value vDeepest = CallRPCTable("listunspent", strprintf("[%d,%d]", nDeepest, nDeepest));
     EXPECT_FALSE(vDeepest.get_array().empty());
     for (const Value& v : vDeepest.get_array())
         EXPECT_EQ(find_value(v.get_obj(), "confirmations"), Value(nDeepest));
@@ -524,18 +524,18 @@ TEST_F(RawTransactionTest, UnspentOutputsOfTheWallet)
     // A payment to the wallet in the pool: listed from minconf 0, its coin gone.
     const COutPoint coin = vCoins.back();
     const CTransaction txSpend = SpendChainFixtureOutput(ChainFixtureTx(vMain, coin.hash), coin.n, (uint32_t)GetAdjustedTime());
-    ASSERT_EQ(Call("sendrawtransaction", "[" + Quoted(TxHex(txSpend)) + "]"), Value(txSpend.GetHash().GetHex()));
-    const Array vWithPool = Call("listunspent", "[0]").get_array();
+    ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(TxHex(txSpend)) + "]"), Value(txSpend.GetHash().GetHex()));
+    const Array vWithPool = CallRPCTable("listunspent", "[0]").get_array();
     EXPECT_TRUE(Listed(vWithPool, COutPoint(txSpend.GetHash(), 0)));
     EXPECT_FALSE(Listed(vWithPool, coin));
-    EXPECT_FALSE(Listed(Call("listunspent").get_array(), COutPoint(txSpend.GetHash(), 0)));
+    EXPECT_FALSE(Listed(CallRPCTable("listunspent").get_array(), COutPoint(txSpend.GetHash(), 0)));
 
     // A labelled address carries its account.
     {
         HOLD_LOCK(pwalletMain->cs_walletState);
         pwalletMain->SetAddressBookName(ChainFixtureKey().GetPubKey().GetID(), "fixture");
     }
-    const Value labelledList = Call("listunspent");
+    const Value labelledList = CallRPCTable("listunspent");
     const Object& labelled = labelledList.get_array().at(0).get_obj();
     EXPECT_EQ(MemberNames(labelled), (std::vector<std::string>{"txid", "vout", "address", "account", "scriptPubKey", "amount", "confirmations"}));
     EXPECT_EQ(find_value(labelled, "account"), Value("fixture"));
@@ -548,13 +548,13 @@ TEST_F(RawTransactionTest, UnspentOutputsOfTheWallet)
     fTestNet = false;
     const std::string strMainAddress = AddressOf(keyOther);
     fTestNet = true;
-    EXPECT_EQ(CallError("listunspent", "[1,1,[" + Quoted(strAddress) + "," + Quoted(strAddress) + "]]"),
+    EXPECT_EQ(CallRPCTableError("listunspent", "[1,1,[" + Quoted(strAddress) + "," + Quoted(strAddress) + "]]"),
               ErrorText(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + strAddress));
-    EXPECT_EQ(CallError("listunspent", "[1,1,[" + Quoted(strMainAddress) + "]]"),
+    EXPECT_EQ(CallRPCTableError("listunspent", "[1,1,[" + Quoted(strMainAddress) + "]]"),
               ErrorText(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + strMainAddress));
-    EXPECT_EQ(CallError("listunspent", "[\"1\"]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type int, got str"));
-    EXPECT_EQ(CallError("listunspent", "[1,1,{}]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type array, got obj"));
-    EXPECT_EQ(CallError("listunspent", "[1,1,[1]]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
+    EXPECT_EQ(CallRPCTableError("listunspent", "[\"1\"]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type int, got str"));
+    EXPECT_EQ(CallRPCTableError("listunspent", "[1,1,{}]"), ErrorText(RPCERR_WRONG_TYPE, "Expected type array, got obj"));
+    EXPECT_EQ(CallRPCTableError("listunspent", "[1,1,[1]]"), ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str"));
 }
 
 TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
@@ -581,7 +581,7 @@ TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
         const std::string strUsage = tableRPC.help(c.pszName);
         EXPECT_EQ(strUsage.substr(0, strUsage.find('\n')), c.strFirstLine);
         for (const std::string& strParams : c.vBadParams)
-            EXPECT_EQ(CallError(c.pszName, strParams), ErrorText(RPCERR_COMMAND_FAILED, strUsage)) << c.pszName << strParams;
+            EXPECT_EQ(CallRPCTableError(c.pszName, strParams), ErrorText(RPCERR_COMMAND_FAILED, strUsage)) << c.pszName << strParams;
     }
     EXPECT_EQ(tableRPC.help("signrawtransaction").substr(tableRPC.help("signrawtransaction").rfind('\n')),
               "\n  complete : 1 if transaction has a complete set of signature (0 if not)");

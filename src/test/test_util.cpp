@@ -4,6 +4,7 @@
 #include "test/test_util.h"
 
 #include "blockfile.h"
+#include "tovrikrpc.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -126,6 +127,21 @@ json::Value ReadJSON(const std::string& str)
     json::Value value;
     if (!json::read_string(str, value)) throw std::runtime_error("not JSON: " + str);
     return value;
+}
+
+json::Value CallRPCTable(const std::string& strMethod, const std::string& strParams)
+{
+    return tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
+}
+
+std::string CallRPCTableError(const std::string& strMethod, const std::string& strParams)
+{
+    try {
+        CallRPCTable(strMethod, strParams);
+    } catch (const json::Object& error) {
+        return json::write_string(json::Value(error));
+    }
+    return "";
 }
 
 std::string ReadFile(const fs::path& path)

@@ -100,6 +100,12 @@ std::string DiskHex(const T& obj)
  *  not read, so a mistyped constant fails the test that uses it. */
 json::Value ReadJSON(const std::string& str);
 
+/** A command run through tableRPC as the dispatcher runs it (its locks taken),
+ *  the parameters given as JSON text. Throws what the dispatcher throws. */
+json::Value CallRPCTable(const std::string& strMethod, const std::string& strParams = "[]");
+/** The error object that CallRPCTable throws, as compact text; "" when none. */
+std::string CallRPCTableError(const std::string& strMethod, const std::string& strParams);
+
 /** A whole file as bytes in a string; empty when it cannot be read. */
 std::string ReadFile(const boost::filesystem::path& path);
 /** Replaces the file's content with str. False when it cannot be written. */

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 # Copyright (c) The Quorvane developers
 # Distributed under the MIT software license.
-"""Node A imports the fixture chain with -loadblock; node B, connected to A,
+"""Node A imports the long fixture chain with -loadblock, node C the main one from bootstrap.dat; node B, connected to A,
 downloads it over the peer protocol; both answer the chain and network
 commands alike; B killed mid-sync and restarted ends at the same tip; bad
 input over RPC gets the documented errors."""
 
 import os
+import shutil
 import signal
 
 from framework import check, check_equal, expect_rpc_error, run, wait_until
 
 
 def import_fixture(node, framework):
-    status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_main.dat"),
+    status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_long.dat"),
                                                          "-loadblock=" + os.path.join(node.datadir, "missing.dat")])
     check_equal(status, 0, "-loadblock ends the process with 0: " + err)
     log = node.debug_log()
@@ -74,15 +75,15 @@ def test(framework):
     import_fixture(a, framework)
     a.start()
     tip_height = a.rpc("getblockcount")
-    check(tip_height > 64, "the fixture chain is imported (height %d)" % tip_height)
+    check_equal(tip_height, 2000, "the long fixture chain is imported")
     tip_hash = a.rpc("getbestblockhash")
 
     b = framework.add_node()
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
     killed_at = wait_until(lambda: b.rpc("getblockcount"), "B starts downloading", interval=0.01)
-    print("B killed at height %d of %d" % (killed_at, tip_height))
-    # Killed as soon as it has stored a block (mostly in the middle of the
-    # download), B starts again on what it stored.
+    check(killed_at < tip_height, "B killed in the middle of the download (at %d)" % killed_at)
+    # Killed as soon as it has stored a block, in the middle of the download,
+    # B starts again on what it stored.
     b.signal(signal.SIGKILL)
     check_equal(b.wait_for_exit(), -signal.SIGKILL, "B killed")
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
@@ -98,6 +99,16 @@ def test(framework):
 
     for node in (b, a):
         check_equal(node.stop(), 0, "exit status")
+
+    # A bootstrap.dat in the data directory is imported once and renamed.
+    c = framework.add_node()
+    os.makedirs(c.netdir)
+    shutil.copy(framework.fixture("chain_main.dat"), os.path.join(c.netdir, "bootstrap.dat"))
+    c.start()
+    check(c.rpc("getblockcount") > 64, "bootstrap import")
+    check(not os.path.exists(os.path.join(c.netdir, "bootstrap.dat")), "bootstrap.dat renamed")
+    check(os.path.exists(os.path.join(c.netdir, "bootstrap.dat.old")), "bootstrap.dat.old kept")
+    check_equal(c.stop(), 0, "exit status")
 
 
 if __name__ == "__main__":

@@ -46,6 +46,9 @@ def check_clean_exit(node, status, what):
 
 def test(framework):
     node = framework.add_node()
+    status, out, _ = node.run_to_end(["-?"])
+    check_equal(status, 0, "-? exit status")
+    check("Usage:" in out and "\nOptions:\n" in out and "  -datadir=<dir>" in out, "-? prints the usage and the options")
     node.start()
     check(os.path.exists(node.pid_file()), "pid file written")
     with open(node.pid_file()) as f:
