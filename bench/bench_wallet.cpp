@@ -5,10 +5,13 @@
 // transactions, and adding one more confirmed transaction to such a wallet,
 // whose display time walks the history from the top (it must not cost a pass
 // over the whole history per transaction, or a rescan becomes quadratic). The
-// full ordered history, which the listing commands build, for comparison.
+// full ordered history, which the listing commands build, for comparison. The
+// listing and balance commands through the command table on such a wallet,
+// its payments waiting in the memory pool; items are requests.
 
 #include "main.h"
 #include "test/wallet_fixture.h"
+#include "tovrikrpc.h"
 #include "wallet.h"
 #include "walletdb.h"
 
@@ -140,5 +143,43 @@ void OrderedHistory(benchmark::State& state)
     }
 }
 BENCHMARK(OrderedHistory)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// A command run the way the RPC server runs it, on a loaded wallet of
+// state.range(0) pooled payments.
+void WalletCommand(benchmark::State& state, const char* pszMethod, const json::Array& params)
+{
+    CBigWallet big(static_cast<uint32_t>(state.range(0)));
+    std::unique_ptr<CWallet> pwallet = big.Load();
+    if (!pwallet) {
+        state.SkipWithError("load failed");
+        return;
+    }
+    {
+        HOLD_LOCK(cs_main);
+        for (const auto& item : pwallet->mapWallet) mempool.addUnchecked(item.first, item.second);
+    }
+    CWallet* pwalletSaved = pwalletMain;
+    pwalletMain = pwallet.get();
+    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute(pszMethod, params));
+    pwalletMain = pwalletSaved;
+    state.SetItemsProcessed(state.iterations());
+    HOLD_LOCK(cs_main);
+    mempool.clear();
+}
+
+void RpcListTransactions(benchmark::State& state)
+{
+    WalletCommand(state, "listtransactions", json::Array{json::Value("*"), json::Value(state.range(1))});
+}
+BENCHMARK(RpcListTransactions)->Args({20000, 10})->Args({20000, 1000})->Unit(benchmark::kMillisecond);
+
+void RpcGetBalance(benchmark::State& state) { WalletCommand(state, "getbalance", json::Array()); }
+BENCHMARK(RpcGetBalance)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void RpcGetBalanceAll(benchmark::State& state)
+{
+    WalletCommand(state, "getbalance", json::Array{json::Value("*"), json::Value(0)});
+}
+BENCHMARK(RpcGetBalanceAll)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "main.h"
 #include "net.h"
 #include "netbase.h"
+#include "tovrikrpc.h"
 #include "tovrikrpc_server.h"
 #include "txdb-leveldb.h"
 #include "ui_interface.h"
@@ -98,6 +99,8 @@ void StopAndClose()
     boost::system::error_code ec;
     fs::remove(GetPidFile(), ec);
     if (pwalletMain) {
+        // The unlock threads of walletpassphrase use the wallet; they end at fShutdown.
+        WaitForWalletUnlockThreads();
         CWallet* pwallet = pwalletMain;
         UnregisterWallet(pwallet);
         // Cleared before the delete, so no code that looks at it finds a freed wallet.

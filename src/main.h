@@ -458,7 +458,7 @@ public:
     /** Tells the wallet's views that a transaction it holds changed. */
     virtual void UpdatedTransaction(const uint256& hashTx) = 0;
     /** Pays the configured share of matured stake rewards to the charity address. */
-    virtual void StakeForCharity() {}
+    virtual bool StakeForCharity() { return false; }
     /** Logs the wallet's view of the block's generated transactions. */
     virtual void PrintWallet(const CBlock& block) { (void)block; }
 

@@ -160,6 +160,10 @@ Value getinfo(const Array& params, bool fHelp)
     obj.push_back(Pair("keypoolsize", static_cast<int>(pwalletMain->setKeyPool.size())));
     obj.push_back(Pair("paytxfee", ValueFromAmount(nTransactionFee)));
     obj.push_back(Pair("mininput", ValueFromAmount(nMinimumInputValue)));
+    if (pwalletMain->IsEncrypted()) {
+        HOLD_LOCK(cs_nWalletUnlockTime);
+        obj.push_back(Pair("unlocked_until", nWalletUnlockTime / 1000));
+    }
     obj.push_back(Pair("errors", GetWarnings("statusbar")));
     return obj;
 }

@@ -331,21 +331,6 @@ Value sendrawtransaction(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Signing
 
-std::string HelpRequiringPassphrase()
-{
-    return pwalletMain && pwalletMain->IsEncrypted()
-               ? "\nrequires wallet passphrase to be set with walletpassphrase first"
-               : "";
-}
-
-void EnsureWalletIsUnlocked()
-{
-    if (pwalletMain && pwalletMain->IsLocked())
-        throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Error: Please enter the wallet passphrase with walletpassphrase first.");
-    if (fWalletUnlockStakingOnly)
-        throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Error: Wallet is unlocked for staking only.");
-}
-
 namespace {
 
 // Every serialized transaction in the bytes of strHex, one after another.
@@ -486,7 +471,7 @@ Value signrawtransaction(const Array& params, bool fHelp)
     CBasicKeyStore tempKeystore;
     if (fGivenKeys)
         AddClientKeys(params[2].get_array(), tempKeystore);
-    else
+    else if (pwalletMain)
         EnsureWalletIsUnlocked();
     // A node without a wallet signs with no key at all.
     const CKeyStore& keystore = fGivenKeys || !pwalletMain ? static_cast<const CKeyStore&>(tempKeystore) : *pwalletMain;

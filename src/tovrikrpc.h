@@ -264,16 +264,41 @@ static const size_t MAX_WORK_BLOCKS = 16;
 int32_t ExpectedStakeTime(uint32_t nSpacing, uint64_t nNetworkWeight, uint64_t nWeight, bool fStaking);
 
 // ---------------------------------------------------------------------------
-// The main wallet's lock state, as the commands that use its keys see it.
+// Wallet command helpers and state. Need cs_main and the main wallet's lock,
+// as the dispatcher holds them, and a main wallet.
 
-/** "\nrequires wallet passphrase to be set with walletpassphrase first" while
- *  the main wallet is encrypted, else "": the tail of such a command's usage. */
+class CAccountingEntry;
+class CTovrikAddress;
+class CWalletDB;
+class CWalletTx;
+
+/** The relock deadline of the encrypted main wallet in milliseconds since 1970
+ *  (0: none pending), under cs_nWalletUnlockTime. */
+extern int64_t nWalletUnlockTime;
+extern CRecursiveLock cs_nWalletUnlockTime;
+
+/** "\nrequires wallet passphrase to be set with walletpassphrase first" on an
+ *  encrypted wallet, else "". */
 std::string HelpRequiringPassphrase();
-
-/** Throws -13 while the main wallet is locked ("Error: Please enter the wallet
- *  passphrase with walletpassphrase first.") or unlocked for staking only
- *  ("Error: Wallet is unlocked for staking only."); the first wins. */
+/** Throws -13 while the wallet is locked or unlocked for staking only. */
 void EnsureWalletIsUnlocked();
+/** An account name parameter: a str other than "*" (-11). */
+std::string AccountFromValue(const json::Value& value);
+/** Appends the wallet's members of wtx: confirmations, block, id, times, notes. */
+void WalletTxToJSON(const CWalletTx& wtx, json::Object& entry);
+/** The current receiving address of an account, a new key from the pool when it
+ *  has none, when it was paid or with bForceNew. Throws -12 for an empty pool
+ *  and -4 when the label or the account record cannot be written. */
+CTovrikAddress GetAccountAddress(const std::string& strAccount, bool bForceNew = false);
+/** The balance of an account: received at nMinDepth, less sent and fees, plus
+ *  its accounting entries (read through walletdb, or a handle of its own). */
+int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, int nMinDepth);
+int64_t GetAccountBalance(const std::string& strAccount, int nMinDepth);
+/** Throws the deprecation text unless -enableaccounts is set and -staking is off. */
+void accountingDeprecationCheck();
+/** Returns once no thread started by walletpassphrase runs any more; the node
+ *  calls it before it deletes the main wallet, which those threads use. */
+void WaitForWalletUnlockThreads();
 
 // ---------------------------------------------------------------------------
 // Command handlers, named after their commands.
@@ -294,6 +319,57 @@ json::Value getconnectioncount(const json::Array& params, bool fHelp);
 json::Value getpeerinfo(const json::Array& params, bool fHelp);
 json::Value sendalert(const json::Array& params, bool fHelp);
 json::Value getinfo(const json::Array& params, bool fHelp);
+
+json::Value walletpassphrase(const json::Array& params, bool fHelp);
+json::Value walletpassphrasechange(const json::Array& params, bool fHelp);
+json::Value walletlock(const json::Array& params, bool fHelp);
+json::Value encryptwallet(const json::Array& params, bool fHelp);
+json::Value keypoolrefill(const json::Array& params, bool fHelp);
+json::Value backupwallet(const json::Array& params, bool fHelp);
+
+json::Value getnewpubkey(const json::Array& params, bool fHelp);
+json::Value getnewaddress(const json::Array& params, bool fHelp);
+json::Value getaccountaddress(const json::Array& params, bool fHelp);
+json::Value setaccount(const json::Array& params, bool fHelp);
+json::Value getaccount(const json::Array& params, bool fHelp);
+json::Value getaddressesbyaccount(const json::Array& params, bool fHelp);
+json::Value listaddressgroupings(const json::Array& params, bool fHelp);
+
+json::Value addmultisigaddress(const json::Array& params, bool fHelp);
+json::Value addredeemscript(const json::Array& params, bool fHelp);
+json::Value validateaddress(const json::Array& params, bool fHelp);
+json::Value validatepubkey(const json::Array& params, bool fHelp);
+json::Value signmessage(const json::Array& params, bool fHelp);
+json::Value verifymessage(const json::Array& params, bool fHelp);
+
+json::Value getreceivedbyaddress(const json::Array& params, bool fHelp);
+json::Value getreceivedbyaccount(const json::Array& params, bool fHelp);
+json::Value getbalance(const json::Array& params, bool fHelp);
+json::Value movecmd(const json::Array& params, bool fHelp);
+json::Value listreceivedbyaddress(const json::Array& params, bool fHelp);
+json::Value listreceivedbyaccount(const json::Array& params, bool fHelp);
+
+json::Value listtransactions(const json::Array& params, bool fHelp);
+json::Value listaccounts(const json::Array& params, bool fHelp);
+json::Value listsinceblock(const json::Array& params, bool fHelp);
+json::Value gettransaction(const json::Array& params, bool fHelp);
+
+json::Value sendtoaddress(const json::Array& params, bool fHelp);
+json::Value sendfrom(const json::Array& params, bool fHelp);
+json::Value sendmany(const json::Array& params, bool fHelp);
+json::Value stakeforcharity(const json::Array& params, bool fHelp);
+
+json::Value reservebalance(const json::Array& params, bool fHelp);
+json::Value checkwallet(const json::Array& params, bool fHelp);
+json::Value repairwallet(const json::Array& params, bool fHelp);
+json::Value resendtx(const json::Array& params, bool fHelp);
+json::Value makekeypair(const json::Array& params, bool fHelp);
+
+json::Value dumpwallet(const json::Array& params, bool fHelp);
+json::Value importwallet(const json::Array& params, bool fHelp);
+json::Value dumpprivkey(const json::Array& params, bool fHelp);
+json::Value importprivkey(const json::Array& params, bool fHelp);
+json::Value importaddress(const json::Array& params, bool fHelp);
 
 json::Value getsubsidy(const json::Array& params, bool fHelp);
 json::Value getmininginfo(const json::Array& params, bool fHelp);

@@ -56,6 +56,8 @@ extern unsigned int nDerivationMethodIndex;
  *  outputs; a stake of nStakeCombineThreshold or more takes no further inputs,
  *  and no input of that value is combined. */
 extern unsigned int nStakeSplitAge;
+/** The best height of the latest stake-for-charity payment; under cs_main. */
+extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
@@ -486,6 +488,14 @@ public:
      *  stake. Locks as CreateCoinStake. */
     bool GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
                         uint64_t& nWeight) const;
+
+    /** Pays nCharityPercent of the net reward of the wallet's coinstake that
+     *  matured with the best block (depth nCoinbaseMaturity + 10) to
+     *  charityAddress, between nCharityMin and nCharityMax, once per best
+     *  height. False while downloading or locked, for a share below the
+     *  minimum and at a height already paid; an address not of this network
+     *  is skipped and logged. Needs cs_main; takes cs_walletState. */
+    bool StakeForCharity() override;
 
     // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState

@@ -754,3 +754,40 @@ bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, ui
     }
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Stake for charity
+
+int nPrevS4CHeight = 0;
+
+bool CWallet::StakeForCharity()
+{
+    AssertLockHeld(cs_main);
+    if (IsInitialBlockDownload() || IsLocked()) return false;
+    HOLD_LOCK(cs_walletState);
+    CWalletTx wtxCharity;
+    const int nMatureDepth = nCoinbaseMaturity + 10;
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsCoinStake() || wtx.GetBlocksToMaturity() != 0 || wtx.GetDepthInMainChain() != nMatureDepth)
+            continue;
+        const int64_t nShare = (wtx.GetCredit() - wtx.GetDebit()) * nCharityPercent / 100;
+        if (nShare < nCharityMin) return false;
+        const int64_t nAmount = std::min(nShare, nCharityMax);
+        if (nBestHeight <= nPrevS4CHeight) {
+            OutputDebugStringF("StakeForCharity: Warning! nBestHeight %d less or equal to nPreveS4CHeight %d.\n",
+                               nBestHeight, nPrevS4CHeight);
+            return false;
+        }
+        // An address of the other network yields no destination, and the
+        // payment would go to an empty script anyone could take.
+        const CPayDestination dest = charityAddress.GetDestination();
+        if (boost::get<CNoDestination>(&dest))
+            OutputDebugStringF("StakeForCharity: %s is not an address of this network, payment skipped\n",
+                               charityAddress.ToString().c_str());
+        else
+            SendMoneyToDestination(dest, nAmount, wtxCharity, false);
+        nPrevS4CHeight = nBestHeight;
+    }
+    return true;
+}

@@ -200,10 +200,17 @@ bool CWalletDB::EraseSetting(const std::string& strKey)
 bool CWalletDB::WriteStakeForCharity(const std::string& strCharityAddress, int nPercent,
                                      const std::string& strChangeAddress, int64_t nMin, int64_t nMax)
 {
+    if (nPercent < 0 || nPercent > 100) return false;
     nWalletDBUpdated++;
-    if (!Write(std::make_pair(std::string("s4c"), strCharityAddress), std::make_pair(strChangeAddress, nPercent)))
+    // Both records or neither: limits without their address, or an address
+    // with the limits of another, would be read back wrongly.
+    if (!TxnBegin()) return false;
+    if (!Write(std::make_pair(std::string("s4c"), strCharityAddress), std::make_pair(strChangeAddress, nPercent)) ||
+        !Write(std::make_pair(std::string("s4c2"), strCharityAddress), std::make_pair(nMin, nMax))) {
+        TxnAbort();
         return false;
-    return Write(std::make_pair(std::string("s4c2"), strCharityAddress), std::make_pair(nMin, nMax));
+    }
+    return TxnCommit();
 }
 
 bool CWalletDB::EraseStakeForCharity(const std::string& strCharityAddress)

@@ -346,8 +346,9 @@ public:
     }
     bool EraseSetting(const std::string& strKey);
 
-    /** "s4c" (change address, percent) and, when that worked, "s4c2" (minimum,
-     *  maximum), both under the charity address. */
+    /** "s4c" (change address, percent) and "s4c2" (minimum, maximum), both
+     *  under the charity address, in one transaction: both or neither. False,
+     *  nothing written, for a percent outside 0 .. 100. */
     bool WriteStakeForCharity(const std::string& strCharityAddress, int nPercent, const std::string& strChangeAddress,
                               int64_t nMin, int64_t nMax);
     /** Erases "s4c" only. */

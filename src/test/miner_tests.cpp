@@ -22,10 +22,6 @@
 
 namespace {
 
-// The staking clock runs forward across the tests of the process, as the
-// signer's last search time does.
-int64_t nStakeClock = CChainFixtureNode::FIXTURE_CLOCK + 1000;
-
 class MinerTest : public ::testing::Test
 {
 protected:
@@ -45,25 +41,8 @@ protected:
         pfixture.reset();
     }
 
-    static void Tick(int64_t nSeconds)
-    {
-        nStakeClock += nSeconds;
-        SetMockTime(nStakeClock);
-    }
-
-    // A proof-of-stake template signed by the wallet, searching a minute of
-    // the clock at a time; null when no kernel turns up in 100 minutes.
-    std::unique_ptr<CBlock> StakeBlock()
-    {
-        CQuietLog quiet;
-        for (int nTry = 0; nTry < 100; nTry++) {
-            Tick(60);
-            int64_t nFees = 0;
-            std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet, true, &nFees));
-            if (pblock->SignBlock(*pwallet, nFees)) return pblock;
-        }
-        return nullptr;
-    }
+    static void Tick(int64_t nSeconds) { CSpendFixture::Tick(nSeconds); }
+    std::unique_ptr<CBlock> StakeBlock() { return pfixture->StakeBlock(); }
 
     static int BestHeight()
     {

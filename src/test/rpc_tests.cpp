@@ -495,6 +495,7 @@ TEST_F(OptionsTest, HelpAndStopCommands)
         nPos = strList.find(pszLine, nPos);
         ASSERT_NE(nPos, std::string::npos) << pszLine << " in " << strList;
     }
+    EXPECT_NE(strList.back(), '\n');
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"
                     "<detach> is true or false to detach the database or not for this stop only\n"

@@ -10,6 +10,7 @@
 #include "test/chain_fixture.h"
 #include "test/wallet_fixture.h"
 
+#include "miner.h"
 #include "net.h"
 #include "wallet.h"
 
@@ -58,6 +59,39 @@ public:
 
     CWallet& Wallet() { return *pwallet; }
     const std::vector<CBlock>& Blocks() const { return ChainFixtureBlocks(CHAIN_FIXTURE_MAIN); }
+
+    /** The mock clock of block making. It runs forward across the whole
+     *  process, as the block signer's memory of its last search does. */
+    static void Tick(int64_t nSeconds)
+    {
+        static int64_t nClock = CChainFixtureNode::FIXTURE_CLOCK + 1000;
+        nClock += nSeconds;
+        SetMockTime(nClock);
+    }
+
+    /** A proof-of-stake template signed by the wallet, searching a minute of
+     *  the clock at a time; null when no kernel turns up in 100 minutes. */
+    std::unique_ptr<CBlock> StakeBlock()
+    {
+        CQuietLog quiet;
+        for (int nTry = 0; nTry < 100; nTry++) {
+            Tick(60);
+            int64_t nFees = 0;
+            std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet.get(), true, &nFees));
+            if (pblock->SignBlock(*pwallet, nFees)) return pblock;
+        }
+        return nullptr;
+    }
+
+    /** Extends the best chain by a block the wallet stakes. Throws when none
+     *  is found or CheckStake refuses it. */
+    void StakeNextBlock()
+    {
+        std::unique_ptr<CBlock> pblock = StakeBlock();
+        if (!pblock) throw std::runtime_error("no kernel found");
+        CQuietLog quiet;
+        if (!CheckStake(pblock.get(), *pwallet)) throw std::runtime_error("staked block refused");
+    }
 
     static bool Relayed(const uint256& hash)
     {

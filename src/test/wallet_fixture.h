@@ -102,10 +102,13 @@ class CRefusingDb : public Db
 public:
     bool fRefusePut = false;
     bool fRefuseDel = false;
+    int nPutsBeforeRefusal = -1; // from 0 down to 0: puts pass, then all are refused
 
     explicit CRefusingDb(DbEnv* penv) : Db(penv, DB_CXX_NO_EXCEPTIONS) {}
     int put(DbTxn* ptxn, Dbt* key, Dbt* data, u_int32_t flags) override
     {
+        if (nPutsBeforeRefusal == 0) return EACCES;
+        if (nPutsBeforeRefusal > 0) nPutsBeforeRefusal--;
         return fRefusePut ? EACCES : Db::put(ptxn, key, data, flags);
     }
     int del(DbTxn* ptxn, Dbt* key, u_int32_t flags) override { return fRefuseDel ? EACCES : Db::del(ptxn, key, flags); }

@@ -377,9 +377,13 @@ TEST_F(WalletLoadTest, StakeForCharitySettings)
              db.EraseStakeForCharity(strCharity);
          },
          false, 0, 0, 0, "not the charity address"},
-        {"percent out of range refused", [&](CWalletDB& db) { db.WriteStakeForCharity(strCharity, 101, strChange, 10, 20); },
+        {"percent out of range refused", [&](CWalletDB& db) { // the writer refuses it: a record from elsewhere
+             db.Write(std::make_pair(std::string("s4c"), strCharity), std::make_pair(strChange, int32_t(101)));
+         },
          false, 0, 0, 0, "101 percent is out of range"},
-        {"negative percent refused", [&](CWalletDB& db) { db.WriteStakeForCharity(strCharity, -1, strChange, 10, 20); },
+        {"negative percent refused", [&](CWalletDB& db) { // the writer refuses it: a record from elsewhere
+             db.Write(std::make_pair(std::string("s4c"), strCharity), std::make_pair(strChange, int32_t(-1)));
+         },
          false, 0, 0, 0, "-1 percent is out of range"},
         {"invalid address", [&](CWalletDB& db) { db.WriteStakeForCharity("not an address", 25, strChange, 10, 20); },
          false, 0, 0, 0, nullptr},

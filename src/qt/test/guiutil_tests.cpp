@@ -251,7 +251,11 @@ void GuiUtilTests::saveFileNameSuffix()
         [&](QWidget* w) {
             QFileDialog* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
-            dialog->selectFile(typed);
+            // Typed into the name field: selectFile() leaves a focused field alone, and the
+            // field of a second dialog in one process starts focused.
+            QLineEdit* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(typed);
             QMetaObject::invokeMethod(dialog, "accept");
         }));
     QCOMPARE(strSuffix, QStringLiteral("csv"));

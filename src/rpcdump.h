@@ -1,0 +1,27 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_RPCDUMP_H
+#define QUORVANE_RPCDUMP_H
+
+// The text forms of the wallet dump file: its time stamps and its escaped
+// labels, and the guard that keeps a dump off the node's own files.
+
+#include <cstdint>
+#include <string>
+
+/** Seconds since 1970 as "%Y-%m-%dT%H:%M:%SZ" in UTC. */
+std::string EncodeDumpTime(int64_t nTime);
+/** A time in one of the five dump-file forms, read as UTC; 9223372036854 for
+ *  text that none of them reads whole. */
+int64_t DecodeDumpTime(const std::string& str);
+/** The label with '%', bytes up to 32 and bytes from 128 as "%xx". */
+std::string EncodeDumpString(const std::string& str);
+/** Undoes EncodeDumpString; a '%' without two characters after it stays. */
+std::string DecodeDumpString(const std::string& str);
+/** Whether strPath names (or would create) the main wallet's file, the
+ *  configuration, log, pid, lock or peer file, a block file, or a file in the
+ *  database environment or the block index: a dump must never replace those.
+ *  Needs pwalletMain. */
+bool IsNodeFilePath(const std::string& strPath);
+
+#endif // QUORVANE_RPCDUMP_H
