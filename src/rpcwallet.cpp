@@ -532,7 +532,7 @@ Value addmultisigaddress(const Array& params, bool fHelp)
     if (fHelp || params.size() < 2 || params.size() > 3)
         throw std::runtime_error(
             "addmultisigaddress <nrequired> <'[\"key\",\"key\"]'> [account]\n"
-            "Add a nrequired-to-sign multisignature address to the wallet\"\n"
+            "Add a nrequired-to-sign multisignature address to the wallet\n"
             "each key is a Quorvane address or hex-encoded public key\n"
             "If [account] is specified, assign address to [account].");
 
@@ -1336,15 +1336,13 @@ namespace {
 
 const int64_t MIN_CHARITY_PAYMENT = 10000;
 
-// The settings' records changed as one: a half-written change would bring
-// back other settings at the next start.
+// A change of the settings' records that fails is reported, and the settings
+// in memory stay as they were.
 void WriteCharityRecordsOrThrow(const std::function<bool(CWalletDB&)>& fnWrite)
 {
     CWalletDB walletdb(pwalletMain->strDbFile);
-    if (!walletdb.TxnBegin() || !fnWrite(walletdb) || !walletdb.TxnCommit()) {
-        walletdb.TxnAbort();
+    if (!fnWrite(walletdb))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the stake-for-charity settings");
-    }
 }
 
 } // namespace
@@ -1380,8 +1378,11 @@ Value stakeforcharity(const Array& params, bool fHelp)
         const int nStored = std::min(nPercent, 100);
         if (pwalletMain->fHasWalletFile)
             WriteCharityRecordsOrThrow([&](CWalletDB& walletdb) {
-                return (!fHadAddress || walletdb.EraseStakeForCharity(strOldAddress)) &&
-                       walletdb.WriteStakeForCharity(address.ToString(), nStored, changeAddress.ToString(), nMinAmount, nMaxAmount);
+                // The new records first (both or neither), so that a failure
+                // keeps the old settings in the file as well.
+                return walletdb.WriteStakeForCharity(address.ToString(), nStored, changeAddress.ToString(), nMinAmount,
+                                                     nMaxAmount) &&
+                       (!fHadAddress || strOldAddress == address.ToString() || walletdb.EraseStakeForCharity(strOldAddress));
             });
         pwalletMain->charityAddress = address;
         pwalletMain->nCharityPercent = nStored;

@@ -21,6 +21,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <functional>
@@ -569,6 +570,29 @@ TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
     EXPECT_EQ(MemberNames(all[0].get_obj()), (std::vector<std::string>{"account", "address", "category", "amount",
                                                                         "confirmations", "txid", "time", "timereceived"}));
     EXPECT_EQ(ErrorOf("gettransaction", "[\"00\"]"), "-5 No information available about transaction");
+
+    // The wallet's own record carries "txid" and "time" twice; a pooled
+    // transaction of others has depth 0 and no block.
+    const Object own = CallRPCTable("gettransaction", "[" + Quoted(find_value(all[0].get_obj(), "txid").get_str()) + "]").get_obj();
+    const std::vector<std::string> vOwn = MemberNames(own);
+    EXPECT_EQ(std::count(vOwn.begin(), vOwn.end(), "txid"), 2);
+    EXPECT_EQ(std::count(vOwn.begin(), vOwn.end(), "time"), 2);
+    EXPECT_TRUE(find_value(own, "fee").is_null());
+    CTransaction txOther;
+    txOther.vin.emplace_back(COutPoint(uint256(99), 0));
+    txOther.vout.emplace_back(5, CScript() << OP_1);
+    {
+        HOLD_LOCK(cs_main);
+        ASSERT_TRUE(mempool.addUnchecked(txOther.GetHash(), txOther));
+    }
+    const Object other = CallRPCTable("gettransaction", "[" + Quoted(txOther.GetHash().GetHex()) + "]").get_obj();
+    EXPECT_EQ(find_value(other, "confirmations").get_int(), 0);
+    EXPECT_TRUE(find_value(other, "blockhash").is_null());
+
+    // Own labels appear with their balances; the unconfirmed payments do not count.
+    const Object accounts = CallRPCTable("listaccounts").get_obj();
+    EXPECT_EQ(MemberNames(accounts), (std::vector<std::string>{"", "empty", "shop"}));
+    EXPECT_EQ(find_value(CallRPCTable("listaccounts", "[0]").get_obj(), "shop").get_real(), 15.0);
 }
 
 // ---------------------------------------------------------------------------
