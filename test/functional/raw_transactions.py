@@ -2,16 +2,17 @@
 # Copyright (c) The Quorvane developers
 # Distributed under the MIT software license.
 """Raw transactions across two connected nodes on the fixture chain: built,
-decoded, signed with a given key, a 2-of-3 multisignature output spent by
-signatures made on both nodes and merged, sent to one node and found in the
-other's pool; malformed input gets the error codes."""
+decoded, signed with a given key and with the wallet, a 2-of-3 multisignature
+output spent by signatures made on both nodes and merged, sent to one node and
+found in the other's pool, then in a block both hold; malformed input gets the
+error codes."""
 
 import json
 import time
 
 from chain_sync import import_fixture
-from framework import check, check_equal, expect_rpc_error, run, wait_until
-from tx_util import (COIN, FIXTURE_KEY, MULTISIG_KEYS, address_script, multisig_script, tx_bytes, txid)
+from framework import RPCError, check, check_equal, expect_rpc_error, run, wait_until
+from tx_util import COIN, FIXTURE_KEY, MULTISIG_KEYS, multisig_script, solve_work, tx_bytes, txid
 
 FEE = 0.001
 
@@ -32,6 +33,15 @@ def spendable_fixture_coins(node):
         if height + 50 <= tip and out["value"] > 0 and out["scriptPubKey"].get("addresses") == [FIXTURE_KEY["address"]]:
             coins.append((coinbase["txid"], 0, out["value"]))
     return [c for c in coins if (c[0], c[1]) not in spent]
+
+
+def work_when_ready(node):
+    """getwork, or None while the node still counts as downloading."""
+    try:
+        return node.rpc("getwork")
+    except RPCError as e:
+        check_equal(e.code, -10, "the download refusal only")
+        return None
 
 
 def in_pool(node, tx_id):
@@ -150,11 +160,35 @@ def test(framework):
     wait_until(lambda: b.rpc("getbestblockhash") == tip_hash, "B reaches A's tip")
 
     coins = spendable_fixture_coins(a)
-    check(len(coins) >= 2, "two spendable fixture coins: %r" % coins)
+    check(len(coins) >= 3, "three spendable fixture coins: %r" % coins)
     payment_id = check_payment(a, b, coins[0])
     funding_id, spend_id = check_multisig(a, b, coins[1])
     for node in (a, b):
         check(all(in_pool(node, t) for t in (payment_id, funding_id, spend_id)), "all three pooled on both")
+
+    # A's wallet takes the fixture key and signs a third coin by itself.
+    a.rpc("importprivkey", FIXTURE_KEY["secret"])
+    coin_txid, coin_vout, value = coins[2]
+    raw = a.rpc("createrawtransaction", [{"txid": coin_txid, "vout": coin_vout}],
+                {MULTISIG_KEYS[1]["address"]: round(value - FEE, 8)})
+    check_equal(b.rpc("signrawtransaction", raw)["complete"], False, "B's wallet has no key for it")
+    by_wallet = a.rpc("signrawtransaction", raw)
+    check_equal(by_wallet, a.rpc("signrawtransaction", raw, None, [FIXTURE_KEY["secret"]]), "wallet and key sign alike")
+    wallet_id = b.rpc("sendrawtransaction", by_wallet["hex"])
+    wait_until(lambda: in_pool(a, wallet_id), "the wallet-signed payment in A's pool")
+
+    # A block mined on A holds all four; B receives it.
+    work = wait_until(lambda: work_when_ready(a), "work from A", interval=0.2)
+    check_equal(a.rpc("getwork", solve_work(work["data"], work["target"])), True, "the block is mined")
+    tip_hash = a.rpc("getbestblockhash")
+    wait_until(lambda: b.rpc("getbestblockhash") == tip_hash, "B holds the new block")
+    mined = set(a.rpc("getblock", tip_hash)["tx"])
+    for tx_id in (payment_id, funding_id, spend_id, wallet_id):
+        check(tx_id in mined, "%s in the block" % tx_id)
+        for node in (a, b):
+            verbose = node.rpc("getrawtransaction", tx_id, 1)
+            check_equal((verbose["blockhash"], verbose["confirmations"]), (tip_hash, 1), "confirmed on both")
+    check_equal((a.rpc("getrawmempool"), b.rpc("getrawmempool")), ([], []), "both pools empty")
 
     # A confirmed transaction: found with its block, and not sent again.
     confirmed = a.rpc("getblockbynumber", 2, True)["tx"][0]["txid"]
