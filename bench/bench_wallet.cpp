@@ -156,6 +156,7 @@ void WalletCommand(benchmark::State& state, const char* pszMethod, const json::A
     }
     {
         HOLD_LOCK(cs_main);
+        HOLD_LOCK(mempool.cs_pool);
         for (const auto& item : pwallet->mapWallet) mempool.addUnchecked(item.first, item.second);
     }
     CWallet* pwalletSaved = pwalletMain;

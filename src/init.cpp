@@ -7,6 +7,7 @@
 #include "checkpoints.h"
 #include "db.h"
 #include "main.h"
+#include "miner.h"
 #include "net.h"
 #include "netbase.h"
 #include "tovrikrpc.h"
@@ -158,6 +159,7 @@ void ApplyOptionInteractions()
 {
     nNodeLifespan = static_cast<int>(GetArg("-addrlifespan", 7));
     fUseFastIndex = GetBoolArg("-fastindex", true);
+    nMinerSleep = static_cast<unsigned int>(GetArg("-minersleep", 500));
     CheckpointsMode = Checkpoints::CP_STRICT;
     const std::string strCpMode = GetArg("-cppolicy", "strict");
     if (strCpMode == "advisory")

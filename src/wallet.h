@@ -243,10 +243,10 @@ typedef std::set<std::pair<const CWalletTx*, unsigned int>> SelectedCoinSet;
 typedef std::function<int(int)> RandIntSource;
 
 /** The subset search of coin selection over vValue (sorted by descending
- *  value, totalling nTotalLower): up to 1000 rounds of random passes, each
- *  flip drawn from fnRand(2), keeping in vfBest the smallest subset sum of at
- *  least nTargetValue (nBest); all flags set and nBest = nTotalLower when none
- *  is smaller. */
+ *  value, totalling nTotalLower): up to 1000 rounds of random passes, the coin
+ *  flips from a local generator seeded by two draws of fnRand, keeping in
+ *  vfBest the smallest subset sum of at least nTargetValue (nBest); all flags
+ *  set and nBest = nTotalLower when none is smaller. */
 void ApproximateBestSubset(std::vector<std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>>> vValue,
                            int64_t nTotalLower, int64_t nTargetValue, std::vector<char>& vfBest, int64_t& nBest,
                            const RandIntSource& fnRand);
@@ -498,6 +498,23 @@ public:
     bool StakeForCharity() override;
 
     // -----------------------------------------------------------------------
+    // Address groupings and spent-coin repair
+
+    /** The wallet's destinations linked by being spent together or receiving
+     *  change together, merged into disjoint groups. Needs cs_main and
+     *  cs_walletState. */
+    std::set<std::set<CPayDestination>> GetAddressGroupings();
+    /** Spendable value per destination of trusted, mature, deep enough
+     *  transactions (spent outputs count 0). Takes cs_main, then cs_walletState. */
+    std::map<CPayDestination, int64_t> GetAddressBalances();
+    /** Compares the spent marks of the wallet's own outputs with the
+     *  transaction index, counting mismatches and their value, and unless
+     *  fCheckOnly corrects and writes them; a mark that a pending (pooled)
+     *  transaction of the wallet accounts for is right and stays. Takes
+     *  cs_main, then cs_walletState. */
+    void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
+
+    // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState
     // before the key store's lock.
 
@@ -615,6 +632,9 @@ private:
     /** Whether a wallet transaction other than a coinstake off the main chain
      *  spends the outpoint. Needs cs_main and cs_walletState. */
     bool IsSpentByWallet(const COutPoint& outpoint) const;
+    /** Whether a wallet transaction in the chain or the memory pool spends the
+     *  outpoint. Needs cs_main and cs_walletState. */
+    bool IsSpentByPendingTx(const COutPoint& outpoint) const;
     /** Derives from strPassphrase with the entry's parameters and decrypts its
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);

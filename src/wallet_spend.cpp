@@ -41,14 +41,19 @@ int64_t COutput::Value() const { return pwtx->vout[nOut].nValue; }
 void ApproximateBestSubset(std::vector<CoinValue> vValue, int64_t nTotalLower, int64_t nTargetValue,
                            std::vector<char>& vfBest, int64_t& nBest, const RandIntSource& fnRand)
 {
-    // Coin flips come 30 at a time from one draw of the random source.
-    static const int FLIP_BITS = 30;
+    // Millions of coin flips: a local generator seeded from the random source
+    // (xorshift64*), 64 flips per step.
+    uint64_t nGenerator = (static_cast<uint64_t>(fnRand(1 << 30)) << 32) ^ static_cast<uint64_t>(fnRand(1 << 30)) ^
+                          0x9E3779B97F4A7C15ULL;
+    uint64_t nFlips = 0;
     int nFlipsLeft = 0;
-    int nFlips = 0;
     auto fnFlip = [&]() {
         if (nFlipsLeft == 0) {
-            nFlips = fnRand(1 << FLIP_BITS);
-            nFlipsLeft = FLIP_BITS;
+            nGenerator ^= nGenerator >> 12;
+            nGenerator ^= nGenerator << 25;
+            nGenerator ^= nGenerator >> 27;
+            nFlips = nGenerator * 0x2545F4914F6CDD1DULL;
+            nFlipsLeft = 64;
         }
         const bool fHeads = nFlips & 1;
         nFlips >>= 1;
@@ -110,10 +115,12 @@ void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) con
     HOLD_LOCK(cs_walletState);
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nConf) continue;
+        if (!wtx.IsFinal()) continue;
+        const int nDepth = wtx.GetDepthInMainChain();
+        if (nDepth < nConf) continue;
         for (unsigned int i = 0; i < wtx.vout.size(); i++)
             if (!wtx.IsSpent(i) && IsMine(wtx.vout[i]) && wtx.vout[i].nValue >= nMinimumInputValue)
-                vCoins.emplace_back(&wtx, i, wtx.GetDepthInMainChain());
+                vCoins.emplace_back(&wtx, i, nDepth);
     }
 }
 
@@ -644,26 +651,42 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     CScript scriptKernel;
     std::vector<const CWalletTx*> vwtxPrev;
     CTxDB txdb("r");
+    // Where each coin's transaction lies and the header of its block, read
+    // once per transaction: many coins may share one.
+    struct CoinOrigin {
+        uint256 hashTx;
+        bool fFound = false;
+        CDiskTxPos pos;
+        CBlock blockFrom;
+    };
+    std::map<const CWalletTx*, CoinOrigin> mapOrigins;
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxPrev = *coin.first;
-        CTxIndex txindex;
-        CBlock blockFrom;
-        {
+        auto itOrigin = mapOrigins.find(&wtxPrev);
+        if (itOrigin == mapOrigins.end()) {
+            itOrigin = mapOrigins.emplace(&wtxPrev, CoinOrigin()).first;
+            CoinOrigin& origin = itOrigin->second;
+            origin.hashTx = wtxPrev.GetHash();
             HOLD_LOCK(cs_main);
             HOLD_LOCK(cs_walletState);
-            if (!txdb.ReadTxIndex(wtxPrev.GetHash(), txindex)) continue;
-            if (!blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false)) continue;
+            CTxIndex txindex;
+            origin.fFound = txdb.ReadTxIndex(origin.hashTx, txindex) &&
+                            origin.blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false);
+            origin.pos = txindex.posTx;
         }
+        if (!itOrigin->second.fFound) continue;
+        const CBlock& blockFrom = itOrigin->second.blockFrom;
+        const CDiskTxPos& posTx = itOrigin->second.pos;
         if (blockFrom.GetBlockTime() + nStakeMinAge > static_cast<uint32_t>(txNew.nTime - 60)) continue;
 
-        const COutPoint prevoutStake(wtxPrev.GetHash(), coin.second);
+        const COutPoint prevoutStake(itOrigin->second.hashTx, coin.second);
         bool fKernelFound = false;
         for (int64_t n = 0; n < nSearchLimit && !fKernelFound && !fShutdown; n++) {
             uint256 hashProofOfStake, targetProofOfStake;
             {
                 HOLD_LOCK(cs_main);
                 if (pindexBest != pindexPrev) break;
-                if (!CheckStakeKernelHash(nBits, blockFrom, txindex.posTx.nTxPos - txindex.posTx.nBlockPos, wtxPrev,
+                if (!CheckStakeKernelHash(nBits, blockFrom, posTx.nTxPos - posTx.nBlockPos, wtxPrev,
                                           prevoutStake, txNew.nTime - static_cast<uint32_t>(n), hashProofOfStake,
                                           targetProofOfStake))
                     continue;
@@ -692,13 +715,16 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         const CWalletTx& wtxPrev = *coin.first;
         const CTxOut& txout = wtxPrev.vout[coin.second];
         if (txNew.vout.size() != 2 ||
-            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey) ||
-            wtxPrev.GetHash() == txNew.vin[0].prevout.hash)
+            (txout.scriptPubKey != scriptKernel && txout.scriptPubKey != txNew.vout[1].scriptPubKey))
             continue;
+        // Coins the kernel search never reached are hashed here, once.
+        CoinOrigin& origin = mapOrigins[&wtxPrev];
+        if (origin.hashTx == 0) origin.hashTx = wtxPrev.GetHash();
+        if (origin.hashTx == txNew.vin[0].prevout.hash) continue;
         const int64_t nTimeWeight = GetWeight(wtxPrev.nTime, txNew.nTime);
         if (nCredit >= nStakeCombineThreshold || txNew.vin.size() >= 100 || nCredit + txout.nValue > nStakeable) break;
         if (txout.nValue >= nStakeCombineThreshold || nTimeWeight < nStakeMinAge) continue;
-        txNew.vin.push_back(CTxIn(COutPoint(wtxPrev.GetHash(), coin.second)));
+        txNew.vin.push_back(CTxIn(COutPoint(origin.hashTx, coin.second)));
         nCredit += txout.nValue;
         vwtxPrev.push_back(&wtxPrev);
     }
@@ -738,13 +764,16 @@ bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, ui
     if (setCoins.empty()) return false;
     nMinWeight = nMaxWeight = nWeight = 0;
     CTxDB txdb("r");
+    std::map<const CWalletTx*, bool> mapIndexed; // read (and hashed) once per transaction
     for (const auto& coin : setCoins) {
-        {
+        auto itIndexed = mapIndexed.find(coin.first);
+        if (itIndexed == mapIndexed.end()) {
             HOLD_LOCK(cs_main);
             HOLD_LOCK(cs_walletState);
             CTxIndex txindex;
-            if (!txdb.ReadTxIndex(coin.first->GetHash(), txindex)) continue;
+            itIndexed = mapIndexed.emplace(coin.first, txdb.ReadTxIndex(coin.first->GetHash(), txindex)).first;
         }
+        if (!itIndexed->second) continue;
         const int64_t nTimeWeight = GetWeight(coin.first->nTime, nNow);
         const uint64_t nCoinDayWeight =
             (CBigNum(coin.first->vout[coin.second].nValue) * nTimeWeight / UNITS_PER_COIN / (24 * 60 * 60)).getuint64();
@@ -790,4 +819,125 @@ bool CWallet::StakeForCharity()
         nPrevS4CHeight = nBestHeight;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Address groupings and spent-coin repair
+
+std::map<CPayDestination, int64_t> CWallet::GetAddressBalances()
+{
+    std::map<CPayDestination, int64_t> mapBalances;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || !wtx.IsTrusted()) continue;
+        if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
+        if (wtx.GetDepthInMainChain() < (wtx.GetDebit() > 0 ? 0 : 1)) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            CPayDestination addr;
+            if (!IsMine(wtx.vout[i]) || !ExtractDestination(wtx.vout[i].scriptPubKey, addr)) continue;
+            mapBalances[addr] += wtx.IsSpent(i) ? 0 : wtx.vout[i].nValue;
+        }
+    }
+    return mapBalances;
+}
+
+std::set<std::set<CPayDestination>> CWallet::GetAddressGroupings()
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    std::set<std::set<CPayDestination>> groupings;
+    for (const auto& item : mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.vin.empty() && IsMine(wtx.vin[0])) {
+            std::set<CPayDestination> grouping;
+            for (const CTxIn& txin : wtx.vin) {
+                auto mi = mapWallet.find(txin.prevout.hash);
+                if (mi == mapWallet.end() || txin.prevout.n >= mi->second.vout.size()) continue;
+                CPayDestination address;
+                if (ExtractDestination(mi->second.vout[txin.prevout.n].scriptPubKey, address)) grouping.insert(address);
+            }
+            for (const CTxOut& txout : wtx.vout) {
+                CPayDestination address;
+                if (IsChange(txout) && ExtractDestination(txout.scriptPubKey, address)) grouping.insert(address);
+            }
+            groupings.insert(grouping);
+        }
+        for (const CTxOut& txout : wtx.vout) {
+            CPayDestination address;
+            if (IsMine(txout) && ExtractDestination(txout.scriptPubKey, address)) groupings.insert({address});
+        }
+    }
+
+    // Merge every group with those it shares a destination with.
+    std::set<std::set<CPayDestination>*> setUniqueGroupings;
+    std::map<CPayDestination, std::set<CPayDestination>*> setGroupsByAddress;
+    std::vector<std::unique_ptr<std::set<CPayDestination>>> vOwned;
+    for (const std::set<CPayDestination>& grouping : groupings) {
+        std::set<std::set<CPayDestination>*> hits;
+        for (const CPayDestination& address : grouping) {
+            auto it = setGroupsByAddress.find(address);
+            if (it != setGroupsByAddress.end()) hits.insert(it->second);
+        }
+        vOwned.emplace_back(new std::set<CPayDestination>(grouping));
+        std::set<CPayDestination>* pmerged = vOwned.back().get();
+        for (std::set<CPayDestination>* phit : hits) {
+            pmerged->insert(phit->begin(), phit->end());
+            setUniqueGroupings.erase(phit);
+        }
+        setUniqueGroupings.insert(pmerged);
+        for (const CPayDestination& element : *pmerged) setGroupsByAddress[element] = pmerged;
+    }
+    std::set<std::set<CPayDestination>> ret;
+    for (const std::set<CPayDestination>* pgroup : setUniqueGroupings) ret.insert(*pgroup);
+    return ret;
+}
+
+bool CWallet::IsSpentByPendingTx(const COutPoint& outpoint) const
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    auto range = mapTxSpends.equal_range(outpoint);
+    for (auto it = range.first; it != range.second; ++it) {
+        auto mi = mapWallet.find(it->second);
+        if (mi != mapWallet.end() && mi->second.GetDepthInMainChain() >= 0) return true;
+    }
+    return false;
+}
+
+void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly)
+{
+    nMismatchFound = 0;
+    nBalanceInQuestion = 0;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    std::vector<CWalletTx*> vCoins;
+    for (auto& item : mapWallet) vCoins.push_back(&item.second);
+    CTxDB txdb("r");
+    const char* pszAction = fCheckOnly ? "repair not attempted" : "repairing";
+    for (CWalletTx* pcoin : vCoins) {
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
+            if (!IsMine(pcoin->vout[n])) continue;
+            const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+            const bool fMarked = pcoin->IsSpent(n);
+            if (fMarked == fIndexSpent) continue;
+            // A payment waiting in the pool spends it: clearing the mark would
+            // offer the coin to the next payment, a double spend.
+            if (fMarked && IsSpentByPendingTx(COutPoint(pcoin->GetHash(), n))) continue;
+            OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
+                               pszAction);
+            nMismatchFound++;
+            nBalanceInQuestion += pcoin->vout[n].nValue;
+            if (fCheckOnly) continue;
+            if (fMarked)
+                pcoin->MarkUnspent(n);
+            else
+                pcoin->MarkSpent(n);
+            if (fHasWalletFile) pcoin->WriteToDisk();
+        }
+    }
 }

@@ -76,15 +76,18 @@ TEST_F(NetworkCommandsTest, SendAlertSignsStoresAndAnswersItsFields)
     EXPECT_EQ(write_string(Value(result)),
               "{\"strStatusBar\":\"test alert\",\"nVersion\":80015,\"nMinVer\":70000,\"nMaxVer\":90000,"
               "\"nPriority\":5,\"nID\":17}");
-    HOLD_LOCK(cs_mapAlerts);
-    ASSERT_EQ(mapAlerts.size(), 1u);
-    const CAlert& alert = mapAlerts.begin()->second;
-    EXPECT_EQ(alert.strStatusBar, "test alert");
-    EXPECT_EQ(alert.nExpiration - GetAdjustedTime(), 365 * 24 * 60 * 60);
-    EXPECT_TRUE(alert.setSubVer.empty());
+    {
+        HOLD_LOCK(cs_mapAlerts);
+        ASSERT_EQ(mapAlerts.size(), 1u);
+        const CAlert& alert = mapAlerts.begin()->second;
+        EXPECT_EQ(alert.strStatusBar, "test alert");
+        EXPECT_EQ(alert.nExpiration - GetAdjustedTime(), 365 * 24 * 60 * 60);
+        EXPECT_TRUE(alert.setSubVer.empty());
+    }
 
     const Object cancelling = CallRPCTable("sendalert", "[\"later\",\"" + KeyHex(key) + "\",70000,90000,5,18,17]").get_obj();
     EXPECT_EQ(find_value(cancelling, "nCancel"), Value(17));
+    HOLD_LOCK(cs_mapAlerts);
     EXPECT_EQ(mapAlerts.size(), 1u) << "the second alert withdraws the first";
 }
 

@@ -154,7 +154,10 @@ protected:
         script.SetDestination(CTovrikAddress(strAddress).GetDestination());
         wtx.vout.emplace_back(nValue, script);
         HOLD_LOCK(cs_main);
-        EXPECT_TRUE(mempool.addUnchecked(wtx.GetHash(), wtx));
+        {
+            HOLD_LOCK(mempool.cs_pool);
+            EXPECT_TRUE(mempool.addUnchecked(wtx.GetHash(), wtx));
+        }
         EXPECT_TRUE(pwallet->AddToWallet(wtx));
         return wtx.GetHash();
     }
@@ -583,6 +586,7 @@ TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
     txOther.vout.emplace_back(5, CScript() << OP_1);
     {
         HOLD_LOCK(cs_main);
+        HOLD_LOCK(mempool.cs_pool);
         ASSERT_TRUE(mempool.addUnchecked(txOther.GetHash(), txOther));
     }
     const Object other = CallRPCTable("gettransaction", "[" + Quoted(txOther.GetHash().GetHex()) + "]").get_obj();

@@ -171,3 +171,89 @@ TEST_F(RescanTest, ResendCandidatesAndForcedResend)
     HOLD_LOCK(cs_mapRelay);
     EXPECT_EQ(mapRelay.size(), 1u);
 }
+
+TEST_F(RescanTest, FixSpentCoinsRepairsBothWaysAndKeepsPendingSpends)
+{
+    const auto spent = SpentInChain();
+    std::vector<COutput> vCoins;
+    pwallet->AvailableCoins(vCoins);
+    ASSERT_FALSE(vCoins.empty());
+    const COutput lost = vCoins.back();
+    const uint256 hashPayment = CommitPayment(UNITS_PER_COIN);
+    int64_t nValueSpent, nValueLost;
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        CWalletTx& wtxSpent = pwallet->mapWallet.at(spent.first);
+        wtxSpent.MarkUnspent(spent.second);
+        nValueSpent = wtxSpent.vout[spent.second].nValue;
+        CWalletTx& wtxLost = pwallet->mapWallet.at(lost.pwtx->GetHash());
+        ASSERT_FALSE(wtxLost.IsSpent(lost.nOut));
+        wtxLost.MarkSpent(lost.nOut);
+        nValueLost = wtxLost.vout[lost.nOut].nValue;
+    }
+    auto fnMarks = [&] {
+        HOLD_LOCK(pwallet->cs_walletState);
+        return std::make_pair(pwallet->mapWallet.at(spent.first).IsSpent(spent.second),
+                              pwallet->mapWallet.at(lost.pwtx->GetHash()).IsSpent(lost.nOut));
+    };
+    int nMismatch = -1;
+    int64_t nAmount = -1;
+    CQuietLog quiet;
+    pwallet->FixSpentCoins(nMismatch, nAmount, true);
+    EXPECT_EQ(nMismatch, 2); // the pooled payment's inputs are not among them
+    EXPECT_EQ(nAmount, nValueSpent + nValueLost);
+    EXPECT_EQ(fnMarks(), std::make_pair(false, true));
+
+    pwallet->FixSpentCoins(nMismatch, nAmount);
+    EXPECT_EQ(nMismatch, 2);
+    EXPECT_EQ(fnMarks(), std::make_pair(true, false));
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        const CWalletTx& wtxPayment = pwallet->mapWallet.at(hashPayment);
+        for (const CTxIn& txin : wtxPayment.vin)
+            EXPECT_TRUE(pwallet->mapWallet.at(txin.prevout.hash).IsSpent(txin.prevout.n));
+    }
+    pwallet->FixSpentCoins(nMismatch, nAmount);
+    EXPECT_EQ(nMismatch, 0);
+
+    // Once the payment is gone from the pool, its inputs are lost coins.
+    {
+        HOLD_LOCK(cs_main);
+        mempool.clear();
+    }
+    pwallet->FixSpentCoins(nMismatch, nAmount, true);
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        EXPECT_EQ(nMismatch, static_cast<int>(pwallet->mapWallet.at(hashPayment).vin.size()));
+    }
+}
+
+TEST_F(RescanTest, GroupingsLinkInputsWithChange)
+{
+    const uint256 hashPayment = CommitPayment(UNITS_PER_COIN);
+    CPayDestination destChange, destFixture = ChainFixtureKey().GetPubKey().GetID();
+    int64_t nChange = 0;
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        for (const CTxOut& txout : pwallet->mapWallet.at(hashPayment).vout)
+            if (pwallet->IsChange(txout)) {
+                ASSERT_TRUE(ExtractDestination(txout.scriptPubKey, destChange));
+                nChange = txout.nValue;
+            }
+    }
+    ASSERT_GT(nChange, 0);
+    std::set<std::set<CPayDestination>> groupings;
+    {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(pwallet->cs_walletState);
+        groupings = pwallet->GetAddressGroupings();
+    }
+    // One group of the fixture key and the change key: each destination is in
+    // exactly one group.
+    EXPECT_EQ(groupings.size(), 1u);
+    EXPECT_TRUE(*groupings.begin() == (std::set<CPayDestination>{destFixture, destChange}));
+
+    const std::map<CPayDestination, int64_t> mapBalances = pwallet->GetAddressBalances();
+    EXPECT_EQ(mapBalances.at(destChange), nChange);
+    EXPECT_EQ(mapBalances.at(destFixture) + nChange, pwallet->GetBalance());
+}

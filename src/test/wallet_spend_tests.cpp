@@ -50,7 +50,9 @@ std::vector<SelectionCase> SelectionCases()
         {"smaller coins short, no larger", {c1, c2}, 4 * COIN_, 1, 6, false, {}},
         {"nothing for a positive target", {}, 1, 1, 6, false, {}},
         {"nothing for a zero target", {}, 0, 1, 6, true, {}},
-        {"best subset", {c1, c2, {3 * COIN_, false, 6, 1}, {4 * COIN_, false, 6, 1}}, 6 * COIN_, 1, 6, true,
+        {"a subset leaving sub-cent change loses to a larger coin", {c1, c2, {8 * COIN_, false, 6, 1}}, 3 * COIN_ - 1,
+         1, 6, true, {8 * COIN_}},
+        {"best subset", {c1, c2, {4 * COIN_, false, 6, 1}, {8 * COIN_, false, 6, 1}}, 6 * COIN_, 1, 6, true,
          {2 * COIN_, 4 * COIN_}},
         {"subset beats a far larger coin", {c1, c2, {10 * COIN_, false, 6, 1}}, 250 * CENT_, 1, 6, true,
          {1 * COIN_, 2 * COIN_}},
@@ -72,8 +74,8 @@ std::vector<SelectionCase> SelectionCases()
 TEST(CoinSelection, SearchTable)
 {
     CWallet wallet;
-    // Shuffle swaps nothing and every coin flip comes up tails: the search
-    // walks the coins in list order, largest first.
+    // The shuffle swaps nothing; each case has one best answer whatever the
+    // coin flips.
     wallet.fnRandInt = [](int) { return 0; };
     for (const SelectionCase& c : SelectionCases()) {
         std::deque<CWalletTx> vwtx;
