@@ -1,13 +1,17 @@
 // Copyright (c) The Quorvane developers
 // Distributed under the MIT software license.
 //
-// Requests per second of the RPC server: `help` over one keep-alive HTTP
-// connection on 127.0.0.1, request written and reply read by one client thread.
-// The figure covers framing, authorization, JSON and the dispatcher.
+// Requests per second of the RPC server over one keep-alive HTTP connection on
+// 127.0.0.1, request written and reply read by one client thread: `help`
+// (framing, authorization, JSON and the dispatcher), and `getwork` and
+// `getblocktemplate` on the fixture chain with 1,000 pool transactions.
 
 #include "tovrikrpc_server.h"
 
+#include "test/chain_fixture.h"
+#include "test/net_fixture.h"
 #include "test/test_util.h"
+#include "wallet.h"
 #include "util.h"
 
 #include <arpa/inet.h>
@@ -46,11 +50,12 @@ bool ReadResponse(int fd, std::string& buffer)
     return fOk;
 }
 
-void RPCHelpKeepAlive(benchmark::State& state)
+// Posts strBody once per iteration over one keep-alive connection to a server
+// started on a free loopback port; the data directory is the caller's.
+void RunKeepAlive(benchmark::State& state, const std::string& strBody)
 {
     const auto mapArgsSaved = mapArgs;
     const bool fPrintToConsoleSaved = fPrintToConsole;
-    const CTempDataDir dir("bench-rpc");
     fPrintToConsole = false;
     const int nPort = FreeLoopbackPort();
     mapArgs["-rpcuser"] = "benchuser";
@@ -70,7 +75,6 @@ void RPCHelpKeepAlive(benchmark::State& state)
     addr.sin_port = htons((uint16_t)nPort);
     if (connect(fd, (sockaddr*)&addr, sizeof(addr)) != 0) state.SkipWithError("cannot connect");
 
-    const std::string strBody = "{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}";
     const std::string strRequest = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic " +
                                    EncodeBase64("benchuser:bench-password-of-some-length") +
                                    "\r\nContent-Type: application/json\r\nContent-Length: " +
@@ -91,6 +95,72 @@ void RPCHelpKeepAlive(benchmark::State& state)
     fPrintToConsole = fPrintToConsoleSaved;
 }
 
+void RPCHelpKeepAlive(benchmark::State& state)
+{
+    const CTempDataDir dir("bench-rpc");
+    RunKeepAlive(state, "{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}");
+}
+
+// The fixture chain with one listed peer, a wallet holding the fixture key and
+// a pool of 1,000 payments: one fixture coin split in 999 outputs, each spent.
+class CMiningBenchNode
+{
+public:
+    CChainFixtureNode node{"bench-mining"};
+    CNode* ppeer = nullptr;
+
+    CMiningBenchNode()
+    {
+        const std::vector<CBlock> vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+        if (!ProcessChainFixtureBlocks(vBlocks)) throw std::runtime_error("fixture chain refused");
+        pwalletMain = new CWallet();
+        {
+            HOLD_LOCK(pwalletMain->cs_walletState);
+            pwalletMain->AddKey(ChainFixtureKey());
+        }
+        ppeer = ListTestPeer("127.0.0.1:15757");
+        const uint32_t nNow = (uint32_t)GetAdjustedTime();
+        const CTransaction* ptxCoin = UnspentMatureCoinBase(vBlocks, (int)vBlocks.size() + 1);
+        CTransaction txSplit;
+        txSplit.nTime = nNow;
+        txSplit.vin.emplace_back(COutPoint(ptxCoin->GetHash(), 0));
+        const int64_t nEach = (ptxCoin->vout[0].nValue - UNITS_PER_COIN) / 999;
+        for (int i = 0; i < 999; i++) txSplit.vout.emplace_back(nEach, ChainFixturePayScript());
+        CChainFixtureKeyStore keystore;
+        if (!SignSignature(keystore, *ptxCoin, txSplit, 0)) throw std::runtime_error("split not signed");
+        HOLD_LOCK(cs_main);
+        CTxDB txdb("r");
+        if (!txSplit.AcceptToMemoryPool(txdb)) throw std::runtime_error("split refused");
+        for (uint32_t n = 0; n < 999; n++)
+            if (!SpendChainFixtureOutput(txSplit, n, nNow, MIN_TX_FEE).AcceptToMemoryPool(txdb))
+                throw std::runtime_error("payment refused");
+        // Past the download window of a tip first seen now.
+        IsInitialBlockDownload();
+        SetMockTime(CChainFixtureNode::FIXTURE_CLOCK + 11);
+    }
+    ~CMiningBenchNode()
+    {
+        UnlistTestPeer(ppeer);
+        mempool.clear();
+        delete pwalletMain;
+        pwalletMain = nullptr;
+    }
+};
+
+void RPCGetWorkKeepAlive(benchmark::State& state)
+{
+    CMiningBenchNode node;
+    RunKeepAlive(state, "{\"method\":\"getwork\",\"params\":[],\"id\":1}");
+}
+
+void RPCGetBlockTemplateKeepAlive(benchmark::State& state)
+{
+    CMiningBenchNode node;
+    RunKeepAlive(state, "{\"method\":\"getblocktemplate\",\"params\":[],\"id\":1}");
+}
+
 } // namespace
 
 BENCHMARK(RPCHelpKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RPCGetWorkKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2);
+BENCHMARK(RPCGetBlockTemplateKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2);

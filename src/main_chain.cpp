@@ -28,7 +28,6 @@
 namespace {
 
 const int64_t MAX_CLOCK_DRIFT = 10 * 60;
-const unsigned int MAX_BLOCK_SIGOPS = MAX_BLOCK_SIZE / 50;
 const int MEDIAN_TIME_SPAN = 11;
 const int RELAY_HORIZON = 2000;
 const int OBSOLETE_VERSION_WINDOW = 100;

@@ -47,6 +47,8 @@ inline bool MoneyRange(int64_t nValue) { return nValue >= 0 && nValue <= MAX_MON
 
 /** Largest serialized block, and largest serialized transaction, in bytes. */
 static const unsigned int MAX_BLOCK_SIZE = 10000000;
+/** Most signature operations one block may count. */
+static const unsigned int MAX_BLOCK_SIGOPS = MAX_BLOCK_SIZE / 50;
 /** Below this a lock time is a block height, from it on a time in seconds. */
 static const unsigned int LOCKTIME_THRESHOLD = 500000000;
 /** The last height at which a proof-of-work block is accepted. */

@@ -246,6 +246,23 @@ void TxToJSON(const CTransaction& tx, const uint256& hashBlock, json::Object& en
  *  standard template "reqSigs", "type" and "addresses"; else "type" nonstandard. */
 void ScriptPubKeyToJSON(const CScript& scriptPubKey, json::Object& out);
 
+/** The raw form of tx: its network serialization as lower-case hex. */
+std::string EncodeHexTx(const CTransaction& tx);
+
+// ---------------------------------------------------------------------------
+// Mining
+
+/** The work getwork and getworkex each keep while the best block stays the
+ *  same: at most this many pieces of work handed out, cut from at most this
+ *  many blocks; past either, the oldest goes and returning it answers false. */
+static const size_t MAX_WORK_ENTRIES = 4096;
+static const size_t MAX_WORK_BLOCKS = 16;
+
+/** getstakinginfo's "expectedtime": nSpacing x the network weight / the
+ *  wallet's weight in 64-bit arithmetic, as its low 32 bits read signed; -1
+ *  unless staking with a weight. */
+int32_t ExpectedStakeTime(uint32_t nSpacing, uint64_t nNetworkWeight, uint64_t nWeight, bool fStaking);
+
 // ---------------------------------------------------------------------------
 // Wallet command helpers and state. Need cs_main and the main wallet's lock,
 // as the dispatcher holds them, and a main wallet.
@@ -353,5 +370,21 @@ json::Value importwallet(const json::Array& params, bool fHelp);
 json::Value dumpprivkey(const json::Array& params, bool fHelp);
 json::Value importprivkey(const json::Array& params, bool fHelp);
 json::Value importaddress(const json::Array& params, bool fHelp);
+
+json::Value getsubsidy(const json::Array& params, bool fHelp);
+json::Value getmininginfo(const json::Array& params, bool fHelp);
+json::Value getstakinginfo(const json::Array& params, bool fHelp);
+json::Value getwork(const json::Array& params, bool fHelp);
+json::Value getworkex(const json::Array& params, bool fHelp);
+json::Value getblocktemplate(const json::Array& params, bool fHelp);
+json::Value submitblock(const json::Array& params, bool fHelp);
+
+json::Value listunspent(const json::Array& params, bool fHelp);
+json::Value getrawtransaction(const json::Array& params, bool fHelp);
+json::Value createrawtransaction(const json::Array& params, bool fHelp);
+json::Value decoderawtransaction(const json::Array& params, bool fHelp);
+json::Value decodescript(const json::Array& params, bool fHelp);
+json::Value signrawtransaction(const json::Array& params, bool fHelp);
+json::Value sendrawtransaction(const json::Array& params, bool fHelp);
 
 #endif // QUORVANE_TOVRIKRPC_H

@@ -486,13 +486,15 @@ TEST_F(RPCTableTest, HelpListsFirstUsageLinesByName)
 
 TEST_F(OptionsTest, HelpAndStopCommands)
 {
-    // The listing grows with the table: one first usage line per command, in
-    // name order (the layout itself is checked on a table of its own above).
+    // The listing grows with the table; these lines stand in it in name order.
     const std::string strList = tableRPC.execute("help", Array()).get_str();
-    EXPECT_EQ(strList.rfind("addmultisigaddress <nrequired> ", 0), 0u) << strList;
-    EXPECT_NE(strList.find("\ngetbestblockhash\ngetblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n"), std::string::npos) << strList;
-    EXPECT_NE(strList.find("\nhelp [command]\n"), std::string::npos) << strList;
-    EXPECT_NE(strList.find("\nstop <detach>"), std::string::npos) << strList;
+    size_t nPos = 0;
+    for (const char* pszLine : {"getbestblockhash\n", "getblock <hash> [txinfo]\ngetblock <number> [txinfo]\ngetblockcount\n",
+                                "getblockhash <index>\n", "getcheckpoint\n", "getdifficulty\n", "getrawmempool\n",
+                                "help [command]\n", "settxfee <amount>\n", "stop <detach>"}) {
+        nPos = strList.find(pszLine, nPos);
+        ASSERT_NE(nPos, std::string::npos) << pszLine << " in " << strList;
+    }
     EXPECT_NE(strList.back(), '\n');
     EXPECT_EQ(tableRPC.execute("help", Read("[\"stop\"]").get_array()),
               Value("stop <detach>\n"

@@ -7,6 +7,7 @@
 // entry.
 
 #include "test/chain_fixture.h"
+#include "test/rpc_fixture.h"
 
 #include "base58.h"
 #include "tovrikrpc.h"
@@ -22,20 +23,6 @@
 using namespace json;
 
 namespace {
-
-std::string ErrorText(int nCode, const std::string& strMessage)
-{
-    return write_string(Value(JSONRPCError(nCode, strMessage)));
-}
-
-std::vector<std::string> MemberNames(const Object& obj)
-{
-    std::vector<std::string> vNames;
-    for (const Pair& pair : obj) vNames.push_back(pair.name_);
-    return vNames;
-}
-
-std::string Quoted(const std::string& str) { return "\"" + str + "\""; }
 
 std::string Hex(const std::vector<unsigned char>& vch) { return HexStr(vch.begin(), vch.end()); }
 
