@@ -31,7 +31,6 @@ std::atomic<unsigned int> nMinerSleep(500);
 
 namespace {
 
-const unsigned int MAX_TEMPLATE_SIGOPS = 200000;
 const size_t MAX_COINBASE_SCRIPT_SIZE = 100;
 // Below this a transaction no longer counts as high priority: one coin a day old
 // over 250 bytes.
@@ -203,7 +202,7 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
             const unsigned int nTxSize = ::GetSerializeSize(tx, SERTYPE_NETWORK, PROTOCOL_VERSION);
             if (nBlockSize + nTxSize >= nBlockMaxSize) continue;
             unsigned int nTxSigOps = tx.GetLegacySigOpCount();
-            if (nBlockSigOps + nTxSigOps >= MAX_TEMPLATE_SIGOPS) continue;
+            if (nBlockSigOps + nTxSigOps >= MAX_BLOCK_SIGOPS) continue;
             if (tx.nTime > GetAdjustedTime() || (fProofOfStake && tx.nTime > pblock->vtx[0].nTime)) continue;
             const int64_t nMinFee = tx.GetMinFee(static_cast<unsigned int>(nBlockSize), FEE_MODE_BLOCK, 0);
             if (fSortedByFee) {
@@ -221,7 +220,7 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
             const int64_t nTxFees = tx.GetValueIn(mapInputs) - tx.GetValueOut();
             if (nTxFees < nMinFee) continue;
             nTxSigOps += tx.GetP2SHSigOpCount(mapInputs);
-            if (nBlockSigOps + nTxSigOps >= MAX_TEMPLATE_SIGOPS) continue;
+            if (nBlockSigOps + nTxSigOps >= MAX_BLOCK_SIGOPS) continue;
             const CDiskTxPos posPending(1, 1, 1);
             if (!tx.ConnectInputs(txdb, mapInputs, mapTestPoolTmp, posPending, pindexPrev, false, true)) continue;
             const uint256 hash = tx.GetHash();
