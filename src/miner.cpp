@@ -31,7 +31,8 @@ std::atomic<unsigned int> nMinerSleep(500);
 
 namespace {
 
-const size_t MAX_COINBASE_SCRIPT_SIZE = 100;
+// Read only by the assertions on the coinbase script.
+[[maybe_unused]] const size_t MAX_COINBASE_SCRIPT_SIZE = 100;
 // Below this a transaction no longer counts as high priority: one coin a day old
 // over 250 bytes.
 const double HIGH_PRIORITY = UNITS_PER_COIN * 144.0 / 250;
