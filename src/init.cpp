@@ -457,6 +457,8 @@ CBlockIndex* RescanStart()
     return pindexGenesisBlock;
 }
 
+} // namespace
+
 void RescanWallet()
 {
     CBlockIndex* pindexRescan = RescanStart();
@@ -465,9 +467,16 @@ void RescanWallet()
     uiInterface.InitMessage(_("Rescanning..."));
     OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", nBestHeight - pindexRescan->nHeight, pindexRescan->nHeight);
     const int64_t nStart = GetWallClockMillis();
-    pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+    const bool fScanned = pwalletMain->ScanForWalletTransactions(pindexRescan, true) >= 0;
     OutputDebugStringF(" rescan      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+    // The node can run without the rest of the rescan, but the user must know that
+    // the wallet may miss transactions of the blocks after the one that failed.
+    if (!fScanned)
+        ReportStartupWarning(_("Warning: the wallet rescan stopped at a block that could not be read; "
+                               "transactions after it may be missing. See debug.log."));
 }
+
+namespace {
 
 // Step 8: the wallet, its upgrade and its first-run default key.
 bool LoadMainWallet(std::ostringstream& strErrors)

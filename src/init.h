@@ -33,6 +33,11 @@ void ReportStartupWarning(const std::string& strMessage);
  *  wins over a later one. Start-up thread only. */
 void ApplyOptionInteractions();
 
+/** Start-up step 8's rescan of pwalletMain from -rescan or the wallet's best-block
+ *  record; a rescan stopped by a block that cannot be read is reported as a
+ *  start-up warning. Start-up thread only; takes cs_main, then the wallet lock. */
+void RescanWallet();
+
 /** Start-up step 3: the flags, the connection time-out and the fee options into
  *  their globals. False (after the error message) for a fee text that is not an
  *  amount; a very high -paytxfee only warns. Start-up thread only. */

@@ -7,9 +7,15 @@
 
 #include "test/spend_fixture.h"
 
+#include "init.h"
 #include "txdb-leveldb.h"
+#include "ui_interface.h"
+#include "util.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +96,26 @@ TEST_F(RescanTest, ScanHonoursKeyTimeAndReportsAnUnreadableBlock)
                           pindexBad->GetBlockHash().GetHex()),
               std::string::npos)
         << strLog;
+
+    // The start-up rescan tells the user instead of carrying on as if complete.
+    std::vector<std::string> vWarnings;
+    boost::signals2::scoped_connection box = uiInterface.ThreadSafeMessageBox.connect(
+        [&](const std::string& strMessage, const std::string&, int) { vWarnings.push_back(strMessage); });
+    CWallet* pwalletSaved = pwalletMain;
+    pwalletMain = &walletScan;
+    mapArgs["-rescan"] = "1";
+    CaptureLog([&] {
+        RescanWallet();
+        EXPECT_TRUE(vWarnings.empty());
+        HOLD_LOCK(cs_main);
+        pindexBad->nBlockPos = nPosSaved + 7;
+        RescanWallet();
+        pindexBad->nBlockPos = nPosSaved;
+    });
+    mapArgs.erase("-rescan");
+    pwalletMain = pwalletSaved;
+    ASSERT_EQ(vWarnings.size(), 1u);
+    EXPECT_NE(vWarnings[0].find("rescan stopped at a block that could not be read"), std::string::npos);
 }
 
 TEST_F(RescanTest, ReacceptRepairsALostMarkAndRepoolsPayments)
