@@ -1311,7 +1311,12 @@ WalletLoadResult CWallet::LoadWallet(bool& fFirstRunRet)
     }
     if (nLoadWalletRet != WALLET_LOAD_OK) return nLoadWalletRet;
     fFirstRunRet = !pubkeyDefault.IsValid();
-    NewThread(ThreadFlushWalletDB, &strDbFile);
+    // The option is read and the name copied here, on the loading thread: a
+    // thread that starts late must not read either while they are destroyed.
+    if (GetBoolArg("-flushwallet", true)) {
+        std::string* pstrFile = new std::string(strDbFile);
+        if (!NewThread(ThreadFlushWalletDB, pstrFile)) delete pstrFile;
+    }
     return WALLET_LOAD_OK;
 }
 

@@ -851,11 +851,11 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
 void ThreadFlushWalletDB(void* parg)
 {
     RenameThread("quorvane-wallet");
+    // The thread owns its copy of the name: the wallet may go first.
+    const std::unique_ptr<const std::string> pstrFile(static_cast<const std::string*>(parg));
     static std::atomic<bool> fOneThread(false);
     if (fOneThread.exchange(true)) return;
-    if (!GetBoolArg("-flushwallet", true)) return;
-    // A copy: the wallet may go while the thread still sleeps at shutdown.
-    const std::string strFile = *static_cast<const std::string*>(parg);
+    const std::string& strFile = *pstrFile;
     try {
         CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated, GetTime()};
         while (!fShutdown) {

@@ -411,9 +411,9 @@ struct CWalletFlushState {
  *  it flushed. */
 bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state);
 
-/** The flush thread's entry; parg is the wallet's file name (a std::string
- *  that outlives the thread). Only the first call in the process runs; it
- *  returns at once with -flushwallet off and ends with fShutdown. */
+/** The flush thread's entry; parg is a heap copy of the wallet's file name
+ *  (a std::string that the thread takes over and deletes). Only the first call
+ *  in the process runs; it ends with fShutdown. The caller checks -flushwallet. */
 void ThreadFlushWalletDB(void* parg);
 
 /** Copies the wallet file to strDest (a file, or a directory that receives the
