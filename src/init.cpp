@@ -26,11 +26,13 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <signal.h>
 #include <sstream>
 
@@ -91,6 +93,9 @@ void StopAndClose()
         StopNode();
         FreeNodes();
     }
+    // The flush thread sees fShutdown within one 500 ms nap; it must be gone
+    // before the database environment is flushed and later destroyed.
+    while (fWalletFlushThreadRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     tovdb.Flush(true);
     if (fIndexOpened) {
         HOLD_LOCK(cs_main);

@@ -848,6 +848,8 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
     return fFlushed;
 }
 
+std::atomic<bool> fWalletFlushThreadRunning(false);
+
 void ThreadFlushWalletDB(void* parg)
 {
     RenameThread("quorvane-wallet");
@@ -855,11 +857,13 @@ void ThreadFlushWalletDB(void* parg)
     const std::unique_ptr<const std::string> pstrFile(static_cast<const std::string*>(parg));
     static std::atomic<bool> fOneThread(false);
     if (fOneThread.exchange(true)) return;
+    fWalletFlushThreadRunning = true;
     const std::string& strFile = *pstrFile;
     try {
         CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated, GetTime()};
         while (!fShutdown) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (fShutdown) break;
             FlushWalletDBPass(strFile, state);
         }
     } catch (const std::exception& e) {
@@ -867,6 +871,7 @@ void ThreadFlushWalletDB(void* parg)
     } catch (...) {
         PrintExceptionContinue(nullptr, "ThreadFlushWalletDB()");
     }
+    fWalletFlushThreadRunning = false;
 }
 
 bool BackupWallet(const CWallet& wallet, const std::string& strDest)

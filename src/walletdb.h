@@ -415,6 +415,9 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state);
  *  (a std::string that the thread takes over and deletes). Only the first call
  *  in the process runs; it ends with fShutdown. The caller checks -flushwallet. */
 void ThreadFlushWalletDB(void* parg);
+/** True while the flush thread runs; the orderly stop waits for it to go false
+ *  before the environment it uses is destroyed. */
+extern std::atomic<bool> fWalletFlushThreadRunning;
 
 /** Copies the wallet file to strDest (a file, or a directory that receives the
  *  file under its own name) once no handle uses it: through a temporary file
