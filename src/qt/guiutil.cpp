@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -175,6 +176,13 @@ Qt::ConnectionType blockingGUIThreadConnection()
 {
     return QThread::currentThread() != QCoreApplication::instance()->thread() ? Qt::BlockingQueuedConnection
                                                                              : Qt::DirectConnection;
+}
+
+QString loadStyleSheet()
+{
+    QFile file(QStringLiteral(":/styles/res/styles/style.qss"));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 bool isObscured(QWidget* w)

@@ -87,6 +87,9 @@ T AtomicRead(const T& word)
     return __atomic_load_n(&word, __ATOMIC_RELAXED);
 }
 
+/** The program's style sheet from the resources; empty when it cannot be read. */
+QString loadStyleSheet();
+
 /** True unless the widget is shown on screen at its four corners and its centre. */
 bool isObscured(QWidget* w);
 

@@ -3,13 +3,13 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
+#include "guiutil.h"
 #include "monitoreddatamapper.h"
 #include "netbase.h"
 #include "optionsmodel.h"
 #include "tovrikunits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QIntValidator>
 #include <QLocale>
 #include <QMessageBox>
@@ -60,8 +60,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(mapper, &QDataWidgetMapper::currentIndexChanged, this, &OptionsDialog::disableApplyButton);
     connect(this, &OptionsDialog::proxyIpValid, this, &OptionsDialog::handleProxyIpValid);
 
-    QFile qss(QStringLiteral(":/styles/res/styles/style.qss"));
-    if (qss.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(qss.readAll()));
+    setStyleSheet(GUIUtil::loadStyleSheet());
 }
 
 OptionsDialog::~OptionsDialog()

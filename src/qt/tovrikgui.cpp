@@ -38,7 +38,6 @@
 #include <QDateTime>
 #include <QDesktopWidget>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -69,13 +68,6 @@ QPixmap StatusPixmap(const QString& strIcon)
     return QIcon(strIcon).pixmap(STATUSBAR_ICONSIZE, STATUSBAR_ICONSIZE);
 }
 
-QString ReadStyleSheet()
-{
-    QFile file(QStringLiteral(":/styles/res/styles/style.qss"));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 TovrikGUI::TovrikGUI(QWidget* parent)
@@ -97,7 +89,7 @@ TovrikGUI::TovrikGUI(QWidget* parent)
     createDockMenu();
     notificator = new Notificator(QApplication::applicationName(), nullptr, this);
 
-    setStyleSheet(ReadStyleSheet());
+    setStyleSheet(GUIUtil::loadStyleSheet());
     fitToolBar();
 
     overviewPage = new OverviewPage();

@@ -32,7 +32,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,13 +76,6 @@ bool GrabModal(const QDir& dirOut, const QString& name, const std::function<void
 QString SampleAddress()
 {
     return QString::fromStdString(CTovrikAddress(CKeyID(uint160(std::vector<unsigned char>(20, 0x5a)))).ToString());
-}
-
-QString StyleSheet()
-{
-    QFile file(QStringLiteral(":/styles/res/styles/style.qss"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
 }
 
 QWidget* MakeAboutDialog(const QDir&, bool*)
@@ -177,7 +170,7 @@ QWidget* MakeInputWidgets(const QDir&, bool*)
 {
     QWidget* form = new QWidget();
     form->setWindowTitle(QStringLiteral("Input widgets"));
-    form->setStyleSheet(StyleSheet());
+    form->setStyleSheet(GUIUtil::loadStyleSheet());
     QFormLayout* layout = new QFormLayout(form);
     for (TovrikUnits::Unit unit : TovrikUnits::availableUnits()) {
         TovrikAmountField* field = new TovrikAmountField(form);
