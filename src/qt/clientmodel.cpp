@@ -55,11 +55,6 @@ ClientModel::ClientModel(OptionsModel* optionsModelIn, QObject* parent)
     subscribeToCoreSignals();
 }
 
-ClientModel::~ClientModel()
-{
-    unsubscribeFromCoreSignals();
-}
-
 int ClientModel::getNumConnections() const
 {
     HOLD_LOCK(cs_vNodes);
@@ -163,17 +158,10 @@ void ClientModel::updateAlert(const QString& hash, int status)
 
 void ClientModel::subscribeToCoreSignals()
 {
-    uiInterface.NotifyBlocksChanged.connect(boost::bind(NotifyBlocksChanged, this));
-    uiInterface.NotifyNumConnectionsChanged.connect(boost::bind(NotifyNumConnectionsChanged, this, boost::placeholders::_1));
-    uiInterface.NotifyAlertChanged.connect(
-        boost::bind(NotifyAlertChanged, this, boost::placeholders::_1, boost::placeholders::_2));
-}
-
-void ClientModel::unsubscribeFromCoreSignals()
-{
-    uiInterface.NotifyBlocksChanged.disconnect(boost::bind(NotifyBlocksChanged, this));
-    uiInterface.NotifyNumConnectionsChanged.disconnect(
-        boost::bind(NotifyNumConnectionsChanged, this, boost::placeholders::_1));
-    uiInterface.NotifyAlertChanged.disconnect(
-        boost::bind(NotifyAlertChanged, this, boost::placeholders::_1, boost::placeholders::_2));
+    using boost::placeholders::_1;
+    using boost::placeholders::_2;
+    coreConnections.emplace_back(uiInterface.NotifyBlocksChanged.connect(boost::bind(NotifyBlocksChanged, this)));
+    coreConnections.emplace_back(
+        uiInterface.NotifyNumConnectionsChanged.connect(boost::bind(NotifyNumConnectionsChanged, this, _1)));
+    coreConnections.emplace_back(uiInterface.NotifyAlertChanged.connect(boost::bind(NotifyAlertChanged, this, _1, _2)));
 }

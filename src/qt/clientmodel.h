@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <boost/signals2/connection.hpp>
+
 #include <cstdint>
+#include <vector>
 
 class OptionsModel;
 class QTimer;
@@ -28,7 +31,6 @@ class ClientModel : public QObject
 public:
     /** optionsModel is not owned and must outlive the model. */
     explicit ClientModel(OptionsModel* optionsModel, QObject* parent = nullptr);
-    ~ClientModel() override;
 
     OptionsModel* getOptionsModel() const { return optionsModel; }
 
@@ -70,9 +72,10 @@ private:
     int lastPeersHeight;
     int startupHeight;
     QTimer* refreshTimer;
+    // Last, so that the core's signals are let go before anything else.
+    std::vector<boost::signals2::scoped_connection> coreConnections;
 
     void subscribeToCoreSignals();
-    void unsubscribeFromCoreSignals();
 };
 
 #endif // QUORVANE_QT_CLIENTMODEL_H

@@ -50,11 +50,6 @@ WalletModel::WalletModel(CWallet* walletIn, OptionsModel* optionsModelIn, QObjec
     subscribeToCoreSignals();
 }
 
-WalletModel::~WalletModel()
-{
-    unsubscribeFromCoreSignals();
-}
-
 WalletModel::EncryptionStatus WalletModel::getEncryptionStatus() const
 {
     if (!wallet->IsEncrypted()) return Unencrypted;
@@ -127,19 +122,10 @@ void WalletModel::subscribeToCoreSignals()
     using boost::placeholders::_3;
     using boost::placeholders::_4;
     using boost::placeholders::_5;
-    wallet->NotifyKeyStoreStatusChanged.connect(boost::bind(NotifyKeyStoreStatusChanged, this, _1));
-    wallet->NotifyAddressBookChanged.connect(boost::bind(NotifyAddressBookChanged, this, _1, _2, _3, _4, _5));
-    wallet->NotifyTransactionChanged.connect(boost::bind(NotifyTransactionChanged, this, _1, _2, _3));
-}
-
-void WalletModel::unsubscribeFromCoreSignals()
-{
-    using boost::placeholders::_1;
-    using boost::placeholders::_2;
-    using boost::placeholders::_3;
-    using boost::placeholders::_4;
-    using boost::placeholders::_5;
-    wallet->NotifyKeyStoreStatusChanged.disconnect(boost::bind(NotifyKeyStoreStatusChanged, this, _1));
-    wallet->NotifyAddressBookChanged.disconnect(boost::bind(NotifyAddressBookChanged, this, _1, _2, _3, _4, _5));
-    wallet->NotifyTransactionChanged.disconnect(boost::bind(NotifyTransactionChanged, this, _1, _2, _3));
+    coreConnections.emplace_back(
+        wallet->NotifyKeyStoreStatusChanged.connect(boost::bind(NotifyKeyStoreStatusChanged, this, _1)));
+    coreConnections.emplace_back(
+        wallet->NotifyAddressBookChanged.connect(boost::bind(NotifyAddressBookChanged, this, _1, _2, _3, _4, _5)));
+    coreConnections.emplace_back(
+        wallet->NotifyTransactionChanged.connect(boost::bind(NotifyTransactionChanged, this, _1, _2, _3)));
 }

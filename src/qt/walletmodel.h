@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <boost/signals2/connection.hpp>
+
+#include <vector>
+
 class AddressTableModel;
 class CWallet;
 class OptionsModel;
@@ -24,7 +28,6 @@ class WalletModel : public QObject
 public:
     /** wallet and optionsModel are not owned and must outlive the model. */
     WalletModel(CWallet* wallet, OptionsModel* optionsModel, QObject* parent = nullptr);
-    ~WalletModel() override;
 
     enum EncryptionStatus {
         Unencrypted = 0,
@@ -84,9 +87,10 @@ private:
     AddressTableModel* addressTableModel;
     TransactionTableModel* transactionTableModel;
     EncryptionStatus cachedEncryptionStatus;
+    // Last, so that the wallet's signals are let go before anything else.
+    std::vector<boost::signals2::scoped_connection> coreConnections;
 
     void subscribeToCoreSignals();
-    void unsubscribeFromCoreSignals();
 };
 
 #endif // QUORVANE_QT_WALLETMODEL_H
