@@ -61,11 +61,6 @@ void InstallTranslators(QApplication& app, QTranslator (&translators)[4])
 int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen& splash, bool fSplash)
 {
     TovrikGUI window;
-    window.setStakeWeightSource([](CWallet& wallet) {
-        uint64_t nMinWeight = 0, nMaxWeight = 0, nWeight = 0;
-        wallet.GetStakeWeight(wallet, nMinWeight, nMaxWeight, nWeight);
-        return nWeight;
-    });
     SetGuiRef(&window);
     if (!AppInit2()) {
         // A failed start-up has already stopped what it had begun.

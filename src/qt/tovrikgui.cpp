@@ -68,11 +68,19 @@ QPixmap StatusPixmap(const QString& strIcon)
     return QIcon(strIcon).pixmap(STATUSBAR_ICONSIZE, STATUSBAR_ICONSIZE);
 }
 
+// The wallet's total stake weight; 0 when nothing can stake.
+uint64_t WalletStakeWeight(CWallet& wallet)
+{
+    uint64_t nMinWeight = 0, nMaxWeight = 0, nWeight = 0;
+    wallet.GetStakeWeight(wallet, nMinWeight, nMaxWeight, nWeight);
+    return nWeight;
+}
+
 } // namespace
 
 TovrikGUI::TovrikGUI(QWidget* parent)
-    : QMainWindow(parent), clientModel(nullptr), walletModel(nullptr), stakingTimer(nullptr), appMenuBar(nullptr),
-      notificator(nullptr), transactionView(nullptr), rpcConsole(nullptr)
+    : QMainWindow(parent), clientModel(nullptr), walletModel(nullptr), stakeWeightSource(WalletStakeWeight),
+      stakingTimer(nullptr), appMenuBar(nullptr), notificator(nullptr), transactionView(nullptr), rpcConsole(nullptr)
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     resize(937, 750);
@@ -457,7 +465,7 @@ void TovrikGUI::updateStakingIcon()
         if (!lockWallet) return;
         state.fHaveWallet = true;
         state.fWalletLocked = pwallet->IsLocked();
-        if (stakeWeightSource) state.nWeight = stakeWeightSource(*pwallet);
+        state.nWeight = stakeWeightSource(*pwallet);
     }
     {
         HOLD_LOCK(cs_vNodes);

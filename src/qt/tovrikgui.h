@@ -50,7 +50,8 @@ public:
     void setWalletModel(WalletModel* walletModel);
 
     /** The wallet's total stake weight, asked by the staking indicator with
-     *  cs_main and the wallet's lock held; without one the weight is 0. */
+     *  cs_main and the wallet's lock held; the wallet's GetStakeWeight unless
+     *  replaced (fn must not be empty). */
     using StakeWeightSource = std::function<uint64_t(CWallet& wallet)>;
     void setStakeWeightSource(StakeWeightSource fn) { stakeWeightSource = std::move(fn); }
 
