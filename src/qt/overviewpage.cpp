@@ -3,7 +3,7 @@
 #include "overviewpage.h"
 
 OverviewPage::OverviewPage(QWidget* parent)
-    : PlaceholderPage(tr("Overview"), parent), model(nullptr), fOutOfSync(true), nPeers(0)
+    : PlaceholderPage(tr("Overview"), parent), model(nullptr), nPeers(0)
 {
 }
 
@@ -17,9 +17,6 @@ void OverviewPage::peerCountSafety(int nConnections)
     nPeers = nConnections;
 }
 
-void OverviewPage::showOutOfSyncWarning(bool fShow)
-{
-    fOutOfSync = fShow;
-}
+void OverviewPage::showOutOfSyncWarning(bool) {}
 
 void OverviewPage::updateButton() {}

@@ -19,12 +19,14 @@ public:
     explicit OverviewPage(QWidget* parent = nullptr);
 
     void setModel(WalletModel* model);
-    /** With 4 connections or fewer the page's unlock button is disabled. */
+    /** Keeps the peer count, which is to govern the page's unlock button (off
+     *  with 4 connections or fewer) once the page has one. */
     void peerCountSafety(int nConnections);
+    /** The page has no out-of-sync warning yet: nothing to show or hide. */
     void showOutOfSyncWarning(bool fShow);
+    /** The page has no unlock button yet: nothing to update. */
     void updateButton();
 
-    bool isOutOfSyncWarningShown() const { return fOutOfSync; }
     int getPeerCount() const { return nPeers; }
 
 signals:
@@ -32,7 +34,6 @@ signals:
 
 private:
     WalletModel* model;
-    bool fOutOfSync;
     int nPeers;
 };
 

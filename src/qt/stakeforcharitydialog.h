@@ -17,11 +17,11 @@ public:
     explicit StakeForCharityDialog(QWidget* parent = nullptr);
 
     void setModel(WalletModel* model);
-    /** Switches the page to a manual address and shows it. */
+    /** Keeps the address chosen elsewhere (the address book) for the page. */
     void setAddress(const QString& address);
     QString getAddress() const { return address; }
-    /** The message is red while the wallet is locked or unlocked for staking
-     *  only, black otherwise. */
+    /** The page has no message yet, whose colour is to follow the lock state:
+     *  nothing to update. */
     void updateMessageColor();
 
 private:
