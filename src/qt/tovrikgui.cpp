@@ -615,11 +615,6 @@ void TovrikGUI::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
 }
 
-void TovrikGUI::changeEvent(QEvent* e)
-{
-    QMainWindow::changeEvent(e);
-}
-
 void TovrikGUI::closeEvent(QCloseEvent* event)
 {
     // A desktop with a dock brings a closed window back from it; without one a
