@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace {
 
 // The status bar's texts belong to the main window's translations.
@@ -12,11 +14,18 @@ QString tr(const char* pszText, int n = -1)
     return QCoreApplication::translate("TovrikGUI", pszText, nullptr, n);
 }
 
-const int64_t SECS_PER_MINUTE = 60;
-const int64_t SECS_PER_HOUR = 3600;
-const int64_t SECS_PER_DAY = 86400;
 // A best block older than this means the chain is behind.
 const int64_t MAX_BLOCK_AGE_UP_TO_DATE = 90 * 60;
+
+// secs in the largest whole unit it reaches, from seconds to days, with the
+// texts for those four units in that order.
+QString DurationText(int64_t secs, const std::array<const char*, 4>& apszTexts)
+{
+    static const int64_t anUnitSecs[] = {1, 60, 3600, 86400};
+    size_t i = apszTexts.size() - 1;
+    while (i > 0 && secs < anUnitSecs[i]) --i;
+    return tr(apszTexts[i], int(secs / anUnitSecs[i]));
+}
 
 } // namespace
 
@@ -33,18 +42,17 @@ QString ConnectionIcon(int count)
 QString BlockAgeText(int64_t secs)
 {
     if (secs <= 0) return QString();
-    if (secs < SECS_PER_MINUTE) return tr("%n second(s) ago", int(secs));
-    if (secs < SECS_PER_HOUR) return tr("%n minute(s) ago", int(secs / SECS_PER_MINUTE));
-    if (secs < SECS_PER_DAY) return tr("%n hour(s) ago", int(secs / SECS_PER_HOUR));
-    return tr("%n day(s) ago", int(secs / SECS_PER_DAY));
+    return DurationText(secs, {QT_TRANSLATE_NOOP("TovrikGUI", "%n second(s) ago"),
+                               QT_TRANSLATE_NOOP("TovrikGUI", "%n minute(s) ago"),
+                               QT_TRANSLATE_NOOP("TovrikGUI", "%n hour(s) ago"),
+                               QT_TRANSLATE_NOOP("TovrikGUI", "%n day(s) ago")});
 }
 
 QString StakingTimeText(uint32_t secs)
 {
-    if (secs < SECS_PER_MINUTE) return tr("%n second(s)", int(secs));
-    if (secs < SECS_PER_HOUR) return tr("%n minute(s)", int(secs / SECS_PER_MINUTE));
-    if (secs < SECS_PER_DAY) return tr("%n hour(s)", int(secs / SECS_PER_HOUR));
-    return tr("%n day(s)", int(secs / SECS_PER_DAY));
+    return DurationText(secs, {QT_TRANSLATE_NOOP("TovrikGUI", "%n second(s)"),
+                               QT_TRANSLATE_NOOP("TovrikGUI", "%n minute(s)"),
+                               QT_TRANSLATE_NOOP("TovrikGUI", "%n hour(s)"), QT_TRANSLATE_NOOP("TovrikGUI", "%n day(s)")});
 }
 
 BlockIndicator ComputeBlockIndicator(int count, int nTotalBlocks, int64_t secs, const QString& strWarnings)
@@ -93,7 +101,8 @@ BlockIndicator ComputeBlockIndicator(int count, int nTotalBlocks, int64_t secs, 
 StakingIndicator ComputeStakingIndicator(const StakingState& state)
 {
     StakingIndicator ind;
-    const QString strCharityOff = tr("You are not currently donating your network rewards to a charity");
+    ind.charityIcon = QStringLiteral(":/icons/charity_off");
+    ind.charityToolTip = tr("You are not currently donating your network rewards to a charity");
     if (state.fHaveWallet && state.nLastCoinStakeSearchInterval != 0 && state.nWeight != 0) {
         const uint64_t nNetworkWeight = static_cast<uint64_t>(state.dNetworkWeight);
         const uint32_t nEstimateTime = static_cast<uint32_t>(uint64_t(state.nTargetSpacing) * nNetworkWeight / state.nWeight);
@@ -106,14 +115,9 @@ StakingIndicator ComputeStakingIndicator(const StakingState& state)
         if (state.fStakeForCharity && !state.fUnlockedForStakingOnly) {
             ind.charityIcon = QStringLiteral(":/icons/charity_on");
             ind.charityToolTip = tr("Thank you for donating your network rewards to charity");
-        } else {
-            ind.charityIcon = QStringLiteral(":/icons/charity_off");
-            ind.charityToolTip = strCharityOff;
         }
         return ind;
     }
-    ind.charityIcon = QStringLiteral(":/icons/charity_off");
-    ind.charityToolTip = strCharityOff;
     ind.stakingIcon = QStringLiteral(":/icons/staking_off");
     if (state.fHaveWallet && state.fWalletLocked)
         ind.stakingToolTip = tr("Not earning network rewards because software is locked");
