@@ -144,20 +144,22 @@ void OptionsDialog::on_applyButton_clicked()
     disableApplyButton();
 }
 
-void OptionsDialog::showRestartWarning_Proxy()
+void OptionsDialog::showRestartWarning(bool& fWarned)
 {
-    if (fProxyRestartWarned) return;
+    if (fWarned) return;
     QMessageBox::warning(this, tr("Warning"), tr("This setting will take effect after restarting Quorvane."),
                          QMessageBox::Ok);
-    fProxyRestartWarned = true;
+    fWarned = true;
+}
+
+void OptionsDialog::showRestartWarning_Proxy()
+{
+    showRestartWarning(fProxyRestartWarned);
 }
 
 void OptionsDialog::showRestartWarning_Lang()
 {
-    if (fLanguageRestartWarned) return;
-    QMessageBox::warning(this, tr("Warning"), tr("This setting will take effect after restarting Quorvane."),
-                         QMessageBox::Ok);
-    fLanguageRestartWarned = true;
+    showRestartWarning(fLanguageRestartWarned);
 }
 
 void OptionsDialog::updateDisplayUnit()

@@ -28,7 +28,6 @@ public:
 
     /** Binds the widgets to model (not owned) and loads them; null binds none. */
     void setModel(OptionsModel* model);
-    void setMapper();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -57,6 +56,10 @@ private:
     bool fProxyRestartWarned;
     bool fLanguageRestartWarned;
     bool fProxyAddressValid;
+
+    void setMapper();
+    /** The restart warning, once per dialog for the flag given. */
+    void showRestartWarning(bool& fWarned);
 };
 
 #endif // QUORVANE_QT_OPTIONSDIALOG_H
