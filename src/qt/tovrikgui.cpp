@@ -681,6 +681,11 @@ void TovrikGUI::handleURI(const QString& strURI)
         gotoSendCoinsPage();
         return;
     }
+    notifyUnparsedURI();
+}
+
+void TovrikGUI::notifyUnparsedURI()
+{
     notificator->notify(Notificator::Warning, tr("URI handling"),
                         tr("URI can not be parsed! This can be caused by an invalid Quorvane address or malformed URI "
                            "parameters."));
@@ -700,9 +705,7 @@ void TovrikGUI::dropEvent(QDropEvent* event)
         if (nValidUrisFound)
             gotoSendCoinsPage();
         else
-            notificator->notify(Notificator::Warning, tr("URI handling"),
-                                tr("URI can not be parsed! This can be caused by an invalid Quorvane address or "
-                                   "malformed URI parameters."));
+            notifyUnparsedURI();
     }
     event->acceptProposedAction();
 }

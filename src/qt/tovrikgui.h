@@ -167,6 +167,8 @@ private:
     /** After a lock change: the overview's button, the charity page's message
      *  and the staking indicator. */
     void refreshLockDependents();
+    /** Tells the user that a payment URI could not be read. */
+    void notifyUnparsedURI();
 };
 
 #endif // QUORVANE_QT_TOVRIKGUI_H
