@@ -213,14 +213,20 @@ public:
         return BestBlockChanged() || (nTransactionsUpdated != nTransactionsUpdatedLast && GetTime() - nStart > nMaxAge);
     }
 
-    /** Makes pblockNew, built on pindexPrevNew, the block new work is cut from. */
-    void StartBlock(std::unique_ptr<CBlock> pblockNew, CBlockIndex* pindexPrevNew)
+    /** Builds a new block on the best block to cut work from when one is due
+     *  (NeedsNewBlock) and returns whether it did. The work cut from older
+     *  blocks goes when the best block moved on, or always without fKeepWork.
+     *  Throws as NewWorkBlock; the next call tries again then. */
+    bool Refresh(int64_t nMaxAge, bool fKeepWork)
     {
-        pblock = pblockNew.get();
-        vNewBlock.push_back(std::move(pblockNew));
-        if (vNewBlock.size() > MAX_WORK_BLOCKS) DropBlock(vNewBlock.front().get());
-        pindexPrev = pindexPrevNew;
-        hashPrev = pindexPrevNew ? pindexPrevNew->GetBlockHash() : uint256(0);
+        if (!NeedsNewBlock(nMaxAge)) return false;
+        if (!fKeepWork || BestBlockChanged()) Clear();
+        pindexPrev = nullptr;
+        nTransactionsUpdatedLast = nTransactionsUpdated;
+        CBlockIndex* pindexPrevNew = pindexBest;
+        nStart = GetTime();
+        StartBlock(NewWorkBlock(), pindexPrevNew);
+        return true;
     }
 
     /** Enters pblock under its merkle root with a copy of its coinbase input script. */
@@ -255,6 +261,16 @@ private:
     std::deque<uint256> vOrder;              // merkle roots, oldest first
     std::vector<std::unique_ptr<CBlock>> vNewBlock;
 
+    // Makes pblockNew, built on pindexPrevNew, the block new work is cut from.
+    void StartBlock(std::unique_ptr<CBlock> pblockNew, CBlockIndex* pindexPrevNew)
+    {
+        pblock = pblockNew.get();
+        vNewBlock.push_back(std::move(pblockNew));
+        if (vNewBlock.size() > MAX_WORK_BLOCKS) DropBlock(vNewBlock.front().get());
+        pindexPrev = pindexPrevNew;
+        hashPrev = pindexPrevNew ? pindexPrevNew->GetBlockHash() : uint256(0);
+    }
+
     // One piece of work less from pblockOld; a block without work goes unless
     // it is the one work is cut from.
     void Release(const CBlock* pblockOld)
@@ -285,14 +301,7 @@ private:
 // is set by fnTime before the nonce.
 CBlock* CutWork(CWorkCache& cache, void (*fnTime)(CBlock*, const CBlockIndex*))
 {
-    if (cache.NeedsNewBlock(60)) {
-        if (cache.BestBlockChanged()) cache.Clear();
-        cache.pindexPrev = nullptr;
-        cache.nTransactionsUpdatedLast = nTransactionsUpdated;
-        CBlockIndex* pindexPrevNew = pindexBest;
-        cache.nStart = GetTime();
-        cache.StartBlock(NewWorkBlock(), pindexPrevNew);
-    }
+    cache.Refresh(60, true);
     CBlock* pblock = cache.pblock;
     fnTime(pblock, cache.pindexPrev);
     pblock->nNonce = 0;
@@ -501,13 +510,7 @@ Value getblocktemplate(const Array& params, bool fHelp)
     CheckCanMine();
 
     static CWorkCache cache;
-    if (cache.NeedsNewBlock(5)) {
-        cache.Clear();
-        cache.nTransactionsUpdatedLast = nTransactionsUpdated;
-        CBlockIndex* pindexPrevNew = pindexBest;
-        cache.nStart = GetTime();
-        cache.StartBlock(NewWorkBlock(), pindexPrevNew);
-    }
+    cache.Refresh(5, false);
     CBlock* pblock = cache.pblock;
     pblock->UpdateTime(cache.pindexPrev);
     pblock->nNonce = 0;
