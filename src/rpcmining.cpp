@@ -474,6 +474,21 @@ Object TemplateTxEntry(CTxDB& txdb, const CTransaction& tx, const std::map<uint2
     return entry;
 }
 
+// The template entries of the block's transactions but its coinbase and coin stake.
+Array TemplateTransactions(const CBlock& block)
+{
+    CTxDB txdb("r");
+    Array transactions;
+    std::map<uint256, int64_t> mapTxPosition;
+    int64_t nPosition = 0;
+    for (const CTransaction& tx : block.vtx) {
+        mapTxPosition[tx.GetHash()] = nPosition++;
+        if (tx.IsCoinBase() || tx.IsCoinStake()) continue;
+        transactions.push_back(TemplateTxEntry(txdb, tx, mapTxPosition));
+    }
+    return transactions;
+}
+
 } // namespace
 
 Value getblocktemplate(const Array& params, bool fHelp)
@@ -510,19 +525,17 @@ Value getblocktemplate(const Array& params, bool fHelp)
     CheckCanMine();
 
     static CWorkCache cache;
-    cache.Refresh(5, false);
+    // The entries depend only on the block's transactions, so their inputs are
+    // read once per block rather than on every call.
+    static Array transactions;
+    static bool fListed = false;
+    if (cache.Refresh(5, false)) fListed = false;
     CBlock* pblock = cache.pblock;
     pblock->UpdateTime(cache.pindexPrev);
     pblock->nNonce = 0;
-
-    CTxDB txdb("r");
-    Array transactions;
-    std::map<uint256, int64_t> mapTxPosition;
-    int64_t nPosition = 0;
-    for (const CTransaction& tx : pblock->vtx) {
-        mapTxPosition[tx.GetHash()] = nPosition++;
-        if (tx.IsCoinBase() || tx.IsCoinStake()) continue;
-        transactions.push_back(TemplateTxEntry(txdb, tx, mapTxPosition));
+    if (!fListed) {
+        transactions = TemplateTransactions(*pblock);
+        fListed = true;
     }
 
     Object aux;
@@ -533,7 +546,7 @@ Value getblocktemplate(const Array& params, bool fHelp)
     Object result;
     result.push_back(Pair("version", pblock->nVersion));
     result.push_back(Pair("previousblockhash", pblock->hashPrevBlock.GetHex()));
-    result.push_back(Pair("transactions", Value(std::move(transactions))));
+    result.push_back(Pair("transactions", transactions));
     result.push_back(Pair("coinbaseaux", Value(std::move(aux))));
     result.push_back(Pair("coinbasevalue", (int64_t)(pblock->vtx[0].vout[0].nValue + pblock->vtx[0].vout[1].nValue)));
     result.push_back(Pair("mintime", (int64_t)cache.pindexPrev->GetMedianTimePast() + 1));
