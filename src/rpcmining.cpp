@@ -67,6 +67,15 @@ double ProofOfStakeDifficulty() { return GetDifficulty(GetLastBlockIndex(pindexB
 
 } // namespace
 
+Object DifficultiesToJSON()
+{
+    Object diff;
+    diff.push_back(Pair("proof-of-work", GetDifficulty()));
+    diff.push_back(Pair("proof-of-stake", ProofOfStakeDifficulty()));
+    diff.push_back(Pair("search-interval", SearchInterval()));
+    return diff;
+}
+
 Value getmininginfo(const Array& params, bool fHelp)
 {
     if (fHelp || params.size() != 0)
@@ -76,15 +85,11 @@ Value getmininginfo(const Array& params, bool fHelp)
 
     const StakeWeights weights = MainWalletStakeWeights();
 
-    Object obj, diff, weight;
+    Object obj, weight;
     obj.push_back(Pair("blocks", (int)nBestHeight));
     obj.push_back(Pair("currentblocksize", (uint64_t)nLastBlockSize));
     obj.push_back(Pair("currentblocktx", (uint64_t)nLastBlockTx));
-
-    diff.push_back(Pair("proof-of-work", GetDifficulty()));
-    diff.push_back(Pair("proof-of-stake", ProofOfStakeDifficulty()));
-    diff.push_back(Pair("search-interval", SearchInterval()));
-    obj.push_back(Pair("difficulty", Value(std::move(diff))));
+    obj.push_back(Pair("difficulty", Value(DifficultiesToJSON())));
 
     obj.push_back(Pair("blockvalue", (uint64_t)GetProofOfWorkReward(0)));
     obj.push_back(Pair("netmhashps", GetPoWMHashPS()));

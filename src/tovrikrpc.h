@@ -258,6 +258,12 @@ std::string EncodeHexTx(const CTransaction& tx);
 static const size_t MAX_WORK_ENTRIES = 4096;
 static const size_t MAX_WORK_BLOCKS = 16;
 
+/** The difficulties getdifficulty and getmininginfo show: "proof-of-work"
+ *  (GetDifficulty()), "proof-of-stake" (of the last proof-of-stake block) and
+ *  "search-interval" (the last coin-stake search interval's low 32 bits, signed).
+ *  Needs cs_main. */
+json::Object DifficultiesToJSON();
+
 /** getstakinginfo's "expectedtime": nSpacing x the network weight / the
  *  wallet's weight in 64-bit arithmetic, as its low 32 bits read signed; -1
  *  unless staking with a weight. */
