@@ -115,23 +115,6 @@ CTransaction DecodeHexTx(const std::string& strHex)
 // A JSON integer as a count or index: its low 32 bits, read as signed.
 int32_t LowInt32(const Value& value) { return (int32_t)(uint32_t)value.get_int64(); }
 
-// An address text that must name a destination of this network; -5 otherwise.
-CTovrikAddress ParseAddressText(const std::string& strAddress)
-{
-    CTovrikAddress address(strAddress);
-    if (!address.IsValid())
-        throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + strAddress);
-    return address;
-}
-
-// Adds an address to a set of distinct ones; -8 for one already there.
-void InsertDistinctAddress(std::set<CTovrikAddress>& setAddress, const CTovrikAddress& address,
-                           const std::string& strAddress)
-{
-    if (!setAddress.insert(address).second)
-        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + strAddress);
-}
-
 } // namespace
 
 std::string EncodeHexTx(const CTransaction& tx)
@@ -186,10 +169,7 @@ Value listunspent(const Array& params, bool fHelp)
 
     std::set<CTovrikAddress> setAddress;
     if (params.size() > 2) {
-        for (const Value& input : params[2].get_array()) {
-            const std::string& strAddress = input.get_str();
-            InsertDistinctAddress(setAddress, ParseAddressText(strAddress), strAddress);
-        }
+        for (const Value& input : params[2].get_array()) DistinctAddressFromText(input.get_str(), setAddress);
     }
 
     Array results;
@@ -259,8 +239,7 @@ Value createrawtransaction(const Array& params, bool fHelp)
 
     std::set<CTovrikAddress> setAddress;
     for (const Pair& s : sendTo) {
-        const CTovrikAddress address = ParseAddressText(s.name_);
-        InsertDistinctAddress(setAddress, address, s.name_);
+        const CTovrikAddress address = DistinctAddressFromText(s.name_, setAddress);
         CScript scriptPubKey;
         scriptPubKey.SetDestination(address.GetDestination());
         rawTx.vout.emplace_back(AmountFromValue(s.value_), scriptPubKey);

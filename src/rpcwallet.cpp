@@ -1330,10 +1330,7 @@ Value sendmany(const Array& params, bool fHelp)
     std::vector<std::pair<CScript, int64_t>> vecSend;
     int64_t nTotalAmount = 0;
     for (const Pair& s : sendTo) {
-        const CTovrikAddress address(s.name_);
-        if (!address.IsValid()) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + s.name_);
-        if (!setAddress.insert(address).second)
-            throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + s.name_);
+        const CTovrikAddress address = DistinctAddressFromText(s.name_, setAddress);
         CScript scriptPubKey;
         scriptPubKey.SetDestination(address.GetDestination());
         const int64_t nAmount = AmountFromValue(s.value_);
