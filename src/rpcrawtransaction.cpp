@@ -97,12 +97,10 @@ void TxToJSON(const CTransaction& tx, const uint256& hashBlock, Object& entry)
 
 namespace {
 
-// The first transaction in the bytes of strHex (ParseHex: blanks skipped,
-// reading stops at the first other character); bytes after it are ignored.
-// Throws -22 "TX decode failed" for anything that does not read as one.
-CTransaction DecodeHexTx(const std::string& strHex)
+// The next transaction in ssData; -22 "TX decode failed" when what is left
+// does not read as one.
+CTransaction ReadTxOrThrow(CDataStream& ssData)
 {
-    CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
     CTransaction tx;
     try {
         ssData >> tx;
@@ -110,6 +108,14 @@ CTransaction DecodeHexTx(const std::string& strHex)
         throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "TX decode failed");
     }
     return tx;
+}
+
+// The first transaction in the bytes of strHex (ParseHex: blanks skipped,
+// reading stops at the first other character); bytes after it are ignored.
+CTransaction DecodeHexTx(const std::string& strHex)
+{
+    CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
+    return ReadTxOrThrow(ssData);
 }
 
 // A JSON integer as a count or index: its low 32 bits, read as signed.
@@ -320,15 +326,7 @@ std::vector<CTransaction> DecodeHexTxVariants(const std::string& strHex)
     CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
     if (ssData.empty()) throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "Missing transaction");
     std::vector<CTransaction> txVariants;
-    while (!ssData.empty()) {
-        try {
-            CTransaction tx;
-            ssData >> tx;
-            txVariants.push_back(std::move(tx));
-        } catch (const std::exception&) {
-            throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "TX decode failed");
-        }
-    }
+    while (!ssData.empty()) txVariants.push_back(ReadTxOrThrow(ssData));
     return txVariants;
 }
 
