@@ -929,6 +929,13 @@ struct tallyitem {
     int nConf = INT_MAX;
 };
 
+// Appends a tally's "amount" and "confirmations" (0 for one that holds nothing).
+void PushTally(Object& obj, const tallyitem& item)
+{
+    obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
+    obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+}
+
 Value ListReceived(const Array& params, bool fByAccounts)
 {
     const int nMinDepth = MinConfFromParams(params, 0);
@@ -963,16 +970,14 @@ Value ListReceived(const Array& params, bool fByAccounts)
             Object obj;
             obj.push_back(Pair("address", address.ToString()));
             obj.push_back(Pair("account", strAccount));
-            obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
-            obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+            PushTally(obj, item);
             ret.push_back(Value(std::move(obj)));
         }
     }
     for (const auto& [strAccount, item] : mapAccountTally) {
         Object obj;
         obj.push_back(Pair("account", strAccount));
-        obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
-        obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+        PushTally(obj, item);
         ret.push_back(Value(std::move(obj)));
     }
     return ret;
