@@ -506,11 +506,8 @@ Value listaddressgroupings(const Array& /* params: any, ignored */, bool fHelp)
             addressInfo.push_back(CTovrikAddress(dest).ToString());
             const auto itBalance = balances.find(dest);
             addressInfo.push_back(ValueFromAmount(itBalance == balances.end() ? 0 : itBalance->second));
-            {
-                HOLD_LOCK(pwalletMain->cs_walletState);
-                const auto itBook = pwalletMain->mapAddressBook.find(dest);
-                if (itBook != pwalletMain->mapAddressBook.end()) addressInfo.push_back(itBook->second);
-            }
+            const auto itBook = pwalletMain->mapAddressBook.find(dest);
+            if (itBook != pwalletMain->mapAddressBook.end()) addressInfo.push_back(itBook->second);
             jsonGrouping.push_back(addressInfo);
         }
         jsonGroupings.push_back(jsonGrouping);
@@ -1404,7 +1401,6 @@ Value stakeforcharity(const Array& params, bool fHelp)
     const int64_t nMaxAmount = params.size() > 4 ? AmountFromValue(params[4]) : MAX_MONEY;
     if (nMaxAmount < MIN_CHARITY_PAYMENT) throw JSONRPCError(RPCERR_AMOUNT_TOO_SMALL, "Send amount too small");
 
-    HOLD_LOCK(pwalletMain->cs_walletState);
     const std::string strOldAddress = pwalletMain->charityAddress.ToString();
     const bool fHadAddress = pwalletMain->charityAddress.IsValid();
     if (nPercent != 0) {
