@@ -35,9 +35,16 @@ CRecursiveLock cs_nWalletUnlockTime("cs_nWalletUnlockTime");
 // ---------------------------------------------------------------------------
 // Helpers the wallet commands share
 
+namespace {
+
+// The help list is asked for without a wallet too.
+bool WalletIsEncrypted() { return pwalletMain && pwalletMain->IsEncrypted(); }
+
+} // namespace
+
 std::string HelpRequiringPassphrase()
 {
-    return pwalletMain && pwalletMain->IsEncrypted() ? "\nrequires wallet passphrase to be set with walletpassphrase first" : "";
+    return WalletIsEncrypted() ? "\nrequires wallet passphrase to be set with walletpassphrase first" : "";
 }
 
 void EnsureWalletIsUnlocked()
@@ -73,9 +80,6 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry)
 }
 
 namespace {
-
-// The help list is asked for without a wallet too.
-bool WalletIsEncrypted() { return pwalletMain && pwalletMain->IsEncrypted(); }
 
 // A passphrase parameter in page-locked memory, up to its first NUL.
 SecureText PassphraseFromValue(const Value& value)
@@ -176,6 +180,8 @@ void WaitForWalletUnlockThreads()
     condUnlockThreads.wait(lock, [] { return nUnlockThreads == 0; });
 }
 
+namespace {
+
 void ThreadTopUpKeyPool(void*)
 {
     RenameThread("quorvane-key-top");
@@ -206,6 +212,8 @@ void ThreadCleanWalletPassphrase(void*)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(nRemaining, RELOCK_SLICE_MILLIS)));
     }
 }
+
+} // namespace
 
 Value walletpassphrase(const Array& params, bool fHelp)
 {
