@@ -39,17 +39,12 @@ namespace {
 
 const char* const WALLET = "wallet.dat";
 
-Value CallArray(const std::string& strMethod, const Array& params) { return tableRPC.execute(strMethod, params); }
-
 // The error the command reports, as "code message"; "" when it succeeds.
 std::string ErrorOfArray(const std::string& strMethod, const Array& params)
 {
-    try {
-        CallArray(strMethod, params);
-    } catch (const Object& error) {
-        return strprintf("%d %s", find_value(error, "code").get_int(), find_value(error, "message").get_str().c_str());
-    }
-    return "";
+    const Object error = CallRPCTableErrorObject(strMethod, params);
+    if (error.empty()) return "";
+    return strprintf("%d %s", find_value(error, "code").get_int(), find_value(error, "message").get_str().c_str());
 }
 
 std::string ErrorOf(const std::string& strMethod, const std::string& strParams)
