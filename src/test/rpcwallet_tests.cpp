@@ -7,6 +7,7 @@
 // dump file, with the refusals and the failed writes they must report.
 
 #include "test/chain_fixture.h"
+#include "test/rpc_fixture.h"
 #include "test/spend_fixture.h"
 #include "test/wallet_fixture.h"
 
@@ -51,15 +52,6 @@ std::string ErrorOf(const std::string& strMethod, const std::string& strParams)
 {
     return ErrorOfArray(strMethod, ReadJSON(strParams).get_array());
 }
-
-std::vector<std::string> MemberNames(const Object& obj)
-{
-    std::vector<std::string> vNames;
-    for (const Pair& pair : obj) vNames.push_back(pair.name_);
-    return vNames;
-}
-
-std::string Quoted(const std::string& str) { return "\"" + str + "\""; }
 
 // Waits for cond, checked every 10 ms, for at most nSeconds.
 bool WaitFor(const std::function<bool()>& cond, int nSeconds)
