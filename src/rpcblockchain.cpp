@@ -283,12 +283,7 @@ Value getdifficulty(const Array& params, bool fHelp)
             "getdifficulty\n"
             "Returns the difficulty as a multiple of the minimum difficulty.");
     AssertLockHeld(cs_main);
-    Object obj;
-    obj.push_back(Pair("proof-of-work", GetDifficulty()));
-    obj.push_back(Pair("proof-of-stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
-    // The low 32 bits, as a signed number.
-    obj.push_back(Pair("search-interval", (int32_t)(uint32_t)nLastCoinStakeSearchInterval.load()));
-    return obj;
+    return DifficultiesToJSON();
 }
 
 Value getcheckpoint(const Array& params, bool fHelp)

@@ -329,8 +329,6 @@ Value importprivkey(const Array& params, bool fHelp)
     key.SetSecret(secret, fCompressed);
     const CKeyID vchAddress = key.GetPubKey().GetID();
 
-    HOLD_LOCK(cs_main);
-    HOLD_LOCK(pwalletMain->cs_walletState);
     pwalletMain->MarkDirty();
     if (!pwalletMain->SetAddressBookName(vchAddress, strLabel))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
@@ -354,8 +352,6 @@ Value importaddress(const Array& params, bool fHelp)
     const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
     const bool fRescan = params.size() > 2 ? params[2].get_bool() : true;
 
-    HOLD_LOCK(cs_main);
-    HOLD_LOCK(pwalletMain->cs_walletState);
     CTovrikAddress address(params[0].get_str());
     CKeyID keyID;
     if (!address.IsValid() || !address.ExtractKeyID(keyID))

@@ -67,6 +67,15 @@ double ProofOfStakeDifficulty() { return GetDifficulty(GetLastBlockIndex(pindexB
 
 } // namespace
 
+Object DifficultiesToJSON()
+{
+    Object diff;
+    diff.push_back(Pair("proof-of-work", GetDifficulty()));
+    diff.push_back(Pair("proof-of-stake", ProofOfStakeDifficulty()));
+    diff.push_back(Pair("search-interval", SearchInterval()));
+    return diff;
+}
+
 Value getmininginfo(const Array& params, bool fHelp)
 {
     if (fHelp || params.size() != 0)
@@ -76,15 +85,11 @@ Value getmininginfo(const Array& params, bool fHelp)
 
     const StakeWeights weights = MainWalletStakeWeights();
 
-    Object obj, diff, weight;
+    Object obj, weight;
     obj.push_back(Pair("blocks", (int)nBestHeight));
     obj.push_back(Pair("currentblocksize", (uint64_t)nLastBlockSize));
     obj.push_back(Pair("currentblocktx", (uint64_t)nLastBlockTx));
-
-    diff.push_back(Pair("proof-of-work", GetDifficulty()));
-    diff.push_back(Pair("proof-of-stake", ProofOfStakeDifficulty()));
-    diff.push_back(Pair("search-interval", SearchInterval()));
-    obj.push_back(Pair("difficulty", Value(std::move(diff))));
+    obj.push_back(Pair("difficulty", Value(DifficultiesToJSON())));
 
     obj.push_back(Pair("blockvalue", (uint64_t)GetProofOfWorkReward(0)));
     obj.push_back(Pair("netmhashps", GetPoWMHashPS()));
@@ -213,14 +218,20 @@ public:
         return BestBlockChanged() || (nTransactionsUpdated != nTransactionsUpdatedLast && GetTime() - nStart > nMaxAge);
     }
 
-    /** Makes pblockNew, built on pindexPrevNew, the block new work is cut from. */
-    void StartBlock(std::unique_ptr<CBlock> pblockNew, CBlockIndex* pindexPrevNew)
+    /** Builds a new block on the best block to cut work from when one is due
+     *  (NeedsNewBlock) and returns whether it did. The work cut from older
+     *  blocks goes when the best block moved on, or always without fKeepWork.
+     *  Throws as NewWorkBlock; the next call tries again then. */
+    bool Refresh(int64_t nMaxAge, bool fKeepWork)
     {
-        pblock = pblockNew.get();
-        vNewBlock.push_back(std::move(pblockNew));
-        if (vNewBlock.size() > MAX_WORK_BLOCKS) DropBlock(vNewBlock.front().get());
-        pindexPrev = pindexPrevNew;
-        hashPrev = pindexPrevNew ? pindexPrevNew->GetBlockHash() : uint256(0);
+        if (!NeedsNewBlock(nMaxAge)) return false;
+        if (!fKeepWork || BestBlockChanged()) Clear();
+        pindexPrev = nullptr;
+        nTransactionsUpdatedLast = nTransactionsUpdated;
+        CBlockIndex* pindexPrevNew = pindexBest;
+        nStart = GetTime();
+        StartBlock(NewWorkBlock(), pindexPrevNew);
+        return true;
     }
 
     /** Enters pblock under its merkle root with a copy of its coinbase input script. */
@@ -255,6 +266,16 @@ private:
     std::deque<uint256> vOrder;              // merkle roots, oldest first
     std::vector<std::unique_ptr<CBlock>> vNewBlock;
 
+    // Makes pblockNew, built on pindexPrevNew, the block new work is cut from.
+    void StartBlock(std::unique_ptr<CBlock> pblockNew, CBlockIndex* pindexPrevNew)
+    {
+        pblock = pblockNew.get();
+        vNewBlock.push_back(std::move(pblockNew));
+        if (vNewBlock.size() > MAX_WORK_BLOCKS) DropBlock(vNewBlock.front().get());
+        pindexPrev = pindexPrevNew;
+        hashPrev = pindexPrevNew ? pindexPrevNew->GetBlockHash() : uint256(0);
+    }
+
     // One piece of work less from pblockOld; a block without work goes unless
     // it is the one work is cut from.
     void Release(const CBlock* pblockOld)
@@ -285,14 +306,7 @@ private:
 // is set by fnTime before the nonce.
 CBlock* CutWork(CWorkCache& cache, void (*fnTime)(CBlock*, const CBlockIndex*))
 {
-    if (cache.NeedsNewBlock(60)) {
-        if (cache.BestBlockChanged()) cache.Clear();
-        cache.pindexPrev = nullptr;
-        cache.nTransactionsUpdatedLast = nTransactionsUpdated;
-        CBlockIndex* pindexPrevNew = pindexBest;
-        cache.nStart = GetTime();
-        cache.StartBlock(NewWorkBlock(), pindexPrevNew);
-    }
+    cache.Refresh(60, true);
     CBlock* pblock = cache.pblock;
     fnTime(pblock, cache.pindexPrev);
     pblock->nNonce = 0;
@@ -465,6 +479,21 @@ Object TemplateTxEntry(CTxDB& txdb, const CTransaction& tx, const std::map<uint2
     return entry;
 }
 
+// The template entries of the block's transactions but its coinbase and coin stake.
+Array TemplateTransactions(const CBlock& block)
+{
+    CTxDB txdb("r");
+    Array transactions;
+    std::map<uint256, int64_t> mapTxPosition;
+    int64_t nPosition = 0;
+    for (const CTransaction& tx : block.vtx) {
+        mapTxPosition[tx.GetHash()] = nPosition++;
+        if (tx.IsCoinBase() || tx.IsCoinStake()) continue;
+        transactions.push_back(TemplateTxEntry(txdb, tx, mapTxPosition));
+    }
+    return transactions;
+}
+
 } // namespace
 
 Value getblocktemplate(const Array& params, bool fHelp)
@@ -501,25 +530,17 @@ Value getblocktemplate(const Array& params, bool fHelp)
     CheckCanMine();
 
     static CWorkCache cache;
-    if (cache.NeedsNewBlock(5)) {
-        cache.Clear();
-        cache.nTransactionsUpdatedLast = nTransactionsUpdated;
-        CBlockIndex* pindexPrevNew = pindexBest;
-        cache.nStart = GetTime();
-        cache.StartBlock(NewWorkBlock(), pindexPrevNew);
-    }
+    // The entries depend only on the block's transactions, so their inputs are
+    // read once per block rather than on every call.
+    static Array transactions;
+    static bool fListed = false;
+    if (cache.Refresh(5, false)) fListed = false;
     CBlock* pblock = cache.pblock;
     pblock->UpdateTime(cache.pindexPrev);
     pblock->nNonce = 0;
-
-    CTxDB txdb("r");
-    Array transactions;
-    std::map<uint256, int64_t> mapTxPosition;
-    int64_t nPosition = 0;
-    for (const CTransaction& tx : pblock->vtx) {
-        mapTxPosition[tx.GetHash()] = nPosition++;
-        if (tx.IsCoinBase() || tx.IsCoinStake()) continue;
-        transactions.push_back(TemplateTxEntry(txdb, tx, mapTxPosition));
+    if (!fListed) {
+        transactions = TemplateTransactions(*pblock);
+        fListed = true;
     }
 
     Object aux;
@@ -530,7 +551,7 @@ Value getblocktemplate(const Array& params, bool fHelp)
     Object result;
     result.push_back(Pair("version", pblock->nVersion));
     result.push_back(Pair("previousblockhash", pblock->hashPrevBlock.GetHex()));
-    result.push_back(Pair("transactions", Value(std::move(transactions))));
+    result.push_back(Pair("transactions", transactions));
     result.push_back(Pair("coinbaseaux", Value(std::move(aux))));
     result.push_back(Pair("coinbasevalue", (int64_t)(pblock->vtx[0].vout[0].nValue + pblock->vtx[0].vout[1].nValue)));
     result.push_back(Pair("mintime", (int64_t)cache.pindexPrev->GetMedianTimePast() + 1));

@@ -97,12 +97,10 @@ void TxToJSON(const CTransaction& tx, const uint256& hashBlock, Object& entry)
 
 namespace {
 
-// The first transaction in the bytes of strHex (ParseHex: blanks skipped,
-// reading stops at the first other character); bytes after it are ignored.
-// Throws -22 "TX decode failed" for anything that does not read as one.
-CTransaction DecodeHexTx(const std::string& strHex)
+// The next transaction in ssData; -22 "TX decode failed" when what is left
+// does not read as one.
+CTransaction ReadTxOrThrow(CDataStream& ssData)
 {
-    CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
     CTransaction tx;
     try {
         ssData >> tx;
@@ -112,25 +110,16 @@ CTransaction DecodeHexTx(const std::string& strHex)
     return tx;
 }
 
+// The first transaction in the bytes of strHex (ParseHex: blanks skipped,
+// reading stops at the first other character); bytes after it are ignored.
+CTransaction DecodeHexTx(const std::string& strHex)
+{
+    CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
+    return ReadTxOrThrow(ssData);
+}
+
 // A JSON integer as a count or index: its low 32 bits, read as signed.
 int32_t LowInt32(const Value& value) { return (int32_t)(uint32_t)value.get_int64(); }
-
-// An address text that must name a destination of this network; -5 otherwise.
-CTovrikAddress ParseAddressText(const std::string& strAddress)
-{
-    CTovrikAddress address(strAddress);
-    if (!address.IsValid())
-        throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + strAddress);
-    return address;
-}
-
-// Adds an address to a set of distinct ones; -8 for one already there.
-void InsertDistinctAddress(std::set<CTovrikAddress>& setAddress, const CTovrikAddress& address,
-                           const std::string& strAddress)
-{
-    if (!setAddress.insert(address).second)
-        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + strAddress);
-}
 
 } // namespace
 
@@ -186,10 +175,7 @@ Value listunspent(const Array& params, bool fHelp)
 
     std::set<CTovrikAddress> setAddress;
     if (params.size() > 2) {
-        for (const Value& input : params[2].get_array()) {
-            const std::string& strAddress = input.get_str();
-            InsertDistinctAddress(setAddress, ParseAddressText(strAddress), strAddress);
-        }
+        for (const Value& input : params[2].get_array()) DistinctAddressFromText(input.get_str(), setAddress);
     }
 
     Array results;
@@ -259,8 +245,7 @@ Value createrawtransaction(const Array& params, bool fHelp)
 
     std::set<CTovrikAddress> setAddress;
     for (const Pair& s : sendTo) {
-        const CTovrikAddress address = ParseAddressText(s.name_);
-        InsertDistinctAddress(setAddress, address, s.name_);
+        const CTovrikAddress address = DistinctAddressFromText(s.name_, setAddress);
         CScript scriptPubKey;
         scriptPubKey.SetDestination(address.GetDestination());
         rawTx.vout.emplace_back(AmountFromValue(s.value_), scriptPubKey);
@@ -341,15 +326,7 @@ std::vector<CTransaction> DecodeHexTxVariants(const std::string& strHex)
     CDataStream ssData(ParseHex(strHex), SERTYPE_NETWORK, PROTOCOL_VERSION);
     if (ssData.empty()) throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "Missing transaction");
     std::vector<CTransaction> txVariants;
-    while (!ssData.empty()) {
-        try {
-            CTransaction tx;
-            ssData >> tx;
-            txVariants.push_back(std::move(tx));
-        } catch (const std::exception&) {
-            throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "TX decode failed");
-        }
-    }
+    while (!ssData.empty()) txVariants.push_back(ReadTxOrThrow(ssData));
     return txVariants;
 }
 

@@ -35,9 +35,16 @@ CRecursiveLock cs_nWalletUnlockTime("cs_nWalletUnlockTime");
 // ---------------------------------------------------------------------------
 // Helpers the wallet commands share
 
+namespace {
+
+// The help list is asked for without a wallet too.
+bool WalletIsEncrypted() { return pwalletMain && pwalletMain->IsEncrypted(); }
+
+} // namespace
+
 std::string HelpRequiringPassphrase()
 {
-    return pwalletMain && pwalletMain->IsEncrypted() ? "\nrequires wallet passphrase to be set with walletpassphrase first" : "";
+    return WalletIsEncrypted() ? "\nrequires wallet passphrase to be set with walletpassphrase first" : "";
 }
 
 void EnsureWalletIsUnlocked()
@@ -73,9 +80,6 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry)
 }
 
 namespace {
-
-// The help list is asked for without a wallet too.
-bool WalletIsEncrypted() { return pwalletMain && pwalletMain->IsEncrypted(); }
 
 // A passphrase parameter in page-locked memory, up to its first NUL.
 SecureText PassphraseFromValue(const Value& value)
@@ -176,6 +180,8 @@ void WaitForWalletUnlockThreads()
     condUnlockThreads.wait(lock, [] { return nUnlockThreads == 0; });
 }
 
+namespace {
+
 void ThreadTopUpKeyPool(void*)
 {
     RenameThread("quorvane-key-top");
@@ -206,6 +212,8 @@ void ThreadCleanWalletPassphrase(void*)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(nRemaining, RELOCK_SLICE_MILLIS)));
     }
 }
+
+} // namespace
 
 Value walletpassphrase(const Array& params, bool fHelp)
 {
@@ -506,11 +514,8 @@ Value listaddressgroupings(const Array& /* params: any, ignored */, bool fHelp)
             addressInfo.push_back(CTovrikAddress(dest).ToString());
             const auto itBalance = balances.find(dest);
             addressInfo.push_back(ValueFromAmount(itBalance == balances.end() ? 0 : itBalance->second));
-            {
-                HOLD_LOCK(pwalletMain->cs_walletState);
-                const auto itBook = pwalletMain->mapAddressBook.find(dest);
-                if (itBook != pwalletMain->mapAddressBook.end()) addressInfo.push_back(itBook->second);
-            }
+            const auto itBook = pwalletMain->mapAddressBook.find(dest);
+            if (itBook != pwalletMain->mapAddressBook.end()) addressInfo.push_back(itBook->second);
             jsonGrouping.push_back(addressInfo);
         }
         jsonGroupings.push_back(jsonGrouping);
@@ -929,6 +934,13 @@ struct tallyitem {
     int nConf = INT_MAX;
 };
 
+// Appends a tally's "amount" and "confirmations" (0 for one that holds nothing).
+void PushTally(Object& obj, const tallyitem& item)
+{
+    obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
+    obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+}
+
 Value ListReceived(const Array& params, bool fByAccounts)
 {
     const int nMinDepth = MinConfFromParams(params, 0);
@@ -963,16 +975,14 @@ Value ListReceived(const Array& params, bool fByAccounts)
             Object obj;
             obj.push_back(Pair("address", address.ToString()));
             obj.push_back(Pair("account", strAccount));
-            obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
-            obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+            PushTally(obj, item);
             ret.push_back(Value(std::move(obj)));
         }
     }
     for (const auto& [strAccount, item] : mapAccountTally) {
         Object obj;
         obj.push_back(Pair("account", strAccount));
-        obj.push_back(Pair("amount", ValueFromAmount(item.nAmount)));
-        obj.push_back(Pair("confirmations", item.nConf == INT_MAX ? 0 : item.nConf));
+        PushTally(obj, item);
         ret.push_back(Value(std::move(obj)));
     }
     return ret;
@@ -1330,10 +1340,7 @@ Value sendmany(const Array& params, bool fHelp)
     std::vector<std::pair<CScript, int64_t>> vecSend;
     int64_t nTotalAmount = 0;
     for (const Pair& s : sendTo) {
-        const CTovrikAddress address(s.name_);
-        if (!address.IsValid()) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + s.name_);
-        if (!setAddress.insert(address).second)
-            throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + s.name_);
+        const CTovrikAddress address = DistinctAddressFromText(s.name_, setAddress);
         CScript scriptPubKey;
         scriptPubKey.SetDestination(address.GetDestination());
         const int64_t nAmount = AmountFromValue(s.value_);
@@ -1402,7 +1409,6 @@ Value stakeforcharity(const Array& params, bool fHelp)
     const int64_t nMaxAmount = params.size() > 4 ? AmountFromValue(params[4]) : MAX_MONEY;
     if (nMaxAmount < MIN_CHARITY_PAYMENT) throw JSONRPCError(RPCERR_AMOUNT_TOO_SMALL, "Send amount too small");
 
-    HOLD_LOCK(pwalletMain->cs_walletState);
     const std::string strOldAddress = pwalletMain->charityAddress.ToString();
     const bool fHadAddress = pwalletMain->charityAddress.IsValid();
     if (nPercent != 0) {

@@ -2,6 +2,7 @@
 // Distributed under the MIT software license.
 #include "tovrikrpc.h"
 
+#include "base58.h"
 #include "db.h"
 #include "init.h"
 #include "main.h"
@@ -236,6 +237,15 @@ std::vector<unsigned char> ParseHexV(const Value& v, const std::string& strName)
 std::vector<unsigned char> ParseHexO(const Object& o, const std::string& strKey)
 {
     return ParseHexV(find_value(o, strKey), strKey);
+}
+
+CTovrikAddress DistinctAddressFromText(const std::string& strAddress, std::set<CTovrikAddress>& setAddress)
+{
+    const CTovrikAddress address(strAddress);
+    if (!address.IsValid()) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address: " + strAddress);
+    if (!setAddress.insert(address).second)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, duplicated address: " + strAddress);
+    return address;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,14 @@ uint256 ParseHashO(const json::Object& o, const std::string& strKey);
 std::vector<unsigned char> ParseHexV(const json::Value& v, const std::string& strName);
 /** ParseHexV of the member strKey of o (null when absent). */
 std::vector<unsigned char> ParseHexO(const json::Object& o, const std::string& strKey);
+
+class CTovrikAddress;
+
+/** The address strAddress names, added to setAddress, the addresses one
+ *  parameter has named so far. Throws -5 "Invalid Quorvane address: <text>" for
+ *  text that names none of the running network and -8 "Invalid parameter,
+ *  duplicated address: <text>" for one already in the set. */
+CTovrikAddress DistinctAddressFromText(const std::string& strAddress, std::set<CTovrikAddress>& setAddress);
 
 // ---------------------------------------------------------------------------
 // Command table and dispatcher
@@ -258,6 +267,12 @@ std::string EncodeHexTx(const CTransaction& tx);
 static const size_t MAX_WORK_ENTRIES = 4096;
 static const size_t MAX_WORK_BLOCKS = 16;
 
+/** The difficulties getdifficulty and getmininginfo show: "proof-of-work"
+ *  (GetDifficulty()), "proof-of-stake" (of the last proof-of-stake block) and
+ *  "search-interval" (the last coin-stake search interval's low 32 bits, signed).
+ *  Needs cs_main. */
+json::Object DifficultiesToJSON();
+
 /** getstakinginfo's "expectedtime": nSpacing x the network weight / the
  *  wallet's weight in 64-bit arithmetic, as its low 32 bits read signed; -1
  *  unless staking with a weight. */
@@ -268,7 +283,6 @@ int32_t ExpectedStakeTime(uint32_t nSpacing, uint64_t nNetworkWeight, uint64_t n
 // as the dispatcher holds them, and a main wallet.
 
 class CAccountingEntry;
-class CTovrikAddress;
 class CWalletDB;
 class CWalletTx;
 

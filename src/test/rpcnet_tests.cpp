@@ -9,7 +9,7 @@
 #include "net.h"
 #include "tovrikrpc.h"
 #include "util.h"
-#include "test/test_util.h"
+#include "test/rpc_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,7 @@ using namespace json;
 
 namespace {
 
-std::string CommandFailed(const std::string& strMessage)
-{
-    return write_string(Value(JSONRPCError(RPCERR_COMMAND_FAILED, strMessage)));
-}
+std::string CommandFailed(const std::string& strMessage) { return ErrorText(RPCERR_COMMAND_FAILED, strMessage); }
 
 class NetworkCommandsTest : public ::testing::Test
 {

@@ -7,6 +7,7 @@
 // dump file, with the refusals and the failed writes they must report.
 
 #include "test/chain_fixture.h"
+#include "test/rpc_fixture.h"
 #include "test/spend_fixture.h"
 #include "test/wallet_fixture.h"
 
@@ -39,32 +40,18 @@ namespace {
 
 const char* const WALLET = "wallet.dat";
 
-Value CallArray(const std::string& strMethod, const Array& params) { return tableRPC.execute(strMethod, params); }
-
 // The error the command reports, as "code message"; "" when it succeeds.
 std::string ErrorOfArray(const std::string& strMethod, const Array& params)
 {
-    try {
-        CallArray(strMethod, params);
-    } catch (const Object& error) {
-        return strprintf("%d %s", find_value(error, "code").get_int(), find_value(error, "message").get_str().c_str());
-    }
-    return "";
+    const Object error = CallRPCTableErrorObject(strMethod, params);
+    if (error.empty()) return "";
+    return strprintf("%d %s", find_value(error, "code").get_int(), find_value(error, "message").get_str().c_str());
 }
 
 std::string ErrorOf(const std::string& strMethod, const std::string& strParams)
 {
     return ErrorOfArray(strMethod, ReadJSON(strParams).get_array());
 }
-
-std::vector<std::string> MemberNames(const Object& obj)
-{
-    std::vector<std::string> vNames;
-    for (const Pair& pair : obj) vNames.push_back(pair.name_);
-    return vNames;
-}
-
-std::string Quoted(const std::string& str) { return "\"" + str + "\""; }
 
 // Waits for cond, checked every 10 ms, for at most nSeconds.
 bool WaitFor(const std::function<bool()>& cond, int nSeconds)

@@ -134,14 +134,20 @@ json::Value CallRPCTable(const std::string& strMethod, const std::string& strPar
     return tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
 }
 
-std::string CallRPCTableError(const std::string& strMethod, const std::string& strParams)
+json::Object CallRPCTableErrorObject(const std::string& strMethod, const json::Array& params)
 {
     try {
-        CallRPCTable(strMethod, strParams);
+        tableRPC.execute(strMethod, params);
     } catch (const json::Object& error) {
-        return json::write_string(json::Value(error));
+        return error;
     }
-    return "";
+    return json::Object();
+}
+
+std::string CallRPCTableError(const std::string& strMethod, const std::string& strParams)
+{
+    const json::Object error = CallRPCTableErrorObject(strMethod, ReadJSON(strParams).get_array());
+    return error.empty() ? "" : json::write_string(json::Value(error));
 }
 
 std::string ReadFile(const fs::path& path)

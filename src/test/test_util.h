@@ -103,6 +103,9 @@ json::Value ReadJSON(const std::string& str);
 /** A command run through tableRPC as the dispatcher runs it (its locks taken),
  *  the parameters given as JSON text. Throws what the dispatcher throws. */
 json::Value CallRPCTable(const std::string& strMethod, const std::string& strParams = "[]");
+/** The error object the dispatcher throws running strMethod with params; an
+ *  empty object when it throws none. Other exceptions pass on. */
+json::Object CallRPCTableErrorObject(const std::string& strMethod, const json::Array& params);
 /** The error object that CallRPCTable throws, as compact text; "" when none. */
 std::string CallRPCTableError(const std::string& strMethod, const std::string& strParams);
 
