@@ -178,6 +178,7 @@ void ResetChainState()
     while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
     mapOrphanBlocksByPrev.clear();
     setStakeSeenOrphan.clear();
+    while (!mapOrphanTransactions.empty()) EraseOrphanTx(mapOrphanTransactions.begin()->first);
     mempool.clear();
     {
         HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
