@@ -153,16 +153,12 @@ KeyPtr NewCurveKey()
 
 } // namespace
 
-CKey::CKey() : fSet(false), fCompressedPubKey(false), form(PubKeyForm::UNCOMPRESSED)
+CKey::CKey() : fSet(false), form(PubKeyForm::UNCOMPRESSED)
 {
     std::memset(&pubkey, 0, sizeof(pubkey));
 }
 
-void CKey::SetCompressedPubKey()
-{
-    form = PubKeyForm::COMPRESSED;
-    fCompressedPubKey = true;
-}
+void CKey::SetCompressedPubKey() { form = PubKeyForm::COMPRESSED; }
 
 void CKey::Reset()
 {
@@ -170,7 +166,6 @@ void CKey::Reset()
     CSecret().swap(vchSecret);
     std::memset(&pubkey, 0, sizeof(pubkey));
     fSet = false;
-    fCompressedPubKey = false;
     form = PubKeyForm::UNCOMPRESSED;
 }
 
@@ -216,7 +211,7 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey)
         fOk = group && EC_GROUP_cmp(group, CurveGroup(), nullptr) == 0 && EC_KEY_check_key(parsed.get()) == 1 &&
               EC_KEY_priv2oct(parsed.get(), vchParsed.data(), vchParsed.size()) == vchParsed.size();
     }
-    const bool fCompressed = fCompressedPubKey;
+    const bool fCompressed = IsCompressed();
     if (!fOk || !LoadSecret(vchParsed.data())) {
         ERR_clear_error();
         Reset();
@@ -254,7 +249,7 @@ CPrivKey CKey::GetPrivKey() const
 
 bool CKey::SetSecret(const CSecret& vchSecretIn, bool fCompressed)
 {
-    const bool fWasCompressed = fCompressedPubKey;
+    const bool fWasCompressed = IsCompressed();
     Reset();
     if (vchSecretIn.size() != 32) throw key_error("CKey::SetSecret() : secret must be 32 bytes");
     if (!LoadSecret(vchSecretIn.data())) return false;
@@ -265,7 +260,7 @@ bool CKey::SetSecret(const CSecret& vchSecretIn, bool fCompressed)
 CSecret CKey::GetSecret(bool& fCompressed) const
 {
     if (vchSecret.empty()) throw key_error("CKey::GetSecret() : EC_KEY_get0_private_key failed");
-    fCompressed = fCompressedPubKey;
+    fCompressed = IsCompressed();
     return vchSecret;
 }
 
@@ -281,10 +276,9 @@ bool CKey::SetPubKey(const CPubKey& vchPubKey)
     }
     pubkey = pubkeyNew;
     fSet = true;
-    form = vch.size() == 33 ? PubKeyForm::COMPRESSED : vch[0] == 0x04 ? PubKeyForm::UNCOMPRESSED : PubKeyForm::HYBRID;
-    // A key already marked compressed stays compressed, so that flag and form
-    // never disagree.
-    if (vch.size() == 33 || fCompressedPubKey) SetCompressedPubKey();
+    // A key already marked compressed stays compressed.
+    if (!IsCompressed())
+        form = vch.size() == 33 ? PubKeyForm::COMPRESSED : vch[0] == 0x04 ? PubKeyForm::UNCOMPRESSED : PubKeyForm::HYBRID;
     return true;
 }
 
@@ -340,7 +334,7 @@ bool CKey::SignCompact(const uint256& hash, std::vector<unsigned char>& vchSig) 
         secp256k1_ec_pubkey_cmp(VerifyContext(), &pubkeySigner, &pubkey) != 0)
         nRecId = RecoveryIdOf(hash, &vchSig[1]);
     if (nRecId < 0) throw key_error("CKey::SignCompact() : unable to construct recoverable key");
-    vchSig[0] = static_cast<unsigned char>(27 + nRecId + (fCompressedPubKey ? 4 : 0));
+    vchSig[0] = static_cast<unsigned char>(27 + nRecId + (IsCompressed() ? 4 : 0));
     return true;
 }
 
@@ -408,6 +402,6 @@ bool CKey::IsValid() const
 {
     if (!fSet || vchSecret.empty()) return false;
     CKey key2;
-    if (!key2.SetSecret(vchSecret, fCompressedPubKey)) return false;
+    if (!key2.SetSecret(vchSecret, IsCompressed())) return false;
     return GetPubKey() == key2.GetPubKey();
 }

@@ -97,17 +97,16 @@ public:
 class CKey
 {
 private:
-    // How GetPubKey writes the point; compressed exactly while
-    // fCompressedPubKey is set.
+    // How GetPubKey writes the point; COMPRESSED is what makes the key
+    // compressed (IsCompressed, the compact signature header).
     enum class PubKeyForm : unsigned char { UNCOMPRESSED, COMPRESSED, HYBRID };
 
     CSecret vchSecret;       // the 32-byte private key, or empty for none
     secp256k1_pubkey pubkey; // meaningful while fSet
     bool fSet;               // a public key (with or without a private one) is loaded
-    bool fCompressedPubKey;
     PubKeyForm form;
 
-    // Sets the private key and its public point; the form and the flag stay.
+    // Sets the private key and its public point; the form stays.
     // False, leaving the key unchanged, for a secret that is 0 or not below the
     // group order.
     bool LoadSecret(const unsigned char* pchSecret);
@@ -123,7 +122,7 @@ public:
     void Reset();
     /** True while no key is loaded. */
     bool IsNull() const { return !fSet; }
-    bool IsCompressed() const { return fCompressedPubKey; }
+    bool IsCompressed() const { return form == PubKeyForm::COMPRESSED; }
     /** Serializes the public key compressed from now on; only Reset undoes it. */
     void SetCompressedPubKey();
 

@@ -178,6 +178,7 @@ void ResetChainState()
     while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
     mapOrphanBlocksByPrev.clear();
     setStakeSeenOrphan.clear();
+    while (!mapOrphanTransactions.empty()) EraseOrphanTx(mapOrphanTransactions.begin()->first);
     mempool.clear();
     {
         HOLD_LOCK(Checkpoints::cs_hashSyncCheckpoint);
@@ -929,16 +930,12 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
         txindex.vSpent[prevout.n] = posSpendingTx;
     }
     // A caller that gets false discards mapPendingIndex, so each marked record
-    // can go in once, moved, when every input has passed.
-    if (fConnectingBlock || fBuildingBlock) {
-        std::vector<uint256> vStored;
-        for (const CTxIn& txin : vin) {
-            if (std::find(vStored.begin(), vStored.end(), txin.prevout.hash) != vStored.end()) continue;
-            vStored.push_back(txin.prevout.hash);
-            mapPendingIndex[txin.prevout.hash] = std::move(inputs.find(txin.prevout.hash)->second.first);
-        }
-    }
+    // can go in once, moved, when every input has passed. inputs holds exactly
+    // the previous transactions of vin, each once.
     if (pcache) pcache->Reclaim(inputs);
+    if (fConnectingBlock || fBuildingBlock)
+        for (std::pair<const uint256, std::pair<CTxIndex, CTransaction>>& entry : inputs)
+            mapPendingIndex[entry.first] = std::move(entry.second.first);
 
     // A coinstake's reward is bounded by block connection, not by a fee.
     if (IsCoinStake()) return true;

@@ -104,8 +104,9 @@ extern CMedianFilter<int> cPeerBlockCounts;
 /** Puts the chain state back to where it stands before the chain start, with
  *  the main-network parameters: frees the block index and the orphan blocks,
  *  empties the best chain, the stakes seen, the last stake search interval, the
- *  memory pool and the checkpoint state. For tests and tools only: no node thread may be running, and the
- *  index database must be closed first. Takes cs_main. */
+ *  orphan transactions, the memory pool and the checkpoint state. For tests and
+ *  tools only: no node thread may be running, and the index database must be
+ *  closed first. Takes cs_main. */
 void ResetChainState();
 
 // ---------------------------------------------------------------------------

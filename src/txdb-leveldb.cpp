@@ -91,7 +91,7 @@ size_t GetIndexCacheBytes()
     return static_cast<size_t>(nMiB) << 20;
 }
 
-CTxDB::CTxDB(const char* pszMode) : pdb(nullptr), activeBatch(nullptr), fReadOnly(true), nVersion(0)
+CTxDB::CTxDB(const char* pszMode) : pdb(nullptr), fBatchPending(false), fReadOnly(true), nVersion(0)
 {
     assert(pszMode);
     fReadOnly = !std::strchr(pszMode, '+') && !std::strchr(pszMode, 'w');
@@ -154,8 +154,6 @@ void CTxDB::Open(const char* pszMode)
     OutputDebugStringF("Opened LevelDB successfully\n");
 }
 
-CTxDB::~CTxDB() { delete activeBatch; }
-
 void CTxDB::Close()
 {
     HOLD_LOCK(cs_txdbOpen);
@@ -166,16 +164,25 @@ void CTxDB::Close()
 
 bool CTxDB::TxnBegin()
 {
-    assert(!activeBatch);
-    activeBatch = new leveldb::WriteBatch();
+    assert(!fBatchPending);
+    fBatchPending = true;
     return true;
 }
 
 bool CTxDB::TxnCommit()
 {
-    assert(activeBatch);
-    leveldb::Status status = pdb->Write(leveldb::WriteOptions(), activeBatch);
+    assert(fBatchPending);
+    // Only the last operation on a key decides what the write leaves, so the
+    // batch needs no more than the map holds.
+    leveldb::WriteBatch batch;
+    for (const std::pair<const std::string, CPendingWrite>& entry : mapPendingWrites) {
+        if (entry.second.fDeleted)
+            batch.Delete(entry.first);
+        else
+            batch.Put(entry.first, entry.second.strValue);
+    }
     TxnDiscard();
+    leveldb::Status status = pdb->Write(leveldb::WriteOptions(), &batch);
     if (!status.ok()) {
         OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
         return false;
@@ -185,15 +192,14 @@ bool CTxDB::TxnCommit()
 
 bool CTxDB::TxnDiscard()
 {
-    delete activeBatch;
-    activeBatch = nullptr;
+    fBatchPending = false;
     mapPendingWrites.clear();
     return true;
 }
 
 bool CTxDB::ScanBatch(const CPlainDataStream& key, std::string* pstrValue, bool* pfDeleted) const
 {
-    assert(activeBatch);
+    assert(fBatchPending);
     *pfDeleted = false;
     std::unordered_map<std::string, CPendingWrite>::const_iterator it = mapPendingWrites.find(key.str());
     if (it == mapPendingWrites.end()) return false;
@@ -215,8 +221,7 @@ bool CTxDB::GetFromDb(const CPlainDataStream& ssKey, std::string& strValue)
 
 bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssValue)
 {
-    if (activeBatch) {
-        activeBatch->Put(AsSlice(ssKey), AsSlice(ssValue));
+    if (fBatchPending) {
         CPendingWrite& pending = mapPendingWrites[ssKey.str()];
         pending.fDeleted = false;
         pending.strValue.assign(ssValue.begin(), ssValue.end());
@@ -233,8 +238,7 @@ bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssVa
 
 bool CTxDB::DeleteBytes(const CPlainDataStream& ssKey)
 {
-    if (activeBatch) {
-        activeBatch->Delete(AsSlice(ssKey));
+    if (fBatchPending) {
         CPendingWrite& pending = mapPendingWrites[ssKey.str()];
         pending.fDeleted = true;
         pending.strValue.clear();
@@ -246,7 +250,7 @@ bool CTxDB::DeleteBytes(const CPlainDataStream& ssKey)
 
 bool CTxDB::ExistsBytes(const CPlainDataStream& ssKey)
 {
-    if (activeBatch) {
+    if (fBatchPending) {
         std::string strValue;
         bool fDeleted = false;
         if (ScanBatch(ssKey, &strValue, &fDeleted)) return !fDeleted;

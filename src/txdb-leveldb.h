@@ -11,9 +11,8 @@
 //
 // Code reaches it through CTxDB handles, light objects that share the one open
 // database. A handle may hold one pending write batch: its writes and deletes
-// collect there, its reads see the batch first (through a map of the last
-// operation on each key, not a walk of the batch), and the batch lands in one
-// atomic LevelDB write or not at all. A handle and its batch belong to one
+// collect there as the last operation on each key, its reads see the batch
+// first, and the batch lands in one atomic LevelDB write or not at all. A handle and its batch belong to one
 // thread; the chain code holds cs_main while it writes.
 
 #include "main.h"
@@ -52,7 +51,6 @@ class CTxDB
 {
 public:
     explicit CTxDB(const char* pszMode = "r+");
-    ~CTxDB();
     CTxDB(const CTxDB&) = delete;
     CTxDB& operator=(const CTxDB&) = delete;
 
@@ -117,7 +115,7 @@ public:
         ssKey << key;
         std::string strValue;
         bool fReadFromDb = true;
-        if (activeBatch) {
+        if (fBatchPending) {
             bool fDeleted = false;
             if (ScanBatch(ssKey, &strValue, &fDeleted)) {
                 if (fDeleted) return false;
@@ -185,8 +183,8 @@ private:
     };
 
     leveldb::DB* pdb; // the shared database
-    leveldb::WriteBatch* activeBatch;
-    // Beside activeBatch while it is pending, keyed by the serialized key.
+    bool fBatchPending;
+    // The pending batch, keyed by the serialized key; empty while none is pending.
     std::unordered_map<std::string, CPendingWrite> mapPendingWrites;
     bool fReadOnly;
     int nVersion;

@@ -7,6 +7,7 @@
 #include "bignum.h"
 #include "hashes/hashsph.h"
 #include "main.h"
+#include "main_orphans.h"
 #include "test/test_chain.h"
 #include "serialize.h"
 #include "util.h"
@@ -97,6 +98,22 @@ TEST(ChainParams, MainNetworkValuesAtLoad)
     EXPECT_EQ(pindexBest, nullptr);
     EXPECT_EQ(pindexGenesisBlock, nullptr);
     EXPECT_EQ(cPeerBlockCounts.median(), 0);
+}
+
+// A reset leaves no orphan transaction behind, as it leaves no pooled one.
+TEST(ChainParams, ResetChainStateDropsTheOrphanTransactions)
+{
+    CTransaction tx;
+    tx.vin.emplace_back(COutPoint(uint256(1), 0));
+    tx.vout.emplace_back(1, CScript());
+    {
+        HOLD_LOCK(cs_main);
+        ASSERT_TRUE(AddOrphanTx(tx));
+    }
+    ResetChainState();
+    HOLD_LOCK(cs_main);
+    EXPECT_TRUE(mapOrphanTransactions.empty());
+    EXPECT_TRUE(mapOrphanTransactionsByPrev.empty());
 }
 
 // The genesis ids are the ids of the genesis headers, and each meets its
