@@ -910,13 +910,13 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
     nBalanceInQuestion = 0;
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
-    std::vector<CWalletTx*> vCoins;
-    for (auto& item : mapWallet) vCoins.push_back(&item.second);
     CTxDB txdb("r");
     const char* pszAction = fCheckOnly ? "repair not attempted" : "repairing";
-    for (CWalletTx* pcoin : vCoins) {
+    for (auto& item : mapWallet) {
+        CWalletTx* pcoin = &item.second;
+        const uint256& hash = item.first;
         CTxIndex txindex;
-        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        if (!txdb.ReadTxIndex(hash, txindex)) continue;
         for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
             if (!IsMine(pcoin->vout[n])) continue;
             const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
@@ -924,11 +924,11 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             if (fMarked == fIndexSpent) continue;
             // A payment waiting in the pool spends it: clearing the mark would
             // offer the coin to the next payment, a double spend.
-            if (fMarked && IsSpentByWallet(COutPoint(pcoin->GetHash(), n),
+            if (fMarked && IsSpentByWallet(COutPoint(hash, n),
                                            [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
                 continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
-                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), hash.GetHex().c_str(), n,
                                pszAction);
             nMismatchFound++;
             nBalanceInQuestion += pcoin->vout[n].nValue;
