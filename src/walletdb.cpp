@@ -838,9 +838,7 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
                 OutputDebugStringF("Flushing wallet.dat\n");
                 state.nLastFlushed = nWalletDBUpdated;
                 const int64_t nStart = GetWallClockMillis();
-                tovdb.CloseDb(strFile);
-                tovdb.CheckpointLSN(strFile);
-                tovdb.mapFileUseCount.erase(strFile);
+                tovdb.DetachFile(strFile);
                 OutputDebugStringF("Flushed wallet.dat %lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
                 fFlushed = true;
             }
@@ -917,9 +915,7 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
             HOLD_LOCK(tovdb.cs_dbEnvFiles);
             auto it = tovdb.mapFileUseCount.find(wallet.strDbFile);
             if (it == tovdb.mapFileUseCount.end() || it->second == 0) {
-                tovdb.CloseDb(wallet.strDbFile);
-                tovdb.CheckpointLSN(wallet.strDbFile);
-                tovdb.mapFileUseCount.erase(wallet.strDbFile);
+                tovdb.DetachFile(wallet.strDbFile);
 
                 const fs::path pathSrc = GetDataDir() / wallet.strDbFile;
                 fs::path pathDest(strDest);
