@@ -245,6 +245,14 @@ void CDBEnv::CloseDb(const std::string& strFile)
     mapOpenDb.erase(it);
 }
 
+void CDBEnv::DetachFile(const std::string& strFile)
+{
+    AssertLockHeld(cs_dbEnvFiles);
+    CloseDb(strFile);
+    CheckpointLSN(strFile);
+    mapFileUseCount.erase(strFile);
+}
+
 void CDBEnv::Flush(bool fShutdownFlag)
 {
     const int64_t nStart = GetWallClockMillis();
@@ -526,9 +534,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
             auto itUse = tovdb.mapFileUseCount.find(strFile);
             if (itUse == tovdb.mapFileUseCount.end() || itUse->second == 0) {
                 if (!tovdb.Open(GetDataDir())) return false;
-                tovdb.CloseDb(strFile);
-                tovdb.CheckpointLSN(strFile);
-                tovdb.mapFileUseCount.erase(strFile);
+                tovdb.DetachFile(strFile);
                 OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
 
                 const std::string strFileRes = strFile + ".rewrite";

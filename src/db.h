@@ -108,6 +108,11 @@ public:
     /** Closes and forgets the cached library handle of strFile, if any. */
     void CloseDb(const std::string& strFile);
 
+    /** Closes strFile's handle, detaches the file (CheckpointLSN) and forgets
+     *  its use count, so that the file can be copied or replaced whole. The
+     *  caller holds cs_dbEnvFiles and no handle uses the file. */
+    void DetachFile(const std::string& strFile);
+
     /** Closes, checkpoints and detaches every idle file and forgets it; with
      *  fShutdown, when no file is in use any more, also removes the unneeded log
      *  files and closes the environment. Files in use are left alone. */

@@ -26,13 +26,11 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 #include <signal.h>
 #include <sstream>
 
@@ -95,7 +93,7 @@ void StopAndClose()
     }
     // The flush thread sees fShutdown within one 500 ms nap; it must be gone
     // before the database environment is flushed and later destroyed.
-    while (fWalletFlushThreadRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitForWalletFlushThread();
     tovdb.Flush(true);
     if (fIndexOpened) {
         HOLD_LOCK(cs_main);

@@ -287,6 +287,18 @@ uint32_t ByteReverse(uint32_t value)
     return (value << 16) | (value >> 16);
 }
 
+// Copies nWords 32-bit words from psrc to pdest, each with its bytes
+// reversed; pdest may be psrc.
+void ByteReverseWords(unsigned char* pdest, const unsigned char* psrc, int nWords)
+{
+    for (int i = 0; i < nWords; i++) {
+        uint32_t word;
+        memcpy(&word, psrc + 4 * i, 4);
+        word = ByteReverse(word);
+        memcpy(pdest + 4 * i, &word, 4);
+    }
+}
+
 // One compression of the 64 bytes at pchBlock (in message order) from pinit.
 void CompressBlock(uint32_t* pstate, const unsigned char* pchBlock, const uint32_t* pinit)
 {
@@ -317,12 +329,7 @@ int FormatHashBlocks(unsigned char* pbuffer, unsigned int len)
 void SHA256Transform(void* pstate, void* pinput, const void* pinit)
 {
     unsigned char data[64];
-    for (int i = 0; i < 16; i++) {
-        uint32_t word;
-        memcpy(&word, static_cast<const unsigned char*>(pinput) + 4 * i, 4);
-        word = ByteReverse(word);
-        memcpy(data + 4 * i, &word, 4);
-    }
+    ByteReverseWords(data, static_cast<const unsigned char*>(pinput), 16);
     uint32_t init[8], state[8];
     memcpy(init, pinit, sizeof(init));
     CompressBlock(state, data, init);
@@ -343,12 +350,7 @@ void FormatHashBuffers(CBlock* pblock, char* pmidstate, char* pdata, char* phash
     CompressBlock(midstate, area, pSHA256InitState);
     memcpy(pmidstate, midstate, sizeof(midstate));
 
-    for (int i = 0; i < 60; i++) {
-        uint32_t word;
-        memcpy(&word, area + 4 * i, 4);
-        word = ByteReverse(word);
-        memcpy(area + 4 * i, &word, 4);
-    }
+    ByteReverseWords(area, area, 60);
     memcpy(pdata, area, 128);
     memcpy(phash1, area + 144, 64);
 }

@@ -1313,10 +1313,7 @@ WalletLoadResult CWallet::LoadWallet(bool& fFirstRunRet)
     fFirstRunRet = !pubkeyDefault.IsValid();
     // The option is read and the name copied here, on the loading thread: a
     // thread that starts late must not read either while they are destroyed.
-    if (GetBoolArg("-flushwallet", true)) {
-        std::string* pstrFile = new std::string(strDbFile);
-        if (!NewThread(ThreadFlushWalletDB, pstrFile)) delete pstrFile;
-    }
+    if (GetBoolArg("-flushwallet", true)) StartWalletFlushThread(strDbFile);
     return WALLET_LOAD_OK;
 }
 

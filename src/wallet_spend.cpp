@@ -629,6 +629,36 @@ bool StakeOutputScript(const CKeyStore& keystore, const CScript& scriptKernel, C
     return true;
 }
 
+// Where a coin's transaction lies and, when asked for, the header of its
+// block: looked up once per transaction, as many coins may share one.
+struct CoinOrigin {
+    uint256 hashTx;
+    bool fFound = false;
+    CDiskTxPos pos;
+    CBlock blockFrom;
+};
+using CoinOriginMap = std::map<const CWalletTx*, CoinOrigin>;
+
+// wtx's entry in mapOrigins, looked up on first use: fFound when the index
+// holds the transaction and, with fReadBlock, its block header was read.
+// Takes cs_main and wallet.cs_walletState for the look-up.
+const CoinOrigin& FindCoinOrigin(CoinOriginMap& mapOrigins, CTxDB& txdb, const CWallet& wallet,
+                                 const CWalletTx& wtx, bool fReadBlock)
+{
+    auto it = mapOrigins.find(&wtx);
+    if (it != mapOrigins.end()) return it->second;
+    CoinOrigin& origin = mapOrigins[&wtx];
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(wallet.cs_walletState);
+    origin.hashTx = wtx.GetHash();
+    CTxIndex txindex;
+    origin.fFound = txdb.ReadTxIndex(origin.hashTx, txindex) &&
+                    (!fReadBlock ||
+                     origin.blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false));
+    origin.pos = txindex.posTx;
+    return origin;
+}
+
 } // namespace
 
 bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval, int64_t nFees,
@@ -657,35 +687,16 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     CScript scriptKernel;
     std::vector<const CWalletTx*> vwtxPrev;
     CTxDB txdb("r");
-    // Where each coin's transaction lies and the header of its block, read
-    // once per transaction: many coins may share one.
-    struct CoinOrigin {
-        uint256 hashTx;
-        bool fFound = false;
-        CDiskTxPos pos;
-        CBlock blockFrom;
-    };
-    std::map<const CWalletTx*, CoinOrigin> mapOrigins;
+    CoinOriginMap mapOrigins;
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxPrev = *coin.first;
-        auto itOrigin = mapOrigins.find(&wtxPrev);
-        if (itOrigin == mapOrigins.end()) {
-            itOrigin = mapOrigins.emplace(&wtxPrev, CoinOrigin()).first;
-            CoinOrigin& origin = itOrigin->second;
-            origin.hashTx = wtxPrev.GetHash();
-            HOLD_LOCK(cs_main);
-            HOLD_LOCK(cs_walletState);
-            CTxIndex txindex;
-            origin.fFound = txdb.ReadTxIndex(origin.hashTx, txindex) &&
-                            origin.blockFrom.ReadFromDisk(txindex.posTx.nFile, txindex.posTx.nBlockPos, false);
-            origin.pos = txindex.posTx;
-        }
-        if (!itOrigin->second.fFound) continue;
-        const CBlock& blockFrom = itOrigin->second.blockFrom;
-        const CDiskTxPos& posTx = itOrigin->second.pos;
+        const CoinOrigin& origin = FindCoinOrigin(mapOrigins, txdb, *this, wtxPrev, true);
+        if (!origin.fFound) continue;
+        const CBlock& blockFrom = origin.blockFrom;
+        const CDiskTxPos& posTx = origin.pos;
         if (blockFrom.GetBlockTime() + nStakeMinAge > static_cast<uint32_t>(txNew.nTime - 60)) continue;
 
-        const COutPoint prevoutStake(itOrigin->second.hashTx, coin.second);
+        const COutPoint prevoutStake(origin.hashTx, coin.second);
         bool fKernelFound = false;
         for (int64_t n = 0; n < nSearchLimit && !fKernelFound && !fShutdown; n++) {
             uint256 hashProofOfStake, targetProofOfStake;
@@ -770,16 +781,9 @@ bool CWallet::GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, ui
     if (setCoins.empty()) return false;
     nMinWeight = nMaxWeight = nWeight = 0;
     CTxDB txdb("r");
-    std::map<const CWalletTx*, bool> mapIndexed; // read (and hashed) once per transaction
+    CoinOriginMap mapOrigins;
     for (const auto& coin : setCoins) {
-        auto itIndexed = mapIndexed.find(coin.first);
-        if (itIndexed == mapIndexed.end()) {
-            HOLD_LOCK(cs_main);
-            HOLD_LOCK(cs_walletState);
-            CTxIndex txindex;
-            itIndexed = mapIndexed.emplace(coin.first, txdb.ReadTxIndex(coin.first->GetHash(), txindex)).first;
-        }
-        if (!itIndexed->second) continue;
+        if (!FindCoinOrigin(mapOrigins, txdb, *this, *coin.first, false).fFound) continue;
         const int64_t nTimeWeight = GetWeight(coin.first->nTime, nNow);
         const uint64_t nCoinDayWeight =
             (CBigNum(coin.first->vout[coin.second].nValue) * nTimeWeight / UNITS_PER_COIN / (24 * 60 * 60)).getuint64();
@@ -906,13 +910,13 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
     nBalanceInQuestion = 0;
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
-    std::vector<CWalletTx*> vCoins;
-    for (auto& item : mapWallet) vCoins.push_back(&item.second);
     CTxDB txdb("r");
     const char* pszAction = fCheckOnly ? "repair not attempted" : "repairing";
-    for (CWalletTx* pcoin : vCoins) {
+    for (auto& item : mapWallet) {
+        CWalletTx* pcoin = &item.second;
+        const uint256& hash = item.first;
         CTxIndex txindex;
-        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        if (!txdb.ReadTxIndex(hash, txindex)) continue;
         for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
             if (!IsMine(pcoin->vout[n])) continue;
             const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
@@ -920,11 +924,11 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             if (fMarked == fIndexSpent) continue;
             // A payment waiting in the pool spends it: clearing the mark would
             // offer the coin to the next payment, a double spend.
-            if (fMarked && IsSpentByWallet(COutPoint(pcoin->GetHash(), n),
+            if (fMarked && IsSpentByWallet(COutPoint(hash, n),
                                            [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
                 continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
-                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().GetHex().c_str(), n,
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), hash.GetHex().c_str(), n,
                                pszAction);
             nMismatchFound++;
             nBalanceInQuestion += pcoin->vout[n].nValue;

@@ -12,11 +12,13 @@
 #include <boost/thread/exceptions.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -836,9 +838,7 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
                 OutputDebugStringF("Flushing wallet.dat\n");
                 state.nLastFlushed = nWalletDBUpdated;
                 const int64_t nStart = GetWallClockMillis();
-                tovdb.CloseDb(strFile);
-                tovdb.CheckpointLSN(strFile);
-                tovdb.mapFileUseCount.erase(strFile);
+                tovdb.DetachFile(strFile);
                 OutputDebugStringF("Flushed wallet.dat %lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
                 fFlushed = true;
             }
@@ -848,30 +848,63 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
     return fFlushed;
 }
 
-std::atomic<bool> fWalletFlushThreadRunning(false);
+namespace {
+
+// Set by the starter before the thread exists, so the stop can never miss a
+// thread that is about to run; only one thread is started per process.
+enum class FlushThreadState { NOT_STARTED, RUNNING, ENDED };
+std::mutex mutexFlushThread;
+std::condition_variable condFlushThread;
+FlushThreadState flushThreadState = FlushThreadState::NOT_STARTED; // guarded by mutexFlushThread
+
+void SetFlushThreadState(FlushThreadState state)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutexFlushThread);
+        flushThreadState = state;
+    }
+    condFlushThread.notify_all();
+}
 
 void ThreadFlushWalletDB(void* parg)
 {
     RenameThread("quorvane-wallet");
     // The thread owns its copy of the name: the wallet may go first.
     const std::unique_ptr<const std::string> pstrFile(static_cast<const std::string*>(parg));
-    static std::atomic<bool> fOneThread(false);
-    if (fOneThread.exchange(true)) return;
-    fWalletFlushThreadRunning = true;
-    const std::string& strFile = *pstrFile;
     try {
         CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated, GetTime()};
         while (!fShutdown) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             if (fShutdown) break;
-            FlushWalletDBPass(strFile, state);
+            FlushWalletDBPass(*pstrFile, state);
         }
     } catch (const std::exception& e) {
         PrintExceptionContinue(&e, "ThreadFlushWalletDB()");
     } catch (...) {
         PrintExceptionContinue(nullptr, "ThreadFlushWalletDB()");
     }
-    fWalletFlushThreadRunning = false;
+    SetFlushThreadState(FlushThreadState::ENDED);
+}
+
+} // namespace
+
+void StartWalletFlushThread(const std::string& strFile)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutexFlushThread);
+        if (flushThreadState != FlushThreadState::NOT_STARTED) return;
+        flushThreadState = FlushThreadState::RUNNING;
+    }
+    std::string* pstrFile = new std::string(strFile);
+    if (NewThread(ThreadFlushWalletDB, pstrFile)) return;
+    delete pstrFile;
+    SetFlushThreadState(FlushThreadState::NOT_STARTED);
+}
+
+void WaitForWalletFlushThread()
+{
+    std::unique_lock<std::mutex> lock(mutexFlushThread);
+    condFlushThread.wait(lock, [] { return flushThreadState != FlushThreadState::RUNNING; });
 }
 
 bool BackupWallet(const CWallet& wallet, const std::string& strDest)
@@ -882,9 +915,7 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
             HOLD_LOCK(tovdb.cs_dbEnvFiles);
             auto it = tovdb.mapFileUseCount.find(wallet.strDbFile);
             if (it == tovdb.mapFileUseCount.end() || it->second == 0) {
-                tovdb.CloseDb(wallet.strDbFile);
-                tovdb.CheckpointLSN(wallet.strDbFile);
-                tovdb.mapFileUseCount.erase(wallet.strDbFile);
+                tovdb.DetachFile(wallet.strDbFile);
 
                 const fs::path pathSrc = GetDataDir() / wallet.strDbFile;
                 fs::path pathDest(strDest);

@@ -411,13 +411,13 @@ struct CWalletFlushState {
  *  it flushed. */
 bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state);
 
-/** The flush thread's entry; parg is a heap copy of the wallet's file name
- *  (a std::string that the thread takes over and deletes). Only the first call
- *  in the process runs; it ends with fShutdown. The caller checks -flushwallet. */
-void ThreadFlushWalletDB(void* parg);
-/** True while the flush thread runs; the orderly stop waits for it to go false
- *  before the environment it uses is destroyed. */
-extern std::atomic<bool> fWalletFlushThreadRunning;
+/** Starts the flush thread on a copy of strFile; only the first call in the
+ *  process starts one, and it ends with fShutdown. The caller checks
+ *  -flushwallet. */
+void StartWalletFlushThread(const std::string& strFile);
+/** Returns once no flush thread runs; the orderly stop calls it before the
+ *  environment the thread uses is flushed and destroyed. */
+void WaitForWalletFlushThread();
 
 /** Copies the wallet file to strDest (a file, or a directory that receives the
  *  file under its own name) once no handle uses it: through a temporary file
