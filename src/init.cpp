@@ -26,7 +26,6 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +49,13 @@ void HandleSIGTERM(int) { fRequestShutdown = true; }
 
 void HandleSIGHUP(int) { RequestReopenDebugLog(); }
 
+void SetUpProcessDefaults()
+{
+    umask(077);
+    // A peer or RPC client that hangs up makes a write fail instead of ending the process.
+    signal(SIGPIPE, SIG_IGN);
+}
+
 bool ReportStartupError(const std::string& strMessage)
 {
     uiInterface.ThreadSafeMessageBox(strMessage, _("Quorvane"), CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL);
@@ -72,11 +78,9 @@ namespace {
 std::atomic<bool> fIndexOpened{false};
 std::atomic<bool> fNodeStarted{false};
 
-// The run-once decision and the wait of later callers.
-std::atomic<bool> fShutdownTaken{false};
-std::mutex mutexShutdownDone;
-std::condition_variable condShutdownDone;
-bool fShutdownDone = false; // guarded by mutexShutdownDone
+// The first caller runs the stop; later and concurrent callers wait in
+// call_once until it has returned.
+std::once_flag onceShutdown;
 
 void StopAndClose()
 {
@@ -119,17 +123,7 @@ void StopAndClose()
 void Shutdown(void*)
 {
     RenameThread("quorvane-shutoff");
-    if (fShutdownTaken.exchange(true)) {
-        std::unique_lock<std::mutex> lock(mutexShutdownDone);
-        condShutdownDone.wait(lock, [] { return fShutdownDone; });
-        return;
-    }
-    StopAndClose();
-    {
-        std::lock_guard<std::mutex> lock(mutexShutdownDone);
-        fShutdownDone = true;
-    }
-    condShutdownDone.notify_all();
+    std::call_once(onceShutdown, StopAndClose);
 }
 
 // ---------------------------------------------------------------------------
@@ -137,10 +131,10 @@ void Shutdown(void*)
 
 namespace {
 
-// Step 1: process settings and signal handlers.
-void SetUpProcess()
+// Step 1: the signal handlers; the front end has already called
+// SetUpProcessDefaults.
+void SetUpSignalHandlers()
 {
-    umask(077);
     struct sigaction sa;
     sa.sa_handler = HandleSIGTERM;
     sigemptyset(&sa.sa_mask);
@@ -152,8 +146,6 @@ void SetUpProcess()
     sigemptyset(&sh.sa_mask);
     sh.sa_flags = 0;
     sigaction(SIGHUP, &sh, nullptr);
-    // A peer or RPC client that hangs up makes a write fail instead of ending the process.
-    signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace
@@ -453,11 +445,7 @@ CBlockIndex* RescanStart()
     CBlockLocator locator;
     if (!walletdb.ReadBestBlock(locator)) return pindexBest;
     HOLD_LOCK(cs_main);
-    for (const uint256& hash : locator.vBlockHashes) {
-        auto mi = mapBlockIndex.find(hash);
-        if (mi != mapBlockIndex.end() && mi->second->IsInMainChain()) return mi->second;
-    }
-    return pindexGenesisBlock;
+    return LocatorBlock(locator);
 }
 
 } // namespace
@@ -643,7 +631,7 @@ bool AppInit2()
 {
     bool fLocked = false;
     const bool fOk = [&] {
-        SetUpProcess();
+        SetUpSignalHandlers();
         ApplyOptionInteractions();
         if (!ReadFlagsAndFees()) return false;
         const std::string strDataDir = GetDataDir().string();

@@ -17,6 +17,12 @@ extern std::string strWalletFileName;
  *  once; does nothing when no handler is connected. Callable from any thread. */
 void StartShutdown();
 
+/** The process settings every front end starts with: the file-creation mask 077,
+ *  so files stay private to the user, and SIGPIPE ignored, so a closed peer
+ *  cannot end the process. First thing in main, before anything creates a file
+ *  or writes to a socket. */
+void SetUpProcessDefaults();
+
 /** Signal handlers: store true into fRequestShutdown (SIGTERM, SIGINT) or ask the
  *  log writer to reopen debug.log (SIGHUP). Lock-free stores only. */
 void HandleSIGTERM(int);
@@ -44,7 +50,8 @@ void RescanWallet();
 bool ReadFlagsAndFees();
 
 /** The start-up sequence, from parsed options to running threads; once per
- *  process, on the front end's thread, after its handlers are connected. True
+ *  process, on the front end's thread, after SetUpProcessDefaults and after its
+ *  handlers are connected. True
  *  when the node runs. False when start-up failed or a diagnostic option asked
  *  for a print-and-stop run; whatever start-up had begun after taking the data
  *  directory (threads, databases, the wallet) is stopped and closed before it

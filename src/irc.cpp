@@ -13,8 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/socket.h>
-
 std::atomic<int> nGotIRCAddresses(0);
 
 namespace {
@@ -25,16 +23,11 @@ const int IRC_PORT = 6667;
  *  connection counts as lost. */
 const int IRC_READ_TIMEOUT_SECONDS = 10 * 60;
 
-int Send(SOCKET hSocket, const std::string& strSend)
+// A failed send shows as the next read failing.
+void Send(SOCKET hSocket, const std::string& strSend)
 {
     if (strSend.compare(0, 4, "PONG") != 0) OutputDebugStringF("IRC SENDING: %s\n", strSend.c_str());
-    size_t nSent = 0;
-    while (nSent < strSend.size()) {
-        const ssize_t nBytes = send(hSocket, strSend.data() + nSent, strSend.size() - nSent, MSG_NOSIGNAL);
-        if (nBytes < 0) return -1;
-        nSent += static_cast<size_t>(nBytes);
-    }
-    return 0;
+    SendAll(hSocket, strSend.data(), strSend.size());
 }
 
 // RecvLine that answers the server's pings on the way.

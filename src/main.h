@@ -646,6 +646,9 @@ void PrintBlockTree();
  *  sets it from -addrlifespan (default 7). */
 extern int nNodeLifespan;
 
+/** The first block of locator on the main chain, else the genesis block. Needs cs_main. */
+CBlockIndex* LocatorBlock(const CBlockLocator& locator);
+
 /** Cuts the complete messages out of pfrom's receive queue, checks their framing
  *  and checksum and hands each to ProcessMessage under cs_main. Serves the rest
  *  of an earlier "getdata" first; stops while the send queue is at its threshold,

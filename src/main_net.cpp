@@ -77,15 +77,19 @@ void TellWalletsOfInventory(const uint256& hash)
     for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->Inventory(hash);
 }
 
-// The first locator entry the best chain holds, else the genesis block.
+} // namespace
+
 CBlockIndex* LocatorBlock(const CBlockLocator& locator)
 {
+    AssertLockHeld(cs_main);
     for (const uint256& hash : locator.vBlockHashes) {
         std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
         if (mi != mapBlockIndex.end() && mi->second->IsInMainChain()) return mi->second;
     }
     return pindexGenesisBlock;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Handshake and addresses

@@ -79,7 +79,7 @@ bool GetMyExternalIP2(const CService& addrConnect, const std::string& strRequest
     if (!ConnectSocket(addrConnect, hSocket))
         return error("GetMyExternalIP() : connection to %s failed", addrConnect.ToString().c_str());
     const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(EXTERNAL_IP_TIMEOUT_SECONDS);
-    send(hSocket, strRequest.data(), strRequest.size(), MSG_NOSIGNAL);
+    SendAll(hSocket, strRequest.data(), strRequest.size());
 
     std::string strLine;
     while (RecvLine(hSocket, strLine, SecondsLeft(tEnd))) {

@@ -114,20 +114,6 @@ bool RecvExact(SOCKET hSocket, void* pBuf, size_t n)
     return true;
 }
 
-// A blocking send of all n bytes; a peer that has gone gives an error, no SIGPIPE.
-bool SendAll(SOCKET hSocket, const void* pBuf, size_t n)
-{
-    size_t nSent = 0;
-    while (nSent < n) {
-        const ssize_t r = send(hSocket, static_cast<const char*>(pBuf) + nSent, n - nSent, MSG_NOSIGNAL);
-        if (r > 0)
-            nSent += static_cast<size_t>(r);
-        else if (!(r < 0 && errno == EINTR))
-            return false;
-    }
-    return true;
-}
-
 // Bounds every blocking read and write of a proxy handshake; 0 lifts the bound
 // again before the socket is handed on.
 void SetHandshakeTimeout(SOCKET hSocket, int nTimeoutMs)
@@ -259,6 +245,19 @@ bool Socks5(const std::string& strDest, int port, SOCKET& hSocket)
 }
 
 } // namespace
+
+bool SendAll(SOCKET hSocket, const void* pBuf, size_t n)
+{
+    size_t nSent = 0;
+    while (nSent < n) {
+        const ssize_t r = send(hSocket, static_cast<const char*>(pBuf) + nSent, n - nSent, MSG_NOSIGNAL);
+        if (r > 0)
+            nSent += static_cast<size_t>(r);
+        else if (!(r < 0 && errno == EINTR))
+            return false;
+    }
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 // CNetAddr

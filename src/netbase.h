@@ -216,6 +216,10 @@ extern bool fNameLookup;
  *  or close failed. */
 bool CloseSocket(SOCKET& hSocket);
 
+/** A blocking send of all n bytes, again after an interrupted call; false when
+ *  the peer has gone (an error, never SIGPIPE) or the send time-out passed. */
+bool SendAll(SOCKET hSocket, const void* pBuf, size_t n);
+
 /** "ipv4", "ipv6", "tor", "i2p" in any ASCII letter case give their network;
  *  anything else NET_UNROUTABLE. */
 enum Network ParseNetwork(std::string strNet);

@@ -14,8 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <signal.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -57,10 +55,7 @@ int RunNode()
 
 int main(int argc, char* argv[])
 {
-    // Before anything creates a file or writes to a socket: files stay private
-    // to the user and a closed peer cannot end the process.
-    umask(077);
-    signal(SIGPIPE, SIG_IGN);
+    SetUpProcessDefaults();
 
     std::string strError;
     if (!LoadOptionsAndDataDir(argc, argv, strError)) {

@@ -102,8 +102,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
 
 int main(int argc, char* argv[])
 {
-    umask(077);
-    signal(SIGPIPE, SIG_IGN);
+    SetUpProcessDefaults();
 
     ipcScanRelay(argc, argv);
     Q_INIT_RESOURCE(tovrik);

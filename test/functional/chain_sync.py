@@ -14,9 +14,7 @@ from framework import check, check_equal, expect_rpc_error, run, wait_until
 
 
 def import_fixture(node, framework):
-    status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_long.dat"),
-                                                         "-loadblock=" + os.path.join(node.datadir, "missing.dat")])
-    check_equal(status, 0, "-loadblock ends the process with 0: " + err)
+    node.load_blocks(framework.fixture("chain_long.dat"), os.path.join(node.datadir, "missing.dat"))
     log = node.debug_log()
     check(log.rstrip().endswith("Quorvane exited"), "the import run closes its databases and stops in order")
 

@@ -135,6 +135,11 @@ class Node:
                               env=self.environment(faketime))
         return done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace")
 
+    def load_blocks(self, *paths):
+        """Imports block files by a -loadblock run, which must end with status 0."""
+        status, _, err = self.run_to_end(self.node_args() + ["-loadblock=" + path for path in paths])
+        check_equal(status, 0, "-loadblock run ends with 0: " + err)
+
     def cli(self, *words, extra_args=()):
         """The command-line client mode: (exit status, stdout, stderr)."""
         return self.run_to_end(self.base_args() + list(extra_args) + [str(w) for w in words])

@@ -5,36 +5,10 @@
 and sees its coins; sendtoaddress, sendfrom and sendmany to B's addresses reach
 B over the peer protocol; both sides list them alike; refusals get their codes."""
 
-import hashlib
 import json
 
 from framework import check, check_equal, expect_rpc_error, run, wait_until
-
-B58_DIGITS = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
-
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
-
-def base58check(payload):
-    data = payload + sha256d(payload)[:4]
-    n = int.from_bytes(data, "big")
-    text = ""
-    while n:
-        n, r = divmod(n, 58)
-        text = B58_DIGITS[r] + text
-    return "1" * (len(data) - len(data.lstrip(b"\0"))) + text
-
-
-def fixture_secret():
-    """The fixture chain's key as test-network private-key text (compressed)."""
-    return base58check(bytes([221]) + sha256d(b"quorvane test chain key") + b"\x01")
-
-
-def import_fixture(node, framework):
-    status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_main.dat")])
-    check_equal(status, 0, "-loadblock run: " + err)
+from tx_util import FIXTURE_KEY
 
 
 def received(node, txid):
@@ -47,13 +21,13 @@ def received(node, txid):
 def test(framework):
     a, b = framework.add_node(), framework.add_node()
     for node in (a, b):
-        import_fixture(node, framework)
+        node.load_blocks(framework.fixture("chain_main.dat"))
     a.start()
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
     wait_until(lambda: a.rpc("getconnectioncount") == 1, "B connected to A")
 
     check_equal(a.rpc("getbalance"), 0.0, "nothing before the import")
-    check_equal(a.rpc("importprivkey", fixture_secret(), "fixture"), None, "importprivkey")
+    check_equal(a.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture"), None, "importprivkey")
     balance = a.rpc("getbalance")
     check(balance > 100, "the fixture coins after the import: %r" % balance)
 

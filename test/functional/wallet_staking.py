@@ -9,13 +9,13 @@ once, as immature."""
 import time
 
 from framework import check, check_equal, run, wait_until
-from wallet_payments import fixture_secret, import_fixture
+from tx_util import FIXTURE_KEY
 
 
 def test(framework):
     a, b = framework.add_node(), framework.add_node()
     for node in (a, b):
-        import_fixture(node, framework)
+        node.load_blocks(framework.fixture("chain_main.dat"))
     a.start()
     tip_height = a.rpc("getblockcount")
     tip_time = a.rpc("getblock", a.rpc("getbestblockhash"))["time"]
@@ -28,7 +28,7 @@ def test(framework):
     a.start(faketime=clock)
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port], faketime=clock)
     wait_until(lambda: a.rpc("getconnectioncount") == 1, "B connected to A")
-    a.rpc("importprivkey", fixture_secret())
+    a.rpc("importprivkey", FIXTURE_KEY["secret"])
     check(a.rpc("getbalance") > 100, "the fixture coins")
 
     # The staking thread waits a (fast) minute on its first pass with few peers.
