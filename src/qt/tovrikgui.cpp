@@ -358,6 +358,11 @@ void TovrikGUI::createStatusBar()
     statusBar()->addPermanentWidget(frameBlocks);
 }
 
+void TovrikGUI::prepareForShutdown()
+{
+    rpcConsole->stopExecutorAndWait();
+}
+
 void TovrikGUI::setClientModel(ClientModel* clientModelIn)
 {
     clientModel = clientModelIn;
