@@ -658,11 +658,11 @@ void TovrikGUI::incomingTransaction(const QModelIndex& parent, int start, int)
 {
     if (!walletModel || !clientModel) return;
     TransactionTableModel* ttm = walletModel->getTransactionTableModel();
-    const qint64 amount = ttm->index(start, TransactionTableModel::Amount, parent).data(Qt::EditRole).toLongLong();
+    const qint64 amount = ttm->index(start, TransactionTableModel::ColumnAmount, parent).data(Qt::EditRole).toLongLong();
     if (clientModel->inInitialBlockDownload()) return;
-    const QString date = ttm->index(start, TransactionTableModel::Date, parent).data().toString();
-    const QString type = ttm->index(start, TransactionTableModel::Type, parent).data().toString();
-    const QModelIndex addressIndex = ttm->index(start, TransactionTableModel::ToAddress, parent);
+    const QString date = ttm->index(start, TransactionTableModel::ColumnDate, parent).data().toString();
+    const QString type = ttm->index(start, TransactionTableModel::ColumnType, parent).data().toString();
+    const QModelIndex addressIndex = ttm->index(start, TransactionTableModel::ColumnAddress, parent);
     const QString address = addressIndex.data().toString();
     const QIcon icon = qvariant_cast<QIcon>(addressIndex.data(Qt::DecorationRole));
     notificator->notify(Notificator::Information, amount < 0 ? tr("Sent transaction") : tr("Incoming transaction"),
