@@ -269,7 +269,7 @@ QString AddressTableModel::addRow(const QString& type, const QString& label, con
         }
     } else if (type == Receive) {
         WalletModel::UnlockContext ctx(walletModel->requestUnlock());
-        if (!ctx.isValid()) {
+        if (!ctx.isUsable()) {
             editStatus = EditUnlockFailed;
             return QString();
         }

@@ -718,9 +718,12 @@ void TovrikGUI::dropEvent(QDropEvent* event)
 void TovrikGUI::encryptWallet(bool status)
 {
     if (!walletModel) return;
-    AskPassphraseDialog dlg(status ? AskPassphraseDialog::Encrypt : AskPassphraseDialog::Decrypt, this);
-    dlg.setModel(walletModel);
-    dlg.exec();
+    // Decryption is not offered: the action is off once the wallet is encrypted.
+    if (status) {
+        AskPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, this);
+        dlg.setModel(walletModel);
+        dlg.exec();
+    }
     setEncryptionStatus(walletModel->getEncryptionStatus());
 }
 
@@ -738,7 +741,7 @@ void TovrikGUI::backupWallet()
 void TovrikGUI::changePassphrase()
 {
     if (!walletModel) return;
-    AskPassphraseDialog dlg(AskPassphraseDialog::ChangePass, this);
+    AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, this);
     dlg.setModel(walletModel);
     dlg.exec();
 }
@@ -746,9 +749,9 @@ void TovrikGUI::changePassphrase()
 void TovrikGUI::unlockWallet()
 {
     if (!walletModel) return;
-    if (walletModel->getEncryptionStatus() == WalletModel::Locked) {
+    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked) {
         const bool fFromAction = sender() == unlockWalletAction;
-        AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::UnlockStaking : AskPassphraseDialog::Unlock, this);
+        AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::ModeUnlockStakingOnly : AskPassphraseDialog::ModeUnlock, this);
         dlg.setModel(walletModel);
         dlg.exec();
     }

@@ -199,7 +199,7 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
 
 bool TransactionRecord::statusUpdateNeeded() const
 {
-    return status.heightAtUpdate != GUIUtil::AtomicRead(nBestHeight);
+    return status.heightAtUpdate != nBestHeight.load();
 }
 
 QString TransactionRecord::getTxID() const

@@ -186,7 +186,7 @@ void TransactionTableModel::emitColumnChanged(int column)
 
 void TransactionTableModel::updateConfirmations()
 {
-    const int nHeight = GUIUtil::AtomicRead(nBestHeight);
+    const int nHeight = nBestHeight.load();
     if (nHeight == heightSeen) return;
     heightSeen = nHeight;
     // Statuses are computed again when the view reads the visible rows.
