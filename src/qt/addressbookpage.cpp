@@ -3,6 +3,7 @@
 #include "addressbookpage.h"
 
 #include "addresstablemodel.h"
+#include "csvmodelwriter.h"
 #include "editaddressdialog.h"
 #include "endpoints.h"
 #include "guiutil.h"
@@ -348,6 +349,15 @@ void AddressBookPage::selectNewAddress(const QModelIndex& parent, int begin, int
 
 void AddressBookPage::exportClicked()
 {
-    // TODO(g23): write the shown entries with CSVModelWriter once the branch
-    // that brings it is merged.
+    const QString filename = GUIUtil::getSaveFileName(this, tr("Export Address Book Data"), QString(),
+                                                      tr("Comma separated file (*.csv)"));
+    if (filename.isEmpty()) return;
+    CSVModelWriter writer(filename);
+    // The shown entries in the shown order; empty labels stay empty.
+    writer.setModel(proxyModel);
+    writer.addColumn(QStringLiteral("Label"), AddressTableModel::LabelColumn, Qt::EditRole);
+    writer.addColumn(QStringLiteral("Address"), AddressTableModel::AddressColumn, Qt::EditRole);
+    if (!writer.write())
+        QMessageBox::critical(this, tr("Error exporting"), tr("Could not write to file %1.").arg(filename),
+                              QMessageBox::Abort, QMessageBox::Abort);
 }

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +94,7 @@ private slots:
     void handOversAndCopies();
     void deleteSendingEntry();
     void newAddressIsSelected();
+    void exportWritesTheShownEntries();
     void editDialogTitlesAndFields();
     void editDialogRefusals();
     void editDialogChanges();
@@ -296,6 +301,76 @@ void AddressBookTests::newAddressIsSelected()
             QVERIFY(IsMine(history->wallet, CTovrikAddress(SelectedAddress(page).toStdString()).GetDestination()));
         QCOMPARE(Table(page)->selectionModel()->selectedRows(0)[0].data().toString(), QStringLiteral("New"));
     }
+}
+
+namespace {
+
+// Runs the page's export, answering its file dialog with path (or cancelling
+// it when path is empty); the text of a message box that follows, if any.
+QString Export(AddressBookPage& page, const QString& path)
+{
+    QString message;
+    // The failure box opens from inside the dialog's accept: answered here.
+    QTimer boxWatch;
+    boxWatch.setInterval(20);
+    QObject::connect(&boxWatch, &QTimer::timeout, [&]() {
+        if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->windowTitle() + ": " + box->text();
+            box->reject();
+        }
+    });
+    const bool fOpened = WithModalWidget([&]() { page.exportClicked(); }, [&](QWidget* w) {
+        QFileDialog* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog || path.isEmpty()) return; // closed: cancelled
+        // Typed into the name field, as selectFile() leaves a focused field alone.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        boxWatch.start();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    if (!fOpened) message = QStringLiteral("no file dialog");
+    return message;
+}
+
+} // namespace
+
+void AddressBookTests::exportWritesTheShownEntries()
+{
+    QTemporaryDir dir;
+    const QString other = StrangerAddress(), formula = StrangerAddress();
+    history->wallet.SetAddressBookName(CTovrikAddress(other.toStdString()).GetDestination(), "");
+    history->wallet.SetAddressBookName(CTovrikAddress(formula.toStdString()).GetDestination(), "=HYPERLINK(\"x\")");
+    walletModel.reset(new WalletModel(&history->wallet, optionsModel));
+    AddressBookPage page(AddressBookPage::ManageMode, AddressBookPage::ShowSending);
+    page.setModel(Model());
+
+    const QString path = dir.filePath(QStringLiteral("book.csv"));
+    QCOMPARE(Export(page, path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Sorted by label as shown; the receiving entry is not on this page.
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("\"Label\",\"Address\"\n") + "\"\",\"" + other + "\"\n" +
+                 "\"'=HYPERLINK(\"\"x\"\")\",\"" + formula + "\"\n" + "\"Shop\",\"" + sending + "\"\n");
+
+    // An empty page writes the title line only.
+    AddressBookPage empty(AddressBookPage::ManageMode, AddressBookPage::ShowSending);
+    CHistoryWallet emptyHistory;
+    WalletModel emptyModel(&emptyHistory.wallet, optionsModel);
+    empty.setModel(emptyModel.getAddressTableModel());
+    const QString pathEmpty = dir.filePath(QStringLiteral("empty.csv"));
+    QCOMPARE(Export(empty, pathEmpty), QString());
+    QFile fileEmpty(pathEmpty);
+    QVERIFY(fileEmpty.open(QIODevice::ReadOnly));
+    QCOMPARE(fileEmpty.readAll(), QByteArray("\"Label\",\"Address\"\n"));
+
+    // Cancelled: nothing written, nothing shown.
+    const QString pathCancelled = dir.filePath(QStringLiteral("cancelled.csv"));
+    QCOMPARE(Export(page, QString()), QString());
+    QVERIFY(!QFile::exists(pathCancelled));
+
+    // A folder that does not exist: the failure is told.
+    const QString pathBad = dir.filePath(QStringLiteral("missing/book.csv"));
+    QCOMPARE(Export(page, pathBad), "Error exporting: Could not write to file " + pathBad + ".");
 }
 
 void AddressBookTests::editDialogTitlesAndFields()
