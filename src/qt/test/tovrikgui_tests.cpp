@@ -25,6 +25,7 @@
 #include "walletmodel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -90,6 +91,7 @@ private slots:
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
     void consoleStopsBeforeShutdown();
+    void unlockDialogBySender();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -612,6 +614,25 @@ void TovrikGUITests::consoleStopsBeforeShutdown()
                 ->toPlainText()
                 .contains(QStringLiteral("Error: Shutting down, the command was not run.")));
     window.prepareForShutdown();
+}
+
+void TovrikGUITests::unlockDialogBySender()
+{
+    CStakingWindow staking(optionsModel);
+    QVERIFY(staking.wallet.EncryptWallet(SecureText("pass")));
+    staking.attach();
+    // From the Settings menu: unlocking for staking only, its box shown.
+    bool fStakingBoxShown = false;
+    QVERIFY(WithModalWidget([&]() { FindAction(staking.window, QStringLiteral("&Unlock your Quorvane..."))->trigger(); },
+                            [&](QWidget* w) {
+                                fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
+                            }));
+    QVERIFY(fStakingBoxShown);
+    // An operation that needs the keys: a full unlock, no such box.
+    QVERIFY(WithModalWidget([&]() { staking.walletModel.requestUnlock(); }, [&](QWidget* w) {
+        fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
+    }));
+    QVERIFY(!fStakingBoxShown);
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)
