@@ -475,6 +475,9 @@ void RPCConsole::startExecutor()
     connect(this, &RPCConsole::cmdRequest, executor, &RPCExecutor::request);
     connect(this, &RPCConsole::stopExecutor, executor, &QObject::deleteLater);
     connect(this, &RPCConsole::stopExecutor, thread, &QThread::quit);
+    // A stop that arrives while a command runs ends the thread's loop before
+    // the queued deletion is delivered: the thread's end deletes it then.
+    connect(thread, &QThread::finished, executor, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     executorThread = thread;
