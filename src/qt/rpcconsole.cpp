@@ -219,7 +219,8 @@ void RPCExecutor::request(const QString& command)
 }
 
 RPCConsole::RPCConsole(QWidget* parent)
-    : QDialog(parent), clientModel(nullptr), historyIndex(0), executor(nullptr), fExecutorStopped(false)
+    : QDialog(parent), clientModel(nullptr), historyIndex(0), executor(nullptr), fExecutorStopped(false),
+      nLogLines(0)
 {
     setupUi();
     lineEdit->installEventFilter(this);
@@ -380,6 +381,7 @@ void RPCConsole::setClientModel(ClientModel* model)
 void RPCConsole::clear()
 {
     messagesWidget->clear();
+    nLogLines = 0;
     lineEdit->clear();
     lineEdit->setFocus();
     for (int i = 0; ICON_MAPPING[i].url; ++i)
@@ -413,13 +415,19 @@ void RPCConsole::message(int category, const QString& message, bool html)
 
 void RPCConsole::trimLog()
 {
+    if (++nLogLines <= CONSOLE_LINE_LIMIT) return;
+    // Each line is one table at the top level of the document: drop the first.
     QTextDocument* doc = messagesWidget->document();
-    QList<QTextFrame*> frames = doc->rootFrame()->childFrames();
-    if (frames.size() <= CONSOLE_LINE_LIMIT) return;
-    QTextCursor cursor(doc);
-    cursor.setPosition(0);
-    cursor.setPosition(frames[frames.size() - CONSOLE_LINE_LIMIT - 1]->lastPosition() + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    for (QTextFrame::iterator it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextFrame* frame = it.currentFrame();
+        if (!frame) continue;
+        QTextCursor cursor(doc);
+        cursor.setPosition(0);
+        cursor.setPosition(frame->lastPosition() + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        nLogLines--;
+        return;
+    }
 }
 
 void RPCConsole::setNumConnections(int count)

@@ -121,6 +121,7 @@ private:
     QPointer<QThread> executorThread;
     RPCExecutor* executor;
     bool fExecutorStopped;
+    int nLogLines; // tables in the log
 
     QTabWidget* tabWidget;
     QLabel* clientName;
@@ -138,7 +139,7 @@ private:
 
     void setupUi();
     void startExecutor();
-    /** Drops the oldest log lines beyond CONSOLE_LINE_LIMIT. */
+    /** Counts the line just added; drops the oldest beyond CONSOLE_LINE_LIMIT. */
     void trimLog();
 };
 
