@@ -52,6 +52,9 @@ extern std::atomic<int64_t> nReserveBalance; // kept back from staking by the wa
 extern int64_t nMinimumInputValue;  // smallest output the wallet selects as an input
 /** Prefix of signed messages. */
 extern const std::string strMessageMagic;
+/** The hash a signed message signs: strMessageMagic, then strMessage, each as a
+ *  serialized string, double SHA-256. */
+uint256 MessageHash(const std::string& strMessage);
 
 /** Easiest proof-of-work target (compact 0x1e0fffff; 0x1f00ffff on the test network). */
 extern CBigNum bnProofOfWorkLimit;
@@ -85,7 +88,9 @@ extern std::map<uint256, CBlockIndex*> mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
 extern uint256 hashBestChain;
-extern int32_t nBestHeight;           // -1 while there is no chain
+// -1 while there is no chain. Written under cs_main; atomic because the GUI
+// and the RPC status read it without the lock.
+extern std::atomic<int32_t> nBestHeight;
 extern uint256 nBestChainTrust;
 extern uint256 nBestInvalidTrust;     // highest trust seen on a chain found invalid
 extern int64_t nTimeBestReceived;

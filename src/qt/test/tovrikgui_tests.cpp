@@ -11,6 +11,7 @@
 #include "main.h"
 #include "optionsmodel.h"
 #include "overviewpage.h"
+#include "rpcconsole.h"
 #include "addressbookpage.h"
 #include "blockbrowser.h"
 #include "sendcoinsdialog.h"
@@ -24,20 +25,20 @@
 #include "walletmodel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -62,39 +63,6 @@ QImage LabelImage(QWidget& window, const char* pszName)
 {
     return window.findChild<QLabel*>(QLatin1String(pszName))->pixmap(Qt::ReturnByValue).toImage();
 }
-
-// Holds a lock on another thread while it lives.
-class CLockedElsewhere
-{
-public:
-    explicit CLockedElsewhere(CRecursiveLock& cs)
-        : thread([this, &cs]() {
-              HOLD_LOCK(cs);
-              std::unique_lock<std::mutex> lock(m);
-              fHeld = true;
-              cv.notify_all();
-              cv.wait(lock, [this]() { return fRelease; });
-          })
-    {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [this]() { return fHeld; });
-    }
-    ~CLockedElsewhere()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m);
-            fRelease = true;
-        }
-        cv.notify_all();
-        thread.join();
-    }
-
-private:
-    std::mutex m;
-    std::condition_variable cv;
-    bool fHeld = false, fRelease = false;
-    std::thread thread;
-};
 
 } // namespace
 
@@ -122,6 +90,8 @@ private slots:
     void stakingIndicator();
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
+    void consoleStopsBeforeShutdown();
+    void unlockDialogBySender();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -629,6 +599,40 @@ void TovrikGUITests::stakingSkipsBusyLocks()
     staking.window.updateStakingIcon();
     QCOMPARE(staking.nWeightAsked, 2);
     QCOMPARE(staking.stakingLabel()->toolTip(), QStringLiteral("Not earning network rewards because software is offline"));
+}
+
+void TovrikGUITests::consoleStopsBeforeShutdown()
+{
+    TovrikGUI window;
+    RPCConsole* console = window.findChild<RPCConsole*>();
+    QVERIFY(console);
+    window.prepareForShutdown();
+    QLineEdit* input = console->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    input->setText(QStringLiteral("getblockcount"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(console->findChild<QTextEdit*>(QStringLiteral("messagesWidget"))
+                ->toPlainText()
+                .contains(QStringLiteral("Error: Shutting down, the command was not run.")));
+    window.prepareForShutdown();
+}
+
+void TovrikGUITests::unlockDialogBySender()
+{
+    CStakingWindow staking(optionsModel);
+    QVERIFY(staking.wallet.EncryptWallet(SecureText("pass")));
+    staking.attach();
+    // From the Settings menu: unlocking for staking only, its box shown.
+    bool fStakingBoxShown = false;
+    QVERIFY(WithModalWidget([&]() { FindAction(staking.window, QStringLiteral("&Unlock your Quorvane..."))->trigger(); },
+                            [&](QWidget* w) {
+                                fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
+                            }));
+    QVERIFY(fStakingBoxShown);
+    // An operation that needs the keys: a full unlock, no such box.
+    QVERIFY(WithModalWidget([&]() { staking.walletModel.requestUnlock(); }, [&](QWidget* w) {
+        fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
+    }));
+    QVERIFY(!fStakingBoxShown);
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)
