@@ -18,22 +18,22 @@ TransactionFilterProxy::TransactionFilterProxy(QObject* parent)
 
 bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    // Each role is computed when asked, the label from the address book: the
+    // cheap tests go first and the search reads only what it needs.
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!showInactive) {
+        const int status = index.data(TransactionTableModel::RecordStateRole).toInt();
+        if (status == RecordStatus::StateConflicted || status == RecordStatus::StateNotAccepted) return false;
+    }
     const int type = index.data(TransactionTableModel::RecordTypeRole).toInt();
-    const QDateTime datetime = index.data(TransactionTableModel::RecordDateRole).toDateTime();
-    const QString address = index.data(TransactionTableModel::RecordAddressRole).toString();
-    const QString label = index.data(TransactionTableModel::RecordLabelRole).toString();
-    const qint64 amount = qAbs(index.data(TransactionTableModel::NetAmountRole).toLongLong());
-    const int status = index.data(TransactionTableModel::RecordStateRole).toInt();
-
-    if (!showInactive &&
-        (status == RecordStatus::StateConflicted || status == RecordStatus::StateNotAccepted))
-        return false;
     if (type < 0 || type > 31 || !(typeBit(type) & typeFilter)) return false;
+    const QDateTime datetime = index.data(TransactionTableModel::RecordDateRole).toDateTime();
     if (datetime < dateFrom || datetime > dateTo) return false;
-    if (!address.contains(addrPrefix, Qt::CaseInsensitive) && !label.contains(addrPrefix, Qt::CaseInsensitive))
+    if (!addrPrefix.isEmpty() &&
+        !index.data(TransactionTableModel::RecordAddressRole).toString().contains(addrPrefix, Qt::CaseInsensitive) &&
+        !index.data(TransactionTableModel::RecordLabelRole).toString().contains(addrPrefix, Qt::CaseInsensitive))
         return false;
-    return amount >= minAmount;
+    return qAbs(index.data(TransactionTableModel::NetAmountRole).toLongLong()) >= minAmount;
 }
 
 void TransactionFilterProxy::setDateRange(const QDateTime& from, const QDateTime& to)
