@@ -234,7 +234,11 @@ void TransactionView::exportClicked()
     const QString filename =
         GUIUtil::getSaveFileName(this, tr("Export Transaction Data"), QString(), tr("Comma separated file (*.csv)"));
     if (filename.isNull()) return;
+    exportToFile(filename);
+}
 
+bool TransactionView::exportToFile(const QString& filename)
+{
     CSVModelWriter writer(filename);
     writer.setModel(transactionProxyModel);
     writer.addColumn(tr("Confirmed"), 0, TransactionTableModel::CountedRole);
@@ -244,9 +248,10 @@ void TransactionView::exportClicked()
     writer.addColumn(tr("Address"), 0, TransactionTableModel::RecordAddressRole);
     writer.addColumn(tr("Amount"), 0, TransactionTableModel::AmountTextRole);
     writer.addColumn(tr("ID"), 0, TransactionTableModel::TxIdRole);
-    if (!writer.write())
-        QMessageBox::critical(this, tr("Error exporting"), tr("Could not write to file %1.").arg(filename),
-                              QMessageBox::Abort, QMessageBox::Abort);
+    if (writer.write()) return true;
+    QMessageBox::critical(this, tr("Error exporting"), tr("Could not write to file %1.").arg(filename),
+                          QMessageBox::Abort, QMessageBox::Abort);
+    return false;
 }
 
 void TransactionView::contextualMenu(const QPoint& point)

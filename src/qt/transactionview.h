@@ -48,6 +48,9 @@ public:
     /** The filter range of a date choice other than Range, given today. */
     static std::pair<QDateTime, QDateTime> dateRangeFor(DateEnum choice, const QDate& today);
 
+    /** Writes the shown rows, in their order, to filename; false (the user
+     *  told) when it cannot be written. */
+    bool exportToFile(const QString& filename);
     /** The proxy the table shows, or null before a model. */
     TransactionFilterProxy* filterProxy() const { return transactionProxyModel; }
 

@@ -20,9 +20,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -176,14 +176,14 @@ void TransactionViewTests::chooseDateWithInjectedToday()
 void TransactionViewTests::typeAmountAndSearchFilters()
 {
     const uint32_t nNow = At(2024, 3, 3);
-    Received(nNow, UNITS_PER_COIN);
+    const CWalletTx& wtxOne = Received(nNow, UNITS_PER_COIN);
     Received(nNow, 150000000);
     CWalletTx& wtxMined =
         history->Add(CHistoryWallet::Coinbase(history->OwnScript(), 3 * UNITS_PER_COIN, nSalt++), nNow);
     chain->Confirm(wtxMined, TIP - 10);
     const CScript stranger = CHistoryWallet::StrangerScript();
     CWalletTx& wtxSent = history->Add(
-        CHistoryWallet::Spend(history->wallet.mapWallet.begin()->second, 0, {CTxOut(UNITS_PER_COIN / 2, stranger)}),
+        CHistoryWallet::Spend(wtxOne, 0, {CTxOut(UNITS_PER_COIN / 2, stranger)}), // net -1 coin
         nNow);
     chain->Confirm(wtxSent, TIP);
 
@@ -236,15 +236,7 @@ void TransactionViewTests::exportWritesShownRows()
     TransactionView view;
     view.setModel(&walletModel);
     QTemporaryDir dir;
-    auto exportTo = [&](const QString& strPath) {
-        return WithModalWidget([&]() { view.exportClicked(); },
-                               [&](QWidget* modal) {
-                                   QFileDialog* fileDialog = qobject_cast<QFileDialog*>(modal);
-                                   QVERIFY(fileDialog);
-                                   fileDialog->selectFile(strPath);
-                                   QMetaObject::invokeMethod(fileDialog, "accept");
-                               });
-    };
+    auto exportTo = [&](const QString& strPath) { return view.exportToFile(strPath); };
 
     Choose(Combo(view, 1), 1); // "Received with"
     const QString strPath = dir.filePath(QStringLiteral("received.csv"));
@@ -262,6 +254,16 @@ void TransactionViewTests::exportWritesShownRows()
     const QString strEmpty = dir.filePath(QStringLiteral("empty.csv"));
     QVERIFY(exportTo(strEmpty));
     QCOMPARE(ReadAll(strEmpty), lines[0] + "\n");
+
+    // A file that cannot be written is reported.
+    bool fReported = false;
+    QVERIFY(WithModalWidget([&]() { QVERIFY(!exportTo(dir.filePath(QStringLiteral("none/x.csv")))); },
+                            [&](QWidget* modal) {
+                                QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+                                fReported = box && box->windowTitle() == QStringLiteral("Error exporting") &&
+                                            box->text().startsWith(QLatin1String("Could not write to file "));
+                            }));
+    QVERIFY(fReported);
 }
 
 void TransactionViewTests::copyTxIdAndDetails()
