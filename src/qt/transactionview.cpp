@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +26,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TransactionView::TransactionView(QWidget* parent)
     : QWidget(parent), model(nullptr), transactionProxyModel(nullptr), transactionView(nullptr), dateWidget(nullptr),
@@ -65,7 +68,8 @@ TransactionView::TransactionView(QWidget* parent)
 
     amountWidget = new QLineEdit(this);
     amountWidget->setPlaceholderText(tr("Min amount"));
-    amountWidget->setFixedWidth(97);
+    // Wide enough for its placeholder inside the style sheet's padding.
+    amountWidget->setFixedWidth(140);
     amountWidget->setValidator(new QDoubleValidator(0, 1e20, 8, this));
     hlayout->addWidget(amountWidget);
 
@@ -153,12 +157,21 @@ void TransactionView::setModel(WalletModel* modelIn)
     transactionView->sortByColumn(TransactionTableModel::ColumnDate, Qt::DescendingOrder);
     transactionView->verticalHeader()->hide();
 
+    // The date, type and amount columns are at least as wide as their longest
+    // usual texts in the table's font, so that none is cut short.
+    const QFontMetrics metrics(transactionView->font());
+    const int nPadding = 24;
     QHeaderView* header = transactionView->horizontalHeader();
     header->resizeSection(TransactionTableModel::ColumnStatus, 23);
-    header->resizeSection(TransactionTableModel::ColumnDate, 120);
-    header->resizeSection(TransactionTableModel::ColumnType, 120);
+    header->resizeSection(TransactionTableModel::ColumnDate,
+                          std::max(120, metrics.horizontalAdvance(GUIUtil::dateTimeStr(QDateTime(
+                                                                      QDate(2000, 12, 31), QTime(23, 59)))) +
+                                            nPadding));
+    header->resizeSection(TransactionTableModel::ColumnType,
+                          std::max(120, metrics.horizontalAdvance(tr("Payment to yourself")) + nPadding));
     header->setSectionResizeMode(TransactionTableModel::ColumnAddress, QHeaderView::Stretch);
-    header->resizeSection(TransactionTableModel::ColumnAmount, 100);
+    header->resizeSection(TransactionTableModel::ColumnAmount,
+                          std::max(100, metrics.horizontalAdvance(QStringLiteral("-00000.00000000")) + nPadding));
 }
 
 void TransactionView::setTodaySource(const std::function<QDate()>& fnTodayIn)

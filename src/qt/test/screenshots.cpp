@@ -21,6 +21,9 @@
 #include "rpcconsole.h"
 #include "signverifymessagedialog.h"
 #include "tovrikgui.h"
+#include "history_fixture.h"
+#include "transactiondescdialog.h"
+#include "transactiontablemodel.h"
 #include "wallet.h"
 #include "walletmodel.h"
 #include "base58.h"
@@ -123,6 +126,54 @@ QWidget* MakeMainWindowTransactions(const QDir&, bool*)
     window->setEncryptionStatus(0);
     window->gotoHistoryPage();
     return window;
+}
+
+// A wallet of 40 transactions over a chain of 1000 blocks, as the main wallet,
+// with its model: the wallet pages' sample content.
+WalletModel& SampleWalletModel()
+{
+    static CFakeChain* chain = nullptr;
+    static CHistoryWallet* history = nullptr;
+    static WalletModel* model = nullptr;
+    if (!model) {
+        chain = new CFakeChain(1000);
+        history = new CHistoryWallet();
+        FillLargeHistory(*history, *chain, 40);
+        pwalletMain = &history->wallet;
+        model = new WalletModel(&history->wallet, &SampleOptionsModel(), qApp);
+    }
+    return *model;
+}
+
+// The main window over the sample wallet, in sync with eight peers.
+TovrikGUI* MakeWalletWindow()
+{
+    TovrikGUI* window = new TovrikGUI();
+    // The sample chain has no index database to weigh the stake in.
+    window->setStakeWeightSource([](CWallet&) { return uint64_t(0); });
+    window->setWalletModel(&SampleWalletModel());
+    window->setNumConnections(8);
+    return window;
+}
+
+QWidget* MakeOverviewWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoOverviewPage();
+    return window;
+}
+
+QWidget* MakeHistoryWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoHistoryPage();
+    return window;
+}
+
+QWidget* MakeTransactionDetails(const QDir&, bool*)
+{
+    TransactionTableModel* table = SampleWalletModel().getTransactionTableModel();
+    return new TransactionDescDialog(table->index(0, 0));
 }
 
 QWidget* MakeOptionsDialogTab(int nTab)
@@ -333,6 +384,9 @@ std::vector<Shot> Shots()
         {"aboutdialog_model", MakeAboutDialogWithModel},
         {"mainwindow", MakeMainWindow},
         {"mainwindow_transactions", MakeMainWindowTransactions},
+        {"overview_wallet", MakeOverviewWithWallet},
+        {"history_wallet", MakeHistoryWithWallet},
+        {"transactiondetails", MakeTransactionDetails},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},
         {"optionsdialog_display", MakeOptionsDialogDisplay},
