@@ -19,16 +19,6 @@
 
 namespace {
 
-enum class AddressCheck { Invalid, NotAKey, Key };
-
-// The field's text as a key address of the running network.
-AddressCheck CheckAddress(const QLineEdit* edit, CTovrikAddress& addr, CKeyID& keyID)
-{
-    addr = CTovrikAddress(edit->text().toUtf8().toStdString());
-    if (!addr.IsValid()) return AddressCheck::Invalid;
-    return addr.ExtractKeyID(keyID) ? AddressCheck::Key : AddressCheck::NotAKey;
-}
-
 // The message bytes as the commands hash them: UTF-8 of the plain text, untrimmed.
 std::string MessageBytes(const QPlainTextEdit* edit)
 {
@@ -126,27 +116,29 @@ void SignVerifyMessageDialog::on_pasteButton_SM_clicked()
     setAddress_SM(QApplication::clipboard()->text());
 }
 
+bool SignVerifyMessageDialog::checkKeyAddress(QValidatedLineEdit* edit, QLabel* status, CTovrikAddress& addr,
+                                              CKeyID& keyID)
+{
+    addr = CTovrikAddress(edit->text().toUtf8().toStdString());
+    QString strProblem;
+    if (!addr.IsValid())
+        strProblem = tr("The entered address is invalid.");
+    else if (!addr.ExtractKeyID(keyID))
+        strProblem = tr("The entered address does not refer to a key.");
+    else
+        return true;
+    edit->setValid(false);
+    ShowStatus(status, false, TwoSentences(strProblem, tr("Please check the address and try again.")));
+    return false;
+}
+
 void SignVerifyMessageDialog::on_signMessageButton_SM_clicked()
 {
     ui->signatureOut_SM->clear();
 
     CTovrikAddress addr;
     CKeyID keyID;
-    switch (CheckAddress(ui->addressIn_SM, addr, keyID)) {
-    case AddressCheck::Invalid:
-        ui->addressIn_SM->setValid(false);
-        ShowStatus(ui->statusLabel_SM, false,
-                   TwoSentences(tr("The entered address is invalid."), tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::NotAKey:
-        ui->addressIn_SM->setValid(false);
-        ShowStatus(ui->statusLabel_SM, false,
-                   TwoSentences(tr("The entered address does not refer to a key."),
-                                tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::Key:
-        break;
-    }
+    if (!checkKeyAddress(ui->addressIn_SM, ui->statusLabel_SM, addr, keyID)) return;
 
     // Without a wallet there is nothing to unlock: as if the user had refused.
     if (!model) {
@@ -198,21 +190,7 @@ void SignVerifyMessageDialog::on_verifyMessageButton_VM_clicked()
 {
     CTovrikAddress addr;
     CKeyID keyID;
-    switch (CheckAddress(ui->addressIn_VM, addr, keyID)) {
-    case AddressCheck::Invalid:
-        ui->addressIn_VM->setValid(false);
-        ShowStatus(ui->statusLabel_VM, false,
-                   TwoSentences(tr("The entered address is invalid."), tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::NotAKey:
-        ui->addressIn_VM->setValid(false);
-        ShowStatus(ui->statusLabel_VM, false,
-                   TwoSentences(tr("The entered address does not refer to a key."),
-                                tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::Key:
-        break;
-    }
+    if (!checkKeyAddress(ui->addressIn_VM, ui->statusLabel_VM, addr, keyID)) return;
 
     bool fInvalid = false;
     const std::vector<unsigned char> vchSig = DecodeBase64(ui->signatureIn_VM->text().toUtf8().constData(), &fInvalid);

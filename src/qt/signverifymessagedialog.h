@@ -5,7 +5,10 @@
 
 #include <QDialog>
 
+class CKeyID;
+class CTovrikAddress;
 class QLabel;
+class QValidatedLineEdit;
 class WalletModel;
 
 namespace Ui {
@@ -53,6 +56,9 @@ private:
     Ui::SignVerifyMessageDialog* ui;
     WalletModel* model;
 
+    /** The field's text as a key address of the running network; otherwise
+     *  marks the field, shows why in status and answers false. */
+    bool checkKeyAddress(QValidatedLineEdit* edit, QLabel* status, CTovrikAddress& addr, CKeyID& keyID);
     /** Runs the address book on tab nTab; the chosen address, if any. */
     QString chooseAddress(int nTab);
 };

@@ -106,6 +106,20 @@ struct MainWallet {
     ~MainWallet() { pwalletMain = pwalletSaved; }
 };
 
+// The dialog over a main wallet holding one compressed key.
+struct SigningDialog {
+    MainWallet main;
+    CKey key = NewKey(true);
+    WalletModel model;
+    SignVerifyMessageDialog dlg;
+    Fields f{dlg};
+    explicit SigningDialog(OptionsModel* optionsModel) : model(&main.wallet, optionsModel)
+    {
+        main.wallet.AddKey(key);
+        dlg.setModel(&model);
+    }
+};
+
 const QString strInvalid = QStringLiteral("The entered address is invalid. Please check the address and try again.");
 const QString strNotKey =
     QStringLiteral("The entered address does not refer to a key. Please check the address and try again.");
@@ -193,13 +207,9 @@ void SignVerifyMessageDialogTests::signThenVerifyBothWays()
 
 void SignVerifyMessageDialogTests::addressRefusals()
 {
-    MainWallet main;
-    const CKey key = NewKey(true);
-    QVERIFY(main.wallet.AddKey(key));
-    WalletModel model(&main.wallet, optionsModel);
-    SignVerifyMessageDialog dlg;
-    dlg.setModel(&model);
-    Fields f(dlg);
+    SigningDialog signing(optionsModel);
+    const CKey& key = signing.key;
+    Fields& f = signing.f;
     const QString good = AddressOf(key);
     const QString sig = f.sign(good, QStringLiteral("m"));
     QCOMPARE(sig.size(), 88);
@@ -249,13 +259,9 @@ void SignVerifyMessageDialogTests::addressRefusals()
 
 void SignVerifyMessageDialogTests::signatureEdgeCases()
 {
-    MainWallet main;
-    const CKey key = NewKey(true);
-    QVERIFY(main.wallet.AddKey(key));
-    WalletModel model(&main.wallet, optionsModel);
-    SignVerifyMessageDialog dlg;
-    dlg.setModel(&model);
-    Fields f(dlg);
+    SigningDialog signing(optionsModel);
+    const CKey& key = signing.key;
+    Fields& f = signing.f;
     const QString address = AddressOf(key);
     const QString sig = f.sign(address, QStringLiteral("edge"));
     QCOMPARE(sig.size(), 88);
