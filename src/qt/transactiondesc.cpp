@@ -8,13 +8,13 @@
 #include "script.h"
 #include "sync.h"
 #include "tovrikunits.h"
+#include "transactionrecord.h"
 #include "txdb-leveldb.h"
 #include "util.h"
 #include "wallet.h"
 
 namespace {
 
-const int64_t UNSEEN_AFTER_SECS = 2 * 60;
 // The description counts a transaction as confirmed from here on.
 const int DESC_CONFIRMATIONS = 10;
 
@@ -194,8 +194,7 @@ QString TransactionDesc::FormatTxStatus(const CWalletTx& wtx)
     }
     const int nDepth = wtx.GetDepthInMainChain();
     if (nDepth < 0) return tr("conflicted");
-    if (GetAdjustedTime() - int64_t(wtx.nRecvTime) > UNSEEN_AFTER_SECS && wtx.GetRequestCount() == 0)
-        return tr("%1/offline").arg(nDepth);
+    if (UnseenByPeers(wtx)) return tr("%1/offline").arg(nDepth);
     if (nDepth < DESC_CONFIRMATIONS) return tr("%1/unconfirmed").arg(nDepth);
     return tr("%1 confirmations").arg(nDepth);
 }

@@ -30,11 +30,6 @@ int BlockHeight(const uint256& hashBlock)
     return mi != mapBlockIndex.end() && mi->second ? mi->second->nHeight : MISSING_BLOCK_HEIGHT;
 }
 
-bool UnseenByPeers(const CWalletTx& wtx)
-{
-    return GetAdjustedTime() - int64_t(wtx.nRecvTime) > UNSEEN_AFTER_SECS && wtx.GetRequestCount() == 0;
-}
-
 TransactionRecord NewRecord(const uint256& hash, int64_t nTime, int nPart)
 {
     TransactionRecord rec;
@@ -45,6 +40,11 @@ TransactionRecord NewRecord(const uint256& hash, int64_t nTime, int nPart)
 }
 
 } // namespace
+
+bool UnseenByPeers(const CWalletTx& wtx)
+{
+    return GetAdjustedTime() - int64_t(wtx.nRecvTime) > UNSEEN_AFTER_SECS && wtx.GetRequestCount() == 0;
+}
 
 bool TransactionRecord::showTransaction(const CWalletTx& wtx)
 {

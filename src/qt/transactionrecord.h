@@ -20,6 +20,10 @@
 class CWallet;
 class CWalletTx;
 
+/** Received more than two minutes ago and asked for by no peer (the request
+ *  count is exactly 0; -1, not tracked, is not unseen). Takes the wallet's lock. */
+bool UnseenByPeers(const CWalletTx& wtx);
+
 /** The chain-dependent half of a record. */
 class RecordStatus
 {

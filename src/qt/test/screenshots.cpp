@@ -14,14 +14,19 @@
 #include "qttest_util.h"
 
 #include "aboutdialog.h"
+#include "addressbookpage.h"
+#include "addresstablemodel.h"
 #include "askpassphrasedialog.h"
+#include "editaddressdialog.h"
+#include "history_fixture.h"
+#include "transactiontablemodel.h"
+#include "walletmodel.h"
 #include "clientmodel.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
 #include "signverifymessagedialog.h"
 #include "tovrikgui.h"
-#include "history_fixture.h"
 #include "transactiondescdialog.h"
 #include "transactiontablemodel.h"
 #include "wallet.h"
@@ -38,13 +43,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <functional>
@@ -128,54 +139,6 @@ QWidget* MakeMainWindowTransactions(const QDir&, bool*)
     return window;
 }
 
-// A wallet of 40 transactions over a chain of 1000 blocks, as the main wallet,
-// with its model: the wallet pages' sample content.
-WalletModel& SampleWalletModel()
-{
-    static CFakeChain* chain = nullptr;
-    static CHistoryWallet* history = nullptr;
-    static WalletModel* model = nullptr;
-    if (!model) {
-        chain = new CFakeChain(1000);
-        history = new CHistoryWallet();
-        FillLargeHistory(*history, *chain, 40);
-        pwalletMain = &history->wallet;
-        model = new WalletModel(&history->wallet, &SampleOptionsModel(), qApp);
-    }
-    return *model;
-}
-
-// The main window over the sample wallet, in sync with eight peers.
-TovrikGUI* MakeWalletWindow()
-{
-    TovrikGUI* window = new TovrikGUI();
-    // The sample chain has no index database to weigh the stake in.
-    window->setStakeWeightSource([](CWallet&) { return uint64_t(0); });
-    window->setWalletModel(&SampleWalletModel());
-    window->setNumConnections(8);
-    return window;
-}
-
-QWidget* MakeOverviewWithWallet(const QDir&, bool*)
-{
-    TovrikGUI* window = MakeWalletWindow();
-    window->gotoOverviewPage();
-    return window;
-}
-
-QWidget* MakeHistoryWithWallet(const QDir&, bool*)
-{
-    TovrikGUI* window = MakeWalletWindow();
-    window->gotoHistoryPage();
-    return window;
-}
-
-QWidget* MakeTransactionDetails(const QDir&, bool*)
-{
-    TransactionTableModel* table = SampleWalletModel().getTransactionTableModel();
-    return new TransactionDescDialog(table->index(0, 0));
-}
-
 QWidget* MakeOptionsDialogTab(int nTab)
 {
     OptionsDialog* dialog = new OptionsDialog();
@@ -253,6 +216,178 @@ QWidget* MakeSignVerifyMessageDialogVerify(const QDir&, bool*)
     SignVerifyMessageDialog* dialog = MakeSignVerifyMessageDialogWithResults();
     dialog->showTab_VM(false);
     return dialog;
+}
+
+// A wallet with a history of each kind of transaction and an address book:
+// payments received (labelled and not), sent, to oneself, pending, mined and
+// staked, one with an unsafe note.
+struct SampleHistory {
+    CFakeChain chain{200};
+    CHistoryWallet history;
+    std::unique_ptr<WalletModel> walletModel;
+
+    SampleHistory()
+    {
+        const int64_t COIN = UNITS_PER_COIN;
+        const CScript scriptSalary = history.OwnScript(), scriptSavings = history.OwnScript();
+        const CScript scriptShop = CHistoryWallet::StrangerScript(), scriptFriend = CHistoryWallet::StrangerScript();
+        Label(scriptSalary, "Salary");
+        Label(scriptSavings, "Savings");
+        Label(scriptShop, "Coffee shop");
+        Label(scriptFriend, "Alice <alice@example.org>");
+        Label(history.OwnScript(), "");
+        CWalletTx& wtxSalary = Add(CHistoryWallet::Received(scriptSalary, 1250 * COIN, 1), 150);
+        Add(CHistoryWallet::Received(history.OwnScript(), 3 * COIN + 25 * UNITS_PER_CENT, 2), 196);
+        CWalletTx& wtxPay = Add(CHistoryWallet::Spend(wtxSalary, 0,
+                                                      {CTxOut(1200 * COIN, history.OwnScript()),
+                                                       CTxOut(49 * COIN, scriptShop)}),
+                                170);
+        wtxPay.mapExtras["message"] = "<script>alert('paid')</script>\nfor the beans";
+        CWalletTx& wtxSelf = Add(CHistoryWallet::Spend(wtxPay, 0,
+                                                       {CTxOut(500 * COIN, scriptSavings),
+                                                        CTxOut(699 * COIN, history.OwnScript())}),
+                                 185);
+        Add(CHistoryWallet::Coinbase(history.OwnScript(), 150 * COIN, 3), 60);
+        Add(CHistoryWallet::Coinstake(wtxSelf, 0, {CTxOut(251 * COIN, history.OwnScript()), CTxOut(251 * COIN, history.OwnScript())}), 199);
+        CWalletTx& wtxPending = history.Add(CHistoryWallet::Received(scriptSalary, 10 * COIN, 4), 1400000000 + 12000);
+        chain.Pool(wtxPending);
+        Add(CHistoryWallet::Spend(wtxSelf, 1, {CTxOut(20 * COIN, scriptFriend), CTxOut(678 * COIN, history.OwnScript())}), 200);
+        walletModel.reset(new WalletModel(&history.wallet, &SampleOptionsModel()));
+    }
+    void Label(const CScript& script, const char* pszLabel)
+    {
+        CPayDestination dest;
+        ExtractDestination(script, dest);
+        history.wallet.SetAddressBookName(dest, pszLabel);
+    }
+    CWalletTx& Add(const CTransaction& tx, int nHeight)
+    {
+        CWalletTx& wtx = history.Add(tx, 1400000000 + 60 * nHeight);
+        chain.Confirm(wtx, nHeight);
+        return wtx;
+    }
+};
+
+SampleHistory& Sample()
+{
+    static SampleHistory* sample = new SampleHistory;
+    return *sample;
+}
+
+// The transaction table as the history page lists it, newest first.
+QWidget* MakeTransactionList(const QDir&, bool*)
+{
+    QTableView* view = new QTableView();
+    view->setWindowTitle(QStringLiteral("Transactions"));
+    QSortFilterProxyModel* proxy = new QSortFilterProxyModel(view);
+    proxy->setSourceModel(Sample().walletModel->getTransactionTableModel());
+    proxy->setSortRole(Qt::EditRole);
+    view->setModel(proxy);
+    view->setSortingEnabled(true);
+    view->sortByColumn(TransactionTableModel::ColumnStatus, Qt::DescendingOrder);
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnStatus, 23);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnDate, 150);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnType, 150);
+    view->horizontalHeader()->setSectionResizeMode(TransactionTableModel::ColumnAddress, QHeaderView::Stretch);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnAmount, 120);
+    view->resize(860, 320);
+    return view;
+}
+
+// The details of the payment with the unsafe message, in the details dialog.
+QWidget* MakeTransactionDetails(const QDir&, bool*)
+{
+    TransactionTableModel* model = Sample().walletModel->getTransactionTableModel();
+    QModelIndex index;
+    for (int row = 0; row < model->rowCount(); row++)
+        if (model->index(row, 0).data(TransactionTableModel::DescriptionRole).toString().contains(QStringLiteral("Message")))
+            index = model->index(row, 0);
+    return new TransactionDescDialog(index);
+}
+
+// The main window over the sample wallet, in sync with eight peers.
+TovrikGUI* MakeWalletWindow()
+{
+    TovrikGUI* window = new TovrikGUI();
+    // The sample chain has no index database to weigh the stake in.
+    window->setStakeWeightSource([](CWallet&) { return uint64_t(0); });
+    window->setWalletModel(Sample().walletModel.get());
+    window->setNumConnections(8);
+    return window;
+}
+
+QWidget* MakeOverviewWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoOverviewPage();
+    return window;
+}
+
+QWidget* MakeHistoryWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoHistoryPage();
+    return window;
+}
+
+
+QWidget* MakeAddressBook(AddressBookPage::Tabs tab)
+{
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::ManageMode, tab);
+    page->setModel(Sample().walletModel->getAddressTableModel());
+    return page;
+}
+
+QWidget* MakeAddressBookSending(const QDir&, bool*)
+{
+    return MakeAddressBook(AddressBookPage::ShowSending);
+}
+
+QWidget* MakeAddressBookReceiving(const QDir&, bool*)
+{
+    return MakeAddressBook(AddressBookPage::ShowReceiving);
+}
+
+QWidget* MakeAddressPicker(const QDir&, bool*)
+{
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowSending);
+    page->setModel(Sample().walletModel->getAddressTableModel());
+    page->findChild<QTableView*>()->selectRow(0);
+    return page;
+}
+
+QWidget* MakeEditAddressDialog(const QDir&, bool*)
+{
+    AddressTableModel* model = Sample().walletModel->getAddressTableModel();
+    EditAddressDialog* dialog = new EditAddressDialog(EditAddressDialog::EditSending);
+    dialog->setModel(model);
+    for (int row = 0; row < model->rowCount(); row++)
+        if (model->index(row, 0).data(AddressTableModel::EntryTypeRole).toString() == AddressTableModel::Send)
+            dialog->loadRow(row);
+    return dialog;
+}
+
+// The console after a few commands and their replies.
+QWidget* MakeDebugConsole(const QDir&, bool*)
+{
+    RPCConsole* console = new RPCConsole();
+    console->setClientModel(&SampleClientModel());
+    console->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    QLineEdit* input = console->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    for (const char* pszLine : {"getblockcount", "help getblockhash", "walletpassphrase 'my secret' 60",
+                                "getblockhash \"unclosed", "nosuchcommand"}) {
+        input->setText(QString::fromLatin1(pszLine));
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const QTextEdit* log = console->findChild<QTextEdit*>(QStringLiteral("messagesWidget"));
+    while (timer.elapsed() < 5000 && log->toPlainText().count(QStringLiteral("\n\n")) < 10)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return console;
 }
 
 QWidget* MakeDebugWindow(const QDir&, bool*)
@@ -386,13 +521,19 @@ std::vector<Shot> Shots()
         {"mainwindow_transactions", MakeMainWindowTransactions},
         {"overview_wallet", MakeOverviewWithWallet},
         {"history_wallet", MakeHistoryWithWallet},
-        {"transactiondetails", MakeTransactionDetails},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},
         {"optionsdialog_display", MakeOptionsDialogDisplay},
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
         {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
         {"debugwindow", MakeDebugWindow},
+        {"debugwindow_console", MakeDebugConsole},
+        {"transactionlist", MakeTransactionList},
+        {"transactiondetails", MakeTransactionDetails},
+        {"addressbook_sending", MakeAddressBookSending},
+        {"addressbook_receiving", MakeAddressBookReceiving},
+        {"addressbook_pick", MakeAddressPicker},
+        {"editaddressdialog", MakeEditAddressDialog},
         {"askpassphrasedialog", MakePassphraseDialog},
         {"askpassphrasedialog_encrypt", MakePassphraseDialogEncrypt},
         {"askpassphrasedialog_change", MakePassphraseDialogChange},
