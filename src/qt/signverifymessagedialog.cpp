@@ -3,6 +3,8 @@
 #include "signverifymessagedialog.h"
 #include "ui_signverifymessagedialog.h"
 
+#include "addressbookpage.h"
+#include "addresstablemodel.h"
 #include "base58.h"
 #include "guiutil.h"
 #include "key.h"
@@ -99,15 +101,17 @@ void SignVerifyMessageDialog::showTab_VM(bool fShow)
     if (fShow) show();
 }
 
-QString SignVerifyMessageDialog::chooseAddress(int)
+QString SignVerifyMessageDialog::chooseAddress(AddressBookPage::Tabs tab)
 {
-    // The address book comes with its own page; until then there is nothing to pick.
-    return QString();
+    if (!model || !model->getAddressTableModel()) return QString();
+    AddressBookPage dlg(AddressBookPage::PickMode, tab, this);
+    dlg.setModel(model->getAddressTableModel());
+    return dlg.exec() == QDialog::Accepted ? dlg.selectedAddress() : QString();
 }
 
 void SignVerifyMessageDialog::on_addressBookButton_SM_clicked()
 {
-    const QString address = chooseAddress(1);
+    const QString address = chooseAddress(AddressBookPage::ShowReceiving);
     if (!address.isEmpty()) setAddress_SM(address);
 }
 
@@ -182,7 +186,7 @@ void SignVerifyMessageDialog::on_clearButton_SM_clicked()
 
 void SignVerifyMessageDialog::on_addressBookButton_VM_clicked()
 {
-    const QString address = chooseAddress(0);
+    const QString address = chooseAddress(AddressBookPage::ShowSending);
     if (!address.isEmpty()) setAddress_VM(address);
 }
 

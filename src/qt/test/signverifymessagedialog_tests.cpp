@@ -8,6 +8,7 @@
 
 #include "qttest_util.h"
 
+#include "addressbookpage.h"
 #include "base58.h"
 #include "key.h"
 #include "optionsmodel.h"
@@ -145,6 +146,7 @@ private slots:
     void signingWithLockedWallet();
     void statusClearedByFields();
     void clearCopyAndPaste();
+    void addressBookButtons();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -395,6 +397,35 @@ void SignVerifyMessageDialogTests::clearCopyAndPaste()
     QVERIFY(f.addressIn_VM->text().isEmpty() && !MarkedInvalid(f.addressIn_VM));
     QVERIFY(f.signatureIn_VM->text().isEmpty() && f.messageIn_VM->toPlainText().isEmpty());
     QVERIFY(f.statusLabel_VM->text().isEmpty());
+}
+
+void SignVerifyMessageDialogTests::addressBookButtons()
+{
+    // Without a model the buttons open nothing.
+    {
+        SignVerifyMessageDialog dlg;
+        Fields f(dlg);
+        bool fOpened = false;
+        QTimer::singleShot(0, [&]() {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                fOpened = true;
+                modal->close();
+            }
+        });
+        f.click("addressBookButton_SM");
+        f.click("addressBookButton_VM");
+        QCoreApplication::processEvents();
+        QVERIFY(!fOpened);
+    }
+    SigningDialog signing(optionsModel);
+    for (const char* pszButton : {"addressBookButton_SM", "addressBookButton_VM"}) {
+        bool fPicker = false;
+        QVERIFY(WithModalWidget([&]() { signing.f.click(pszButton); },
+                                [&](QWidget* modal) { fPicker = qobject_cast<AddressBookPage*>(modal) != nullptr; }));
+        QVERIFY2(fPicker, pszButton);
+        // Cancelled: the fields stay as they were.
+        QVERIFY(signing.f.addressIn_SM->text().isEmpty() && signing.f.addressIn_VM->text().isEmpty());
+    }
 }
 
 QUORVANE_QT_TEST_MAIN(SignVerifyMessageDialogTests)
