@@ -2,7 +2,9 @@
 // Distributed under the MIT software license.
 #include "transactionview.h"
 
+#include "addresstablemodel.h"
 #include "csvmodelwriter.h"
+#include "editaddressdialog.h"
 #include "guiutil.h"
 #include "optionsmodel.h"
 #include "tovrikunits.h"
@@ -94,6 +96,7 @@ TransactionView::TransactionView(QWidget* parent)
     contextMenu->addAction(tr("Copy label"), this, &TransactionView::copyLabel);
     contextMenu->addAction(tr("Copy amount"), this, &TransactionView::copyAmount);
     contextMenu->addAction(tr("Copy transaction ID"), this, &TransactionView::copyTxID);
+    contextMenu->addAction(tr("Edit label"), this, &TransactionView::editLabel);
     contextMenu->addAction(tr("Show transaction details"), this, &TransactionView::showDetails);
 
     connect(dateWidget, QOverload<int>::of(&QComboBox::activated), this, &TransactionView::chooseDate);
@@ -290,6 +293,32 @@ void TransactionView::copyAmount()
 void TransactionView::copyTxID()
 {
     GUIUtil::copyEntryData(transactionView, 0, TransactionTableModel::TxIdRole);
+}
+
+void TransactionView::editLabel()
+{
+    if (!model || !model->getAddressTableModel() || !transactionView->selectionModel()) return;
+    const QModelIndexList selection = transactionView->selectionModel()->selectedRows();
+    if (selection.isEmpty()) return;
+    AddressTableModel* addressBook = model->getAddressTableModel();
+    const QString address = selection.at(0).data(TransactionTableModel::RecordAddressRole).toString();
+    if (address.isEmpty()) return;
+    const int idx = addressBook->lookupAddress(address);
+    if (idx != -1) {
+        // Edit the entry of the row found, of its own kind.
+        const QModelIndex modelIdx = addressBook->index(idx, 0, QModelIndex());
+        const bool fReceive = modelIdx.data(AddressTableModel::EntryTypeRole).toString() == AddressTableModel::Receive;
+        EditAddressDialog dlg(fReceive ? EditAddressDialog::EditReceiving : EditAddressDialog::EditSending, this);
+        dlg.setModel(addressBook);
+        dlg.loadRow(idx);
+        dlg.exec();
+    } else {
+        // Not in the book yet: a new sending entry with the address filled in.
+        EditAddressDialog dlg(EditAddressDialog::NewSending, this);
+        dlg.setModel(addressBook);
+        dlg.setAddress(address);
+        dlg.exec();
+    }
 }
 
 void TransactionView::showDetails()

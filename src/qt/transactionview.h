@@ -75,6 +75,9 @@ private slots:
     void copyLabel();
     void copyAmount();
     void copyTxID();
+    /** Edits the address-book entry of the selected row's address, or makes a
+     *  sending entry for it; nothing for a row without an address. */
+    void editLabel();
 
 private:
     WalletModel* model;

@@ -7,6 +7,7 @@
 
 #include "qttest_util.h"
 
+#include "editaddressdialog.h"
 #include "history_fixture.h"
 #include "optionsmodel.h"
 #include "transactiondescdialog.h"
@@ -59,6 +60,7 @@ private slots:
     void typeAmountAndSearchFilters();
     void exportWritesShownRows();
     void copyTxIdAndDetails();
+    void editLabelOfUnknownAddress();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -296,6 +298,33 @@ void TransactionViewTests::copyTxIdAndDetails()
         QVERIFY(qobject_cast<TransactionDescDialog*>(modal));
     });
     QVERIFY(fOpened);
+}
+
+void TransactionViewTests::editLabelOfUnknownAddress()
+{
+    const CWalletTx& wtxFrom = Received(At(2024, 3, 1), UNITS_PER_COIN);
+    const CScript stranger = CHistoryWallet::StrangerScript();
+    CWalletTx& wtxSent =
+        history->Add(CHistoryWallet::Spend(wtxFrom, 0, {CTxOut(UNITS_PER_COIN / 2, stranger)}), At(2024, 3, 2));
+    chain->Confirm(wtxSent, TIP);
+    WalletModel walletModel(&history->wallet, optionsModel);
+    TransactionView view;
+    view.setModel(&walletModel);
+    QTableView* table = view.findChild<QTableView*>();
+    int nSentRow = -1;
+    for (int i = 0; i < table->model()->rowCount(); i++)
+        if (table->model()->index(i, 0).data(TransactionTableModel::RecordTypeRole).toInt() == 2) nSentRow = i;
+    QVERIFY(nSentRow != -1);
+    table->selectRow(nSentRow);
+    const QString strStranger = QString::fromStdString(CHistoryWallet::AddressOf(stranger));
+    bool fPrefilled = false;
+    QVERIFY(WithModalWidget([&]() { QMetaObject::invokeMethod(&view, "editLabel"); },
+                            [&](QWidget* modal) {
+                                QVERIFY(qobject_cast<EditAddressDialog*>(modal));
+                                for (QLineEdit* edit : modal->findChildren<QLineEdit*>())
+                                    if (edit->text() == strStranger) fPrefilled = true;
+                            }));
+    QVERIFY(fPrefilled);
 }
 
 QUORVANE_QT_TEST_MAIN(TransactionViewTests)
