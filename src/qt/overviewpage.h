@@ -3,38 +3,80 @@
 #ifndef QUORVANE_QT_OVERVIEWPAGE_H
 #define QUORVANE_QT_OVERVIEWPAGE_H
 
-#include "placeholderpage.h"
-
 #include <QModelIndex>
+#include <QWidget>
 
+class QFrame;
+class QLabel;
+class QListView;
+class QPushButton;
+class TransactionFilterProxy;
+class TxViewDelegate;
 class WalletModel;
 
-/** The overview of balances and recent transactions; in this version a
- *  placeholder with the interface the main window uses. GUI thread only. */
-class OverviewPage : public PlaceholderPage
+/** The first page: the four balances and their total, the nine most recent
+ *  active transactions, two out-of-sync markers and the button that unlocks
+ *  (for staking) or locks the wallet, disabled while out of sync or with four
+ *  peers or fewer. Reads the wallet only through the wallet model. GUI thread
+ *  only. */
+class OverviewPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit OverviewPage(QWidget* parent = nullptr);
 
+    /** Not owned; set once after the node has started. */
     void setModel(WalletModel* model);
-    /** Keeps the peer count, which is to govern the page's unlock button (off
-     *  with 4 connections or fewer) once the page has one. */
-    void peerCountSafety(int nConnections);
-    /** The page has no out-of-sync warning yet: nothing to show or hide. */
+    /** While the chain is behind: markers shown, the button disabled; on
+     *  becoming current while on screen, the button follows the wallet again. */
     void showOutOfSyncWarning(bool fShow);
-    /** The page has no unlock button yet: nothing to update. */
-    void updateButton();
 
+    /** The last connection count reported. */
     int getPeerCount() const { return nPeers; }
 
 signals:
+    /** A recent row was clicked: its index in the transaction table. */
     void transactionClicked(const QModelIndex& index);
 
+public slots:
+    void setBalance(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance);
+    /** Locked: the staking-only passphrase dialog; otherwise locks the wallet. */
+    void unlockWallet();
+    /** The button from the wallet's encryption state. */
+    void updateButton();
+    /** Five peers or more let the button follow the wallet; fewer disable it. */
+    void peerCountSafety(int nConnections);
+    void updateDisplayUnit();
+
+private slots:
+    void handleTransactionClicked(const QModelIndex& index);
+
 private:
-    WalletModel* model;
+    WalletModel* walletModel;
+    qint64 cachedBalance;
+    qint64 cachedStake;
+    qint64 cachedUnconfirmed;
+    qint64 cachedImmature;
     int nPeers;
+    TxViewDelegate* txDelegate;
+    TransactionFilterProxy* recentFilter;
+
+    QLabel* labelWalletStatus;
+    QLabel* labelTransactionsStatus;
+    QLabel* labelBalance;
+    QLabel* labelStake;
+    QLabel* labelUnconfirmed;
+    QLabel* labelImmature;
+    QLabel* labelImmatureText;
+    QLabel* labelTotal;
+    QListView* listTransactions;
+    QPushButton* unlockWalletButton;
+
+    QFrame* createBalanceFrame();
+    QFrame* createTransactionsFrame();
+    void setButton(bool fEnabled, const QString& text, const QString& toolTip);
+    void applyEncryptionState(bool fOnBecomingInSync);
 };
 
 #endif // QUORVANE_QT_OVERVIEWPAGE_H

@@ -3,6 +3,8 @@
 #include "signverifymessagedialog.h"
 #include "ui_signverifymessagedialog.h"
 
+#include "addressbookpage.h"
+#include "addresstablemodel.h"
 #include "base58.h"
 #include "guiutil.h"
 #include "key.h"
@@ -18,16 +20,6 @@
 #include <vector>
 
 namespace {
-
-enum class AddressCheck { Invalid, NotAKey, Key };
-
-// The field's text as a key address of the running network.
-AddressCheck CheckAddress(const QLineEdit* edit, CTovrikAddress& addr, CKeyID& keyID)
-{
-    addr = CTovrikAddress(edit->text().toUtf8().toStdString());
-    if (!addr.IsValid()) return AddressCheck::Invalid;
-    return addr.ExtractKeyID(keyID) ? AddressCheck::Key : AddressCheck::NotAKey;
-}
 
 // The message bytes as the commands hash them: UTF-8 of the plain text, untrimmed.
 std::string MessageBytes(const QPlainTextEdit* edit)
@@ -109,15 +101,17 @@ void SignVerifyMessageDialog::showTab_VM(bool fShow)
     if (fShow) show();
 }
 
-QString SignVerifyMessageDialog::chooseAddress(int)
+QString SignVerifyMessageDialog::chooseAddress(AddressBookPage::Tabs tab)
 {
-    // The address book comes with its own page; until then there is nothing to pick.
-    return QString();
+    if (!model || !model->getAddressTableModel()) return QString();
+    AddressBookPage dlg(AddressBookPage::PickMode, tab, this);
+    dlg.setModel(model->getAddressTableModel());
+    return dlg.exec() == QDialog::Accepted ? dlg.selectedAddress() : QString();
 }
 
 void SignVerifyMessageDialog::on_addressBookButton_SM_clicked()
 {
-    const QString address = chooseAddress(1);
+    const QString address = chooseAddress(AddressBookPage::ShowReceiving);
     if (!address.isEmpty()) setAddress_SM(address);
 }
 
@@ -126,27 +120,29 @@ void SignVerifyMessageDialog::on_pasteButton_SM_clicked()
     setAddress_SM(QApplication::clipboard()->text());
 }
 
+bool SignVerifyMessageDialog::checkKeyAddress(QValidatedLineEdit* edit, QLabel* status, CTovrikAddress& addr,
+                                              CKeyID& keyID)
+{
+    addr = CTovrikAddress(edit->text().toUtf8().toStdString());
+    QString strProblem;
+    if (!addr.IsValid())
+        strProblem = tr("The entered address is invalid.");
+    else if (!addr.ExtractKeyID(keyID))
+        strProblem = tr("The entered address does not refer to a key.");
+    else
+        return true;
+    edit->setValid(false);
+    ShowStatus(status, false, TwoSentences(strProblem, tr("Please check the address and try again.")));
+    return false;
+}
+
 void SignVerifyMessageDialog::on_signMessageButton_SM_clicked()
 {
     ui->signatureOut_SM->clear();
 
     CTovrikAddress addr;
     CKeyID keyID;
-    switch (CheckAddress(ui->addressIn_SM, addr, keyID)) {
-    case AddressCheck::Invalid:
-        ui->addressIn_SM->setValid(false);
-        ShowStatus(ui->statusLabel_SM, false,
-                   TwoSentences(tr("The entered address is invalid."), tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::NotAKey:
-        ui->addressIn_SM->setValid(false);
-        ShowStatus(ui->statusLabel_SM, false,
-                   TwoSentences(tr("The entered address does not refer to a key."),
-                                tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::Key:
-        break;
-    }
+    if (!checkKeyAddress(ui->addressIn_SM, ui->statusLabel_SM, addr, keyID)) return;
 
     // Without a wallet there is nothing to unlock: as if the user had refused.
     if (!model) {
@@ -190,7 +186,7 @@ void SignVerifyMessageDialog::on_clearButton_SM_clicked()
 
 void SignVerifyMessageDialog::on_addressBookButton_VM_clicked()
 {
-    const QString address = chooseAddress(0);
+    const QString address = chooseAddress(AddressBookPage::ShowSending);
     if (!address.isEmpty()) setAddress_VM(address);
 }
 
@@ -198,21 +194,7 @@ void SignVerifyMessageDialog::on_verifyMessageButton_VM_clicked()
 {
     CTovrikAddress addr;
     CKeyID keyID;
-    switch (CheckAddress(ui->addressIn_VM, addr, keyID)) {
-    case AddressCheck::Invalid:
-        ui->addressIn_VM->setValid(false);
-        ShowStatus(ui->statusLabel_VM, false,
-                   TwoSentences(tr("The entered address is invalid."), tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::NotAKey:
-        ui->addressIn_VM->setValid(false);
-        ShowStatus(ui->statusLabel_VM, false,
-                   TwoSentences(tr("The entered address does not refer to a key."),
-                                tr("Please check the address and try again.")));
-        return;
-    case AddressCheck::Key:
-        break;
-    }
+    if (!checkKeyAddress(ui->addressIn_VM, ui->statusLabel_VM, addr, keyID)) return;
 
     bool fInvalid = false;
     const std::vector<unsigned char> vchSig = DecodeBase64(ui->signatureIn_VM->text().toUtf8().constData(), &fInvalid);

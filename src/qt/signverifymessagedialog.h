@@ -3,9 +3,14 @@
 #ifndef QUORVANE_QT_SIGNVERIFYMESSAGEDIALOG_H
 #define QUORVANE_QT_SIGNVERIFYMESSAGEDIALOG_H
 
+#include "addressbookpage.h"
+
 #include <QDialog>
 
+class CKeyID;
+class CTovrikAddress;
 class QLabel;
+class QValidatedLineEdit;
 class WalletModel;
 
 namespace Ui {
@@ -53,8 +58,12 @@ private:
     Ui::SignVerifyMessageDialog* ui;
     WalletModel* model;
 
-    /** Runs the address book on tab nTab; the chosen address, if any. */
-    QString chooseAddress(int nTab);
+    /** The field's text as a key address of the running network; otherwise
+     *  marks the field, shows why in status and answers false. */
+    bool checkKeyAddress(QValidatedLineEdit* edit, QLabel* status, CTovrikAddress& addr, CKeyID& keyID);
+    /** Runs the address book on tab to pick an address; empty when cancelled
+     *  or without a model. */
+    QString chooseAddress(AddressBookPage::Tabs tab);
 };
 
 #endif // QUORVANE_QT_SIGNVERIFYMESSAGEDIALOG_H

@@ -27,6 +27,10 @@
 #include "rpcconsole.h"
 #include "signverifymessagedialog.h"
 #include "tovrikgui.h"
+#include "transactiondescdialog.h"
+#include "transactiontablemodel.h"
+#include "wallet.h"
+#include "walletmodel.h"
 #include "base58.h"
 #include "guiutil.h"
 #include "main_records.h"
@@ -46,6 +50,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -156,10 +162,59 @@ QWidget* MakeOptionsDialogDisplay(const QDir&, bool*)
     return MakeOptionsDialogTab(2);
 }
 
+// A hidden widget under the main window's style sheet: the parent that styles
+// a dialog as the main window does in the program.
+QWidget* StyledParent()
+{
+    static QWidget* styledParent = nullptr;
+    if (!styledParent) {
+        styledParent = new QWidget();
+        styledParent->setStyleSheet(GUIUtil::loadStyleSheet());
+    }
+    return styledParent;
+}
+
+// The message dialog over a scratch wallet of one key: a message signed on the
+// sign tab, a signature that does not decode on the verify tab.
+SignVerifyMessageDialog* MakeSignVerifyMessageDialogWithResults()
+{
+    static CWallet* wallet = nullptr;
+    static WalletModel* model = nullptr;
+    static QString strAddress;
+    if (!wallet) {
+        wallet = new CWallet();
+        CKey key;
+        key.MakeNewKey(true);
+        wallet->AddKey(key);
+        strAddress = QString::fromStdString(CTovrikAddress(key.GetPubKey().GetID()).ToString());
+        model = new WalletModel(wallet, &SampleOptionsModel(), qApp);
+    }
+    SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog(StyledParent());
+    dialog->setModel(model);
+    dialog->setAddress_SM(strAddress);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("messageIn_SM"))->setPlainText(QStringLiteral("I own this address."));
+    dialog->findChild<QPushButton*>(QStringLiteral("signMessageButton_SM"))->click();
+    dialog->setAddress_VM(strAddress);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("messageIn_VM"))->setPlainText(QStringLiteral("I own this address."));
+    dialog->findChild<QLineEdit*>(QStringLiteral("signatureIn_VM"))->setText(QStringLiteral("not base64!"));
+    dialog->findChild<QPushButton*>(QStringLiteral("verifyMessageButton_VM"))->click();
+    // As after a click on a button: a field taking the focus would clear the status.
+    dialog->findChild<QPushButton*>(QStringLiteral("verifyMessageButton_VM"))->setFocus();
+    return dialog;
+}
+
 QWidget* MakeSignVerifyMessageDialog(const QDir&, bool*)
 {
-    SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog();
-    dialog->setAddress_SM(SampleAddress());
+    SignVerifyMessageDialog* dialog = MakeSignVerifyMessageDialogWithResults();
+    dialog->showTab_SM(false);
+    dialog->findChild<QPushButton*>(QStringLiteral("signMessageButton_SM"))->setFocus();
+    return dialog;
+}
+
+QWidget* MakeSignVerifyMessageDialogVerify(const QDir&, bool*)
+{
+    SignVerifyMessageDialog* dialog = MakeSignVerifyMessageDialogWithResults();
+    dialog->showTab_VM(false);
     return dialog;
 }
 
@@ -242,22 +297,42 @@ QWidget* MakeTransactionList(const QDir&, bool*)
     return view;
 }
 
-// The details of the payment with the unsafe message, as the details dialog shows them.
+// The details of the payment with the unsafe message, in the details dialog.
 QWidget* MakeTransactionDetails(const QDir&, bool*)
 {
     TransactionTableModel* model = Sample().walletModel->getTransactionTableModel();
-    QString html;
-    for (int row = 0; row < model->rowCount(); row++) {
-        const QString candidate = model->index(row, 0).data(TransactionTableModel::DescriptionRole).toString();
-        if (candidate.contains(QStringLiteral("Message"))) html = candidate;
-    }
-    QTextEdit* details = new QTextEdit();
-    details->setWindowTitle(QStringLiteral("Transaction details"));
-    details->setReadOnly(true);
-    details->setHtml(html);
-    details->resize(620, 300);
-    return details;
+    QModelIndex index;
+    for (int row = 0; row < model->rowCount(); row++)
+        if (model->index(row, 0).data(TransactionTableModel::DescriptionRole).toString().contains(QStringLiteral("Message")))
+            index = model->index(row, 0);
+    return new TransactionDescDialog(index);
 }
+
+// The main window over the sample wallet, in sync with eight peers.
+TovrikGUI* MakeWalletWindow()
+{
+    TovrikGUI* window = new TovrikGUI();
+    // The sample chain has no index database to weigh the stake in.
+    window->setStakeWeightSource([](CWallet&) { return uint64_t(0); });
+    window->setWalletModel(Sample().walletModel.get());
+    window->setNumConnections(8);
+    return window;
+}
+
+QWidget* MakeOverviewWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoOverviewPage();
+    return window;
+}
+
+QWidget* MakeHistoryWithWallet(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoHistoryPage();
+    return window;
+}
+
 
 QWidget* MakeAddressBook(AddressBookPage::Tabs tab)
 {
@@ -325,12 +400,7 @@ QWidget* MakeDebugWindow(const QDir&, bool*)
 // The passphrase dialog as its parent, the main window, styles it.
 QWidget* MakePassphraseDialogMode(AskPassphraseDialog::Mode mode)
 {
-    static QWidget* styledParent = nullptr;
-    if (!styledParent) {
-        styledParent = new QWidget();
-        styledParent->setStyleSheet(GUIUtil::loadStyleSheet());
-    }
-    return new AskPassphraseDialog(mode, styledParent);
+    return new AskPassphraseDialog(mode, StyledParent());
 }
 
 QWidget* MakePassphraseDialog(const QDir&, bool*)
@@ -449,10 +519,13 @@ std::vector<Shot> Shots()
         {"aboutdialog_model", MakeAboutDialogWithModel},
         {"mainwindow", MakeMainWindow},
         {"mainwindow_transactions", MakeMainWindowTransactions},
+        {"overview_wallet", MakeOverviewWithWallet},
+        {"history_wallet", MakeHistoryWithWallet},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},
         {"optionsdialog_display", MakeOptionsDialogDisplay},
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
+        {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
         {"debugwindow", MakeDebugWindow},
         {"debugwindow_console", MakeDebugConsole},
         {"transactionlist", MakeTransactionList},

@@ -8,6 +8,7 @@
 
 #include "qttest_util.h"
 
+#include "addressbookpage.h"
 #include "base58.h"
 #include "key.h"
 #include "optionsmodel.h"
@@ -106,6 +107,20 @@ struct MainWallet {
     ~MainWallet() { pwalletMain = pwalletSaved; }
 };
 
+// The dialog over a main wallet holding one compressed key.
+struct SigningDialog {
+    MainWallet main;
+    CKey key = NewKey(true);
+    WalletModel model;
+    SignVerifyMessageDialog dlg;
+    Fields f{dlg};
+    explicit SigningDialog(OptionsModel* optionsModel) : model(&main.wallet, optionsModel)
+    {
+        main.wallet.AddKey(key);
+        dlg.setModel(&model);
+    }
+};
+
 const QString strInvalid = QStringLiteral("The entered address is invalid. Please check the address and try again.");
 const QString strNotKey =
     QStringLiteral("The entered address does not refer to a key. Please check the address and try again.");
@@ -131,6 +146,7 @@ private slots:
     void signingWithLockedWallet();
     void statusClearedByFields();
     void clearCopyAndPaste();
+    void addressBookButtons();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -193,13 +209,9 @@ void SignVerifyMessageDialogTests::signThenVerifyBothWays()
 
 void SignVerifyMessageDialogTests::addressRefusals()
 {
-    MainWallet main;
-    const CKey key = NewKey(true);
-    QVERIFY(main.wallet.AddKey(key));
-    WalletModel model(&main.wallet, optionsModel);
-    SignVerifyMessageDialog dlg;
-    dlg.setModel(&model);
-    Fields f(dlg);
+    SigningDialog signing(optionsModel);
+    const CKey& key = signing.key;
+    Fields& f = signing.f;
     const QString good = AddressOf(key);
     const QString sig = f.sign(good, QStringLiteral("m"));
     QCOMPARE(sig.size(), 88);
@@ -249,13 +261,9 @@ void SignVerifyMessageDialogTests::addressRefusals()
 
 void SignVerifyMessageDialogTests::signatureEdgeCases()
 {
-    MainWallet main;
-    const CKey key = NewKey(true);
-    QVERIFY(main.wallet.AddKey(key));
-    WalletModel model(&main.wallet, optionsModel);
-    SignVerifyMessageDialog dlg;
-    dlg.setModel(&model);
-    Fields f(dlg);
+    SigningDialog signing(optionsModel);
+    const CKey& key = signing.key;
+    Fields& f = signing.f;
     const QString address = AddressOf(key);
     const QString sig = f.sign(address, QStringLiteral("edge"));
     QCOMPARE(sig.size(), 88);
@@ -389,6 +397,35 @@ void SignVerifyMessageDialogTests::clearCopyAndPaste()
     QVERIFY(f.addressIn_VM->text().isEmpty() && !MarkedInvalid(f.addressIn_VM));
     QVERIFY(f.signatureIn_VM->text().isEmpty() && f.messageIn_VM->toPlainText().isEmpty());
     QVERIFY(f.statusLabel_VM->text().isEmpty());
+}
+
+void SignVerifyMessageDialogTests::addressBookButtons()
+{
+    // Without a model the buttons open nothing.
+    {
+        SignVerifyMessageDialog dlg;
+        Fields f(dlg);
+        bool fOpened = false;
+        QTimer::singleShot(0, [&]() {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                fOpened = true;
+                modal->close();
+            }
+        });
+        f.click("addressBookButton_SM");
+        f.click("addressBookButton_VM");
+        QCoreApplication::processEvents();
+        QVERIFY(!fOpened);
+    }
+    SigningDialog signing(optionsModel);
+    for (const char* pszButton : {"addressBookButton_SM", "addressBookButton_VM"}) {
+        bool fPicker = false;
+        QVERIFY(WithModalWidget([&]() { signing.f.click(pszButton); },
+                                [&](QWidget* modal) { fPicker = qobject_cast<AddressBookPage*>(modal) != nullptr; }));
+        QVERIFY2(fPicker, pszButton);
+        // Cancelled: the fields stay as they were.
+        QVERIFY(signing.f.addressIn_SM->text().isEmpty() && signing.f.addressIn_VM->text().isEmpty());
+    }
 }
 
 QUORVANE_QT_TEST_MAIN(SignVerifyMessageDialogTests)

@@ -24,12 +24,22 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace {
 
 // Not a static object: the page locker it allocates through may not exist yet.
 SecureText Pass() { return SecureText("correct horse battery"); }
+
+// A new compressed key, added to wallet.
+CKey AddNewKey(CWallet& wallet)
+{
+    CKey key;
+    key.MakeNewKey(true);
+    if (!wallet.AddKey(key)) throw std::runtime_error("AddKey failed");
+    return key;
+}
 
 // A transaction of someone else that pays nValue to key: unconfirmed credit.
 CWalletTx CreditTo(const CWallet& wallet, const CKey& key, int64_t nValue, uint32_t nSeed)
@@ -158,9 +168,7 @@ void WalletModelTests::encryptionAndLocking()
 {
     CWallet wallet;
     WalletModel model(&wallet, optionsModel);
-    CKey key;
-    key.MakeNewKey(true);
-    QVERIFY(wallet.AddKey(key));
+    const CKey key = AddNewKey(wallet);
     QCOMPARE(model.getEncryptionStatus(), WalletModel::NotEncrypted);
     // Plain keys cannot be locked away.
     QVERIFY(!model.setWalletLocked(true));
@@ -195,9 +203,7 @@ void WalletModelTests::encryptionAndLocking()
 void WalletModelTests::notificationsFromNodeThread()
 {
     CWallet wallet;
-    CKey key;
-    key.MakeNewKey(true);
-    QVERIFY(wallet.AddKey(key));
+    const CKey key = AddNewKey(wallet);
     WalletModel model(&wallet, optionsModel);
     QSignalSpy balances(&model, &WalletModel::balanceChanged);
     QThread* pReceiver = nullptr;
@@ -311,9 +317,7 @@ void WalletModelTests::keyStoreStatusAnnouncedOnChange()
 void WalletModelTests::pollAnnouncesChangedBalancesOnly()
 {
     CWallet wallet;
-    CKey key;
-    key.MakeNewKey(true);
-    QVERIFY(wallet.AddKey(key));
+    const CKey key = AddNewKey(wallet);
     WalletModel model(&wallet, optionsModel);
     QSignalSpy balances(&model, &WalletModel::balanceChanged);
     QTimer* pollTimer = model.findChild<QTimer*>();
@@ -347,9 +351,7 @@ void WalletModelTests::pollAnnouncesChangedBalancesOnly()
 void WalletModelTests::getOutputsSkipsUnknownAndUnplaced()
 {
     CWallet wallet;
-    CKey key;
-    key.MakeNewKey(true);
-    QVERIFY(wallet.AddKey(key));
+    const CKey key = AddNewKey(wallet);
     const CWalletTx wtx = CreditTo(wallet, key, UNITS_PER_COIN, 3);
     {
         HOLD_LOCK(wallet.cs_walletState);
