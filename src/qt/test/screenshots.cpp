@@ -16,6 +16,8 @@
 #include "aboutdialog.h"
 #include "askpassphrasedialog.h"
 #include "clientmodel.h"
+#include "coincontroldialog.h"
+#include "guiwallet_fixture.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
@@ -37,7 +39,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -238,6 +242,44 @@ QWidget* MakeArtwork(const QDir&, bool*)
     return sheet;
 }
 
+// The payment windows over the fixture chain's wallet (test network), with a
+// few outputs of its own under labels; made last, as it switches the network.
+std::unique_ptr<CGuiWalletFixture> pSampleWallet;
+
+CGuiWalletFixture& SampleWallet()
+{
+    if (!pSampleWallet) {
+        pSampleWallet.reset(new CGuiWalletFixture("qt_screenshots"));
+        CGuiWalletFixture& f = *pSampleWallet;
+        const CKeyID keySavings = f.NewKey("Savings"), keyRent = f.NewKey("Rent <flat 2>");
+        f.Pay({{keySavings, 9 * UNITS_PER_COIN}, {keySavings, 10 * UNITS_PER_COIN}, {keyRent, 125 * UNITS_PER_CENT}});
+    }
+    return *pSampleWallet;
+}
+
+// Tree mode with one group partly chosen, so that it opens.
+QWidget* MakeCoinControlDialog(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    CoinControlDialog::payAmounts = {5 * UNITS_PER_COIN};
+    CoinControlDialog* dialog = new CoinControlDialog();
+    dialog->setModel(f.Model());
+    QTreeWidget* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    for (int i = 0; i < tree->topLevelItemCount(); i++)
+        if (tree->topLevelItem(i)->text(CoinControlDialog::COLUMN_LABEL) == QStringLiteral("Savings"))
+            tree->topLevelItem(i)->child(0)->setCheckState(CoinControlDialog::COLUMN_CHECKBOX, Qt::Checked);
+    for (int i = 0; i < tree->topLevelItemCount(); i++) tree->topLevelItem(i)->setExpanded(true);
+    return dialog;
+}
+
+QWidget* MakeCoinControlDialogList(const QDir& dirOut, bool* pfFailed)
+{
+    QWidget* dialog = MakeCoinControlDialog(dirOut, pfFailed);
+    dialog->findChild<QRadioButton*>(QStringLiteral("radioListMode"))->setChecked(true);
+    return dialog;
+}
+
 QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
 {
     *pfFailed = !GrabModal(dirOut, QStringLiteral("helpmessagebox"), [] {
@@ -274,6 +316,8 @@ std::vector<Shot> Shots()
         {"artwork", MakeArtwork},
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
+        {"coincontroldialog", MakeCoinControlDialog},
+        {"coincontroldialog_list", MakeCoinControlDialogList},
     };
 }
 
@@ -301,5 +345,6 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
     }
+    pSampleWallet.reset();
     return nFailed == 0 ? 0 : 1;
 }
