@@ -203,7 +203,7 @@ unsigned int CoinControlDialog::inputBytes(WalletModel* model, const CTxOut& txo
     if (!ExtractDestination(txout.scriptPubKey, address)) return INPUT_BYTES;
     const CKeyID* keyID = boost::get<CKeyID>(&address);
     CPubKey pubkey;
-    if (keyID && CoinControlWallet::getPubKey(model, *keyID, pubkey) && !pubkey.IsCompressed())
+    if (keyID && model->getPubKey(*keyID, pubkey) && !pubkey.IsCompressed())
         return INPUT_BYTES_UNCOMPRESSED;
     return INPUT_BYTES;
 }
@@ -215,7 +215,7 @@ void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
     std::vector<COutPoint> vOutpoints;
     coinControl->ListSelectedOutputs(vOutpoints);
     std::vector<COutput> vOutputs;
-    CoinControlWallet::getOutputs(model, vOutpoints, vOutputs);
+    model->getOutputs(vOutpoints, vOutputs);
     std::vector<CoinControlEstimate::Input> vInputs;
     for (const COutput& out : vOutputs)
         vInputs.push_back({out.Value(), out.nDepth, inputBytes(model, out.pwtx->vout[out.nOut])});
@@ -291,7 +291,7 @@ void CoinControlDialog::updateView()
     const int nDisplayUnit = model->getOptionsModel() ? model->getOptionsModel()->getDisplayUnit() : TovrikUnits::QRV;
 
     std::map<QString, std::vector<COutput>> mapCoins;
-    CoinControlWallet::listCoins(model, mapCoins);
+    model->listCoins(mapCoins);
     for (const auto& coins : mapCoins) {
         const QString& sWalletAddress = coins.first;
         QString sWalletLabel = CoinControlWallet::labelForAddress(model, sWalletAddress);

@@ -237,15 +237,15 @@ void CoinControlTests::priorityClasses()
 void CoinControlTests::inputSizes()
 {
     CWallet wallet;
-    CWallet* pwalletSaved = pwalletMain;
-    pwalletMain = &wallet;
+    OptionsModel options;
+    WalletModel model(&wallet, &options);
     CKey keyCompressed, keyUncompressed, keyForeign;
     keyCompressed.MakeNewKey(true);
     keyUncompressed.MakeNewKey(false);
     keyForeign.MakeNewKey(false);
     QVERIFY(wallet.AddKey(keyCompressed));
     QVERIFY(wallet.AddKey(keyUncompressed));
-    const auto bytes = [](const CScript& script) { return CoinControlDialog::inputBytes(nullptr, CTxOut(COIN, script)); };
+    const auto bytes = [&](const CScript& script) { return CoinControlDialog::inputBytes(&model, CTxOut(COIN, script)); };
     CScript script;
     script.SetDestination(keyCompressed.GetPubKey().GetID());
     QCOMPARE(bytes(script), 148u);
@@ -258,7 +258,6 @@ void CoinControlTests::inputSizes()
     script.SetDestination(CScriptID(uint160(std::vector<unsigned char>(20, 7))));
     QCOMPARE(bytes(script), 148u);
     QCOMPARE(bytes(CScript() << OP_RETURN), 148u);
-    pwalletMain = pwalletSaved;
 }
 
 void CoinControlTests::labelsShowTheEstimate()
