@@ -18,6 +18,8 @@
 #include "clientmodel.h"
 #include "coincontroldialog.h"
 #include "guiwallet_fixture.h"
+#include "sendcoinsdialog.h"
+#include "sendcoinsentry.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
@@ -38,11 +40,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -280,6 +285,50 @@ QWidget* MakeCoinControlDialogList(const QDir& dirOut, bool* pfFailed)
     return dialog;
 }
 
+// The send page with coin control on: one output chosen, two payments and a
+// custom change address of the wallet's own.
+QWidget* MakeSendCoinsPage(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    f.Options()->setData(f.Options()->index(OptionsModel::RowCoinControlFeatures), true);
+    std::vector<COutput> vCoins = f.Available();
+    const COutput& coin = *std::max_element(vCoins.begin(), vCoins.end(),
+                                            [](const COutput& a, const COutput& b) { return a.Value() < b.Value(); });
+    CoinControlDialog::coinControl->SelectOutput(COutPoint(coin.pwtx->GetHash(), coin.nOut));
+    SendCoinsDialog* page = new SendCoinsDialog();
+    page->setStyleSheet(GUIUtil::loadStyleSheet());
+    page->setModel(f.Model());
+    SendCoinsRecipient rcp;
+    rcp.address = SampleAddress();
+    rcp.label = QStringLiteral("Grocer");
+    rcp.amount = 12 * UNITS_PER_COIN + 50 * UNITS_PER_CENT;
+    page->pasteEntry(rcp);
+    rcp.address = QString::fromStdString(CTovrikAddress(CKeyID(uint160(std::vector<unsigned char>(20, 0x33)))).ToString());
+    rcp.label.clear();
+    rcp.amount = 3 * UNITS_PER_COIN;
+    page->pasteEntry(rcp);
+    page->findChild<QCheckBox*>(QStringLiteral("checkBoxCoinControlChange"))->setChecked(true);
+    QLineEdit* change = page->findChild<QLineEdit*>(QStringLiteral("lineEditCoinControlChange"));
+    change->setText(QString::fromStdString(CTovrikAddress(f.NewKey()).ToString()));
+    QMetaObject::invokeMethod(page, "coinControlChangeEdited", Q_ARG(QString, change->text()));
+    page->resize(950, 620);
+    return page;
+}
+
+// The send page where the user meets it, in the main window.
+QWidget* MakeMainWindowSend(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    f.Options()->setData(f.Options()->index(OptionsModel::RowCoinControlFeatures), true);
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    window->setWalletModel(f.Model());
+    window->gotoSendCoinsPage();
+    return window;
+}
+
 QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
 {
     *pfFailed = !GrabModal(dirOut, QStringLiteral("helpmessagebox"), [] {
@@ -318,6 +367,8 @@ std::vector<Shot> Shots()
         {"notification_critical", ShootCriticalNotification},
         {"coincontroldialog", MakeCoinControlDialog},
         {"coincontroldialog_list", MakeCoinControlDialogList},
+        {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
+        {"mainwindow_send", MakeMainWindowSend},
     };
 }
 
