@@ -167,9 +167,30 @@ QWidget* MakeDebugWindow(const QDir&, bool*)
     return console;
 }
 
+// The passphrase dialog as its parent, the main window, styles it.
+QWidget* MakePassphraseDialogMode(AskPassphraseDialog::Mode mode)
+{
+    static QWidget* styledParent = nullptr;
+    if (!styledParent) {
+        styledParent = new QWidget();
+        styledParent->setStyleSheet(GUIUtil::loadStyleSheet());
+    }
+    return new AskPassphraseDialog(mode, styledParent);
+}
+
 QWidget* MakePassphraseDialog(const QDir&, bool*)
 {
-    return new AskPassphraseDialog(AskPassphraseDialog::Unlock, nullptr);
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeUnlockStakingOnly);
+}
+
+QWidget* MakePassphraseDialogEncrypt(const QDir&, bool*)
+{
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeEncrypt);
+}
+
+QWidget* MakePassphraseDialogChange(const QDir&, bool*)
+{
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeChangePassphrase);
 }
 
 // The shared input widgets as a form of the program shows them, under the
@@ -361,6 +382,8 @@ std::vector<Shot> Shots()
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
         {"debugwindow", MakeDebugWindow},
         {"askpassphrasedialog", MakePassphraseDialog},
+        {"askpassphrasedialog_encrypt", MakePassphraseDialogEncrypt},
+        {"askpassphrasedialog_change", MakePassphraseDialogChange},
         {"inputwidgets", MakeInputWidgets},
         {"artwork", MakeArtwork},
         {"helpmessagebox", ShootHelpMessageBox},
