@@ -6,7 +6,6 @@
 #include "addresstablemodel.h"
 #include "base58.h"
 #include "coincontrol.h"
-#include "coincontrolwallet.h"
 #include "guiutil.h"
 #include "main.h"
 #include "optionsmodel.h"
@@ -294,7 +293,7 @@ void CoinControlDialog::updateView()
     model->listCoins(mapCoins);
     for (const auto& coins : mapCoins) {
         const QString& sWalletAddress = coins.first;
-        QString sWalletLabel = CoinControlWallet::labelForAddress(model, sWalletAddress);
+        QString sWalletLabel = model->getAddressTableModel()->labelForAddress(sWalletAddress);
         if (sWalletLabel.isEmpty()) sWalletLabel = tr("(no label)");
 
         QTreeWidgetItem* itemWalletAddress = nullptr;
@@ -332,7 +331,7 @@ void CoinControlDialog::updateView()
                 itemOutput->setText(COLUMN_LABEL, tr("(change)"));
                 itemOutput->setToolTip(COLUMN_LABEL, tr("change from %1 (%2)").arg(sWalletLabel).arg(sWalletAddress));
             } else if (!fTreeMode) {
-                const QString sLabel = CoinControlWallet::labelForAddress(model, sAddress);
+                const QString sLabel = model->getAddressTableModel()->labelForAddress(sAddress);
                 itemOutput->setText(COLUMN_LABEL, sLabel.isEmpty() ? tr("(no label)") : sLabel);
             }
 

@@ -7,7 +7,6 @@
 #include "base58.h"
 #include "coincontrol.h"
 #include "coincontroldialog.h"
-#include "coincontrolwallet.h"
 #include "guiutil.h"
 #include "optionsmodel.h"
 #include "sendcoinsentry.h"
@@ -340,7 +339,7 @@ void SendCoinsDialog::coinControlChangeEdited(const QString& text)
         label->setText(tr("WARNING: Invalid Quorvane address"));
         return;
     }
-    const QString associatedLabel = CoinControlWallet::labelForAddress(model, text);
+    const QString associatedLabel = model->getAddressTableModel()->labelForAddress(text);
     if (!associatedLabel.isEmpty()) {
         label->setText(associatedLabel);
         return;

@@ -3,7 +3,7 @@
 #include "sendcoinsentry.h"
 #include "ui_sendcoinsentry.h"
 
-#include "coincontrolwallet.h"
+#include "addresstablemodel.h"
 #include "guiutil.h"
 #include "optionsmodel.h"
 #include "walletmodel.h"
@@ -119,7 +119,7 @@ void SendCoinsEntry::on_pasteButton_clicked()
 void SendCoinsEntry::on_payTo_textChanged(const QString& address)
 {
     if (!model) return;
-    const QString associatedLabel = CoinControlWallet::labelForAddress(model, address);
+    const QString associatedLabel = model->getAddressTableModel()->labelForAddress(address);
     if (!associatedLabel.isEmpty()) ui->addAsLabel->setText(associatedLabel);
 }
 
