@@ -12,6 +12,8 @@
 
 #include "guiwallet_fixture.h"
 
+#include "test/net_fixture.h"
+
 #include "base58.h"
 #include "sendcoinsdialog.h"
 #include "sendcoinsentry.h"
@@ -718,8 +720,13 @@ void SendCoinsTests::foreignChangeAskedAgain()
 void SendCoinsTests::coinControlEndToEnd()
 {
     // Two outputs chosen in the dialog, change to an own address: the payment
-    // spends exactly those and pays the change there.
+    // spends exactly those, pays the change there, and the other end of a
+    // loopback connection of the node receives it.
     SendCoinsDialog& p = Page();
+    ResetNetState();
+    CStartedNode node(std::vector<std::pair<std::string, std::string>>{{"-staking", "0"}});
+    std::unique_ptr<CScriptedPeer> peer = CScriptedPeer::Connect(node.nPort);
+    QVERIFY(peer->Handshake(nBestHeight));
     SetCoinControl(true);
     CGuiWalletFixture& f = Fixture();
     const std::vector<COutPoint> vOwn = f.Pay({{f.NewKey("first"), 3 * COIN}, {f.NewKey("second"), 4 * COIN}});
@@ -762,6 +769,24 @@ void SendCoinsTests::coinControlEndToEnd()
         QCOMPARE(txout.nValue, txout.scriptPubKey == scriptPay ? 5 * COIN : 2 * COIN - MIN_TX_FEE);
     }
     QVERIFY(CSpendFixture::Relayed(pwtx->GetHash()));
+
+    // Announced, asked for and sent to the peer.
+    CSentMessage msg;
+    bool fAnnounced = false;
+    while (!fAnnounced && peer->WaitFor("inv", msg)) {
+        std::vector<CInv> vInv;
+        msg.Stream() >> vInv;
+        for (const CInv& inv : vInv) fAnnounced |= inv.type == INV_TX && inv.hashItem == pwtx->GetHash();
+    }
+    QVERIFY(fAnnounced);
+    QVERIFY(peer->Send("getdata", Payload(std::vector<CInv>{CInv(INV_TX, pwtx->GetHash())})));
+    QVERIFY(peer->WaitFor("tx", msg));
+    CTransaction txReceived;
+    msg.Stream() >> txReceived;
+    QCOMPARE(txReceived.GetHash(), pwtx->GetHash());
+    peer.reset();
+    node.Stop();
+    ResetNetState();
     box->setChecked(false);
 }
 
