@@ -115,6 +115,14 @@ public:
 
     int size() const { return cachedAddressTable.size(); }
 
+    /** The row of address, or null. */
+    const AddressTableEntry* find(const QString& address) const
+    {
+        const auto lower = std::lower_bound(cachedAddressTable.begin(), cachedAddressTable.end(), address,
+                                            AddressTableEntryLessThan());
+        return lower != cachedAddressTable.end() && lower->address == address ? &*lower : nullptr;
+    }
+
     AddressTableEntry* index(int idx)
     {
         if (idx < 0 || idx >= cachedAddressTable.size()) return nullptr;
@@ -293,9 +301,15 @@ bool AddressTableModel::removeRows(int row, int count, const QModelIndex&)
 
 QString AddressTableModel::labelForAddress(const QString& address) const
 {
-    HOLD_LOCK(wallet->cs_walletState);
     const CTovrikAddress addressParsed(address.toStdString());
     if (!addressParsed.IsValid()) return QString();
+    TRY_HOLD_LOCK(wallet->cs_walletState, lockWallet);
+    if (!lockWallet) {
+        // A long command holds the wallet: the rows mirror the book, and the
+        // history is painted from them rather than waiting.
+        const AddressTableEntry* entry = priv->find(QString::fromStdString(addressParsed.ToString()));
+        return entry ? entry->label : QString();
+    }
     const auto mi = wallet->mapAddressBook.find(addressParsed.GetDestination());
     return mi != wallet->mapAddressBook.end() ? QString::fromStdString(mi->second) : QString();
 }

@@ -61,7 +61,8 @@ public:
      *  address from the key pool (type Receive; may run the passphrase dialog).
      *  The address, or empty text with the reason in lastEditStatus. */
     QString addRow(const QString& type, const QString& label, const QString& address);
-    /** The book's label of address, empty when none; reads the wallet. */
+    /** The book's label of address, empty when none; reads the wallet, or the
+     *  rows while another thread holds the wallet's lock (never waits). */
     QString labelForAddress(const QString& address) const;
     /** The row whose address is exactly address, or -1. */
     int lookupAddress(const QString& address) const;

@@ -87,6 +87,8 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         ipcInit(argc, argv);
         QApplication::exec();
 
+        // No console command may still run when Shutdown deletes the wallet.
+        window.prepareForShutdown();
         window.hide();
         window.setClientModel(nullptr);
         window.setWalletModel(nullptr);

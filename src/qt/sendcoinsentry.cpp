@@ -3,6 +3,7 @@
 #include "sendcoinsentry.h"
 #include "ui_sendcoinsentry.h"
 
+#include "addressbookpage.h"
 #include "addresstablemodel.h"
 #include "guiutil.h"
 #include "optionsmodel.h"
@@ -114,6 +115,17 @@ void SendCoinsEntry::updateDisplayUnit()
 void SendCoinsEntry::on_pasteButton_clicked()
 {
     ui->payTo->setText(QApplication::clipboard()->text());
+}
+
+void SendCoinsEntry::on_addressBookButton_clicked()
+{
+    if (!model) return;
+    AddressBookPage dlg(AddressBookPage::PickMode, AddressBookPage::ShowSending, this);
+    dlg.setModel(model->getAddressTableModel());
+    if (dlg.exec()) {
+        ui->payTo->setText(dlg.selectedAddress());
+        ui->payAmount->setFocus();
+    }
 }
 
 void SendCoinsEntry::on_payTo_textChanged(const QString& address)

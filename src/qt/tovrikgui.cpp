@@ -107,8 +107,8 @@ TovrikGUI::TovrikGUI(QWidget* parent)
     QVBoxLayout* vbox = new QVBoxLayout(transactionsPage);
     transactionView = new TransactionView(this);
     vbox->addWidget(transactionView);
-    addressBookPage = new AddressBookPage(AddressBookPage::ForEditing, AddressBookPage::SendingTab);
-    receiveCoinsPage = new AddressBookPage(AddressBookPage::ForEditing, AddressBookPage::ReceivingTab);
+    addressBookPage = new AddressBookPage(AddressBookPage::ManageMode, AddressBookPage::ShowSending);
+    receiveCoinsPage = new AddressBookPage(AddressBookPage::ManageMode, AddressBookPage::ShowReceiving);
     sendCoinsPage = new SendCoinsDialog(this);
     signVerifyMessageDialog = new SignVerifyMessageDialog(this);
     stakeForCharityDialog = new StakeForCharityDialog(this);
@@ -356,6 +356,11 @@ void TovrikGUI::createStatusBar()
     statusBar()->addWidget(progressBarLabel);
     statusBar()->addWidget(progressBar);
     statusBar()->addPermanentWidget(frameBlocks);
+}
+
+void TovrikGUI::prepareForShutdown()
+{
+    rpcConsole->stopExecutorAndWait();
 }
 
 void TovrikGUI::setClientModel(ClientModel* clientModelIn)

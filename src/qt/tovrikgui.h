@@ -49,6 +49,11 @@ public:
      *  node-state model set first. Starts the staking indicator's timer. */
     void setWalletModel(WalletModel* walletModel);
 
+    /** Before the node shuts down: ends the debug console's command thread,
+     *  waiting a bounded time for a command still running, and refuses the
+     *  commands entered after it. */
+    void prepareForShutdown();
+
     /** The wallet's total stake weight, asked by the staking indicator with
      *  cs_main and the wallet's lock held; the wallet's GetStakeWeight unless
      *  replaced (fn must not be empty). */

@@ -140,6 +140,13 @@ void AddressTableModelTests::rowsSortedFromTheBook()
     QCOMPARE(model->labelForAddress(scriptAddress), QStringLiteral("multisig"));
     QVERIFY(model->labelForAddress(StrangerAddress()).isEmpty());
     QVERIFY(model->labelForAddress(QStringLiteral("not an address")).isEmpty());
+
+    // A busy wallet: the rows answer, so painting the history does not wait.
+    CLockedElsewhere busy(history->wallet.cs_walletState);
+    QCOMPARE(model->labelForAddress(scriptAddress), QStringLiteral("multisig"));
+    QCOMPARE(model->labelForAddress(addresses[0]), Cell(*model, 0, ATM::LabelColumn, Qt::EditRole).toString());
+    QVERIFY(model->labelForAddress(StrangerAddress()).isEmpty());
+    QVERIFY(model->labelForAddress(QStringLiteral("not an address")).isEmpty());
 }
 
 void AddressTableModelTests::editLabels()

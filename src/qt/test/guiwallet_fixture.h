@@ -24,7 +24,8 @@
 class CGuiWalletFixture
 {
 public:
-    explicit CGuiWalletFixture(const std::string& strTag) : spend(strTag), pwalletSaved(pwalletMain)
+    explicit CGuiWalletFixture(const std::string& strTag)
+        : fTestNetSaved(fTestNet), spend(strTag), pwalletSaved(pwalletMain)
     {
         pwalletMain = &spend.Wallet();
         options.reset(new OptionsModel());
@@ -37,6 +38,7 @@ public:
         model.reset();
         options.reset();
         pwalletMain = pwalletSaved;
+        fTestNet = fTestNetSaved;
     }
     CGuiWalletFixture(const CGuiWalletFixture&) = delete;
     CGuiWalletFixture& operator=(const CGuiWalletFixture&) = delete;
@@ -95,6 +97,7 @@ public:
     }
 
 private:
+    bool fTestNetSaved; // the fixture chain is the test network's
     CSpendFixture spend;
     CWallet* pwalletSaved;
     std::unique_ptr<OptionsModel> options;

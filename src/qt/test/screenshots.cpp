@@ -14,7 +14,13 @@
 #include "qttest_util.h"
 
 #include "aboutdialog.h"
+#include "addressbookpage.h"
+#include "addresstablemodel.h"
 #include "askpassphrasedialog.h"
+#include "editaddressdialog.h"
+#include "history_fixture.h"
+#include "transactiontablemodel.h"
+#include "walletmodel.h"
 #include "clientmodel.h"
 #include "coincontroldialog.h"
 #include "guiwallet_fixture.h"
@@ -37,14 +43,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -158,6 +169,158 @@ QWidget* MakeSignVerifyMessageDialog(const QDir&, bool*)
     SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog();
     dialog->setAddress_SM(SampleAddress());
     return dialog;
+}
+
+// A wallet with a history of each kind of transaction and an address book:
+// payments received (labelled and not), sent, to oneself, pending, mined and
+// staked, one with an unsafe note.
+struct SampleHistory {
+    CFakeChain chain{200};
+    CHistoryWallet history;
+    std::unique_ptr<WalletModel> walletModel;
+
+    SampleHistory()
+    {
+        const int64_t COIN = UNITS_PER_COIN;
+        const CScript scriptSalary = history.OwnScript(), scriptSavings = history.OwnScript();
+        const CScript scriptShop = CHistoryWallet::StrangerScript(), scriptFriend = CHistoryWallet::StrangerScript();
+        Label(scriptSalary, "Salary");
+        Label(scriptSavings, "Savings");
+        Label(scriptShop, "Coffee shop");
+        Label(scriptFriend, "Alice <alice@example.org>");
+        Label(history.OwnScript(), "");
+        CWalletTx& wtxSalary = Add(CHistoryWallet::Received(scriptSalary, 1250 * COIN, 1), 150);
+        Add(CHistoryWallet::Received(history.OwnScript(), 3 * COIN + 25 * UNITS_PER_CENT, 2), 196);
+        CWalletTx& wtxPay = Add(CHistoryWallet::Spend(wtxSalary, 0,
+                                                      {CTxOut(1200 * COIN, history.OwnScript()),
+                                                       CTxOut(49 * COIN, scriptShop)}),
+                                170);
+        wtxPay.mapExtras["message"] = "<script>alert('paid')</script>\nfor the beans";
+        CWalletTx& wtxSelf = Add(CHistoryWallet::Spend(wtxPay, 0,
+                                                       {CTxOut(500 * COIN, scriptSavings),
+                                                        CTxOut(699 * COIN, history.OwnScript())}),
+                                 185);
+        Add(CHistoryWallet::Coinbase(history.OwnScript(), 150 * COIN, 3), 60);
+        Add(CHistoryWallet::Coinstake(wtxSelf, 0, {CTxOut(251 * COIN, history.OwnScript()), CTxOut(251 * COIN, history.OwnScript())}), 199);
+        CWalletTx& wtxPending = history.Add(CHistoryWallet::Received(scriptSalary, 10 * COIN, 4), 1400000000 + 12000);
+        chain.Pool(wtxPending);
+        Add(CHistoryWallet::Spend(wtxSelf, 1, {CTxOut(20 * COIN, scriptFriend), CTxOut(678 * COIN, history.OwnScript())}), 200);
+        walletModel.reset(new WalletModel(&history.wallet, &SampleOptionsModel()));
+    }
+    void Label(const CScript& script, const char* pszLabel)
+    {
+        CPayDestination dest;
+        ExtractDestination(script, dest);
+        history.wallet.SetAddressBookName(dest, pszLabel);
+    }
+    CWalletTx& Add(const CTransaction& tx, int nHeight)
+    {
+        CWalletTx& wtx = history.Add(tx, 1400000000 + 60 * nHeight);
+        chain.Confirm(wtx, nHeight);
+        return wtx;
+    }
+};
+
+SampleHistory& Sample()
+{
+    static SampleHistory* sample = new SampleHistory;
+    return *sample;
+}
+
+// The transaction table as the history page lists it, newest first.
+QWidget* MakeTransactionList(const QDir&, bool*)
+{
+    QTableView* view = new QTableView();
+    view->setWindowTitle(QStringLiteral("Transactions"));
+    QSortFilterProxyModel* proxy = new QSortFilterProxyModel(view);
+    proxy->setSourceModel(Sample().walletModel->getTransactionTableModel());
+    proxy->setSortRole(Qt::EditRole);
+    view->setModel(proxy);
+    view->setSortingEnabled(true);
+    view->sortByColumn(TransactionTableModel::ColumnStatus, Qt::DescendingOrder);
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnStatus, 23);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnDate, 150);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnType, 150);
+    view->horizontalHeader()->setSectionResizeMode(TransactionTableModel::ColumnAddress, QHeaderView::Stretch);
+    view->horizontalHeader()->resizeSection(TransactionTableModel::ColumnAmount, 120);
+    view->resize(860, 320);
+    return view;
+}
+
+// The details of the payment with the unsafe message, as the details dialog shows them.
+QWidget* MakeTransactionDetails(const QDir&, bool*)
+{
+    TransactionTableModel* model = Sample().walletModel->getTransactionTableModel();
+    QString html;
+    for (int row = 0; row < model->rowCount(); row++) {
+        const QString candidate = model->index(row, 0).data(TransactionTableModel::DescriptionRole).toString();
+        if (candidate.contains(QStringLiteral("Message"))) html = candidate;
+    }
+    QTextEdit* details = new QTextEdit();
+    details->setWindowTitle(QStringLiteral("Transaction details"));
+    details->setReadOnly(true);
+    details->setHtml(html);
+    details->resize(620, 300);
+    return details;
+}
+
+QWidget* MakeAddressBook(AddressBookPage::Tabs tab)
+{
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::ManageMode, tab);
+    page->setModel(Sample().walletModel->getAddressTableModel());
+    return page;
+}
+
+QWidget* MakeAddressBookSending(const QDir&, bool*)
+{
+    return MakeAddressBook(AddressBookPage::ShowSending);
+}
+
+QWidget* MakeAddressBookReceiving(const QDir&, bool*)
+{
+    return MakeAddressBook(AddressBookPage::ShowReceiving);
+}
+
+QWidget* MakeAddressPicker(const QDir&, bool*)
+{
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowSending);
+    page->setModel(Sample().walletModel->getAddressTableModel());
+    page->findChild<QTableView*>()->selectRow(0);
+    return page;
+}
+
+QWidget* MakeEditAddressDialog(const QDir&, bool*)
+{
+    AddressTableModel* model = Sample().walletModel->getAddressTableModel();
+    EditAddressDialog* dialog = new EditAddressDialog(EditAddressDialog::EditSending);
+    dialog->setModel(model);
+    for (int row = 0; row < model->rowCount(); row++)
+        if (model->index(row, 0).data(AddressTableModel::EntryTypeRole).toString() == AddressTableModel::Send)
+            dialog->loadRow(row);
+    return dialog;
+}
+
+// The console after a few commands and their replies.
+QWidget* MakeDebugConsole(const QDir&, bool*)
+{
+    RPCConsole* console = new RPCConsole();
+    console->setClientModel(&SampleClientModel());
+    console->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    QLineEdit* input = console->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    for (const char* pszLine : {"getblockcount", "help getblockhash", "walletpassphrase 'my secret' 60",
+                                "getblockhash \"unclosed", "nosuchcommand"}) {
+        input->setText(QString::fromLatin1(pszLine));
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const QTextEdit* log = console->findChild<QTextEdit*>(QStringLiteral("messagesWidget"));
+    while (timer.elapsed() < 5000 && log->toPlainText().count(QStringLiteral("\n\n")) < 10)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return console;
 }
 
 QWidget* MakeDebugWindow(const QDir&, bool*)
@@ -350,6 +513,29 @@ QWidget* MakeMainWindowSend(const QDir&, bool*)
     return window;
 }
 
+// The four windows above, then the sample wallet goes: its chain state must be
+// gone before the history's sample chain is made.
+QWidget* ShootPaymentWindows(const QDir& dirOut, bool* pfFailed)
+{
+    const struct {
+        const char* pszName;
+        QWidget* (*make)(const QDir&, bool*);
+    } shots[] = {
+        {"coincontroldialog", MakeCoinControlDialog},
+        {"coincontroldialog_list", MakeCoinControlDialogList},
+        {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
+        {"mainwindow_send", MakeMainWindowSend},
+    };
+    for (const auto& shot : shots) {
+        std::unique_ptr<QWidget> w(shot.make(dirOut, pfFailed));
+        w->show();
+        QApplication::processEvents();
+        if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) *pfFailed = true;
+    }
+    pSampleWallet.reset();
+    return nullptr;
+}
+
 QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
 {
     *pfFailed = !GrabModal(dirOut, QStringLiteral("helpmessagebox"), [] {
@@ -381,6 +567,14 @@ std::vector<Shot> Shots()
         {"optionsdialog_display", MakeOptionsDialogDisplay},
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
         {"debugwindow", MakeDebugWindow},
+        {"debugwindow_console", MakeDebugConsole},
+        {"payments", ShootPaymentWindows},
+        {"transactionlist", MakeTransactionList},
+        {"transactiondetails", MakeTransactionDetails},
+        {"addressbook_sending", MakeAddressBookSending},
+        {"addressbook_receiving", MakeAddressBookReceiving},
+        {"addressbook_pick", MakeAddressPicker},
+        {"editaddressdialog", MakeEditAddressDialog},
         {"askpassphrasedialog", MakePassphraseDialog},
         {"askpassphrasedialog_encrypt", MakePassphraseDialogEncrypt},
         {"askpassphrasedialog_change", MakePassphraseDialogChange},
@@ -388,10 +582,6 @@ std::vector<Shot> Shots()
         {"artwork", MakeArtwork},
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
-        {"coincontroldialog", MakeCoinControlDialog},
-        {"coincontroldialog_list", MakeCoinControlDialogList},
-        {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
-        {"mainwindow_send", MakeMainWindowSend},
     };
 }
 
@@ -419,6 +609,5 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
     }
-    pSampleWallet.reset();
     return nFailed == 0 ? 0 : 1;
 }

@@ -18,8 +18,10 @@
 #include "walletmodel.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QToolButton>
 
 #include <memory>
@@ -74,6 +76,7 @@ private slots:
     void validateMarksEachField();
     void validateWithoutModel();
     void labelFromAddressBook();
+    void pickFromAddressBook();
     void valueRoundTrip();
     void displayUnitFollowsOptions();
     void removeAndAmountSignals();
@@ -136,6 +139,23 @@ void SendCoinsEntryTests::labelFromAddressBook()
     row.entry.clear();
     QApplication::clipboard()->setText(Address(1));
     row.entry.findChild<QToolButton*>(QStringLiteral("pasteButton"))->click();
+    QCOMPARE(row.payTo()->text(), Address(1));
+    QCOMPARE(row.label()->text(), QStringLiteral("known payee"));
+}
+
+void SendCoinsEntryTests::pickFromAddressBook()
+{
+    CRowFixture row;
+    const bool fOpened = WithModalWidget(
+        [&]() { row.entry.findChild<QToolButton*>(QStringLiteral("addressBookButton"))->click(); },
+        [&](QWidget* modal) {
+            QTableView* table = modal->findChild<QTableView*>();
+            QVERIFY(table);
+            QCOMPARE(table->model()->rowCount(), 1);
+            table->selectRow(0);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+    QVERIFY(fOpened);
     QCOMPARE(row.payTo()->text(), Address(1));
     QCOMPARE(row.label()->text(), QStringLiteral("known payee"));
 }

@@ -11,6 +11,7 @@
 #include "main.h"
 #include "optionsmodel.h"
 #include "overviewpage.h"
+#include "rpcconsole.h"
 #include "addressbookpage.h"
 #include "blockbrowser.h"
 #include "sendcoinsdialog.h"
@@ -25,12 +26,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -60,7 +63,6 @@ QImage LabelImage(QWidget& window, const char* pszName)
     return window.findChild<QLabel*>(QLatin1String(pszName))->pixmap(Qt::ReturnByValue).toImage();
 }
 
-
 } // namespace
 
 class TovrikGUITests : public QObject
@@ -87,6 +89,7 @@ private slots:
     void stakingIndicator();
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
+    void consoleStopsBeforeShutdown();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -594,6 +597,21 @@ void TovrikGUITests::stakingSkipsBusyLocks()
     staking.window.updateStakingIcon();
     QCOMPARE(staking.nWeightAsked, 2);
     QCOMPARE(staking.stakingLabel()->toolTip(), QStringLiteral("Not earning network rewards because software is offline"));
+}
+
+void TovrikGUITests::consoleStopsBeforeShutdown()
+{
+    TovrikGUI window;
+    RPCConsole* console = window.findChild<RPCConsole*>();
+    QVERIFY(console);
+    window.prepareForShutdown();
+    QLineEdit* input = console->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    input->setText(QStringLiteral("getblockcount"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(console->findChild<QTextEdit*>(QStringLiteral("messagesWidget"))
+                ->toPlainText()
+                .contains(QStringLiteral("Error: Shutting down, the command was not run.")));
+    window.prepareForShutdown();
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)

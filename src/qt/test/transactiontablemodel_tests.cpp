@@ -347,6 +347,9 @@ void TransactionTableModelTests::busyChainKeepsLastStatus()
     for (CRecursiveLock* pcs : {&cs_main, &history->wallet.cs_walletState}) {
         CLockedElsewhere busy(*pcs);
         QCOMPARE(Cell(*model, 0, 0, TTM::RecordStateRole).toInt(), int(RecordStatus::StateConfirming));
+        // The address cells (labels) are drawn without waiting either.
+        QVERIFY(Cell(*model, 0, TTM::ColumnAddress, Qt::ToolTipRole).toString().startsWith(
+            QStringLiteral("Confirming (1 of 7 recommended confirmations)\nReceived with (")));
     }
     QCOMPARE(Cell(*model, 0, 0, TTM::RecordStateRole).toInt(), int(RecordStatus::StateConfirmed));
     QCOMPARE(Cell(*model, 0, 0, Qt::ToolTipRole).toString().section('\n', 0, 0),
