@@ -158,6 +158,7 @@ private slots:
     void customChangeAddress();
     void foreignChangeAskedAgain();
     void coinControlEndToEnd();
+    void lockedWalletAsksForUnlock();
 
 private:
     FeeWindow window;
@@ -788,6 +789,41 @@ void SendCoinsTests::coinControlEndToEnd()
     node.Stop();
     ResetNetState();
     box->setChecked(false);
+}
+
+void SendCoinsTests::lockedWalletAsksForUnlock()
+{
+    // Last: it encrypts the shared wallet. The passphrase dialog closed
+    // without unlocking sends nothing; unlocked, the payment goes and the
+    // wallet is locked again at the end.
+    SendCoinsDialog& p = Page();
+    WalletModel* model = Fixture().Model();
+    const SecureText passphrase("correct horse");
+    QVERIFY(model->setWalletEncrypted(true, passphrase));
+    QCOMPARE(model->getEncryptionStatus(), WalletModel::EncryptedLocked);
+    bool fUnlock = false;
+    int nAsked = 0;
+    QMetaObject::Connection unlocker = connect(model, &WalletModel::requireUnlock, [&]() {
+        nAsked++;
+        if (fUnlock) model->setWalletLocked(false, passphrase);
+    });
+    FillRow(0, TestAddress(26), "1");
+    const size_t nTxBefore = WalletTxCount();
+    QCOMPARE(PressSend({Press(QMessageBox::Yes)}).size(), 1);
+    QCOMPARE(nAsked, 1);
+    QCOMPARE(WalletTxCount(), nTxBefore);
+    QCOMPARE(Row(0)->getValue().address, TestAddress(26));
+    QVERIFY(p.handleURI(QStringLiteral("quorvane:%1").arg(TestAddress(27))));
+    QCOMPARE(Entries()->count(), 2);
+
+    p.clear();
+    FillRow(0, TestAddress(26), "1");
+    fUnlock = true;
+    QCOMPARE(PressSend({Press(QMessageBox::Yes)}).size(), 1);
+    QCOMPARE(nAsked, 2);
+    QCOMPARE(WalletTxCount(), nTxBefore + 1);
+    QCOMPARE(model->getEncryptionStatus(), WalletModel::EncryptedLocked);
+    disconnect(unlocker);
 }
 
 QUORVANE_QT_TEST_MAIN(SendCoinsTests)
