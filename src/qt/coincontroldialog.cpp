@@ -329,7 +329,7 @@ void CoinControlDialog::updateView()
 
             if (sAddress != sWalletAddress) {
                 itemOutput->setText(COLUMN_LABEL, tr("(change)"));
-                itemOutput->setToolTip(COLUMN_LABEL, tr("change from %1 (%2)").arg(sWalletLabel).arg(sWalletAddress));
+                itemOutput->setToolTip(COLUMN_LABEL, tr("change from %1 (%2)").arg(sWalletLabel, sWalletAddress));
             } else if (!fTreeMode) {
                 const QString sLabel = model->getAddressTableModel()->labelForAddress(sAddress);
                 itemOutput->setText(COLUMN_LABEL, sLabel.isEmpty() ? tr("(no label)") : sLabel);

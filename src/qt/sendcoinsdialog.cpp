@@ -105,10 +105,10 @@ void SendCoinsDialog::on_sendButton_clicked()
 
     QStringList formatted;
     for (const SendCoinsRecipient& rcp : recipients)
+        // One pass: a label holding "%3" must not take the address.
         formatted.append(tr("<b>%1</b> to %2 (%3)")
-                             .arg(TovrikUnits::formatWithUnit(TovrikUnits::QRV, rcp.amount))
-                             .arg(GUIUtil::HtmlEscape(rcp.label))
-                             .arg(rcp.address));
+                             .arg(TovrikUnits::formatWithUnit(TovrikUnits::QRV, rcp.amount),
+                                  GUIUtil::HtmlEscape(rcp.label), rcp.address));
     QString strQuestion = tr("Are you sure you want to send %1?").arg(formatted.join(tr(" and ")));
 
     // Change sent outside the wallet is lost to it unless the user means to:

@@ -328,8 +328,12 @@ void CoinControlTests::listingInBothModes()
     const QString strLabelled = QString::fromStdString(CTovrikAddress(keyLabelled).ToString());
     const QString strBare = QString::fromStdString(CTovrikAddress(keyBare).ToString());
 
+    // A label with a place marker of its own stays as it is in the tooltips.
+    const CKeyID keyFunding = ChainFixtureKey().GetPubKey().GetID();
+    f.Wallet().SetAddressBookName(keyFunding, "50%2 off");
     CoinControlDialog dialog;
     dialog.setModel(f.Model());
+    f.Wallet().DelAddressBookName(keyFunding);
     QTreeWidget* tree = Tree(&dialog);
     QVERIFY(tree->isEnabled());
     QCOMPARE(OutputRows(tree).size(), f.Available().size());
@@ -363,7 +367,7 @@ void CoinControlTests::listingInBothModes()
     QCOMPARE(rowChange->parent()->text(CoinControlDialog::COLUMN_ADDRESS), strFunding);
     QCOMPARE(rowChange->text(CoinControlDialog::COLUMN_LABEL), QStringLiteral("(change)"));
     QCOMPARE(rowChange->toolTip(CoinControlDialog::COLUMN_LABEL),
-             QStringLiteral("change from (no label) (%1)").arg(strFunding));
+             QStringLiteral("change from 50%2 off (") + strFunding + QStringLiteral(")"));
     QVERIFY(!rowChange->text(CoinControlDialog::COLUMN_ADDRESS).isEmpty());
 
     // List mode: every output at the top, with its own label and address.

@@ -404,14 +404,14 @@ void SendCoinsTests::confirmationText()
     p.addEntry();
     FillRow(0, TestAddress(7), "1000", "a <b> & co");
     FillRow(1, TestAddress(8), "2500");
-    FillRow(2, TestAddress(9), "0.5", "third");
+    FillRow(2, TestAddress(9), "0.5", "50%3 off");
     const size_t nTxBefore = WalletTxCount();
     const QStringList said = PressSend({Press(QMessageBox::Cancel)});
     QCOMPARE(said.size(), 1);
     QCOMPARE(said[0], QStringLiteral("Confirm Send Quorvane\nAre you sure you want to send "
                                      "<b>1.00 QRV</b> to a &lt;b&gt; &amp; co (%1) and "
-                                     "<b>2.50 QRV</b> to  (%2) and <b>0.0005 QRV</b> to third (%3)?")
-                          .arg(TestAddress(7), TestAddress(8), TestAddress(9)));
+                                     "<b>2.50 QRV</b> to  (%2) and <b>0.0005 QRV</b> to 50%4 off (%3)?")
+                          .arg(TestAddress(7), TestAddress(8), TestAddress(9), QStringLiteral("%3")));
     QCOMPARE(WalletTxCount(), nTxBefore);
     QCOMPARE(Entries()->count(), 3);
     QCOMPARE(p.findChild<QLabel*>(QStringLiteral("labelBalance"))->text(),
