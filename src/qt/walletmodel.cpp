@@ -4,6 +4,7 @@
 
 #include "addresstablemodel.h"
 #include "base58.h"
+#include "coincontrol.h"
 #include "main.h"
 #include "transactiontablemodel.h"
 #include "ui_interface.h"
@@ -11,6 +12,7 @@
 #include "wallet.h"
 #include "walletdb.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <boost/bind/bind.hpp>
@@ -370,4 +372,90 @@ void WalletModel::unsubscribeFromCoreSignals()
     coreConnections.clear();
     std::lock_guard<std::mutex> guard(notificationTarget->cs_target);
     notificationTarget->pModel = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Payment submission
+
+SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipients, const CCoinControl* coinControl)
+{
+    SendCoinsResult result;
+    if (recipients.isEmpty()) return result;
+
+    QSet<QString> setAddress;
+    qint64 nTotal = 0;
+    for (const SendCoinsRecipient& rcp : recipients) {
+        if (!validateAddress(rcp.address)) {
+            result.status = SendCoinsBadAddress;
+            return result;
+        }
+        setAddress.insert(rcp.address);
+        // An amount or total outside the money range could only wrap around
+        // or be refused later: it is a bad amount before anything is built.
+        if (rcp.amount <= 0 || !MoneyRange(rcp.amount) || !MoneyRange(nTotal + rcp.amount)) {
+            result.status = SendCoinsBadAmount;
+            return result;
+        }
+        nTotal += rcp.amount;
+    }
+    if (setAddress.size() < recipients.size()) {
+        result.status = SendCoinsDuplicateAddress;
+        return result;
+    }
+
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins, true, coinControl);
+    qint64 nBalance = 0;
+    for (const COutput& out : vCoins) nBalance += out.Value();
+    if (nTotal > nBalance) {
+        result.status = SendCoinsOverBalance;
+        return result;
+    }
+    if (nTotal + nTransactionFee > nBalance) {
+        result.status = SendCoinsOverBalanceWithFee;
+        result.requiredFee = nTransactionFee;
+        return result;
+    }
+
+    {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(wallet->cs_walletState);
+        std::vector<std::pair<CScript, int64_t>> vecSend;
+        for (const SendCoinsRecipient& rcp : recipients) {
+            CScript scriptPubKey;
+            scriptPubKey.SetDestination(CTovrikAddress(rcp.address.toStdString()).GetDestination());
+            vecSend.emplace_back(scriptPubKey, rcp.amount);
+        }
+        CWalletTx wtx;
+        CReserveKey keyChange(wallet);
+        int64_t nFeeRequired = 0;
+        if (!wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, coinControl)) {
+            if (nTotal + nFeeRequired > nBalance) {
+                result.status = SendCoinsOverBalanceWithFee;
+                result.requiredFee = nFeeRequired;
+            } else {
+                result.status = SendCoinsCreateFailed;
+            }
+            return result;
+        }
+        // Asked with both locks held: node threads that need them wait for the answer.
+        if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
+            result.status = SendCoinsCancelled;
+            return result;
+        }
+        if (!wallet->CommitTransaction(wtx, keyChange)) {
+            result.status = SendCoinsCommitFailed;
+            return result;
+        }
+        result.transactionId = QString::fromStdString(wtx.GetHash().GetHex());
+    }
+
+    for (const SendCoinsRecipient& rcp : recipients) {
+        const CPayDestination dest = CTovrikAddress(rcp.address.toStdString()).GetDestination();
+        const std::string strLabel = rcp.label.toStdString();
+        HOLD_LOCK(wallet->cs_walletState);
+        std::map<CPayDestination, std::string>::const_iterator mi = wallet->mapAddressBook.find(dest);
+        if (mi == wallet->mapAddressBook.end() || mi->second != strLabel) wallet->SetAddressBookName(dest, strLabel);
+    }
+    return result;
 }

@@ -4,7 +4,9 @@
 #define QUORVANE_QT_WALLETMODEL_H
 
 #include "crypter.h"
+#include "sendcoinsrecipient.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 class AddressTableModel;
+class CCoinControl;
 class CKey;
 class CKeyID;
 class COutPoint;
@@ -26,6 +29,31 @@ class OptionsModel;
 class QTimer;
 class TransactionTableModel;
 struct WalletNotificationTarget;
+
+// ---------------------------------------------------------------------------
+// Payment submission
+
+/** The outcome of WalletModel::sendCoins. */
+enum SendCoinsStatus {
+    SendCoinsOk = 0,             // committed, or nothing to pay
+    SendCoinsBadAmount,          // an amount, or the total, is not a positive amount of money
+    SendCoinsBadAddress,         // an address is not one of the running network
+    SendCoinsOverBalance,        // the amounts exceed the spendable balance
+    SendCoinsOverBalanceWithFee, // the amounts and the fee exceed it
+    SendCoinsDuplicateAddress,   // one address in two recipients
+    SendCoinsCreateFailed,
+    SendCoinsCommitFailed,
+    SendCoinsCancelled // the fee question was answered no
+};
+
+/** What sendCoins answers: the status, the fee that made the total too large
+ *  (with SendCoinsOverBalanceWithFee only) and the new transaction's id in hex
+ *  (after a commit only). */
+struct SendCoinsResult {
+    SendCoinsStatus status = SendCoinsOk;
+    qint64 requiredFee = 0;
+    QString transactionId;
+};
 
 /** The one object through which the interface reaches the main wallet: it polls
  *  the balances, turns the wallet's notifications (from any thread) into queued
@@ -126,6 +154,15 @@ public:
     // Payment submission.
     /** Whether address is a valid address of the running network. */
     bool validateAddress(const QString& address) const;
+    /** Pays every recipient in one transaction from the spendable outputs
+     *  (with coinControl's selection, only those) with change to coinControl's
+     *  destination or a key of the pool, asking the user about the fee, and
+     *  records the recipients' labels after a commit. Every amount and the
+     *  total are checked against the money range before anything is built.
+     *  The caller holds a usable unlock context and has had the amounts
+     *  confirmed. Holds cs_main, then cs_walletState from building to commit,
+     *  also while the fee question is open. */
+    SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, const CCoinControl* coinControl = nullptr);
 
 signals:
     void balanceChanged(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance);

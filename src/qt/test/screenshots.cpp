@@ -22,6 +22,10 @@
 #include "transactiontablemodel.h"
 #include "walletmodel.h"
 #include "clientmodel.h"
+#include "coincontroldialog.h"
+#include "guiwallet_fixture.h"
+#include "sendcoinsdialog.h"
+#include "sendcoinsentry.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
@@ -47,16 +51,20 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -493,6 +501,111 @@ QWidget* MakeArtwork(const QDir&, bool*)
     return sheet;
 }
 
+// The payment windows over the fixture chain's wallet (test network), with a
+// few outputs of its own under labels; made last, as it switches the network.
+std::unique_ptr<CGuiWalletFixture> pSampleWallet;
+
+CGuiWalletFixture& SampleWallet()
+{
+    if (!pSampleWallet) {
+        pSampleWallet.reset(new CGuiWalletFixture("qt_screenshots"));
+        CGuiWalletFixture& f = *pSampleWallet;
+        const CKeyID keySavings = f.NewKey("Savings"), keyRent = f.NewKey("Rent <flat 2>");
+        f.Pay({{keySavings, 9 * UNITS_PER_COIN}, {keySavings, 10 * UNITS_PER_COIN}, {keyRent, 125 * UNITS_PER_CENT}});
+    }
+    return *pSampleWallet;
+}
+
+// Tree mode with one group partly chosen, so that it opens.
+QWidget* MakeCoinControlDialog(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    CoinControlDialog::payAmounts = {5 * UNITS_PER_COIN};
+    CoinControlDialog* dialog = new CoinControlDialog();
+    dialog->setModel(f.Model());
+    QTreeWidget* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    for (int i = 0; i < tree->topLevelItemCount(); i++)
+        if (tree->topLevelItem(i)->text(CoinControlDialog::COLUMN_LABEL) == QStringLiteral("Savings"))
+            tree->topLevelItem(i)->child(0)->setCheckState(CoinControlDialog::COLUMN_CHECKBOX, Qt::Checked);
+    for (int i = 0; i < tree->topLevelItemCount(); i++) tree->topLevelItem(i)->setExpanded(true);
+    return dialog;
+}
+
+QWidget* MakeCoinControlDialogList(const QDir& dirOut, bool* pfFailed)
+{
+    QWidget* dialog = MakeCoinControlDialog(dirOut, pfFailed);
+    dialog->findChild<QRadioButton*>(QStringLiteral("radioListMode"))->setChecked(true);
+    return dialog;
+}
+
+// The send page with coin control on: one output chosen, two payments and a
+// custom change address of the wallet's own.
+QWidget* MakeSendCoinsPage(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    f.Options()->setData(f.Options()->index(OptionsModel::RowCoinControlFeatures), true);
+    std::vector<COutput> vCoins = f.Available();
+    const COutput& coin = *std::max_element(vCoins.begin(), vCoins.end(),
+                                            [](const COutput& a, const COutput& b) { return a.Value() < b.Value(); });
+    CoinControlDialog::coinControl->SelectOutput(COutPoint(coin.pwtx->GetHash(), coin.nOut));
+    SendCoinsDialog* page = new SendCoinsDialog();
+    page->setStyleSheet(GUIUtil::loadStyleSheet());
+    page->setModel(f.Model());
+    SendCoinsRecipient rcp;
+    rcp.address = SampleAddress();
+    rcp.label = QStringLiteral("Grocer");
+    rcp.amount = 12 * UNITS_PER_COIN + 50 * UNITS_PER_CENT;
+    page->pasteEntry(rcp);
+    rcp.address = QString::fromStdString(CTovrikAddress(CKeyID(uint160(std::vector<unsigned char>(20, 0x33)))).ToString());
+    rcp.label.clear();
+    rcp.amount = 3 * UNITS_PER_COIN;
+    page->pasteEntry(rcp);
+    page->findChild<QCheckBox*>(QStringLiteral("checkBoxCoinControlChange"))->setChecked(true);
+    QLineEdit* change = page->findChild<QLineEdit*>(QStringLiteral("lineEditCoinControlChange"));
+    change->setText(QString::fromStdString(CTovrikAddress(f.NewKey()).ToString()));
+    QMetaObject::invokeMethod(page, "coinControlChangeEdited", Q_ARG(QString, change->text()));
+    page->resize(950, 620);
+    return page;
+}
+
+// The send page where the user meets it, in the main window.
+QWidget* MakeMainWindowSend(const QDir&, bool*)
+{
+    CGuiWalletFixture& f = SampleWallet();
+    CGuiWalletFixture::ResetCoinControl();
+    f.Options()->setData(f.Options()->index(OptionsModel::RowCoinControlFeatures), true);
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    window->setWalletModel(f.Model());
+    window->gotoSendCoinsPage();
+    return window;
+}
+
+// The four windows above, then the sample wallet goes: its chain state must be
+// gone before the history's sample chain is made.
+QWidget* ShootPaymentWindows(const QDir& dirOut, bool* pfFailed)
+{
+    const struct {
+        const char* pszName;
+        QWidget* (*make)(const QDir&, bool*);
+    } shots[] = {
+        {"coincontroldialog", MakeCoinControlDialog},
+        {"coincontroldialog_list", MakeCoinControlDialogList},
+        {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
+        {"mainwindow_send", MakeMainWindowSend},
+    };
+    for (const auto& shot : shots) {
+        std::unique_ptr<QWidget> w(shot.make(dirOut, pfFailed));
+        w->show();
+        QApplication::processEvents();
+        if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) *pfFailed = true;
+    }
+    pSampleWallet.reset();
+    return nullptr;
+}
+
 QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
 {
     *pfFailed = !GrabModal(dirOut, QStringLiteral("helpmessagebox"), [] {
@@ -528,6 +641,7 @@ std::vector<Shot> Shots()
         {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
         {"debugwindow", MakeDebugWindow},
         {"debugwindow_console", MakeDebugConsole},
+        {"payments", ShootPaymentWindows},
         {"transactionlist", MakeTransactionList},
         {"transactiondetails", MakeTransactionDetails},
         {"addressbook_sending", MakeAddressBookSending},
