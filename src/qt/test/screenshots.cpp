@@ -628,6 +628,9 @@ QWidget* ShootCriticalNotification(const QDir& dirOut, bool* pfFailed)
 std::vector<Shot> Shots()
 {
     return {
+        // First: its funded fixture wallet cannot share the process with the
+        // sample history's chain, which stays until the end.
+        {"payments", ShootPaymentWindows},
         {"aboutdialog", MakeAboutDialog},
         {"aboutdialog_model", MakeAboutDialogWithModel},
         {"mainwindow", MakeMainWindow},
@@ -641,7 +644,6 @@ std::vector<Shot> Shots()
         {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
         {"debugwindow", MakeDebugWindow},
         {"debugwindow_console", MakeDebugConsole},
-        {"payments", ShootPaymentWindows},
         {"transactionlist", MakeTransactionList},
         {"transactiondetails", MakeTransactionDetails},
         {"addressbook_sending", MakeAddressBookSending},
