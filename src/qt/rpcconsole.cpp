@@ -404,7 +404,7 @@ void RPCConsole::message(int category, const QString& message, bool html)
     const QString timeString = QTime::currentTime().toString();
     const QString strClass = CategoryClass(category);
     QString out;
-    out += QStringLiteral("<table><tr><td class=\"time\" width=\"65\">") + timeString + QStringLiteral("</td>");
+    out += QStringLiteral("<table><tr><td class=\"time\" width=\"65\" style=\"white-space: nowrap\">") + timeString + QStringLiteral("</td>");
     out += QStringLiteral("<td class=\"icon\" width=\"32\"><img src=\"") + strClass + QStringLiteral("\"></td>");
     out += QStringLiteral("<td class=\"message ") + strClass + QStringLiteral("\" valign=\"middle\">");
     out += html ? message : GUIUtil::HtmlEscape(message, true);

@@ -393,7 +393,8 @@ QWidget* MakeDebugConsole(const QDir&, bool*)
     QElapsedTimer timer;
     timer.start();
     const QTextEdit* log = console->findChild<QTextEdit*>(QStringLiteral("messagesWidget"));
-    while (timer.elapsed() < 5000 && log->toPlainText().count(QStringLiteral("\n\n")) < 10)
+    // Replies come in the order of the lines: the last one's ends the wait.
+    while (timer.elapsed() < 5000 && !log->toPlainText().contains(QStringLiteral("Method not found")))
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     return console;
 }
