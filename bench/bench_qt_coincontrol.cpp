@@ -21,18 +21,14 @@
 
 namespace {
 
+// Made for each run and gone after it: the program's other benchmarks load a
+// chain of their own, and only one can exist at a time.
 struct CoinWallet {
     CFakeChain chain{1000};
     CHistoryWallet history;
     OptionsModel optionsModel;
     CoinWallet() { FillLargeHistory(history, chain, 2000); }
 };
-
-CoinWallet& Coins()
-{
-    static CoinWallet* pCoins = new CoinWallet; // lives to the end of the process
-    return *pCoins;
-}
 
 int ListedOutputs(CoinControlDialog& dialog)
 {
@@ -44,7 +40,7 @@ int ListedOutputs(CoinControlDialog& dialog)
 
 void BM_CoinControlOpen(benchmark::State& state)
 {
-    CoinWallet& coins = Coins();
+    CoinWallet coins;
     WalletModel walletModel(&coins.history.wallet, &coins.optionsModel);
     int nOutputs = 0;
     for (auto _ : state) {
@@ -60,7 +56,7 @@ BENCHMARK(BM_CoinControlOpen)->Unit(benchmark::kMillisecond);
 
 void BM_CoinControlSelectAll(benchmark::State& state)
 {
-    CoinWallet& coins = Coins();
+    CoinWallet coins;
     WalletModel walletModel(&coins.history.wallet, &coins.optionsModel);
     CoinControlDialog dialog;
     dialog.setModel(&walletModel);

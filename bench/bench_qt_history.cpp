@@ -21,24 +21,9 @@
 
 namespace {
 
-const int FIXTURE_TX = 20000;
-
-struct LargeHistory {
-    CFakeChain chain{1000};
-    CHistoryWallet history;
-    OptionsModel optionsModel;
-    LargeHistory() { FillLargeHistory(history, chain, FIXTURE_TX); }
-};
-
-LargeHistory& Fixture()
-{
-    static LargeHistory* pFixture = new LargeHistory; // lives to the end of the process
-    return *pFixture;
-}
-
 void BM_HistorySearchTyping(benchmark::State& state)
 {
-    LargeHistory& large = Fixture();
+    CLargeHistory& large = LargeHistory();
     WalletModel walletModel(&large.history.wallet, &large.optionsModel);
     TransactionView view;
     view.setModel(&walletModel);

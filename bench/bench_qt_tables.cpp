@@ -20,24 +20,9 @@
 
 namespace {
 
-const int FIXTURE_TX = 20000;
-
-struct LargeWallet {
-    CFakeChain chain{1000};
-    CHistoryWallet history;
-    OptionsModel optionsModel;
-    LargeWallet() { FillLargeHistory(history, chain, FIXTURE_TX); }
-};
-
-LargeWallet& Fixture()
-{
-    static LargeWallet* pFixture = new LargeWallet; // lives to the end of the process
-    return *pFixture;
-}
-
 void BM_TransactionTableFirstFill(benchmark::State& state)
 {
-    LargeWallet& large = Fixture();
+    CLargeHistory& large = LargeHistory();
     int nRows = 0;
     for (auto _ : state) {
         WalletModel walletModel(&large.history.wallet, &large.optionsModel);
@@ -50,7 +35,7 @@ BENCHMARK(BM_TransactionTableFirstFill)->Unit(benchmark::kMillisecond);
 
 void BM_TransactionTableStatusAfterNewBlock(benchmark::State& state)
 {
-    LargeWallet& large = Fixture();
+    CLargeHistory& large = LargeHistory();
     WalletModel walletModel(&large.history.wallet, &large.optionsModel);
     TransactionTableModel* model = walletModel.getTransactionTableModel();
     const int nRows = model->rowCount();
@@ -68,7 +53,7 @@ BENCHMARK(BM_TransactionTableStatusAfterNewBlock)->Unit(benchmark::kMillisecond)
 
 void BM_TransactionTableAddressCell(benchmark::State& state)
 {
-    LargeWallet& large = Fixture();
+    CLargeHistory& large = LargeHistory();
     WalletModel walletModel(&large.history.wallet, &large.optionsModel);
     TransactionTableModel* model = walletModel.getTransactionTableModel();
     const int nRows = model->rowCount();

@@ -197,3 +197,9 @@ void FillLargeHistory(CHistoryWallet& history, CFakeChain& chain, int nTx)
         txLast = tx;
     }
 }
+
+CLargeHistory& LargeHistory()
+{
+    static CLargeHistory* pLarge = new CLargeHistory; // lives to the end of the process
+    return *pLarge;
+}

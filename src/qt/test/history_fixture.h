@@ -10,6 +10,7 @@
 
 #include "key.h"
 #include "main.h"
+#include "optionsmodel.h"
 #include "script.h"
 #include "wallet.h"
 
@@ -86,5 +87,17 @@ public:
  *  them labelled), payments sent with change, and coinstakes. The chain must
  *  be at least 2 blocks high. */
 void FillLargeHistory(CHistoryWallet& history, CFakeChain& chain, int nTx);
+
+/** The benchmarks' wallet: LARGE_HISTORY_TX filled transactions over a
+ *  1,000-block chain, with an options model. Made on first use and kept to the
+ *  end of the process, so no other chain can be made after it. GUI thread. */
+struct CLargeHistory {
+    static const int LARGE_HISTORY_TX = 20000;
+    CFakeChain chain{1000};
+    CHistoryWallet history;
+    OptionsModel optionsModel;
+    CLargeHistory() { FillLargeHistory(history, chain, LARGE_HISTORY_TX); }
+};
+CLargeHistory& LargeHistory();
 
 #endif // QUORVANE_QT_TEST_HISTORY_FIXTURE_H
