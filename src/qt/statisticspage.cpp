@@ -78,6 +78,12 @@ StatisticsPage::~StatisticsPage()
     delete ui;
 }
 
+QString StatisticsPage::miningPhase(int nHeight)
+{
+    return nHeight < FIRST_STAKE_ONLY_HEIGHT ? QStringLiteral("Proof of Work / Proof of Stake")
+                                             : QStringLiteral("Proof of Stake");
+}
+
 void StatisticsPage::setModel(ClientModel* model)
 {
     clientModel = model;
@@ -111,8 +117,7 @@ void StatisticsPage::updateStatistics()
         HOLD_LOCK(cs_main);
         if (!RefreshChainFigures()) return;
     }
-    const QString strPhase = figures.nHeight < FIRST_STAKE_ONLY_HEIGHT ? QStringLiteral("Proof of Work / Proof of Stake")
-                                                                       : QStringLiteral("Proof of Stake");
+    const QString strPhase = miningPhase(figures.nHeight);
     const QString strLastBlockTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
     const int nConnections = clientModel->getNumConnections();
     const QString strHeight = QString::number(figures.nHeight);

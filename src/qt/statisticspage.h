@@ -45,6 +45,9 @@ public:
     explicit StatisticsPage(QWidget* parent = nullptr);
     ~StatisticsPage() override;
 
+    /** The mining phase's text at a best height. */
+    static QString miningPhase(int nHeight);
+
     /** Stores the model (not owned) and refreshes once. */
     void setModel(ClientModel* model);
 
