@@ -15,11 +15,13 @@
 
 #include "aboutdialog.h"
 #include "askpassphrasedialog.h"
+#include "blockbrowser.h"
 #include "clientmodel.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
 #include "signverifymessagedialog.h"
+#include "statisticspage.h"
 #include "tovrikgui.h"
 #include "base58.h"
 #include "guiutil.h"
@@ -27,6 +29,7 @@
 #include "notificator.h"
 #include "qvalidatedlineedit.h"
 #include "qvaluecombobox.h"
+#include "test/chain_fixture.h"
 #include "tovrikamountfield.h"
 #include "tovrikunits.h"
 
@@ -35,6 +38,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -94,6 +99,53 @@ ClientModel& SampleClientModel()
 {
     static ClientModel* clientModel = new ClientModel(&SampleOptionsModel(), qApp);
     return *clientModel;
+}
+
+// The fixture chain, loaded for the pages that show it and stopped at the end.
+std::unique_ptr<CChainFixtureNode>& SampleChainNode()
+{
+    static std::unique_ptr<CChainFixtureNode> node;
+    return node;
+}
+
+void LoadSampleChain()
+{
+    if (SampleChainNode()) return;
+    SampleChainNode() = std::make_unique<CChainFixtureNode>("qt-screenshots");
+    std::string strFailure;
+    if (!ProcessChainFixtureBlocks(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN), &strFailure))
+        fprintf(stderr, "sample chain: %s\n", strFailure.c_str());
+}
+
+// The explorer in the main window after a jump to the best block and a look
+// at its coinstake.
+QWidget* MakeMainWindowExplorer(const QDir&, bool*)
+{
+    LoadSampleChain();
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    BlockBrowser* page = window->findChild<BlockBrowser*>();
+    page->setModel(&SampleClientModel());
+    page->findChild<QSpinBox*>(QStringLiteral("heightBox"))->setValue(nBestHeight);
+    page->blockClicked();
+    page->findChild<QLineEdit*>(QStringLiteral("txBox"))
+        ->setText(QString::fromStdString(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN).back().vtx[1].GetHash().GetHex()));
+    page->txClicked();
+    window->gotoBlockBrowser();
+    return window;
+}
+
+// The statistics in the main window after their first refresh and one tick.
+QWidget* MakeMainWindowStatistics(const QDir&, bool*)
+{
+    LoadSampleChain();
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    StatisticsPage* page = window->findChild<StatisticsPage*>();
+    page->setModel(&SampleClientModel());
+    page->timerCountDown();
+    window->gotoStatisticsPage();
+    return window;
 }
 
 QWidget* MakeAboutDialogWithModel(const QDir&, bool*)
@@ -272,6 +324,8 @@ std::vector<Shot> Shots()
         {"askpassphrasedialog", MakePassphraseDialog},
         {"inputwidgets", MakeInputWidgets},
         {"artwork", MakeArtwork},
+        {"mainwindow_explorer", MakeMainWindowExplorer},
+        {"mainwindow_statistics", MakeMainWindowStatistics},
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
     };
@@ -301,5 +355,6 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
     }
+    SampleChainNode().reset();
     return nFailed == 0 ? 0 : 1;
 }
