@@ -56,6 +56,19 @@ QString Yellow(const QString& str)
     return QStringLiteral("<b><font color=\"yellow\">") + str + QStringLiteral("</font></b>");
 }
 
+// The figures the page should show, computed the plain way.
+struct ChainFigures {
+    double dPow, dPos, dNet;
+    int64_t nHashrate, nSupply;
+
+    static ChainFigures Now()
+    {
+        HOLD_LOCK(cs_main);
+        return {GetDifficulty(GetLastBlockIndex(pindexBest, false)), GetDifficulty(GetLastBlockIndex(pindexBest, true)),
+                GetPoSKernelPS(), getBlockHashrate(nBestHeight), pindexBest->nMoneySupply / UNITS_PER_COIN};
+    }
+};
+
 } // namespace
 
 void StatisticsPageTests::initTestCase()
@@ -105,16 +118,9 @@ void StatisticsPageTests::texts()
 {
     StatisticsPage page;
     page.setModel(clientModel);
-    double dPow, dPos, dNet;
-    int64_t nHashrate, nSupply;
-    {
-        HOLD_LOCK(cs_main);
-        dPow = GetDifficulty(GetLastBlockIndex(pindexBest, false));
-        dPos = GetDifficulty(GetLastBlockIndex(pindexBest, true));
-        dNet = GetPoSKernelPS();
-        nHashrate = getBlockHashrate(nBestHeight);
-        nSupply = pindexBest->nMoneySupply / UNITS_PER_COIN;
-    }
+    const ChainFigures figures = ChainFigures::Now();
+    const double dPow = figures.dPow, dPos = figures.dPos, dNet = figures.dNet;
+    const int64_t nHashrate = figures.nHashrate, nSupply = figures.nSupply;
     const QString strHeight = QString::number(nBestHeight);
     const QString strTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
     const QString strPhase = QStringLiteral("Proof of Work / Proof of Stake");
@@ -181,16 +187,9 @@ void StatisticsPageTests::colours()
     page.setModel(clientModel);
     const QString strField = field;
     const auto prevOf = [&](const char* pszField, double dNow) { return strField == pszField ? dNow + delta : dNow; };
-    double dPow, dPos, dNet;
-    int64_t nHashrate, nSupply;
-    {
-        HOLD_LOCK(cs_main);
-        dPow = GetDifficulty(GetLastBlockIndex(pindexBest, false));
-        dPos = GetDifficulty(GetLastBlockIndex(pindexBest, true));
-        dNet = GetPoSKernelPS();
-        nHashrate = getBlockHashrate(nBestHeight);
-        nSupply = pindexBest->nMoneySupply / UNITS_PER_COIN;
-    }
+    const ChainFigures figures = ChainFigures::Now();
+    const double dPow = figures.dPow, dPos = figures.dPos, dNet = figures.dNet;
+    const int64_t nHashrate = figures.nHashrate, nSupply = figures.nSupply;
     // The previous figures are ints: the fixture's weight fits one.
     QVERIFY(dNet > 1 && dNet < 2147483647.0);
     const QString strTime = clientModel->getLastBlockDate().toString(Qt::TextDate);

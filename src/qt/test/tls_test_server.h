@@ -13,6 +13,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -85,14 +86,15 @@ private:
 };
 
 /** Answers every GET with what fnReply gives for its path: an HTTP status and a
- *  body (status 0: never answer, a stalled server). Counts the requests and
- *  keeps the last one's head. */
+ *  body, at once or after a delay (status 0: never answer, a stalled server).
+ *  Counts the requests and keeps the last one's head. */
 class TestHttpsServer : public QTcpServer
 {
 public:
     struct Reply {
         int nStatus;
         QByteArray body;
+        int nDelayMs = 0;  // the reply goes out this long after the request
     };
 
     TestHttpsServer(const TestTlsIdentity& identityIn, std::function<Reply(const QByteArray& path)> fnReplyIn)
@@ -132,9 +134,13 @@ protected:
             const Reply reply = fnReply(path);
             if (reply.nStatus == 0) return;
             const QByteArray reason = reply.nStatus == 200 ? "OK" : reply.nStatus == 404 ? "Not Found" : "Status";
-            socket->write("HTTP/1.1 " + QByteArray::number(reply.nStatus) + " " + reason + "\r\nContent-Length: " +
-                          QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
-            socket->disconnectFromHost();
+            const QByteArray message = "HTTP/1.1 " + QByteArray::number(reply.nStatus) + " " + reason +
+                                       "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                                       "\r\nConnection: close\r\n\r\n" + reply.body;
+            QTimer::singleShot(reply.nDelayMs, socket, [socket, message] {
+                socket->write(message);
+                socket->disconnectFromHost();
+            });
         });
         socket->startServerEncryption();
     }
