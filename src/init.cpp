@@ -603,7 +603,7 @@ bool StartThreads()
     {
         HOLD_LOCK(cs_main);
         OutputDebugStringF("mapBlockIndex.size() = %zu\n", mapBlockIndex.size());
-        OutputDebugStringF("nBestHeight = %d\n", nBestHeight);
+        OutputDebugStringF("nBestHeight = %d\n", nBestHeight.load());
         HOLD_LOCK(pwalletMain->cs_walletState);
         OutputDebugStringF("setKeyPool.size() = %zu\n", pwalletMain->setKeyPool.size());
         OutputDebugStringF("mapWallet.size() = %zu\n", pwalletMain->mapWallet.size());

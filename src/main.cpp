@@ -148,7 +148,7 @@ std::map<uint256, CBlockIndex*> mapBlockIndex;
 CBlockIndex* pindexGenesisBlock = nullptr;
 CBlockIndex* pindexBest = nullptr;
 uint256 hashBestChain = 0;
-int32_t nBestHeight = -1;
+std::atomic<int32_t> nBestHeight{-1};
 uint256 nBestChainTrust = 0;
 uint256 nBestInvalidTrust = 0;
 int64_t nTimeBestReceived = 0;

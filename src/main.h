@@ -85,7 +85,9 @@ extern std::map<uint256, CBlockIndex*> mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
 extern uint256 hashBestChain;
-extern int32_t nBestHeight;           // -1 while there is no chain
+// -1 while there is no chain. Written under cs_main; atomic because the GUI
+// and the RPC status read it without the lock.
+extern std::atomic<int32_t> nBestHeight;
 extern uint256 nBestChainTrust;
 extern uint256 nBestInvalidTrust;     // highest trust seen on a chain found invalid
 extern int64_t nTimeBestReceived;

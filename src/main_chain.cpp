@@ -351,7 +351,7 @@ void InvalidChainFound(CBlockIndex* pindexNew)
                        DateTimeStrFormat("%x %H:%M:%S", pindexNew->GetBlockTime()).c_str());
     if (pindexBest != nullptr)
         OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                           ShortHex(hashBestChain, 20).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                           ShortHex(hashBestChain, 20).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                            static_cast<long long>(OwnTrustLow64(pindexBest)),
                            DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
 }
@@ -461,7 +461,7 @@ static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
     ++nTransactionsUpdated;
 
     OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortHex(hashBestChain, 20).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       ShortHex(hashBestChain, 20).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                        static_cast<long long>(OwnTrustLow64(pindexNew)),
                        DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
 

@@ -223,9 +223,9 @@ void CNode::PushVersion()
     const CAddress addrMe = GetLocalAddress(&addrPeer);
     nLocalHostNonce = GetRandHash().Low64();
     OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
-                       nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(), addrPeer.ToString().c_str());
+                       nBestHeight.load(), addrMe.ToString().c_str(), addrYou.ToString().c_str(), addrPeer.ToString().c_str());
     PushMessage("version", PROTOCOL_VERSION, nLocalServices, nTime, addrYou, addrMe, nLocalHostNonce.load(),
-                FormatSubVersion(CLIENT_NAME, CLIENT_NUMERIC_VERSION, std::vector<std::string>()), nBestHeight);
+                FormatSubVersion(CLIENT_NAME, CLIENT_NUMERIC_VERSION, std::vector<std::string>()), nBestHeight.load());
 }
 
 bool CNode::Misbehaving(int nPoints)

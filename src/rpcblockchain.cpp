@@ -210,7 +210,7 @@ Value getblockcount(const Array& params, bool fHelp)
             "getblockcount\n"
             "Returns the number of blocks in the longest block chain.");
     AssertLockHeld(cs_main);
-    return nBestHeight;
+    return nBestHeight.load();
 }
 
 Value getrawmempool(const Array& params, bool fHelp)

@@ -180,7 +180,7 @@ Value dumpwallet(const Array& params, bool fHelp)
     std::string strDump;
     strDump += strprintf("# Wallet dump created by Quorvane %s (%s)\n", CLIENT_BUILD.c_str(), CLIENT_DATE.c_str());
     strDump += strprintf("# * Created on %s\n", EncodeDumpTime(GetTime()).c_str());
-    strDump += strprintf("# * Best block at time of backup was %i (%s),\n", nBestHeight, hashBestChain.GetHex().c_str());
+    strDump += strprintf("# * Best block at time of backup was %i (%s),\n", nBestHeight.load(), hashBestChain.GetHex().c_str());
     strDump += strprintf("#   mined on %s\n", EncodeDumpTime(pindexBest ? pindexBest->nTime : 0).c_str());
     strDump += "\n";
     for (const auto& [nTime, keyID] : vKeyBirth) {

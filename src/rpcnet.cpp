@@ -144,7 +144,7 @@ Value getinfo(const Array& params, bool fHelp)
     obj.push_back(Pair("immature", ValueFromAmount(pwalletMain->GetImmatureBalance())));
     obj.push_back(Pair("newmint", ValueFromAmount(pwalletMain->GetNewMint())));
     obj.push_back(Pair("stake", ValueFromAmount(pwalletMain->GetStake())));
-    obj.push_back(Pair("blocks", nBestHeight));
+    obj.push_back(Pair("blocks", nBestHeight.load()));
     obj.push_back(Pair("timeoffset", GetTimeOffset()));
     obj.push_back(Pair("moneysupply", ValueFromAmount(pindexBest ? pindexBest->nMoneySupply : 0)));
     obj.push_back(Pair("connections", ConnectionCount()));

@@ -631,7 +631,7 @@ bool CTxDB::LoadBlockIndex()
     nBestHeight = pindexBest->nHeight;
     nBestChainTrust = pindexBest->nCumulativeTrust;
     OutputDebugStringF("LoadBlockIndex(): hashBestChain=%s  height=%d  trust=%s  date=%s\n",
-                       hashBestChain.GetHex().substr(0, 20).c_str(), nBestHeight,
+                       hashBestChain.GetHex().substr(0, 20).c_str(), nBestHeight.load(),
                        CBigNum(nBestChainTrust).ToString().c_str(),
                        DateTimeStrFormat("%x %H:%M:%S", pindexBest->GetBlockTime()).c_str());
 

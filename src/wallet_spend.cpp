@@ -811,7 +811,7 @@ bool CWallet::StakeForCharity()
         const int64_t nAmount = std::min(nShare, nCharityMax);
         if (nBestHeight <= nPrevS4CHeight) {
             OutputDebugStringF("StakeForCharity: Warning! nBestHeight %d less or equal to nPreveS4CHeight %d.\n",
-                               nBestHeight, nPrevS4CHeight);
+                               nBestHeight.load(), nPrevS4CHeight);
             return false;
         }
         // An address of the other network yields no destination, and the

@@ -63,7 +63,7 @@ int ClientModel::getNumConnections() const
 
 int ClientModel::getNumBlocks() const
 {
-    return GUIUtil::AtomicRead(nBestHeight);
+    return nBestHeight.load();
 }
 
 int ClientModel::getNumBlocksAtStartup()

@@ -79,7 +79,7 @@ QString getSaveFileName(QWidget* parent = nullptr, const QString& caption = QStr
 Qt::ConnectionType blockingGUIThreadConnection();
 
 /** A snapshot of a single-word core global that node threads write under a
- *  lock the GUI does not take (the best height, the tip, the main wallet),
+ *  lock the GUI does not take (the tip, the main wallet),
  *  read as one word. */
 template <typename T>
 T AtomicRead(const T& word)

@@ -741,7 +741,7 @@ void TovrikGUI::changePassphrase()
 void TovrikGUI::unlockWallet()
 {
     if (!walletModel) return;
-    if (walletModel->getEncryptionStatus() == WalletModel::Locked) {
+    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked) {
         const bool fFromAction = sender() == unlockWalletAction;
         AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::UnlockStaking : AskPassphraseDialog::Unlock, this);
         dlg.setModel(walletModel);

@@ -4,56 +4,199 @@
 
 #include "addresstablemodel.h"
 #include "base58.h"
+#include "main.h"
 #include "transactiontablemodel.h"
 #include "ui_interface.h"
 #include "util.h"
 #include "wallet.h"
 #include "walletdb.h"
 
+#include <QTimer>
+
 #include <boost/bind/bind.hpp>
+
+#include <mutex>
+
+/** The model as the wallet's handlers see it from node threads. The destructor
+ *  clears pModel under cs_target after disconnecting, so a handler that was
+ *  already running when the signals were let go finds the model gone instead
+ *  of posting to a dead object. */
+struct WalletNotificationTarget {
+    std::mutex cs_target;
+    WalletModel* pModel; // null once the model is being destroyed
+
+    explicit WalletNotificationTarget(WalletModel* pModelIn) : pModel(pModelIn) {}
+};
 
 namespace {
 
-// The wallet's handlers, on the emitting thread: each queues a call.
-void NotifyKeyStoreStatusChanged(WalletModel* walletmodel, CCryptoKeyStore*)
+typedef std::shared_ptr<WalletNotificationTarget> TargetPtr;
+
+// The wallet's handlers, on the notifying thread: each logs one line and
+// queues calls into the model, holding the target's lock only while posting.
+void NotifyKeyStoreStatusChanged(const TargetPtr& target, CCryptoKeyStore*)
 {
-    QMetaObject::invokeMethod(walletmodel, "updateStatus", Qt::QueuedConnection);
+    std::lock_guard<std::mutex> guard(target->cs_target);
+    if (!target->pModel) return;
+    OutputDebugStringF("NotifyKeyStoreStatusChanged\n");
+    QMetaObject::invokeMethod(target->pModel, "updateStatus", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(target->pModel, "walletLockChanged", Qt::QueuedConnection);
 }
 
-void NotifyAddressBookChanged(WalletModel* walletmodel, CWallet*, const CPayDestination& address,
+void NotifyAddressBookChanged(const TargetPtr& target, CWallet*, const CPayDestination& address,
                               const std::string& label, bool isMine, ChangeType status)
 {
+    std::lock_guard<std::mutex> guard(target->cs_target);
+    if (!target->pModel) return;
     const std::string strAddress = CTovrikAddress(address).ToString();
     OutputDebugStringF("NotifyAddressBookChanged %s %s isMine=%i status=%i\n", strAddress.c_str(), label.c_str(),
                        int(isMine), int(status));
-    QMetaObject::invokeMethod(walletmodel, "updateAddressBook", Qt::QueuedConnection,
+    QMetaObject::invokeMethod(target->pModel, "updateAddressBook", Qt::QueuedConnection,
                               Q_ARG(QString, QString::fromStdString(strAddress)),
-                              Q_ARG(QString, QString::fromStdString(label)), Q_ARG(bool, isMine),
+                              Q_ARG(QString, QString::fromUtf8(label.c_str())), Q_ARG(bool, isMine),
                               Q_ARG(int, int(status)));
 }
 
-void NotifyTransactionChanged(WalletModel* walletmodel, CWallet*, const uint256& hash, ChangeType status)
+void NotifyTransactionChanged(const TargetPtr& target, CWallet*, const uint256& hash, ChangeType status)
 {
-    QMetaObject::invokeMethod(walletmodel, "updateTransaction", Qt::QueuedConnection,
-                              Q_ARG(QString, QString::fromStdString(hash.GetHex())), Q_ARG(int, int(status)));
+    std::lock_guard<std::mutex> guard(target->cs_target);
+    if (!target->pModel) return;
+    const std::string strHash = hash.GetHex();
+    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", strHash.c_str(), int(status));
+    QMetaObject::invokeMethod(target->pModel, "updateTransaction", Qt::QueuedConnection,
+                              Q_ARG(QString, QString::fromStdString(strHash)), Q_ARG(int, int(status)));
 }
 
 } // namespace
 
 WalletModel::WalletModel(CWallet* walletIn, OptionsModel* optionsModelIn, QObject* parent)
     : QObject(parent), wallet(walletIn), optionsModel(optionsModelIn), addressTableModel(nullptr),
-      transactionTableModel(nullptr), cachedEncryptionStatus(Unencrypted)
+      transactionTableModel(nullptr), cachedBalance(0), cachedStake(0), cachedUnconfirmedBalance(0),
+      cachedImmatureBalance(0), cachedNumTransactions(0), cachedEncryptionStatus(NotEncrypted), cachedNumBlocks(0),
+      pollTimer(nullptr), notificationTarget(std::make_shared<WalletNotificationTarget>(this))
 {
     addressTableModel = new AddressTableModel(wallet, this);
     transactionTableModel = new TransactionTableModel(wallet, this);
-    cachedEncryptionStatus = getEncryptionStatus();
+
+    pollTimer = new QTimer(this);
+    connect(pollTimer, &QTimer::timeout, this, &WalletModel::pollBalanceChanged);
+    pollTimer->start(500);
+
     subscribeToCoreSignals();
+}
+
+WalletModel::~WalletModel()
+{
+    unsubscribeFromCoreSignals();
+}
+
+qint64 WalletModel::getBalance() const
+{
+    return wallet->GetBalance();
+}
+
+qint64 WalletModel::getStake() const
+{
+    return wallet->GetStake();
+}
+
+qint64 WalletModel::getUnconfirmedBalance() const
+{
+    return wallet->GetUnconfirmedBalance();
+}
+
+qint64 WalletModel::getImmatureBalance() const
+{
+    return wallet->GetImmatureBalance();
+}
+
+int WalletModel::getNumTransactions() const
+{
+    HOLD_LOCK(wallet->cs_walletState);
+    return int(wallet->mapWallet.size());
 }
 
 WalletModel::EncryptionStatus WalletModel::getEncryptionStatus() const
 {
-    if (!wallet->IsEncrypted()) return Unencrypted;
-    return wallet->IsLocked() ? Locked : Unlocked;
+    if (!wallet->IsEncrypted()) return NotEncrypted;
+    return wallet->IsLocked() ? EncryptedLocked : EncryptedUnlocked;
+}
+
+bool WalletModel::getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const
+{
+    return wallet->GetPubKey(address, vchPubKeyOut);
+}
+
+bool WalletModel::isMine(const CTovrikAddress& address) const
+{
+    return IsMine(*wallet, address.GetDestination());
+}
+
+void WalletModel::getOutputs(const std::vector<COutPoint>& vOutpoints, std::vector<COutput>& vOutputs) const
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(wallet->cs_walletState);
+    for (const COutPoint& outpoint : vOutpoints) {
+        const auto mi = wallet->mapWallet.find(outpoint.hash);
+        if (mi == wallet->mapWallet.end()) continue;
+        const int nDepth = mi->second.GetDepthInMainChain();
+        if (nDepth < 0) continue;
+        vOutputs.push_back(COutput(&mi->second, int(outpoint.n), nDepth));
+    }
+}
+
+void WalletModel::listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const
+{
+    std::vector<COutput> vCoins;
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(wallet->cs_walletState);
+    wallet->AvailableCoins(vCoins, true, nullptr);
+    for (const COutput& out : vCoins) {
+        const CWalletTx* pwtx = out.pwtx;
+        unsigned int nOut = unsigned(out.nOut);
+        // Each step moves to an output the wallet holds, and a transaction's
+        // inputs spend earlier ones, so the walk ends.
+        while (wallet->IsChange(pwtx->vout[nOut]) && !pwtx->vin.empty() && wallet->IsMine(pwtx->vin[0])) {
+            const COutPoint& prevout = pwtx->vin[0].prevout;
+            const auto mi = wallet->mapWallet.find(prevout.hash);
+            if (mi == wallet->mapWallet.end()) break;
+            pwtx = &mi->second;
+            nOut = prevout.n;
+        }
+        CPayDestination address;
+        if (!ExtractDestination(pwtx->vout[nOut].scriptPubKey, address)) continue;
+        mapCoins[QString::fromStdString(CTovrikAddress(address).ToString())].push_back(out);
+    }
+}
+
+void WalletModel::getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress,
+                                     qint64& nMin, qint64& nMax) const
+{
+    HOLD_LOCK(wallet->cs_walletState);
+    nPercent = wallet->nCharityPercent;
+    address = wallet->charityAddress;
+    changeAddress = wallet->charityChangeAddress;
+    nMin = wallet->nCharityMin;
+    nMax = wallet->nCharityMax;
+}
+
+bool WalletModel::setWalletEncrypted(bool encrypted, const SecureText& passphrase)
+{
+    if (!encrypted) return false;
+    return wallet->EncryptWallet(passphrase);
+}
+
+bool WalletModel::setWalletLocked(bool locked, const SecureText& passPhrase)
+{
+    if (locked) return wallet->Lock();
+    return wallet->Unlock(passPhrase);
+}
+
+bool WalletModel::changePassphrase(const SecureText& oldPass, const SecureText& newPass)
+{
+    HOLD_LOCK(wallet->cs_walletState);
+    wallet->Lock();
+    return wallet->ChangeWalletPassphrase(oldPass, newPass);
 }
 
 bool WalletModel::backupWallet(const QString& filename)
@@ -61,10 +204,88 @@ bool WalletModel::backupWallet(const QString& filename)
     return BackupWallet(*wallet, filename.toLocal8Bit().toStdString());
 }
 
-bool WalletModel::setWalletLocked(bool fLocked, const SecureText& passPhrase)
+namespace {
+
+// The file's side of a stake-for-charity change: enabling writes the new
+// records before the old address's record goes, so a failure leaves the old
+// settings readable; disabling erases both addresses' records.
+bool WriteCharitySettings(CWalletDB& walletdb, bool fEnabled, const CTovrikAddress& oldAddress, int nPercent,
+                          const CTovrikAddress& address, const CTovrikAddress& changeAddress, qint64 nMin, qint64 nMax)
 {
-    if (fLocked) return wallet->Lock();
-    return wallet->Unlock(passPhrase);
+    const std::string strAddress = address.ToString();
+    const bool fEraseOld = oldAddress.IsValid() && !(fEnabled && oldAddress == address);
+    if (fEnabled && !walletdb.WriteStakeForCharity(strAddress, nPercent, changeAddress.ToString(), nMin, nMax))
+        return false;
+    if (fEraseOld && !walletdb.EraseStakeForCharity(oldAddress.ToString())) return false;
+    return fEnabled || walletdb.EraseStakeForCharity(strAddress);
+}
+
+} // namespace
+
+bool WalletModel::setStakeForCharity(bool fEnabled, int& nPercent, CTovrikAddress& address,
+                                     CTovrikAddress& changeAddress, qint64& nMin, qint64& nMax)
+{
+    if (wallet->fHasWalletFile) {
+        CTovrikAddress oldAddress;
+        {
+            HOLD_LOCK(wallet->cs_walletState);
+            oldAddress = wallet->charityAddress;
+        }
+        bool fWritten = false;
+        try {
+            CWalletDB walletdb(wallet->strDbFile, "r+");
+            fWritten = WriteCharitySettings(walletdb, fEnabled, oldAddress, nPercent, address, changeAddress, nMin,
+                                            nMax);
+            walletdb.Close();
+        } catch (const std::exception& e) {
+            OutputDebugStringF("setStakeForCharity: %s\n", e.what());
+        }
+        if (fDebug) OutputDebugStringF("setStakeForCharity: %s %d\n", address.ToString().c_str(), nPercent);
+        if (!fWritten) return false;
+    }
+    HOLD_LOCK(wallet->cs_walletState);
+    wallet->fCharityEnabled = fEnabled;
+    wallet->nCharityPercent = nPercent;
+    wallet->charityAddress = address;
+    wallet->charityChangeAddress = changeAddress;
+    wallet->nCharityMin = nMin;
+    wallet->nCharityMax = nMax;
+    return true;
+}
+
+WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool fUsableIn, bool fRelockIn)
+    : wallet(walletIn), fUsable(fUsableIn), fRelock(fRelockIn)
+{
+}
+
+WalletModel::UnlockContext::UnlockContext(const UnlockContext& other)
+    : wallet(other.wallet), fUsable(other.fUsable), fRelock(other.fRelock)
+{
+    other.fRelock = false;
+}
+
+WalletModel::UnlockContext::~UnlockContext()
+{
+    if (!fUsable || !fRelock) return;
+    wallet->setWalletLocked(true);
+    fWalletUnlockStakingOnly = false;
+}
+
+WalletModel::UnlockContext WalletModel::requestUnlock()
+{
+    bool fLocked = wallet->IsEncrypted() && wallet->IsLocked();
+    if (!fLocked && fWalletUnlockStakingOnly) {
+        // A staking-only unlock does not allow spending: lock, so that the
+        // user gives the passphrase for a full unlock. The flag goes with it,
+        // or the dialog's hidden check box would unlock for staking again.
+        wallet->Lock();
+        fWalletUnlockStakingOnly = false;
+        fLocked = wallet->IsEncrypted() && wallet->IsLocked();
+    }
+    if (fLocked) emit requireUnlock();
+    const bool fUsable = !wallet->IsEncrypted() || !wallet->IsLocked();
+    const bool fRelock = fLocked && !fWalletUnlockStakingOnly;
+    return UnlockContext(this, fUsable, fRelock);
 }
 
 bool WalletModel::validateAddress(const QString& address) const
@@ -72,47 +293,54 @@ bool WalletModel::validateAddress(const QString& address) const
     return CTovrikAddress(address.toStdString()).IsValid();
 }
 
-WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool fValidIn, bool fRelockIn)
-    : wallet(walletIn), fValid(fValidIn), fRelock(fRelockIn)
+void WalletModel::updateStatus()
 {
-}
-
-WalletModel::UnlockContext::UnlockContext(UnlockContext&& other) noexcept
-    : wallet(other.wallet), fValid(other.fValid), fRelock(other.fRelock)
-{
-    other.fRelock = false;
-}
-
-WalletModel::UnlockContext::~UnlockContext()
-{
-    if (fValid && fRelock) wallet->setWalletLocked(true);
-}
-
-WalletModel::UnlockContext WalletModel::requestUnlock()
-{
-    if (fWalletUnlockStakingOnly) setWalletLocked(true);
-    const bool fWasLocked = getEncryptionStatus() == Locked;
-    if (fWasLocked) emit requireUnlock();
-    const bool fValid = getEncryptionStatus() != Locked;
-    return UnlockContext(this, fValid, fWasLocked && !fWalletUnlockStakingOnly);
+    const int newStatus = getEncryptionStatus();
+    if (newStatus != cachedEncryptionStatus) {
+        cachedEncryptionStatus = newStatus;
+        emit encryptionStatusChanged(newStatus);
+    }
+    emit walletLockChanged();
 }
 
 void WalletModel::updateTransaction(const QString& hash, int status)
 {
-    transactionTableModel->updateTransaction(hash, status);
+    if (transactionTableModel) transactionTableModel->updateTransaction(hash, status);
+    checkBalanceChanged();
+    const int newNumTransactions = getNumTransactions();
+    if (newNumTransactions != cachedNumTransactions) {
+        cachedNumTransactions = newNumTransactions;
+        emit numTransactionsChanged(newNumTransactions);
+    }
 }
 
 void WalletModel::updateAddressBook(const QString& address, const QString& label, bool isMine, int status)
 {
-    addressTableModel->updateEntry(address, label, isMine, status);
+    if (addressTableModel) addressTableModel->updateEntry(address, label, isMine, status);
 }
 
-void WalletModel::updateStatus()
+void WalletModel::pollBalanceChanged()
 {
-    const EncryptionStatus newStatus = getEncryptionStatus();
-    if (newStatus == cachedEncryptionStatus) return;
-    cachedEncryptionStatus = newStatus;
-    emit encryptionStatusChanged(newStatus);
+    const int nHeight = nBestHeight.load();
+    if (nHeight == cachedNumBlocks) return;
+    cachedNumBlocks = nHeight;
+    checkBalanceChanged();
+}
+
+void WalletModel::checkBalanceChanged()
+{
+    const qint64 newBalance = getBalance();
+    const qint64 newStake = getStake();
+    const qint64 newUnconfirmedBalance = getUnconfirmedBalance();
+    const qint64 newImmatureBalance = getImmatureBalance();
+    if (newBalance == cachedBalance && newStake == cachedStake && newUnconfirmedBalance == cachedUnconfirmedBalance &&
+        newImmatureBalance == cachedImmatureBalance)
+        return;
+    cachedBalance = newBalance;
+    cachedStake = newStake;
+    cachedUnconfirmedBalance = newUnconfirmedBalance;
+    cachedImmatureBalance = newImmatureBalance;
+    emit balanceChanged(newBalance, newStake, newUnconfirmedBalance, newImmatureBalance);
 }
 
 void WalletModel::subscribeToCoreSignals()
@@ -122,10 +350,19 @@ void WalletModel::subscribeToCoreSignals()
     using boost::placeholders::_3;
     using boost::placeholders::_4;
     using boost::placeholders::_5;
-    coreConnections.emplace_back(
-        wallet->NotifyKeyStoreStatusChanged.connect(boost::bind(NotifyKeyStoreStatusChanged, this, _1)));
-    coreConnections.emplace_back(
-        wallet->NotifyAddressBookChanged.connect(boost::bind(NotifyAddressBookChanged, this, _1, _2, _3, _4, _5)));
-    coreConnections.emplace_back(
-        wallet->NotifyTransactionChanged.connect(boost::bind(NotifyTransactionChanged, this, _1, _2, _3)));
+    coreConnections.push_back(
+        wallet->NotifyKeyStoreStatusChanged.connect(boost::bind(NotifyKeyStoreStatusChanged, notificationTarget, _1)));
+    coreConnections.push_back(wallet->NotifyAddressBookChanged.connect(
+        boost::bind(NotifyAddressBookChanged, notificationTarget, _1, _2, _3, _4, _5)));
+    coreConnections.push_back(
+        wallet->NotifyTransactionChanged.connect(boost::bind(NotifyTransactionChanged, notificationTarget, _1, _2, _3)));
+}
+
+void WalletModel::unsubscribeFromCoreSignals()
+{
+    for (boost::signals2::connection& connection : coreConnections)
+        connection.disconnect();
+    coreConnections.clear();
+    std::lock_guard<std::mutex> guard(notificationTarget->cs_target);
+    notificationTarget->pModel = nullptr;
 }

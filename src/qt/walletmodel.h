@@ -10,17 +10,27 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 class AddressTableModel;
+class CKeyID;
+class COutPoint;
+class COutput;
+class CPubKey;
+class CTovrikAddress;
 class CWallet;
 class OptionsModel;
+class QTimer;
 class TransactionTableModel;
+struct WalletNotificationTarget;
 
-/** The interface's model of one wallet: its encryption state, its address and
- *  transaction tables, backup and locking. Wallet notifications from any thread
- *  are queued to the GUI thread. In this version it offers what the main window
- *  needs; sending and balances come with the wallet pages. GUI thread only. */
+/** The one object through which the interface reaches the main wallet: it polls
+ *  the balances, turns the wallet's notifications (from any thread) into queued
+ *  calls on the GUI thread, wraps encryption and locking, hands out unlock
+ *  contexts and stores the stake-for-charity settings. Everything but the
+ *  notification handlers runs on the GUI thread. */
 class WalletModel : public QObject
 {
     Q_OBJECT
@@ -28,69 +38,130 @@ class WalletModel : public QObject
 public:
     /** wallet and optionsModel are not owned and must outlive the model. */
     WalletModel(CWallet* wallet, OptionsModel* optionsModel, QObject* parent = nullptr);
+    /** Disconnects the wallet's signals first, so that no handler still running
+     *  on a node thread can post into the model once it is gone. */
+    ~WalletModel() override;
 
     enum EncryptionStatus {
-        Unencrypted = 0,
-        Locked = 1,
-        Unlocked = 2
+        NotEncrypted = 0,
+        EncryptedLocked = 1,
+        EncryptedUnlocked = 2 // also while unlocked for staking only
     };
 
-    EncryptionStatus getEncryptionStatus() const;
+    OptionsModel* getOptionsModel() const { return optionsModel; }
     AddressTableModel* getAddressTableModel() const { return addressTableModel; }
     TransactionTableModel* getTransactionTableModel() const { return transactionTableModel; }
-    OptionsModel* getOptionsModel() const { return optionsModel; }
 
+    // Queries. The balance getters take the wallet's locks themselves.
+    qint64 getBalance() const;
+    qint64 getStake() const;
+    qint64 getUnconfirmedBalance() const;
+    qint64 getImmatureBalance() const;
+    /** Entries of the wallet's transaction map; takes cs_walletState. */
+    int getNumTransactions() const;
+    EncryptionStatus getEncryptionStatus() const;
+    bool getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const;
+    bool isMine(const CTovrikAddress& address) const;
+    /** Appends a COutput for each outpoint whose transaction the wallet holds at
+     *  a depth of 0 or more; the others are skipped. Takes cs_main, then
+     *  cs_walletState, for the whole walk. */
+    void getOutputs(const std::vector<COutPoint>& vOutpoints, std::vector<COutput>& vOutputs) const;
+    /** Adds the confirmed spendable outputs, keyed by the address that funded
+     *  them: change is followed back through the wallet's own inputs to the
+     *  first output that is not change. Outputs without a standard payee are
+     *  left out. Takes cs_main, then cs_walletState, for the whole walk. */
+    void listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const;
+    /** The stored stake-for-charity settings (not the on/off flag); takes
+     *  cs_walletState while it copies. */
+    void getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress, qint64& nMin,
+                            qint64& nMax) const;
+
+    // Changes. Failure is reported only through the result.
+    /** Encrypts with passphrase; decryption (encrypted false) is not offered
+     *  and always answers false with the wallet unchanged. */
+    bool setWalletEncrypted(bool encrypted, const SecureText& passphrase);
+    /** Locks the wallet (the passphrase ignored; false while it holds plain
+     *  keys), or unlocks it with passPhrase. Leaves fWalletUnlockStakingOnly to
+     *  the caller. */
+    bool setWalletLocked(bool locked, const SecureText& passPhrase = SecureText());
+    /** Locks, then re-protects the master key; both under cs_walletState. */
+    bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);
     /** Copies the wallet file to filename; true on success. */
     bool backupWallet(const QString& filename);
-    /** Locks the wallet, or unlocks it with passPhrase; true on success. */
-    bool setWalletLocked(bool fLocked, const SecureText& passPhrase = SecureText());
-    /** Whether address is a valid address of the running network. */
-    bool validateAddress(const QString& address) const;
+    /** Stores the stake-for-charity settings in the wallet file, then in the
+     *  wallet. When the file cannot be written the wallet's settings stay as
+     *  they were and the answer is false, so the caller can tell the user. */
+    bool setStakeForCharity(bool fEnabled, int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress,
+                            qint64& nMin, qint64& nMax);
 
-    /** The token of one unlock request: relocks at its end when the wallet was
-     *  locked before and staking-only unlocking is off. */
+    /** The token of one spending or signing operation. While it lives the
+     *  wallet stays unlocked; at its end it locks the wallet again when it was
+     *  marked to, clearing the staking-only flag with it. Copying it hands the
+     *  relock over: exactly one holder relocks. */
     class UnlockContext
     {
     public:
-        UnlockContext(WalletModel* wallet, bool fValid, bool fRelock);
+        UnlockContext(WalletModel* wallet, bool fUsable, bool fRelock);
         ~UnlockContext();
-        UnlockContext(UnlockContext&& other) noexcept;
-        UnlockContext(const UnlockContext&) = delete;
+        /** Takes over other's relock, also from a constant reference. */
+        UnlockContext(const UnlockContext& other);
         UnlockContext& operator=(const UnlockContext&) = delete;
-        bool isValid() const { return fValid; }
+        /** The wallet is unlocked or not encrypted: the caller may sign. */
+        bool isUsable() const { return fUsable; }
 
     private:
         WalletModel* wallet;
-        bool fValid;
-        bool fRelock;
+        bool fUsable;
+        mutable bool fRelock;
     };
     /** Locks a wallet unlocked for staking only, then, while it is locked,
-     *  emits requireUnlock (whose slot runs the passphrase dialog). */
+     *  emits requireUnlock, whose slot runs the passphrase dialog modally. The
+     *  context is usable when the wallet is unlocked (or not encrypted) after. */
     UnlockContext requestUnlock();
 
+    // Payment submission.
+    /** Whether address is a valid address of the running network. */
+    bool validateAddress(const QString& address) const;
+
 signals:
-    void error(const QString& title, const QString& message, bool modal);
+    void balanceChanged(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance);
+    void numTransactionsChanged(int count);
     void encryptionStatusChanged(int status);
     void requireUnlock();
+    void walletLockChanged();
+    /** For the main window's message box; the model itself never emits it. */
+    void error(const QString& title, const QString& message, bool modal);
 
 public slots:
+    /** Announces a changed encryption state, then always walletLockChanged. */
+    void updateStatus();
     /** From the wallet's transaction notification: hash as hex, a ChangeType. */
     void updateTransaction(const QString& hash, int status);
     /** From the wallet's address-book notification. */
     void updateAddressBook(const QString& address, const QString& label, bool isMine, int status);
-    /** Announces the encryption state when it differs from the last one. */
-    void updateStatus();
+    /** Re-reads the balances when the best height moved since the last poll. */
+    void pollBalanceChanged();
 
 private:
     CWallet* wallet;
     OptionsModel* optionsModel;
     AddressTableModel* addressTableModel;
     TransactionTableModel* transactionTableModel;
-    EncryptionStatus cachedEncryptionStatus;
-    // Last, so that the wallet's signals are let go before anything else.
-    std::vector<boost::signals2::scoped_connection> coreConnections;
+    qint64 cachedBalance;
+    qint64 cachedStake;
+    qint64 cachedUnconfirmedBalance;
+    qint64 cachedImmatureBalance;
+    qint64 cachedNumTransactions;
+    int cachedEncryptionStatus;
+    int cachedNumBlocks;
+    QTimer* pollTimer;
+    // What the handlers on node threads post to; cleared by the destructor.
+    std::shared_ptr<WalletNotificationTarget> notificationTarget;
+    std::vector<boost::signals2::connection> coreConnections;
 
+    void checkBalanceChanged();
     void subscribeToCoreSignals();
+    void unsubscribeFromCoreSignals();
 };
 
 #endif // QUORVANE_QT_WALLETMODEL_H
