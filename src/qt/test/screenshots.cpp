@@ -12,10 +12,13 @@
 // add a window, add a function and a row to the table in Shots().
 
 #include "qttest_util.h"
+#include "tls_test_server.h"
 
 #include "aboutdialog.h"
 #include "askpassphrasedialog.h"
 #include "blockbrowser.h"
+#include "charitydialog.h"
+#include "endpoints.h"
 #include "clientmodel.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
@@ -38,6 +41,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QBuffer>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QHBoxLayout>
@@ -132,6 +137,40 @@ QWidget* MakeMainWindowExplorer(const QDir&, bool*)
         ->setText(QString::fromStdString(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN).back().vtx[1].GetHash().GetHex()));
     page->txClicked();
     window->gotoBlockBrowser();
+    return window;
+}
+
+// The stake-for-charity page in the main window with a list from a loopback
+// server, one of its charities chosen (its picture fetched too).
+QWidget* MakeMainWindowCharity(const QDir&, bool*)
+{
+    static const TestTlsIdentity identity = TestTlsIdentity::Make("127.0.0.1");
+    identity.TrustAlone();
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0x1a, 0xb0, 0x6c));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    static TestHttpsServer* server = nullptr;
+    server = new TestHttpsServer(identity, [png](const QByteArray& path) {
+        if (path == "/picture.png") return TestHttpsServer::Reply{200, png};
+        QByteArray list = "[{\"charity\":\"Clean Water Fund\",\"QRVaddress\":\"" + SampleAddress().toUtf8() +
+                          "\",\"ask\":\"<b>Wells for villages</b><br>Every share of your stake reward digs "
+                          "deeper. <a href='https://water.example/'>Read about the wells</a>\",\"thanksOnly\":"
+                          "\"Thank you!\",\"img\":\"" + server->Url("/picture.png").toUtf8() +
+                          "\",\"url\":\"https://water.example/\"},{\"charity\":\"Seed Library\"}]";
+        return TestHttpsServer::Reply{200, list};
+    });
+    server->setParent(qApp);
+    SetEndpoint(ENDPOINT_CHARITY_LIST_URL, server->Url("/charities/charities.json").toStdString());
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    window->gotoCharityPage();
+    StakeForCharityDialog* page = window->findChild<StakeForCharityDialog*>();
+    page->findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+    page->findChild<QLineEdit*>(QStringLiteral("charityPercentEdit"))->setText(QStringLiteral("10"));
+    page->findChild<QLineEdit*>(QStringLiteral("charityMinEdit"))->setText(QStringLiteral("0.5"));
     return window;
 }
 
@@ -326,6 +365,7 @@ std::vector<Shot> Shots()
         {"artwork", MakeArtwork},
         {"mainwindow_explorer", MakeMainWindowExplorer},
         {"mainwindow_statistics", MakeMainWindowStatistics},
+        {"mainwindow_charity", MakeMainWindowCharity},
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
     };
