@@ -201,9 +201,7 @@ void StakeForCharityDialog::loadSettings()
     model->getStakeForCharity(nPercent, address, changeAddress, nMin, nMax);
     if (!address.IsValid() || nPercent <= 0) {
         ui->comboBox->setCurrentIndex(0);
-        for (QLineEdit* field : {ui->charityAddressEdit, ui->charityChangeAddressEdit, ui->charityMaxEdit,
-                                 ui->charityMinEdit, ui->charityPercentEdit})
-            field->clear();
+        clearFields();
         return;
     }
     const QString strAddress = QString::fromStdString(address.ToString());
@@ -237,6 +235,13 @@ void StakeForCharityDialog::loadSettings()
                                          QStringLiteral("You must unlock your Quorvane software <br />for Quorvane "
                                                         "Brevalune to proceed to: ") +
                                          strAddress);
+}
+
+void StakeForCharityDialog::clearFields()
+{
+    for (QLineEdit* field : {ui->charityAddressEdit, ui->charityChangeAddressEdit, ui->charityMaxEdit,
+                             ui->charityMinEdit, ui->charityPercentEdit})
+        field->clear();
 }
 
 void StakeForCharityDialog::setMessage(const QString& strStyle, const QString& strText)
@@ -417,9 +422,7 @@ void StakeForCharityDialog::on_disableButton_clicked()
     CTovrikAddress address, changeAddress;
     qint64 nMin = CHARITY_NO_MINIMUM, nMax = CHARITY_NO_MAXIMUM;
     const bool fSaved = model->setStakeForCharity(false, nPercent, address, changeAddress, nMin, nMax);
-    for (QLineEdit* field : {ui->charityAddressEdit, ui->charityChangeAddressEdit, ui->charityMaxEdit,
-                             ui->charityMinEdit, ui->charityPercentEdit})
-        field->clear();
+    clearFields();
     ui->comboBox->setCurrentIndex(0);
     if (fSaved)
         setMessage(STYLE_BLACK, tr("Quorvane Brevalune is now off and saved off."));

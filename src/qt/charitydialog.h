@@ -77,7 +77,10 @@ private:
 
     /** Shows the saved settings in the fields, the combo box and the message. */
     void loadSettings();
+    /** An empty style leaves the label's colour as it is. */
     void setMessage(const QString& strStyle, const QString& strText);
+    /** Empties the address, change, limit and percentage fields. */
+    void clearFields();
     /** Editable (manual entry) or fixed (a charity's address). */
     void setAddressFieldEditable(bool fEditable);
     /** Enable's checks; true with the values to save, else false with the
