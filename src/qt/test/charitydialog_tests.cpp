@@ -30,6 +30,7 @@
 #include <boost/signals2/connection.hpp>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -88,6 +89,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void amountsRoundTrip();
     void listIntoComboBox();
     void listCappedAt99();
     void listFailures();
@@ -188,6 +190,28 @@ bool CharityDialogTests::PressEnable(StakeForCharityDialog& page, QMessageBox::S
                                QVERIFY(box->text().contains(strPercent.trimmed() + QLatin1Char('%')));
                                box->button(button)->click();
                            });
+}
+
+// What the limit fields show reads back as the same amount, so saving again
+// never truncates a limit.
+void CharityDialogTests::amountsRoundTrip()
+{
+    const std::vector<std::pair<int64_t, QString>> vAmounts = {
+        {1, "0.00000001"}, {10001, "0.00010001"}, {150000000, "1.5"}, {100000000, "1"},
+        {MAX_MONEY - 1, "26297999.99999999"}, {0, "0"}};
+    for (const auto& amount : vAmounts) {
+        QCOMPARE(FormatCharityAmount(amount.first), amount.second);
+        int64_t nRead = -1;
+        QVERIFY(ParseCharityAmount(amount.second, &nRead));
+        QCOMPARE(nRead, amount.first);
+    }
+    int64_t nRead = -1;
+    QVERIFY(ParseCharityAmount(QStringLiteral(" .5e-7 "), &nRead));
+    QCOMPARE(nRead, int64_t(5));
+    QVERIFY(ParseCharityAmount(QStringLiteral("92233720368.54775807"), &nRead));
+    QCOMPARE(nRead, std::numeric_limits<int64_t>::max());
+    for (const char* pszBad : {"", ".", "-1", "1,5", "1e", "0x10", "92233720368.54775808", "1e99999"})
+        QVERIFY2(!ParseCharityAmount(QLatin1String(pszBad), &nRead), pszBad);
 }
 
 void CharityDialogTests::listIntoComboBox()
