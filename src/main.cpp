@@ -126,6 +126,14 @@ std::atomic<int64_t> nReserveBalance(0);
 int64_t nMinimumInputValue = 0;
 const std::string strMessageMagic = "Quorvane Signed Message:\n";
 
+uint256 MessageHash(const std::string& strMessage)
+{
+    CDataStream ss(STREAM_TYPE_HASH, CLIENT_NUMERIC_VERSION);
+    ss << strMessageMagic;
+    ss << strMessage;
+    return Hash(ss.begin(), ss.end());
+}
+
 CBigNum bnProofOfWorkLimit(MAIN_PROOF_OF_WORK_LIMIT);
 CBigNum bnProofOfStakeLimit(~uint256(0) >> 20);
 CBigNum bnProofOfStakeHardforkLimit(~uint256(0) >> 26);

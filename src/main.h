@@ -52,6 +52,9 @@ extern std::atomic<int64_t> nReserveBalance; // kept back from staking by the wa
 extern int64_t nMinimumInputValue;  // smallest output the wallet selects as an input
 /** Prefix of signed messages. */
 extern const std::string strMessageMagic;
+/** The hash a signed message signs: strMessageMagic, then strMessage, each as a
+ *  serialized string, double SHA-256. */
+uint256 MessageHash(const std::string& strMessage);
 
 /** Easiest proof-of-work target (compact 0x1e0fffff; 0x1f00ffff on the test network). */
 extern CBigNum bnProofOfWorkLimit;

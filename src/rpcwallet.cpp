@@ -701,14 +701,6 @@ Value validatepubkey(const Array& params, bool fHelp)
 
 namespace {
 
-uint256 MessageHash(const std::string& strMessage)
-{
-    CDataStream ss(STREAM_TYPE_HASH, CLIENT_NUMERIC_VERSION);
-    ss << strMessageMagic;
-    ss << strMessage;
-    return Hash(ss.begin(), ss.end());
-}
-
 CKeyID KeyIDFromAddressText(const std::string& strAddress)
 {
     CTovrikAddress addr(strAddress);

@@ -658,11 +658,11 @@ void TovrikGUI::incomingTransaction(const QModelIndex& parent, int start, int)
 {
     if (!walletModel || !clientModel) return;
     TransactionTableModel* ttm = walletModel->getTransactionTableModel();
-    const qint64 amount = ttm->index(start, TransactionTableModel::Amount, parent).data(Qt::EditRole).toLongLong();
+    const qint64 amount = ttm->index(start, TransactionTableModel::ColumnAmount, parent).data(Qt::EditRole).toLongLong();
     if (clientModel->inInitialBlockDownload()) return;
-    const QString date = ttm->index(start, TransactionTableModel::Date, parent).data().toString();
-    const QString type = ttm->index(start, TransactionTableModel::Type, parent).data().toString();
-    const QModelIndex addressIndex = ttm->index(start, TransactionTableModel::ToAddress, parent);
+    const QString date = ttm->index(start, TransactionTableModel::ColumnDate, parent).data().toString();
+    const QString type = ttm->index(start, TransactionTableModel::ColumnType, parent).data().toString();
+    const QModelIndex addressIndex = ttm->index(start, TransactionTableModel::ColumnAddress, parent);
     const QString address = addressIndex.data().toString();
     const QIcon icon = qvariant_cast<QIcon>(addressIndex.data(Qt::DecorationRole));
     notificator->notify(Notificator::Information, amount < 0 ? tr("Sent transaction") : tr("Incoming transaction"),
@@ -713,9 +713,12 @@ void TovrikGUI::dropEvent(QDropEvent* event)
 void TovrikGUI::encryptWallet(bool status)
 {
     if (!walletModel) return;
-    AskPassphraseDialog dlg(status ? AskPassphraseDialog::Encrypt : AskPassphraseDialog::Decrypt, this);
-    dlg.setModel(walletModel);
-    dlg.exec();
+    // Decryption is not offered: the action is off once the wallet is encrypted.
+    if (status) {
+        AskPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, this);
+        dlg.setModel(walletModel);
+        dlg.exec();
+    }
     setEncryptionStatus(walletModel->getEncryptionStatus());
 }
 
@@ -733,7 +736,7 @@ void TovrikGUI::backupWallet()
 void TovrikGUI::changePassphrase()
 {
     if (!walletModel) return;
-    AskPassphraseDialog dlg(AskPassphraseDialog::ChangePass, this);
+    AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, this);
     dlg.setModel(walletModel);
     dlg.exec();
 }
@@ -743,7 +746,7 @@ void TovrikGUI::unlockWallet()
     if (!walletModel) return;
     if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked) {
         const bool fFromAction = sender() == unlockWalletAction;
-        AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::UnlockStaking : AskPassphraseDialog::Unlock, this);
+        AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::ModeUnlockStakingOnly : AskPassphraseDialog::ModeUnlock, this);
         dlg.setModel(walletModel);
         dlg.exec();
     }

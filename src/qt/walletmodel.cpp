@@ -127,6 +127,11 @@ bool WalletModel::getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const
     return wallet->GetPubKey(address, vchPubKeyOut);
 }
 
+bool WalletModel::getPrivKey(const CKeyID& address, CKey& keyOut) const
+{
+    return wallet->GetKey(address, keyOut);
+}
+
 bool WalletModel::isMine(const CTovrikAddress& address) const
 {
     return IsMine(*wallet, address.GetDestination());

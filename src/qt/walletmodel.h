@@ -15,6 +15,7 @@
 #include <vector>
 
 class AddressTableModel;
+class CKey;
 class CKeyID;
 class COutPoint;
 class COutput;
@@ -61,6 +62,9 @@ public:
     int getNumTransactions() const;
     EncryptionStatus getEncryptionStatus() const;
     bool getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const;
+    /** The wallet's private key of address, for signing; false when the wallet
+     *  lacks it or is locked. The caller holds an unlock context. */
+    bool getPrivKey(const CKeyID& address, CKey& keyOut) const;
     bool isMine(const CTovrikAddress& address) const;
     /** Appends a COutput for each outpoint whose transaction the wallet holds at
      *  a depth of 0 or more; the others are skipped. Takes cs_main, then

@@ -5,14 +5,20 @@
 
 // What every GUI test process and the screenshot tool share: a display-less
 // platform, a fixed time zone and locale, a HOME and settings store of their
-// own, the compiled resources and the application object.
+// own, the compiled resources and the application object; and a lock held by
+// another thread, as a busy node holds it.
+
+#include "sync.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QWidget;
 
@@ -43,6 +49,40 @@ private:
  *  modal run does; while the widget shows, runs fnInspect on it and then, unless
  *  fnInspect closed it, closes it (rejects a dialog). False when no modal widget opened within 5 seconds. */
 bool WithModalWidget(const std::function<void()>& fnOpen, const std::function<void(QWidget*)>& fnInspect);
+
+/** Holds cs on a thread of its own from construction (which returns once it
+ *  is held) to destruction. */
+class CLockedElsewhere
+{
+public:
+    explicit CLockedElsewhere(CRecursiveLock& cs)
+        : thread([this, &cs]() {
+              HOLD_LOCK(cs);
+              std::unique_lock<std::mutex> lock(m);
+              fHeld = true;
+              cv.notify_all();
+              cv.wait(lock, [this]() { return fRelease; });
+          })
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [this]() { return fHeld; });
+    }
+    ~CLockedElsewhere()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            fRelease = true;
+        }
+        cv.notify_all();
+        thread.join();
+    }
+
+private:
+    std::mutex m;
+    std::condition_variable cv;
+    bool fHeld = false, fRelease = false;
+    std::thread thread;
+};
 
 /** The main of a Qt Test executable that runs the slots of TestClass. */
 #define QUORVANE_QT_TEST_MAIN(TestClass)                 \

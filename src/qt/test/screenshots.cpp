@@ -26,6 +26,8 @@
 #include "signverifymessagedialog.h"
 #include "statisticspage.h"
 #include "tovrikgui.h"
+#include "wallet.h"
+#include "walletmodel.h"
 #include "base58.h"
 #include "guiutil.h"
 #include "main_records.h"
@@ -47,6 +49,8 @@
 #include <QSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -235,10 +239,59 @@ QWidget* MakeOptionsDialogDisplay(const QDir&, bool*)
     return MakeOptionsDialogTab(2);
 }
 
+// A hidden widget under the main window's style sheet: the parent that styles
+// a dialog as the main window does in the program.
+QWidget* StyledParent()
+{
+    static QWidget* styledParent = nullptr;
+    if (!styledParent) {
+        styledParent = new QWidget();
+        styledParent->setStyleSheet(GUIUtil::loadStyleSheet());
+    }
+    return styledParent;
+}
+
+// The message dialog over a scratch wallet of one key: a message signed on the
+// sign tab, a signature that does not decode on the verify tab.
+SignVerifyMessageDialog* MakeSignVerifyMessageDialogWithResults()
+{
+    static CWallet* wallet = nullptr;
+    static WalletModel* model = nullptr;
+    static QString strAddress;
+    if (!wallet) {
+        wallet = new CWallet();
+        CKey key;
+        key.MakeNewKey(true);
+        wallet->AddKey(key);
+        strAddress = QString::fromStdString(CTovrikAddress(key.GetPubKey().GetID()).ToString());
+        model = new WalletModel(wallet, &SampleOptionsModel(), qApp);
+    }
+    SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog(StyledParent());
+    dialog->setModel(model);
+    dialog->setAddress_SM(strAddress);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("messageIn_SM"))->setPlainText(QStringLiteral("I own this address."));
+    dialog->findChild<QPushButton*>(QStringLiteral("signMessageButton_SM"))->click();
+    dialog->setAddress_VM(strAddress);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("messageIn_VM"))->setPlainText(QStringLiteral("I own this address."));
+    dialog->findChild<QLineEdit*>(QStringLiteral("signatureIn_VM"))->setText(QStringLiteral("not base64!"));
+    dialog->findChild<QPushButton*>(QStringLiteral("verifyMessageButton_VM"))->click();
+    // As after a click on a button: a field taking the focus would clear the status.
+    dialog->findChild<QPushButton*>(QStringLiteral("verifyMessageButton_VM"))->setFocus();
+    return dialog;
+}
+
 QWidget* MakeSignVerifyMessageDialog(const QDir&, bool*)
 {
-    SignVerifyMessageDialog* dialog = new SignVerifyMessageDialog();
-    dialog->setAddress_SM(SampleAddress());
+    SignVerifyMessageDialog* dialog = MakeSignVerifyMessageDialogWithResults();
+    dialog->showTab_SM(false);
+    dialog->findChild<QPushButton*>(QStringLiteral("signMessageButton_SM"))->setFocus();
+    return dialog;
+}
+
+QWidget* MakeSignVerifyMessageDialogVerify(const QDir&, bool*)
+{
+    SignVerifyMessageDialog* dialog = MakeSignVerifyMessageDialogWithResults();
+    dialog->showTab_VM(false);
     return dialog;
 }
 
@@ -249,9 +302,25 @@ QWidget* MakeDebugWindow(const QDir&, bool*)
     return console;
 }
 
+// The passphrase dialog as its parent, the main window, styles it.
+QWidget* MakePassphraseDialogMode(AskPassphraseDialog::Mode mode)
+{
+    return new AskPassphraseDialog(mode, StyledParent());
+}
+
 QWidget* MakePassphraseDialog(const QDir&, bool*)
 {
-    return new AskPassphraseDialog(AskPassphraseDialog::Unlock, nullptr);
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeUnlockStakingOnly);
+}
+
+QWidget* MakePassphraseDialogEncrypt(const QDir&, bool*)
+{
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeEncrypt);
+}
+
+QWidget* MakePassphraseDialogChange(const QDir&, bool*)
+{
+    return MakePassphraseDialogMode(AskPassphraseDialog::ModeChangePassphrase);
 }
 
 // The shared input widgets as a form of the program shows them, under the
@@ -359,8 +428,11 @@ std::vector<Shot> Shots()
         {"optionsdialog_network", MakeOptionsDialogNetwork},
         {"optionsdialog_display", MakeOptionsDialogDisplay},
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
+        {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
         {"debugwindow", MakeDebugWindow},
         {"askpassphrasedialog", MakePassphraseDialog},
+        {"askpassphrasedialog_encrypt", MakePassphraseDialogEncrypt},
+        {"askpassphrasedialog_change", MakePassphraseDialogChange},
         {"inputwidgets", MakeInputWidgets},
         {"artwork", MakeArtwork},
         {"mainwindow_explorer", MakeMainWindowExplorer},

@@ -36,9 +36,6 @@
 #include <QToolBar>
 #include <QTranslator>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -64,38 +61,6 @@ QImage LabelImage(QWidget& window, const char* pszName)
     return window.findChild<QLabel*>(QLatin1String(pszName))->pixmap(Qt::ReturnByValue).toImage();
 }
 
-// Holds a lock on another thread while it lives.
-class CLockedElsewhere
-{
-public:
-    explicit CLockedElsewhere(CRecursiveLock& cs)
-        : thread([this, &cs]() {
-              HOLD_LOCK(cs);
-              std::unique_lock<std::mutex> lock(m);
-              fHeld = true;
-              cv.notify_all();
-              cv.wait(lock, [this]() { return fRelease; });
-          })
-    {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [this]() { return fHeld; });
-    }
-    ~CLockedElsewhere()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m);
-            fRelease = true;
-        }
-        cv.notify_all();
-        thread.join();
-    }
-
-private:
-    std::mutex m;
-    std::condition_variable cv;
-    bool fHeld = false, fRelease = false;
-    std::thread thread;
-};
 
 } // namespace
 

@@ -1,0 +1,52 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+#ifndef QUORVANE_QT_TRANSACTIONFILTERPROXY_H
+#define QUORVANE_QT_TRANSACTIONFILTERPROXY_H
+
+#include <QDateTime>
+#include <QSortFilterProxyModel>
+
+/** A sorting proxy over the transaction table that shows the rows within a
+ *  date range (both ends included), of the chosen record types, whose address
+ *  or label contains the search text (any case, anywhere), whose absolute
+ *  amount reaches the minimum and, unless asked to, not conflicted or refused
+ *  ones; it can cap the rows it reports. Reads the source's roles only. GUI
+ *  thread only. */
+class TransactionFilterProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit TransactionFilterProxy(QObject* parent = nullptr);
+
+    static const QDateTime MIN_DATE; // Unix time 0
+    static const QDateTime MAX_DATE; // Unix time 4294967295
+    static const quint32 ANY_TYPE = 0xFFFFFFFF;
+    /** The type mask bit of a record type code. */
+    static quint32 typeBit(int type) { return 1u << type; }
+
+    // Each setter re-filters, but setLimit, which the next rowCount applies.
+    void setDateRange(const QDateTime& from, const QDateTime& to);
+    void setAddressPrefix(const QString& addrPrefix);
+    void setTypeFilter(quint32 modes);
+    void setMinAmount(qint64 minimum);
+    /** At most limit rows reported; -1 for all. */
+    void setLimit(int limit);
+    void setShowInactive(bool showInactive);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    QDateTime dateFrom;
+    QDateTime dateTo;
+    QString addrPrefix;
+    quint32 typeFilter;
+    qint64 minAmount;
+    int limitRows;
+    bool showInactive;
+};
+
+#endif // QUORVANE_QT_TRANSACTIONFILTERPROXY_H
