@@ -2,9 +2,83 @@
 // Distributed under the MIT software license.
 #include "blockbrowser.h"
 
-BlockBrowser::BlockBrowser(QWidget* parent) : PlaceholderPage(tr("Explorer"), parent), model(nullptr) {}
+#include "ui_blockbrowser.h"
+
+#include "endpoints.h"
+#include "explorerqueries.h"
+#include "main.h"
+#include "sync.h"
+
+#include <optional>
+
+namespace {
+
+QString CoinsText(const std::optional<double>& dCoins, const QString& strMissing)
+{
+    return dCoins ? QString::number(*dCoins, 'f', 6) + QStringLiteral(" Quorvane") : strMissing;
+}
+
+} // namespace
+
+BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBrowser), model(nullptr)
+{
+    ui->setupUi(this);
+    const QString strAccounting = QString::fromStdString(GetEndpoint(ENDPOINT_WEBSITE_URL)) + QStringLiteral("accounting/");
+    ui->label->setText(tr("For more detailed information,<br />please visit <a href=\"%1\"><span style=\"text-decoration: "
+                          "underline; color:#000000;\">%2</span></a>")
+                           .arg(strAccounting.toHtmlEscaped(), strAccounting.toHtmlEscaped()));
+    connect(ui->blockButton, &QPushButton::pressed, this, &BlockBrowser::blockClicked);
+    connect(ui->txButton, &QPushButton::pressed, this, &BlockBrowser::txClicked);
+}
+
+BlockBrowser::~BlockBrowser()
+{
+    delete ui;
+}
 
 void BlockBrowser::setModel(ClientModel* modelIn)
 {
     model = modelIn;
+}
+
+void BlockBrowser::blockClicked()
+{
+    updateExplorer(true);
+}
+
+void BlockBrowser::txClicked()
+{
+    updateExplorer(false);
+}
+
+void BlockBrowser::updateExplorer(bool fBlock)
+{
+    if (fBlock) {
+        int nHeight = ui->heightBox->value();
+        {
+            HOLD_LOCK(cs_main);
+            if (!pindexBest) return;
+            if (nHeight > pindexBest->nHeight) {
+                nHeight = pindexBest->nHeight;
+                ui->heightBox->setValue(nHeight);
+            }
+        }
+        const QString strHash = QString::fromStdString(getBlockHash(nHeight));
+        ui->heightLabel->setText(QString::number(nHeight));
+        ui->hashBox->setText(strHash);
+        ui->txBox->setText(strHash);
+        ui->merkleBox->setText(QString::fromStdString(getBlockMerkle(nHeight)));
+        ui->bitsBox->setText(QString::number(getBlocknBits(nHeight)));
+        ui->nonceBox->setText(QString::number(getBlockNonce(nHeight)));
+        ui->timeBox->setText(QString::number(getBlockTime(nHeight)));
+        ui->hardBox->setText(QString::number(getBlockHardness(nHeight), 'f', 6));
+        ui->pawBox->setText(QString::number(getBlockHashrate(nHeight) / 1000000.0, 'f', 3) + QStringLiteral(" MH/s"));
+        return;
+    }
+    const std::string strTxid = ui->txBox->text().toStdString();
+    const std::optional<double> dValue = getTxTotalValue(strTxid);
+    ui->txID->setText(ui->txBox->text());
+    ui->valueBox->setText(CoinsText(dValue, tr("No such transaction")));
+    ui->feesBox->setText(dValue ? CoinsText(getTxFees(strTxid), tr("Unknown: an input's transaction is not found"))
+                                : tr("No such transaction"));
 }

@@ -3,22 +3,35 @@
 #ifndef QUORVANE_QT_BLOCKBROWSER_H
 #define QUORVANE_QT_BLOCKBROWSER_H
 
-#include "placeholderpage.h"
+#include <QWidget>
 
 class ClientModel;
+class Ui_BlockBrowser;
 
-/** The block explorer; in this version a placeholder with the interface the main window
- *  uses. GUI thread only. */
-class BlockBrowser : public PlaceholderPage
+/** The block explorer page: the header figures of one best-chain block chosen
+ *  by height, and the output total and fee of one transaction chosen by id,
+ *  read when a button goes down (explorerqueries.h). Before the chain is
+ *  loaded the fields keep their first texts. GUI thread only. */
+class BlockBrowser : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BlockBrowser(QWidget* parent = nullptr);
+    ~BlockBrowser() override;
 
+    /** The model is stored, not owned; the page reads the chain itself. */
     void setModel(ClientModel* model);
 
+public slots:
+    void blockClicked();
+    void txClicked();
+    /** True shows the block of the spin box's height (at most the best
+     *  height), false the transaction whose id the line edit holds. */
+    void updateExplorer(bool fBlock);
+
 private:
+    Ui_BlockBrowser* ui;
     ClientModel* model;
 };
 

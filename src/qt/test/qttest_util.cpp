@@ -2,6 +2,8 @@
 // Distributed under the MIT software license.
 #include "qttest_util.h"
 
+#include "endpoints.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,10 @@ QtTestEnvironment::QtTestEnvironment(int& argc, char** argv, bool fDisplayAllowe
         QSettings::setPath(format, QSettings::UserScope, tempDir.path() + QStringLiteral("/settings-user"));
         QSettings::setPath(format, QSettings::SystemScope, tempDir.path() + QStringLiteral("/settings-system"));
     }
+
+    // The charity page downloads its list when the main window is built: in a
+    // test it asks a closed loopback port, so nothing leaves the machine.
+    SetEndpoint(ENDPOINT_CHARITY_LIST_URL, "https://127.0.0.1:1/charities/charities.json");
 
     Q_INIT_RESOURCE(tovrik);
     app.reset(new QApplication(argc, argv));

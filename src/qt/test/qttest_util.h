@@ -26,7 +26,8 @@ class QWidget;
  *  long as this does. Unless already set in the environment, the platform is
  *  offscreen (or, with fDisplayAllowed and a DISPLAY, the display's), TZ is
  *  UTC and the locale C.UTF-8. HOME and the user and system settings stores
- *  point into a temporary folder removed at the end. Throws std::runtime_error
+ *  point into a temporary folder removed at the end, and the charity list's
+ *  address at a closed loopback port. Throws std::runtime_error
  *  when the folder cannot be made. One per process, made first in main. */
 class QtTestEnvironment
 {

@@ -12,24 +12,27 @@
 // add a window, add a function and a row to the table in Shots().
 
 #include "qttest_util.h"
+#include "tls_test_server.h"
 
 #include "aboutdialog.h"
 #include "addressbookpage.h"
 #include "addresstablemodel.h"
 #include "askpassphrasedialog.h"
-#include "editaddressdialog.h"
-#include "history_fixture.h"
-#include "transactiontablemodel.h"
-#include "walletmodel.h"
+#include "blockbrowser.h"
+#include "charitydialog.h"
 #include "clientmodel.h"
 #include "coincontroldialog.h"
+#include "editaddressdialog.h"
+#include "endpoints.h"
 #include "guiwallet_fixture.h"
-#include "sendcoinsdialog.h"
-#include "sendcoinsentry.h"
+#include "history_fixture.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
 #include "rpcconsole.h"
+#include "sendcoinsdialog.h"
+#include "sendcoinsentry.h"
 #include "signverifymessagedialog.h"
+#include "statisticspage.h"
 #include "tovrikgui.h"
 #include "transactiondescdialog.h"
 #include "transactiontablemodel.h"
@@ -41,17 +44,20 @@
 #include "notificator.h"
 #include "qvalidatedlineedit.h"
 #include "qvaluecombobox.h"
+#include "test/chain_fixture.h"
 #include "tovrikamountfield.h"
 #include "tovrikunits.h"
 
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +65,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -120,6 +127,87 @@ ClientModel& SampleClientModel()
 {
     static ClientModel* clientModel = new ClientModel(&SampleOptionsModel(), qApp);
     return *clientModel;
+}
+
+// The fixture chain, loaded for the pages that show it and stopped at the end.
+std::unique_ptr<CChainFixtureNode>& SampleChainNode()
+{
+    static std::unique_ptr<CChainFixtureNode> node;
+    return node;
+}
+
+void LoadSampleChain()
+{
+    if (SampleChainNode()) return;
+    SampleChainNode() = std::make_unique<CChainFixtureNode>("qt-screenshots");
+    std::string strFailure;
+    if (!ProcessChainFixtureBlocks(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN), &strFailure))
+        fprintf(stderr, "sample chain: %s\n", strFailure.c_str());
+}
+
+// The explorer in the main window after a jump to the best block and a look
+// at its coinstake.
+QWidget* MakeMainWindowExplorer(const QDir&, bool*)
+{
+    LoadSampleChain();
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    BlockBrowser* page = window->findChild<BlockBrowser*>();
+    page->setModel(&SampleClientModel());
+    page->findChild<QSpinBox*>(QStringLiteral("heightBox"))->setValue(nBestHeight);
+    page->blockClicked();
+    page->findChild<QLineEdit*>(QStringLiteral("txBox"))
+        ->setText(QString::fromStdString(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN).back().vtx[1].GetHash().GetHex()));
+    page->txClicked();
+    window->gotoBlockBrowser();
+    return window;
+}
+
+// The stake-for-charity page in the main window with a list from a loopback
+// server, one of its charities chosen (its picture fetched too).
+QWidget* MakeMainWindowCharity(const QDir&, bool*)
+{
+    static const TestTlsIdentity identity = TestTlsIdentity::Make("127.0.0.1");
+    identity.TrustAlone();
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0x1a, 0xb0, 0x6c));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    static TestHttpsServer* server = nullptr;
+    server = new TestHttpsServer(identity, [png](const QByteArray& path) {
+        if (path == "/picture.png") return TestHttpsServer::Reply{200, png};
+        QByteArray list = "[{\"charity\":\"Clean Water Fund\",\"QRVaddress\":\"" + SampleAddress().toUtf8() +
+                          "\",\"ask\":\"<b>Wells for villages</b><br>Every share of your stake reward digs "
+                          "deeper. <a href='https://water.example/'>Read about the wells</a>\",\"thanksOnly\":"
+                          "\"Thank you!\",\"img\":\"" + server->Url("/picture.png").toUtf8() +
+                          "\",\"url\":\"https://water.example/\"},{\"charity\":\"Seed Library\"}]";
+        return TestHttpsServer::Reply{200, list};
+    });
+    server->setParent(qApp);
+    SetEndpoint(ENDPOINT_CHARITY_LIST_URL, server->Url("/charities/charities.json").toStdString());
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    window->gotoCharityPage();
+    StakeForCharityDialog* page = window->findChild<StakeForCharityDialog*>();
+    page->findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+    page->findChild<QLineEdit*>(QStringLiteral("charityPercentEdit"))->setText(QStringLiteral("10"));
+    page->findChild<QLineEdit*>(QStringLiteral("charityMinEdit"))->setText(QStringLiteral("0.5"));
+    return window;
+}
+
+// The statistics in the main window after their first refresh and one tick.
+QWidget* MakeMainWindowStatistics(const QDir&, bool*)
+{
+    LoadSampleChain();
+    TovrikGUI* window = new TovrikGUI();
+    window->setNumConnections(6);
+    StatisticsPage* page = window->findChild<StatisticsPage*>();
+    page->setModel(&SampleClientModel());
+    page->timerCountDown();
+    window->gotoStatisticsPage();
+    return window;
 }
 
 QWidget* MakeAboutDialogWithModel(const QDir&, bool*)
@@ -584,26 +672,43 @@ QWidget* MakeMainWindowSend(const QDir&, bool*)
     return window;
 }
 
-// The four windows above, then the sample wallet goes: its chain state must be
-// gone before the history's sample chain is made.
-QWidget* ShootPaymentWindows(const QDir& dirOut, bool* pfFailed)
+struct GroupShot {
+    const char* pszName;
+    QWidget* (*make)(const QDir&, bool*);
+};
+
+// Shoots windows that share a chain or wallet made for them alone.
+void ShootGroup(const QDir& dirOut, bool* pfFailed, std::initializer_list<GroupShot> shots)
 {
-    const struct {
-        const char* pszName;
-        QWidget* (*make)(const QDir&, bool*);
-    } shots[] = {
-        {"coincontroldialog", MakeCoinControlDialog},
-        {"coincontroldialog_list", MakeCoinControlDialogList},
-        {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
-        {"mainwindow_send", MakeMainWindowSend},
-    };
-    for (const auto& shot : shots) {
+    for (const GroupShot& shot : shots) {
         std::unique_ptr<QWidget> w(shot.make(dirOut, pfFailed));
         w->show();
         QApplication::processEvents();
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) *pfFailed = true;
     }
+}
+
+// The four windows above, then the sample wallet goes: its chain state must be
+// gone before the next chain is made.
+QWidget* ShootPaymentWindows(const QDir& dirOut, bool* pfFailed)
+{
+    ShootGroup(dirOut, pfFailed,
+               {{"coincontroldialog", MakeCoinControlDialog},
+                {"coincontroldialog_list", MakeCoinControlDialogList},
+                {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
+                {"mainwindow_send", MakeMainWindowSend}});
     pSampleWallet.reset();
+    return nullptr;
+}
+
+// The pages that read the fixture chain, then the chain goes, before the
+// history's sample chain is made.
+QWidget* ShootChainPages(const QDir& dirOut, bool* pfFailed)
+{
+    ShootGroup(dirOut, pfFailed,
+               {{"mainwindow_explorer", MakeMainWindowExplorer},
+                        {"mainwindow_charity", MakeMainWindowCharity}});
+    SampleChainNode().reset();
     return nullptr;
 }
 
@@ -629,9 +734,10 @@ QWidget* ShootCriticalNotification(const QDir& dirOut, bool* pfFailed)
 std::vector<Shot> Shots()
 {
     return {
-        // First: its funded fixture wallet cannot share the process with the
-        // sample history's chain, which stays until the end.
+        // First: their chains cannot share the process with the sample
+        // history's chain, which stays until the end.
         {"payments", ShootPaymentWindows},
+        {"chainpages", ShootChainPages},
         {"aboutdialog", MakeAboutDialog},
         {"aboutdialog_model", MakeAboutDialogWithModel},
         {"mainwindow", MakeMainWindow},

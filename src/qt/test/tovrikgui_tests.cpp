@@ -15,7 +15,7 @@
 #include "addressbookpage.h"
 #include "blockbrowser.h"
 #include "sendcoinsdialog.h"
-#include "stakeforcharitydialog.h"
+#include "charitydialog.h"
 #include "statisticspage.h"
 #include "statusindicators.h"
 #include "sync.h"
@@ -214,12 +214,12 @@ void TovrikGUITests::charityAddress()
     QVERIFY(addressBook);
     emit addressBook->stakeForCharitySignal(QStringLiteral("QaddressA"));
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));
-    QCOMPARE(charity->getAddress(), QStringLiteral("QaddressA"));
+    QCOMPARE(charity->findChild<QLineEdit*>(QStringLiteral("charityAddressEdit"))->text(), QStringLiteral("QaddressA"));
     QVERIFY(!FindAction(window, QStringLiteral("E&xport..."))->isEnabled());
     window.gotoOverviewPage();
     emit addressBook->stakeForCharitySignal(QString());
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));
-    QCOMPARE(charity->getAddress(), QStringLiteral("QaddressA"));
+    QCOMPARE(charity->findChild<QLineEdit*>(QStringLiteral("charityAddressEdit"))->text(), QStringLiteral("QaddressA"));
 }
 
 void TovrikGUITests::closeQuitsWithoutDock()
