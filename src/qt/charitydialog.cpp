@@ -433,27 +433,21 @@ void StakeForCharityDialog::on_disableButton_clicked()
 QString StakeForCharityDialog::pickAddress(int tab)
 {
     if (!model || !model->getAddressTableModel()) return QString();
-    AddressBookPage book(AddressBookPage::ForSending, static_cast<AddressBookPage::Tabs>(tab), this);
+    AddressBookPage book(AddressBookPage::PickMode, static_cast<AddressBookPage::Tabs>(tab), this);
     book.setModel(model->getAddressTableModel());
-    // The address book picks as a modal dialog that hands back the chosen
-    // row's address through getReturnValue.
-    QDialog* dialog = qobject_cast<QDialog*>(&book);
-    QString strPicked;
-    if (!dialog || dialog->exec() != QDialog::Accepted ||
-        !QMetaObject::invokeMethod(&book, "getReturnValue", Qt::DirectConnection, Q_RETURN_ARG(QString, strPicked)))
-        return QString();
-    return strPicked;
+    if (book.exec() != QDialog::Accepted) return QString();
+    return book.selectedAddress();
 }
 
 void StakeForCharityDialog::on_addressBookButton_clicked()
 {
-    const QString strPicked = pickAddress(AddressBookPage::SendingTab);
+    const QString strPicked = pickAddress(AddressBookPage::ShowSending);
     if (!strPicked.isEmpty()) setAddress(strPicked, ui->charityAddressEdit);
 }
 
 void StakeForCharityDialog::on_changeAddressBookButton_clicked()
 {
-    const QString strPicked = pickAddress(AddressBookPage::ReceivingTab);
+    const QString strPicked = pickAddress(AddressBookPage::ShowReceiving);
     if (!strPicked.isEmpty()) setAddress(strPicked, ui->charityChangeAddressEdit);
 }
 

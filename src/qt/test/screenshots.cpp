@@ -707,7 +707,8 @@ QWidget* ShootChainPages(const QDir& dirOut, bool* pfFailed)
 {
     ShootGroup(dirOut, pfFailed,
                {{"mainwindow_explorer", MakeMainWindowExplorer},
-                        {"mainwindow_charity", MakeMainWindowCharity}});
+                {"mainwindow_statistics", MakeMainWindowStatistics},
+                {"mainwindow_charity", MakeMainWindowCharity}});
     SampleChainNode().reset();
     return nullptr;
 }
