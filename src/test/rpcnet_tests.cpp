@@ -69,7 +69,9 @@ TEST_F(NetworkCommandsTest, PeerCountAndListWithoutPeers)
 
 TEST_F(NetworkCommandsTest, SendAlertSignsStoresAndAnswersItsFields)
 {
+    const int64_t nBefore = GetAdjustedTime();
     const Object result = CallRPCTable("sendalert", "[\"test alert\",\"" + KeyHex(key) + "\",70000,90000,5,17]").get_obj();
+    const int64_t nAfter = GetAdjustedTime();
     EXPECT_EQ(write_string(Value(result)),
               "{\"strStatusBar\":\"test alert\",\"nVersion\":80015,\"nMinVer\":70000,\"nMaxVer\":90000,"
               "\"nPriority\":5,\"nID\":17}");
@@ -78,7 +80,9 @@ TEST_F(NetworkCommandsTest, SendAlertSignsStoresAndAnswersItsFields)
         ASSERT_EQ(mapAlerts.size(), 1u);
         const CAlert& alert = mapAlerts.begin()->second;
         EXPECT_EQ(alert.strStatusBar, "test alert");
-        EXPECT_EQ(alert.nExpiration - GetAdjustedTime(), 365 * 24 * 60 * 60);
+        // A year from the moment of the call, which a second boundary may split.
+        EXPECT_GE(alert.nExpiration, nBefore + 365 * 24 * 60 * 60);
+        EXPECT_LE(alert.nExpiration, nAfter + 365 * 24 * 60 * 60);
         EXPECT_TRUE(alert.setSubVer.empty());
     }
 
