@@ -262,6 +262,7 @@ TEST_F(MessageTest, InboundHandshakeAnswersVersionAndVerack)
 {
     CNode* pnode = Peer("203.0.113.4");
     const int nBest = Tip()->nHeight;
+    const int64_t nBefore = GetAdjustedTime();
     Deliver(*pnode, "version", VersionPayload(nBest + 5, 42, "/Peer:2.0/"));
     const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
     // The only peer, ahead of us: it is asked for blocks at once.
@@ -271,7 +272,8 @@ TEST_F(MessageTest, InboundHandshakeAnswersVersionAndVerack)
     EXPECT_EQ(vSent[0].vchPayload.size(), 4u + 8 + 8 + 30 + 30 + 8 + 19 + 4);
     EXPECT_EQ(version.nVersion, PROTOCOL_VERSION);
     EXPECT_EQ(version.nServices, SERVICE_FULL_NODE);
-    EXPECT_EQ(version.nTime, GetAdjustedTime()); // inbound: the network time
+    EXPECT_GE(version.nTime, nBefore); // inbound: the network time
+    EXPECT_LE(version.nTime, GetAdjustedTime());
     EXPECT_EQ(version.addrYou.ToString(), "203.0.113.4:5757");
     EXPECT_EQ(version.nNonce, nLocalHostNonce.load());
     EXPECT_EQ(version.strSubVer, "/Quorvane:1.9.5.2/");
@@ -891,12 +893,14 @@ TEST_F(MessageTest, DueRequestsGoOutInBatchesAndHeldItemsAreDropped)
         pnode->mapAskSchedule.insert(std::make_pair(0, CInv(INV_BLOCK, hashHeld))); // obtained meanwhile
         pnode->mapAskSchedule.insert(std::make_pair((GetTime() + 60) * 1000000, CInv(INV_TX, uint256(999999))));
     }
+    const int64_t nBefore = GetTime();
     SendMessages(pnode, false);
     EXPECT_EQ(BatchSizes<CInv>(TakeSentMessages(*pnode), "getdata"), (std::vector<size_t>{1000, 500}));
     HOLD_LOCK(cs_main);
     EXPECT_EQ(pnode->mapAskSchedule.size(), 1u);
     EXPECT_FALSE(mapAlreadyAskedFor.count(CInv(INV_BLOCK, hashHeld)));
-    EXPECT_EQ(mapAlreadyAskedFor.Get(CInv(INV_TX, uint256(1))), GetTime() * 1000000);
+    EXPECT_GE(mapAlreadyAskedFor.Get(CInv(INV_TX, uint256(1))), nBefore * 1000000);
+    EXPECT_LE(mapAlreadyAskedFor.Get(CInv(INV_TX, uint256(1))), GetTime() * 1000000);
 }
 
 TEST_F(MessageTest, PeerBlockCountIsTheMedianOfTheLastFive)

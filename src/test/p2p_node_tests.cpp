@@ -323,6 +323,7 @@ TEST_F(P2PNodeTest, ConnectsToTheConnectDestinationsAndOneShots)
     const int fdOneShot = ListenOnLoopback(nPortOneShot);
     mapMultiArgs["-connect"] = {strprintf("127.0.0.1:%u", nPortConnect)};
     AddOneShot(strprintf("127.0.0.1:%u", nPortOneShot));
+    const int64_t nBefore = GetTime();
     Start({{"-connect", strprintf("127.0.0.1:%u", nPortConnect)}});
 
     auto Accept = [](int fdListen) {
@@ -342,7 +343,8 @@ TEST_F(P2PNodeTest, ConnectsToTheConnectDestinationsAndOneShots)
     CSentMessage msg;
     ASSERT_TRUE(peerConnect->Next(msg));
     ASSERT_EQ(msg.strCommand, "version");
-    EXPECT_EQ(CVersionFields::Read(msg).nTime, GetTime());
+    EXPECT_GE(CVersionFields::Read(msg).nTime, nBefore);
+    EXPECT_LE(CVersionFields::Read(msg).nTime, GetTime());
     ASSERT_TRUE(peerConnect->Send("version", VersionPayload()));
     ASSERT_TRUE(peerConnect->WaitFor("verack"));
     ASSERT_TRUE(peerConnect->WaitFor("getaddr"));

@@ -144,6 +144,7 @@ TEST_F(RawTransactionTest, CreateSignSendAndLookUp)
     const std::string strAmount = write_string(ValueFromAmount(nValue));
 
     // Built unsigned, as the network-adjusted time says.
+    const int64_t nBefore = GetAdjustedTime();
     const std::string strUnsigned = CallRPCTable("createrawtransaction", CreateParams({coin}, {{AddressOf(keyPayee), strAmount}})).get_str();
     const CTransaction txUnsigned = TxFromHex(strUnsigned);
     ASSERT_EQ(txUnsigned.vin.size(), 1u);
@@ -154,7 +155,8 @@ TEST_F(RawTransactionTest, CreateSignSendAndLookUp)
     CScript scriptPayee;
     scriptPayee.SetDestination(keyPayee.GetPubKey().GetID());
     EXPECT_EQ(txUnsigned.vout[0].scriptPubKey, scriptPayee);
-    EXPECT_EQ(txUnsigned.nTime, (uint32_t)GetAdjustedTime());
+    EXPECT_GE(int64_t(txUnsigned.nTime), nBefore);
+    EXPECT_LE(int64_t(txUnsigned.nTime), GetAdjustedTime());
     EXPECT_EQ(txUnsigned.nLockTime, 0u);
 
     // Decoded, it is the JSON form of the transaction without block members.
@@ -345,10 +347,12 @@ TEST_F(RawTransactionTest, DecodingEdges)
     EXPECT_EQ(find_value(decoded.get_obj(), "txid"), Value(tx.GetHash().GetHex()));
 
     // An empty input list and output object: an empty transaction of now.
+    const int64_t nBeforeEmpty = GetAdjustedTime();
     const CTransaction txEmpty = TxFromHex(CallRPCTable("createrawtransaction", "[[],{}]").get_str());
     EXPECT_TRUE(txEmpty.vin.empty());
     EXPECT_TRUE(txEmpty.vout.empty());
-    EXPECT_EQ(txEmpty.nTime, (uint32_t)GetAdjustedTime());
+    EXPECT_GE(int64_t(txEmpty.nTime), nBeforeEmpty);
+    EXPECT_LE(int64_t(txEmpty.nTime), GetAdjustedTime());
 
     // Two inputs spending one output pass; an amount under half a base unit is zero.
     const std::string strAddress = AddressOf(ChainFixtureKey());
