@@ -99,6 +99,12 @@ void StopAndClose()
     // before the database environment is flushed and later destroyed.
     WaitForWalletFlushThread();
     tovdb.Flush(true);
+    if (tovdb.fWriteFailed) {
+        const std::string strMessage = "Error: a database write failed while the node ran; the database logs are kept "
+                                       "for the next start to recover from";
+        OutputDebugStringF("%s\n", strMessage.c_str());
+        fprintf(stderr, "%s\n", strMessage.c_str());
+    }
     if (fIndexOpened) {
         HOLD_LOCK(cs_main);
         CTxDB("r").Close();
@@ -125,6 +131,8 @@ void Shutdown(void*)
     RenameThread("quorvane-shutoff");
     std::call_once(onceShutdown, StopAndClose);
 }
+
+int ShutdownExitCode() { return tovdb.fWriteFailed ? 1 : 0; }
 
 // ---------------------------------------------------------------------------
 // Start-up

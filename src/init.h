@@ -67,6 +67,11 @@ bool AppInit2();
  *  not from an RPC or network thread. */
 void Shutdown(void* parg);
 
+/** The process's exit status after Shutdown: 0, or 1 when a database write
+ *  failed while the node ran (the stop has then logged and printed it, and the
+ *  database logs are kept for the next start). */
+int ShutdownExitCode();
+
 /** The node's options, one "\n"-ended line each, grouped under the headings
  *  "Options:", "Block creation options:" and the SSL options. Headings and
  *  descriptions pass through the translation signal; the option column does not

@@ -48,7 +48,7 @@ int RunNode()
     CreatePidFile(GetPidFile(), getpid());
     while (!fRequestShutdown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Shutdown(nullptr);
-    return 0;
+    return ShutdownExitCode();
 }
 
 } // namespace

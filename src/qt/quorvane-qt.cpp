@@ -71,7 +71,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         // Stopped while loading: no wallet to show.
         SetGuiRef(nullptr);
         Shutdown(nullptr);
-        return 0;
+        return ShutdownExitCode();
     }
     optionsModel.Upgrade();
     if (fSplash) splash.finish(&window);
@@ -97,7 +97,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         SetGuiRef(nullptr);
     }
     Shutdown(nullptr);
-    return 0;
+    return ShutdownExitCode();
 }
 
 } // namespace
