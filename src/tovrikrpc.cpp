@@ -423,8 +423,8 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
         throw JSONRPCError(RPCERR_SAFE_MODE, "Safe mode: " + strWarning);
 
     // A command during which a database write failed has not stored all it
-    // would answer for, whatever it returned or raised: it fails with the
-    // system's error text.
+    // would answer for: unless it reported the failure with an error of its
+    // own, it fails with the system's error text.
     const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     auto fnThrowIfWriteFailed = [&]() {
         if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
@@ -438,9 +438,6 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
     } catch (const std::exception& e) {
         fnThrowIfWriteFailed();
         throw JSONRPCError(RPCERR_COMMAND_FAILED, e.what());
-    } catch (const Object&) {
-        fnThrowIfWriteFailed();
-        throw;
     }
 }
 

@@ -3,8 +3,8 @@
 # Distributed under the MIT software license.
 """A node whose volume fills: with a preloaded library the node's writes into its
 wallet file and database logs fail with ENOSPC while a flag file exists. Every
-wallet command that must write then fails with -4 and the system's error text,
-getinfo shows the warning and the stop exits non-zero; once space returns the
+wallet command that must write then fails: with its own error for a failed
+write where it has one, else with -4 and the system's error text; getinfo shows the warning and the stop exits non-zero; once space returns the
 next start has every key, label and payment acknowledged before."""
 
 import os
@@ -15,9 +15,11 @@ from tx_util import FIXTURE_KEY
 NO_SPACE = os.strerror(28)  # ENOSPC
 
 
-def expect_full_disk_error(node, method, *params):
-    e = expect_rpc_error(-4, node.rpc, method, *params)
-    check(NO_SPACE in e.message, "%s names the system's error: %r" % (method, e.message))
+def expect_full_disk_error(node, method, *params, code=-4, own_message=None):
+    """A command with an error of its own for a failed write gives that one;
+    any other gives -4 with the system's error text."""
+    e = expect_rpc_error(code, node.rpc, method, *params)
+    check(NO_SPACE in e.message or e.message == own_message, "the error of %s: %r" % (method, e.message))
 
 
 def test(framework):
@@ -42,15 +44,19 @@ def test(framework):
 
     open(flag, "w").close()
     some = next(iter(kept))
-    for method, params in (("getnewaddress", ["lost"]), ("setaccount", [some, "renamed"]),
-                           ("keypoolrefill", [200]), ("sendtoaddress", [payee, 1]),
-                           ("backupwallet", [os.path.join(node.netdir, "backup")])):
-        expect_full_disk_error(node, method, *params)
+    expect_full_disk_error(node, "getnewaddress", "lost")
+    expect_full_disk_error(node, "setaccount", some, "renamed",
+                           own_message="Error: Could not write the address book entry")
+    expect_full_disk_error(node, "keypoolrefill", 200)
+    expect_full_disk_error(node, "sendtoaddress", payee, 1)
+    expect_full_disk_error(node, "backupwallet", os.path.join(node.netdir, "backup"),
+                           own_message="Error: Wallet backup failed!")
     errors = node.rpc("getinfo")["errors"]
     check(NO_SPACE in errors, "getinfo shows the warning: %r" % errors)
     # An encryption that cannot be committed leaves memory ahead of the file:
     # the node stops, and the next start reads the keys the file holds.
-    expect_full_disk_error(node, "encryptwallet", "full disk passphrase")
+    expect_full_disk_error(node, "encryptwallet", "full disk passphrase", code=-16,
+                           own_message="Error: Failed to encrypt the wallet.")
     check(node.wait_for_exit() != 0, "the stop on a full disk exits non-zero")
     check("database write failed" in node.stderr_text(), "the stop says why")
 
