@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -36,9 +37,10 @@ const char* const WALLET = "wallet.dat";
 // replaceable system calls are.
 std::atomic<int> nWritesLeft{INT_MAX};
 std::atomic<int> nWritesRefused{0};
+std::atomic<bool> fOverwritesFit{false}; // a write within the file's present size still succeeds
 std::string strFullDir;
 
-bool RefuseWrite(int fd)
+bool RefuseWrite(int fd, size_t n, off_t nOffset)
 {
     char szLink[64];
     char szPath[4096];
@@ -48,27 +50,35 @@ bool RefuseWrite(int fd)
     szPath[nLen] = '\0';
     if (strncmp(szPath, strFullDir.c_str(), strFullDir.size()) != 0) return false;
     if (nWritesLeft.fetch_sub(1) > 0) return false;
+    struct stat st;
+    if (fOverwritesFit && nOffset >= 0 && fstat(fd, &st) == 0 && nOffset + static_cast<off_t>(n) <= st.st_size)
+        return false;
     nWritesLeft = 0;
     nWritesRefused++;
     errno = ENOSPC;
     return true;
 }
 
-ssize_t FullWrite(int fd, const void* p, size_t n) { return RefuseWrite(fd) ? -1 : ::write(fd, p, n); }
+ssize_t FullWrite(int fd, const void* p, size_t n)
+{
+    return RefuseWrite(fd, n, lseek(fd, 0, SEEK_CUR)) ? -1 : ::write(fd, p, n);
+}
 
 ssize_t FullPwrite(int fd, const void* p, size_t n, off_t nOffset)
 {
-    return RefuseWrite(fd) ? -1 : ::pwrite(fd, p, n, nOffset);
+    return RefuseWrite(fd, n, nOffset) ? -1 : ::pwrite(fd, p, n, nOffset);
 }
 
-/** While it lives, the volume of dir fills after nAllowed more library writes;
- *  its end is the space that returns. */
+/** While it lives, the volume of dir fills after nAllowed more library writes
+ *  (with fOverwrites, writes into blocks the files already have still
+ *  succeed); its end is the space that returns. */
 class CFullDisk
 {
 public:
-    CFullDisk(const fs::path& dir, int nAllowed)
+    CFullDisk(const fs::path& dir, int nAllowed, bool fOverwrites = false)
     {
         strFullDir = fs::canonical(dir).string();
+        fOverwritesFit = fOverwrites;
         nWritesRefused = 0;
         nWritesLeft = nAllowed;
         db_env_set_func_write(FullWrite);
@@ -171,14 +181,17 @@ void ExpectWarned(const std::string& strWhere)
 
 // The disk fills at a different write of each run, among key, label and
 // payment writes, flush passes, backups and compacting rewrites; the stop then
-// runs on the full disk. A call that answered true must survive, a backup that answered true must hold what was acknowledged before
+// runs on the full disk, which refuses every write or only those that need new
+// blocks. A call that answered true must survive, a backup that answered true must hold what was acknowledged before
 // it, and any refused write must leave the warning, the failed stop and logs
 // that the next start recovers from.
 TEST(WalletFullDiskTest, AcknowledgedWritesSurviveADiskThatFills)
 {
     const int STEPS = 12;
+    for (bool fOverwrites : {false, true})
     for (int nAllowed : {0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610}) {
-        const std::string strWhere = strprintf("disk full after %d writes", nAllowed);
+        const std::string strWhere =
+            strprintf("disk full after %d writes%s", nAllowed, fOverwrites ? ", overwrites fit" : "");
         CWalletTestDir dir("wallet-diskfull");
         CWriteFailureReset reset;
         int nAcknowledged = -1;
@@ -189,7 +202,7 @@ TEST(WalletFullDiskTest, AcknowledgedWritesSurviveADiskThatFills)
             std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
             bool fFirstRun;
             ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
-            CFullDisk full(dir.Path(), nAllowed);
+            CFullDisk full(dir.Path(), nAllowed, fOverwrites);
             for (int nStep = 0; nStep < STEPS; nStep++) {
                 if (!WriteStep(*pwallet, nStep)) break;
                 nAcknowledged = nStep;
