@@ -71,7 +71,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         // Stopped while loading: no wallet to show.
         SetGuiRef(nullptr);
         Shutdown(nullptr);
-        return 0;
+        return ShutdownForFailure() ? 1 : 0;
     }
     optionsModel.Upgrade();
     if (fSplash) splash.finish(&window);
@@ -85,7 +85,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         else
             window.show();
         ipcInit(argc, argv);
-        QApplication::exec();
+        if (!ShutdownQueued()) QApplication::exec();
 
         // No console command may still run when Shutdown deletes the wallet.
         window.prepareForShutdown();
@@ -97,7 +97,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         SetGuiRef(nullptr);
     }
     Shutdown(nullptr);
-    return 0;
+    return ShutdownForFailure() ? 1 : 0;
 }
 
 } // namespace
@@ -112,9 +112,12 @@ int main(int argc, char* argv[])
     app.installEventFilter(new GUIUtil::ToolTipToRichTextFilter(80, &app));
 
     // Options, the data directory and the configuration file; a missing data
-    // directory is reported before anything else, untranslated.
+    // directory is reported before anything else, untranslated. Help needs
+    // neither the data directory nor a readable configuration file.
+    ParseParameters(argc, argv);
+    const bool fHelp = mapArgs.count("-?") || mapArgs.count("--help");
     std::string strError;
-    if (!LoadOptionsAndDataDir(argc, argv, strError)) {
+    if (!fHelp && !LoadOptionsAndDataDir(argc, argv, strError)) {
         QMessageBox::critical(nullptr, QStringLiteral("Quorvane"), QString::fromStdString(strError));
         return 1;
     }
@@ -128,7 +131,7 @@ int main(int argc, char* argv[])
     InstallTranslators(app, translators);
     ConnectBridges();
 
-    if (mapArgs.count("-?") || mapArgs.count("--help")) {
+    if (fHelp) {
         GUIUtil::HelpMessageBox help;
         help.showOrPrint();
         return 1;
