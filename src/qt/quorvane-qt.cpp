@@ -79,11 +79,13 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         ClientModel clientModel(&optionsModel);
         WalletModel walletModel(pwalletMain, &optionsModel);
         window.setClientModel(&clientModel);
-        window.setWalletModel(&walletModel);
+        // Shown before the wallet model arrives: with it the charity page
+        // fetches its list, and a failure's message is to appear over the window.
         if (GetBoolArg("-min"))
             window.showMinimized();
         else
             window.show();
+        window.setWalletModel(&walletModel);
         ipcInit(argc, argv);
         if (!ShutdownQueued()) QApplication::exec();
 
