@@ -10,12 +10,14 @@ refused over as they were. Also: diagnostic runs say why they stop, help needs
 no data directory, and -printtoconsole hands each line out when it is
 complete."""
 
+import http.client
 import os
 import shutil
 import socket
 import subprocess
 
 from framework import RPC_USER, check, check_equal, run, wait_until
+from tx_util import solve_work
 
 
 def expect_failure(node, args, message, orderly=True):
@@ -150,6 +152,41 @@ def check_disk_and_directory_failures(node, saved, framework):
     check("Warning: Disk space is low!" in err, err[-1500:])
 
 
+def check_stop_by_low_disk(framework):
+    """A running node whose volume fills up stops at the next block it would
+    write, with status 1. Its data directory is a small volume of its own,
+    seen from here through /proc/PID/root."""
+    if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+        print("skipped: no mount namespace for the running low-disk case")
+        return
+    a = framework.add_node()
+    a.command = lambda args, faketime=None: (["unshare", "-m", "sh", "-c", 'mount -t tmpfs -o size=120m tmpfs "$0" && exec "$@"',
+                                              a.datadir, framework.quorvaned] + args)
+    a.start()
+    b = framework.add_node()
+    b.start(["-connect=127.0.0.1:%d" % a.p2p_port])
+    wait_until(lambda: a.rpc("getconnectioncount") == 1, "connected")
+    volume = "/proc/%d/root%s" % (a.process.pid, a.datadir)
+    stat = os.statvfs(volume)
+    with open(os.path.join(volume, "filler"), "wb") as f:
+        f.write(b"\0" * (stat.f_bavail * stat.f_frsize - 40 * 1024 * 1024))
+
+    def work_or_none():
+        try:
+            return a.rpc("getwork")
+        except Exception as e:
+            check(getattr(e, "code", None) == -10, "only the download refusal while waiting: %s" % e)
+            return None
+    work = wait_until(work_or_none, "work handed out", timeout=30, interval=0.2)
+    try:
+        a.rpc("getwork", solve_work(work["data"], work["target"]))
+    except (ConnectionError, OSError, http.client.HTTPException):
+        pass  # the node may already be on its way out
+    check_equal(a.wait_for_exit(), 1, "stopped by low disk space")
+    check("Warning: Disk space is low!" in a.stderr_text(), a.stderr_text()[-800:])
+    check_equal(b.stop(), 0, "the other node")
+
+
 def check_rpc_failures(node):
     no_password = [a for a in node.node_args() if not a.startswith("-rpcpassword=")]
     cases = [
@@ -248,6 +285,7 @@ def test(framework):
 
     check_index_failures(node, saved)
     check_disk_and_directory_failures(node, saved, framework)
+    check_stop_by_low_disk(framework)
     check_rpc_failures(node)
     check_numeric_options(node)
     check_lock_and_diagnostics(node, framework)
