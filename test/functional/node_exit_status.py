@@ -13,6 +13,7 @@ complete."""
 import http.client
 import os
 import shutil
+import signal
 import socket
 import subprocess
 
@@ -261,6 +262,24 @@ def check_lock_and_diagnostics(node, framework):
     os.remove(os.path.join(node.datadir, "quorvane.conf"))
 
 
+def check_stop_during_index_load(framework):
+    """SIGTERM while the block index loads: the node says why it does not start
+    and stops in order. The process is halted as soon as the load is logged, so
+    the signal is there before the load ends."""
+    node = framework.add_node()
+    node.load_blocks(framework.fixture("chain_long.dat"))
+    start = len(node.debug_log())
+    node.start(["-checkblocks=0", "-checklevel=6"], wait_for_rpc=False)
+    wait_until(lambda: "Loading block index..." in node.debug_log()[start:], "the index load", interval=0.001)
+    node.signal(signal.SIGSTOP)
+    node.signal(signal.SIGTERM)
+    node.signal(signal.SIGCONT)
+    check_equal(node.wait_for_exit(), 1, "stopped while loading")
+    check("A stop was requested while the block index loaded: the node does not start." in node.stderr_text(),
+          node.stderr_text()[-800:])
+    check(node.debug_log().rstrip().endswith("Quorvane exited"), "orderly stop")
+
+
 def check_console_lines(node):
     # Each line reaches a pipe or a file when it is complete.
     start = os.path.getsize(node.stdout_path) if os.path.exists(node.stdout_path) else 0
@@ -290,6 +309,7 @@ def test(framework):
     check_numeric_options(node)
     check_lock_and_diagnostics(node, framework)
     check_console_lines(node)
+    check_stop_during_index_load(framework)
 
 
 if __name__ == "__main__":
