@@ -34,6 +34,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <signal.h>
 #include <sstream>
 
@@ -313,6 +314,47 @@ void WriteLogBanner(const std::string& strDataDir)
     OutputDebugStringF("Used data directory %s\n", strDataDir.c_str());
 }
 
+// What a salvage of the wallet file did, for the user: an error when the file
+// was left as it was, else a warning naming what was recovered, what was lost
+// and where the damaged file is kept. fOnlyKeys: the salvage -salvagewallet asked for.
+bool ReportSalvage(const CWalletSalvageReport& report, bool fOnlyKeys, const std::string& strDataDir)
+{
+    const char* pszFile = strWalletFileName.c_str();
+    const std::string strPrefix = fOnlyKeys ? strprintf(_("Salvage of %s failed").c_str(), pszFile)
+                                            : strprintf(_("%s corrupt, salvage failed").c_str(), pszFile);
+    if (report.outcome == CWalletSalvageReport::NOTHING_FOUND)
+        return ReportStartupError(strPrefix + ": " + (fOnlyKeys ? _("no key could be recovered") : _("no record could be recovered")) +
+                                  _("; the file is left as it was."));
+    if (report.outcome == CWalletSalvageReport::FAILED)
+        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was."));
+
+    std::string strMessage;
+    if (fOnlyKeys)
+        strMessage = strprintf(_("Salvaged %u keys of %s (key records only).").c_str(), static_cast<unsigned int>(report.nKeysStored), pszFile);
+    else
+        strMessage = strprintf(_("Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.").c_str(), pszFile,
+                               static_cast<unsigned int>(report.nRecordsStored), static_cast<unsigned int>(report.nRecordsFound),
+                               static_cast<unsigned int>(report.nKeysStored));
+    if (report.nKeysDropped)
+        strMessage += strprintf(_(" %u key records could not be read and were dropped.").c_str(), static_cast<unsigned int>(report.nKeysDropped));
+    if (report.fSalvageErrors) strMessage += _(" The file was damaged: records in the damaged part are lost.");
+    else if (report.outcome == CWalletSalvageReport::PARTIAL) strMessage += _(" Some records could not be stored and are lost.");
+    strMessage += strprintf(_(" Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.").c_str(),
+                            pszFile, report.strBackup.c_str(), strDataDir.c_str());
+    ReportStartupWarning(strMessage);
+    return true;
+}
+
+// Any public key the wallet holds; false for a wallet without keys.
+bool HeldPublicKey(const CWallet& wallet, CPubKey& pubkeyRet)
+{
+    std::set<CKeyID> setKeys;
+    wallet.GetKeys(setKeys);
+    for (const CKeyID& keyID : setKeys)
+        if (wallet.GetPubKey(keyID, pubkeyRet)) return true;
+    return false;
+}
+
 // Step 5: the database environment and the check of the wallet file.
 bool OpenDatabases(const std::string& strDataDir)
 {
@@ -320,21 +362,18 @@ bool OpenDatabases(const std::string& strDataDir)
     if (!tovdb.Open(GetDataDir()))
         return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
 
+    // A salvage that fails leaves the file as it was: Recover replaces it only
+    // with a salvaged copy written whole.
     if (GetBoolArg("-salvagewallet")) {
-        // A failed salvage leaves the file as it was (Recover only replaces it
-        // with a complete salvaged copy).
-        if (!CWalletDB::Recover(tovdb, strWalletFileName, true))
-            return ReportStartupError(strprintf(_("Salvage of %s failed: no key could be recovered; the file is left as it was.").c_str(), strWalletFileName.c_str()));
+        CWalletSalvageReport report;
+        CWalletDB::Recover(tovdb, strWalletFileName, true, report);
+        if (!ReportSalvage(report, true, strDataDir)) return false;
     }
 
-    if (fs::exists(GetDataDir() / strWalletFileName)) {
-        const DbVerifyResult result = tovdb.Verify(strWalletFileName, CWalletDB::Recover);
-        if (result == VERIFY_SALVAGED) {
-            ReportStartupWarning(strprintf(_("Warning: %s corrupt, data salvaged! Original %s saved as wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect you should restore from a backup.").c_str(),
-                                           strWalletFileName.c_str(), strWalletFileName.c_str(), strDataDir.c_str()));
-        }
-        if (result == VERIFY_FAILED)
-            return ReportStartupError(strprintf(_("%s corrupt, salvage failed").c_str(), strWalletFileName.c_str()));
+    if (fs::exists(GetDataDir() / strWalletFileName) && tovdb.Verify(strWalletFileName, nullptr) != VERIFY_CLEAN) {
+        CWalletSalvageReport report;
+        CWalletDB::Recover(tovdb, strWalletFileName, false, report);
+        if (!ReportSalvage(report, false, strDataDir)) return false;
     }
     return true;
 }
@@ -631,8 +670,9 @@ bool LoadMainWallet(std::ostringstream& strErrors)
         RandAddSeedPerfmon();
         CPubKey newDefaultKey;
         // A wallet without a default key would hand out an empty one: the
-        // first run fails instead.
-        if (!pwalletMain->GetKeyFromPool(newDefaultKey, false)) {
+        // first run fails instead. A locked wallet (an encrypted one salvaged
+        // without its pool) cannot make a key, but one it holds will do.
+        if (!pwalletMain->GetKeyFromPool(newDefaultKey, false) && !HeldPublicKey(*pwalletMain, newDefaultKey)) {
             QueueError(strErrors, _("Cannot initialize keypool"));
         } else {
             pwalletMain->SetDefaultKey(newDefaultKey);

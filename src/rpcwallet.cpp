@@ -885,6 +885,8 @@ Value movecmd(const Array& params, bool fHelp)
     const std::string strFrom = AccountFromValue(params[0]);
     const std::string strTo = AccountFromValue(params[1]);
     const int64_t nAmount = AmountFromValue(params[2]);
+    // An amount below half the smallest unit rounds to nothing: two empty entries.
+    if (nAmount <= 0) throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
     if (params.size() > 3) (void)params[3].get_int(); // the minimum depth plays no part
     const std::string strComment = params.size() > 4 ? params[4].get_str() : std::string();
     // The stored comment ends at a NUL: what follows is read back as extras.

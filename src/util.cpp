@@ -20,9 +20,11 @@
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -555,6 +557,32 @@ void FileCommit(FILE* fileout)
 {
     fflush(fileout);
     fsync(fileno(fileout));
+}
+
+int CreatePrivateFile(const fs::path& path)
+{
+    const int fd = open(path.string().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return -1;
+    // The mode given to open passes through the umask; no other bit may survive.
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int nErr = errno;
+        close(fd);
+        unlink(path.string().c_str());
+        errno = nErr;
+        return -1;
+    }
+    return fd;
+}
+
+fs::path PrivateTempPathFor(const fs::path& pathDest)
+{
+    return pathDest.string() + strprintf(".%016llx.tmp", static_cast<unsigned long long>(GetRand(UINT64_MAX)));
+}
+
+bool IsOwnedByAnotherUser(const fs::path& path)
+{
+    struct stat st;
+    return lstat(path.string().c_str(), &st) == 0 && st.st_uid != geteuid();
 }
 
 // ---------------------------------------------------------------------------

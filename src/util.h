@@ -182,6 +182,19 @@ void CreatePidFile(const boost::filesystem::path& path, pid_t pid);
 bool RenameOver(const boost::filesystem::path& src, const boost::filesystem::path& dest);
 void FileCommit(FILE* fileout);
 
+/** Creates a new file for writing, readable by its owner only: O_CREAT|O_EXCL
+ *  with mode 0600, so that a file someone made beforehand (or a link in its
+ *  place) is never written into. The descriptor, or -1 with errno. */
+int CreatePrivateFile(const boost::filesystem::path& path);
+
+/** A name beside pathDest for the new file that will replace it, that no one
+ *  can make in advance: "<dest>.<16 random hex digits>.tmp". */
+boost::filesystem::path PrivateTempPathFor(const boost::filesystem::path& pathDest);
+
+/** True when path names an entry (a link is not followed) that belongs to
+ *  another user than the process's. */
+bool IsOwnedByAnotherUser(const boost::filesystem::path& path);
+
 // ---------------------------------------------------------------------------
 // Clock.
 

@@ -875,8 +875,11 @@ bool CWallet::AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned
 bool CWallet::LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& meta)
 {
     AssertLockHeld(cs_walletState);
-    if (meta.nKeyBirthTime && (!nEarliestKeyTime || meta.nKeyBirthTime < nEarliestKeyTime))
-        nEarliestKeyTime = meta.nKeyBirthTime;
+    // A key of unknown age (birth time 0) may have been paid in any block: 1
+    // makes every rescan start at the beginning, where 0 would be taken for
+    // "no key time yet" and raised by the next key.
+    const int64_t nBirthTime = meta.nKeyBirthTime ? meta.nKeyBirthTime : 1;
+    if (!nEarliestKeyTime || nBirthTime < nEarliestKeyTime) nEarliestKeyTime = nBirthTime;
     mapKeyMeta[pubkey.GetID()] = meta;
     return true;
 }

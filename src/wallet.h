@@ -526,8 +526,8 @@ public:
      *  the file first: a failed write adds nothing. */
     bool AddKey(const CKey& key) override;
     bool AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret) override;
-    /** Loader: the metadata of a key, lowering nEarliestKeyTime to a non-zero
-     *  creation time. */
+    /** Loader: the metadata of a key, lowering nEarliestKeyTime to its
+     *  creation time, or to 1 (scan everything) when that is unknown (0). */
     bool LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& meta);
     /** Loader: an encrypted key, nothing written. */
     bool LoadCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
