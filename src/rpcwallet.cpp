@@ -761,6 +761,21 @@ Value verifymessage(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Received amounts, balances and account moves
 
+namespace {
+
+// Whether what wtx received counts in the netted balances: once it is mature,
+// or once an output of it is spent. The wallet calls a reward immature for
+// some blocks after it may be staked, and the spender's debit counts at once.
+bool ReceivedCounts(const CWalletTx& wtx)
+{
+    if (wtx.GetBlocksToMaturity() == 0) return true;
+    for (unsigned int i = 0; i < wtx.vout.size(); i++)
+        if (wtx.IsSpent(i)) return true;
+    return false;
+}
+
+} // namespace
+
 void accountingDeprecationCheck()
 {
     if (!GetBoolArg("-enableaccounts", false))
@@ -781,7 +796,7 @@ int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, in
         if (nDepth < 0) continue;
         int64_t nReceived, nSent, nFee;
         wtx.GetAccountAmounts(strAccount, nReceived, nSent, nFee);
-        if (nReceived != 0 && nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) nBalance += nReceived;
+        if (nReceived != 0 && nDepth >= nMinDepth && ReceivedCounts(wtx)) nBalance += nReceived;
         nBalance -= nSent + nFee;
     }
     return nBalance + walletdb.GetAccountCreditDebit(strAccount);
@@ -862,7 +877,7 @@ Value getbalance(const Array& params, bool fHelp)
             std::string strSentAccount;
             std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
             wtx.GetAmounts(listReceived, listSent, allFee, strSentAccount);
-            if (wtx.GetDepthInMainChain() >= nMinDepth && wtx.GetBlocksToMaturity() == 0)
+            if (wtx.GetDepthInMainChain() >= nMinDepth && ReceivedCounts(wtx))
                 for (const auto& r : listReceived) nBalance += r.second;
             for (const auto& r : listSent) nBalance -= r.second;
             nBalance -= allFee;
@@ -1135,7 +1150,7 @@ Value listaccounts(const Array& params, bool fHelp)
         wtx.GetAmounts(listReceived, listSent, nFee, strSentAccount);
         mapAccountBalances[strSentAccount] -= nFee;
         for (const auto& s : listSent) mapAccountBalances[strSentAccount] -= s.second;
-        if (nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) {
+        if (nDepth >= nMinDepth && ReceivedCounts(wtx)) {
             for (const auto& r : listReceived) {
                 auto it = pwalletMain->mapAddressBook.find(r.first);
                 mapAccountBalances[it == pwalletMain->mapAddressBook.end() ? std::string() : it->second] += r.second;
