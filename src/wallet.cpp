@@ -64,6 +64,16 @@ int64_t SumInMoneyRange(const std::vector<T>& vItems, F fnAmount, const char* ps
 
 CScriptID ScriptIdOf(const CScript& script) { return CScriptID(Sha256Ripemd160(script.begin(), script.end())); }
 
+// An output to a watched address: the listings show it, nothing spends it.
+bool IsWatched(const CKeyStore& keystore, const CTxOut& txout) { return keystore.HaveWatchOnly(txout.scriptPubKey); }
+
+bool PaysWatched(const CKeyStore& keystore, const CTransaction& tx)
+{
+    for (const CTxOut& txout : tx.vout)
+        if (IsWatched(keystore, txout)) return true;
+    return false;
+}
+
 } // namespace
 
 unsigned int CalibrateDeriveIterations(bool fFromStored, unsigned int nStored,
@@ -180,9 +190,9 @@ void CWalletTx::GetAmounts(std::list<std::pair<CPayDestination, int64_t>>& listR
         bool fIsMine;
         if (nDebit > 0) {
             if (pOwnerWallet->IsChange(txout)) continue;
-            fIsMine = pOwnerWallet->IsMine(txout);
+            fIsMine = pOwnerWallet->IsMine(txout) || IsWatched(*pOwnerWallet, txout);
         } else {
-            if (!pOwnerWallet->IsMine(txout)) continue;
+            if (!pOwnerWallet->IsMine(txout) && !IsWatched(*pOwnerWallet, txout)) continue;
             fIsMine = true;
         }
         CPayDestination address;
@@ -209,6 +219,10 @@ void CWalletTx::GetAccountAmounts(const std::string& strAccount, int64_t& nRecei
     }
     HOLD_LOCK(pOwnerWallet->cs_walletState);
     for (const auto& r : listReceived) {
+        // A watched address's payments are no account's money.
+        CScript script;
+        script.SetDestination(r.first);
+        if (!IsMine(*pOwnerWallet, r.first) && pOwnerWallet->HaveWatchOnly(script)) continue;
         auto mi = pOwnerWallet->mapAddressBook.find(r.first);
         if (mi != pOwnerWallet->mapAddressBook.end() ? mi->second == strAccount : strAccount.empty())
             nReceived += r.second;
@@ -672,7 +686,7 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
     const uint256 hash = tx.GetHash();
     const bool fExisted = mapWallet.count(hash) > 0;
     if (fExisted && !fUpdate) return false;
-    if (fExisted || IsMine(tx) || IsFromMe(tx)) {
+    if (fExisted || IsMine(tx) || IsFromMe(tx) || PaysWatched(*this, tx)) {
         CWalletTx wtx(this, tx);
         if (pblock) wtx.SetMerkleBranch(pblock);
         return AddToWallet(wtx);
