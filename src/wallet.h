@@ -329,10 +329,12 @@ public:
     // -----------------------------------------------------------------------
     // Transactions
 
-    /** Inserts a copy of wtxIn, or merges it into the stored record, writes the
-     *  record when it is new or changed, updates spent flags and notifies.
-     *  False when the write fails; memory then stays as the file is. Needs
-     *  cs_main; takes cs_walletState. */
+    /** Inserts a copy of wtxIn, or merges it into the stored record, marks
+     *  its outputs that held transactions in the chain or the pool spend,
+     *  writes the record when it is new or changed, updates spent flags and
+     *  notifies; the record and the marks it causes go in one batch
+     *  (CWalletTxBatch). False when a write fails; memory then stays as the
+     *  file is. Needs cs_main; takes cs_walletState. */
     bool AddToWallet(const CWalletTx& wtxIn);
     /** Records tx (with its branch in pblock) when it pays to or spends from
      *  the wallet, or refreshes a known one when fUpdate is set; otherwise only
