@@ -646,6 +646,16 @@ public:
 
 namespace {
 
+// Whether the wallet sees payments to dest: it holds the key or the script,
+// or it watches the address (such payments are listed but never spent).
+bool IsSeen(const CPayDestination& dest)
+{
+    if (IsMine(*pwalletMain, dest)) return true;
+    CScript script;
+    script.SetDestination(dest);
+    return pwalletMain->HaveWatchOnly(script);
+}
+
 void AppendDescription(Object& ret, const CPayDestination& dest, bool fMine)
 {
     if (fMine) {
@@ -671,7 +681,10 @@ Value validateaddress(const Array& params, bool fHelp)
     ret.push_back(Pair("isvalid", isValid));
     if (isValid) {
         const CPayDestination dest = address.GetDestination();
-        const bool fMine = IsMine(*pwalletMain, dest);
+        // A watched key id counts as held while the keys are not encrypted.
+        CKeyID keyID;
+        const bool fMine = IsMine(*pwalletMain, dest) ||
+                           (!pwalletMain->IsEncrypted() && address.ExtractKeyID(keyID) && IsSeen(dest));
         ret.push_back(Pair("address", address.ToString()));
         ret.push_back(Pair("ismine", fMine));
         AppendDescription(ret, dest, fMine);
@@ -761,6 +774,21 @@ Value verifymessage(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Received amounts, balances and account moves
 
+namespace {
+
+// Whether what wtx received counts in the netted balances: once it is mature,
+// or once an output of it is spent. The wallet calls a reward immature for
+// some blocks after it may be staked, and the spender's debit counts at once.
+bool ReceivedCounts(const CWalletTx& wtx)
+{
+    if (wtx.GetBlocksToMaturity() == 0) return true;
+    for (unsigned int i = 0; i < wtx.vout.size(); i++)
+        if (wtx.IsSpent(i)) return true;
+    return false;
+}
+
+} // namespace
+
 void accountingDeprecationCheck()
 {
     if (!GetBoolArg("-enableaccounts", false))
@@ -781,7 +809,7 @@ int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, in
         if (nDepth < 0) continue;
         int64_t nReceived, nSent, nFee;
         wtx.GetAccountAmounts(strAccount, nReceived, nSent, nFee);
-        if (nReceived != 0 && nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) nBalance += nReceived;
+        if (nReceived != 0 && nDepth >= nMinDepth && ReceivedCounts(wtx)) nBalance += nReceived;
         nBalance -= nSent + nFee;
     }
     return nBalance + walletdb.GetAccountCreditDebit(strAccount);
@@ -803,7 +831,7 @@ Value getreceivedbyaddress(const Array& params, bool fHelp)
     const CTovrikAddress address = AddressFromValue(params[0]);
     CScript scriptPubKey;
     scriptPubKey.SetDestination(address.GetDestination());
-    if (!IsMine(*pwalletMain, scriptPubKey)) return 0.0;
+    if (!IsMine(*pwalletMain, scriptPubKey) && !pwalletMain->HaveWatchOnly(scriptPubKey)) return 0.0;
 
     const int nMinDepth = MinConfFromParams(params, 1);
     int64_t nAmount = 0;
@@ -862,8 +890,9 @@ Value getbalance(const Array& params, bool fHelp)
             std::string strSentAccount;
             std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
             wtx.GetAmounts(listReceived, listSent, allFee, strSentAccount);
-            if (wtx.GetDepthInMainChain() >= nMinDepth && wtx.GetBlocksToMaturity() == 0)
-                for (const auto& r : listReceived) nBalance += r.second;
+            if (wtx.GetDepthInMainChain() >= nMinDepth && ReceivedCounts(wtx))
+                for (const auto& r : listReceived)
+                    if (IsMine(*pwalletMain, r.first) || !IsSeen(r.first)) nBalance += r.second; // not watched only
             for (const auto& r : listSent) nBalance -= r.second;
             nBalance -= allFee;
         }
@@ -947,7 +976,7 @@ Value ListReceived(const Array& params, bool fByAccounts)
         if (nDepth < nMinDepth) continue;
         for (const CTxOut& txout : wtx.vout) {
             CPayDestination address;
-            if (!ExtractDestination(txout.scriptPubKey, address) || !IsMine(*pwalletMain, address)) continue;
+            if (!ExtractDestination(txout.scriptPubKey, address) || !IsSeen(address)) continue;
             tallyitem& item = mapTally[CTovrikAddress(address)];
             item.nAmount += txout.nValue;
             item.nConf = std::min(item.nConf, nDepth);
@@ -1137,8 +1166,9 @@ Value listaccounts(const Array& params, bool fHelp)
         wtx.GetAmounts(listReceived, listSent, nFee, strSentAccount);
         mapAccountBalances[strSentAccount] -= nFee;
         for (const auto& s : listSent) mapAccountBalances[strSentAccount] -= s.second;
-        if (nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) {
+        if (nDepth >= nMinDepth && ReceivedCounts(wtx)) {
             for (const auto& r : listReceived) {
+                if (!IsMine(*pwalletMain, r.first) && IsSeen(r.first)) continue; // watched only
                 auto it = pwalletMain->mapAddressBook.find(r.first);
                 mapAccountBalances[it == pwalletMain->mapAddressBook.end() ? std::string() : it->second] += r.second;
             }
