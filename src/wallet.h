@@ -59,6 +59,8 @@ extern unsigned int nStakeSplitAge;
 /** The best height of the latest stake-for-charity payment; under cs_main. */
 extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
+/** The most seconds one coinstake search looks back from its start. */
+static const int64_t MAX_STAKE_SEARCH_INTERVAL = 60;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
 static const unsigned int DEFAULT_KEYPOOL_SIZE = 100;
@@ -476,7 +478,8 @@ public:
 
     /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
      *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
-     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  time and up to min(nSearchInterval, MAX_STAKE_SEARCH_INTERVAL) - 1
+     *  seconds before it, and builds
      *  txNew as the signed coinstake paying the reward and nFees, key taking the
      *  kernel's key (looked up in keystore). False when nothing stakes or the
      *  best block changes. Takes cs_main, then cs_walletState, around each
