@@ -81,12 +81,16 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry)
 
 namespace {
 
-// A passphrase parameter in page-locked memory, up to its first NUL.
+// A passphrase parameter in page-locked memory. One holding a NUL is refused:
+// cut there, it would protect the wallet with less than the caller chose.
 SecureText PassphraseFromValue(const Value& value)
 {
+    const std::string& str = value.get_str();
+    if (str.find('\0') != std::string::npos)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, a passphrase may not contain a NUL character");
     SecureText strPassphrase;
     strPassphrase.reserve(100);
-    strPassphrase = value.get_str().c_str();
+    strPassphrase.assign(str.begin(), str.end());
     return strPassphrase;
 }
 
