@@ -11,6 +11,7 @@
 #include "base58.h"
 #include "init.h"
 #include "main.h"
+#include "rpcdump.h"
 #include "util.h"
 #include "wallet.h"
 #include "walletdb.h"
@@ -361,7 +362,7 @@ Value backupwallet(const Array& params, bool fHelp)
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
 
-    if (!BackupWallet(*pwalletMain, params[0].get_str()))
+    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0])))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed!");
     return Value();
 }

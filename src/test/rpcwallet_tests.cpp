@@ -679,6 +679,14 @@ TEST_F(RpcWalletTest, DumpWalletRefusesTheNodesFilesAndReportsFailedWrites)
                   "-8 Cannot write the wallet dump over a file of the node")
             << path;
     }
+    // Cut at a NUL, a name would name another file.
+    const fs::path pathCut = pnode->Path() / "dump";
+    for (const char* pszMethod : {"dumpwallet", "importwallet", "backupwallet"}) {
+        EXPECT_EQ(ErrorOf(pszMethod, "[" + Quoted(pathCut.string() + "\\u0000.txt") + "]"),
+                  "-8 Invalid parameter, a file name may not contain a NUL character")
+            << pszMethod;
+        EXPECT_FALSE(fs::exists(pathCut)) << pszMethod;
+    }
     EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted((pnode->Path() / "missing" / "d.txt").string()) + "]"),
               "-8 Cannot open wallet dump file");
     EXPECT_EQ(ErrorOf("dumpwallet", "[\"/dev/full\"]"), "-4 Error writing wallet dump file");
