@@ -138,6 +138,14 @@ bool IsNodeFilePath(const std::string& strPath)
            strName.size() > 4 && strName.compare(strName.size() - 4, 4, ".dat") == 0;
 }
 
+std::string FileNameFromValue(const Value& value)
+{
+    const std::string& str = value.get_str();
+    if (str.find('\0') != std::string::npos)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, a file name may not contain a NUL character");
+    return str;
+}
+
 namespace {
 
 // The dump file opened for writing: a new private file (CreatePrivateFile)
@@ -224,7 +232,7 @@ Value dumpwallet(const Array& params, bool fHelp)
             "Dumps all wallet keys in a human-readable format.");
 
     EnsureWalletIsUnlocked();
-    const std::string strPath = params[0].get_str();
+    const std::string strPath = FileNameFromValue(params[0]);
     if (IsNodeFilePath(strPath))
         throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot write the wallet dump over a file of the node");
     if (IsOwnedByAnotherUser(strPath))
@@ -289,7 +297,7 @@ Value importwallet(const Array& params, bool fHelp)
             "Imports keys from a wallet dump file (see dumpwallet).");
 
     EnsureWalletIsUnlocked();
-    std::ifstream file(params[0].get_str().c_str());
+    std::ifstream file(FileNameFromValue(params[0]));
     if (!file.is_open()) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
 
     int64_t nTimeBegin = pindexBest ? pindexBest->nTime : 0;

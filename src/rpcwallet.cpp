@@ -11,6 +11,7 @@
 #include "base58.h"
 #include "init.h"
 #include "main.h"
+#include "rpcdump.h"
 #include "util.h"
 #include "wallet.h"
 #include "walletdb.h"
@@ -81,12 +82,16 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry)
 
 namespace {
 
-// A passphrase parameter in page-locked memory, up to its first NUL.
+// A passphrase parameter in page-locked memory. One holding a NUL is refused:
+// cut there, it would protect the wallet with less than the caller chose.
 SecureText PassphraseFromValue(const Value& value)
 {
+    const std::string& str = value.get_str();
+    if (str.find('\0') != std::string::npos)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, a passphrase may not contain a NUL character");
     SecureText strPassphrase;
     strPassphrase.reserve(100);
-    strPassphrase = value.get_str().c_str();
+    strPassphrase.assign(str.begin(), str.end());
     return strPassphrase;
 }
 
@@ -357,7 +362,7 @@ Value backupwallet(const Array& params, bool fHelp)
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
 
-    if (!BackupWallet(*pwalletMain, params[0].get_str()))
+    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0])))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed!");
     return Value();
 }

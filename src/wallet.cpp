@@ -740,6 +740,18 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
     }
 }
 
+bool CWallet::EraseFromWallet(const uint256& hash)
+{
+    if (!fHasWalletFile) return false;
+    HOLD_LOCK(cs_walletState);
+    if (!mapWallet.count(hash)) return true;
+    // The record goes first: a failed erase must not leave a transaction that
+    // the next start loads back.
+    if (!CWalletDB(strDbFile, "r+").EraseTx(hash)) return false;
+    mapWallet.erase(hash);
+    return true;
+}
+
 void CWallet::DisableTransaction(const CTransaction& tx)
 {
     if (!tx.IsCoinStake() || !IsFromMe(tx)) return;
@@ -1279,6 +1291,17 @@ bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse)
     return true;
 }
 
+int64_t CWallet::AddReserveKey(const CKeyPool& keypool)
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    const int64_t nIndex = setKeyPool.empty() ? 1 : *setKeyPool.rbegin() + 1;
+    if (!fHasWalletFile || !CWalletDB(strDbFile).WritePool(nIndex, keypool))
+        throw std::runtime_error("AddReserveKey() : writing added key failed");
+    setKeyPool.insert(nIndex);
+    return nIndex;
+}
+
 int64_t CWallet::GetOldestKeyPoolTime()
 {
     int64_t nIndex = 0;
@@ -1305,6 +1328,13 @@ void CWallet::GetAllReserveKeys(std::set<CKeyID>& setAddress) const
             throw std::runtime_error("GetAllReserveKeyHashes() : unknown key in key pool");
         setAddress.insert(keyID);
     }
+}
+
+bool GetWalletFile(const CWallet* pwallet, std::string& strWalletFileOut)
+{
+    if (!pwallet->fHasWalletFile) return false;
+    strWalletFileOut = pwallet->strDbFile;
+    return true;
 }
 
 CReserveKey::~CReserveKey()

@@ -62,6 +62,8 @@ extern unsigned int nStakeSplitAge;
 /** The best height of the latest stake-for-charity payment; under cs_main. */
 extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
+/** The most seconds one coinstake search looks back from its start. */
+static const int64_t MAX_STAKE_SEARCH_INTERVAL = 60;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
 static const unsigned int DEFAULT_KEYPOOL_SIZE = 100;
@@ -345,6 +347,11 @@ public:
      *  tx's own outputs unspent, except those another wallet transaction
      *  spends. Needs cs_main; takes cs_walletState. */
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
+    /** Removes the transaction hash, its "tx" record first. True also when the
+     *  wallet does not hold it; false for a wallet without a file and when the
+     *  erase fails, memory then staying as the file is. No notification. Takes
+     *  cs_walletState. */
+    bool EraseFromWallet(const uint256& hash);
     /** Gives back the coins a coinstake taken off the chain had spent. */
     void DisableTransaction(const CTransaction& tx) override;
     /** Relays the wallet's transactions not yet in the chain, oldest received
@@ -500,7 +507,8 @@ public:
 
     /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
      *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
-     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  time and up to min(nSearchInterval, MAX_STAKE_SEARCH_INTERVAL) - 1
+     *  seconds before it, and builds
      *  txNew as the signed coinstake paying the reward and nFees, key taking the
      *  kernel's key (looked up in keystore). False when nothing stakes or the
      *  best block changes. Takes cs_main, then cs_walletState, around each
@@ -608,6 +616,11 @@ public:
     void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
     /** Erases a reserved entry for good (no lock: only the file). */
     void KeepKey(int64_t nIndex);
+    /** Writes keypool as a new pool entry after the highest index (1 in an
+     *  empty pool) and returns that index. Takes cs_main, then cs_walletState.
+     *  Throws std::runtime_error "AddReserveKey() : writing added key failed",
+     *  the pool unchanged, when the record cannot be written. */
+    int64_t AddReserveKey(const CKeyPool& keypool);
     /** Puts a reserved entry back. */
     void ReturnKey(int64_t nIndex);
     /** A key taken for good: from the pool, else the default key when
@@ -682,6 +695,10 @@ private:
      *  master key; false on either failure. */
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);
 };
+
+/** The file name of a file-backed wallet into strWalletFileOut; false, the
+ *  name untouched, for a wallet without a file. */
+bool GetWalletFile(const CWallet* pwallet, std::string& strWalletFileOut);
 
 /** When an unforced rebroadcast is due: a check before nNextTime is not; each
  *  later check draws the next time nDelay ahead, the first one only schedules,

@@ -735,7 +735,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     if (setCoins.empty()) return false;
 
     const bool fPrint = fDebug && GetBoolArg("-printcoinstake", false);
-    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, 60);
+    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, MAX_STAKE_SEARCH_INTERVAL);
     int64_t nCredit = 0;
     CScript scriptKernel;
     std::vector<const CWalletTx*> vwtxPrev;

@@ -272,6 +272,38 @@ TEST_F(RpcWalletTest, PassphraseChange)
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
 }
 
+// A passphrase holding a NUL would otherwise be cut there, leaving the wallet
+// under a shorter passphrase than the one chosen: each command refuses it and
+// changes nothing.
+TEST_F(RpcWalletTest, PassphrasesHoldingANulAreRefused)
+{
+    const std::string strRefused = "-8 Invalid parameter, a passphrase may not contain a NUL character";
+    EXPECT_EQ(ErrorOf("encryptwallet", "[\"new\\u0000more\"]"), strRefused);
+    EXPECT_FALSE(pwallet->IsEncrypted());
+
+    Encrypt();
+    struct Case {
+        const char* pszMethod;
+        const char* pszParams;
+    };
+    const Case vCases[] = {
+        {"walletpassphrase", "[\"pass\\u0000more\", 60]"},
+        {"walletpassphrase", "[\"\\u0000\", 60]"},
+        {"walletpassphrasechange", "[\"pass\", \"new\\u0000more\"]"},
+        {"walletpassphrasechange", "[\"pass\\u0000more\", \"new\"]"},
+    };
+    for (const Case& c : vCases) {
+        EXPECT_EQ(ErrorOf(c.pszMethod, c.pszParams), strRefused) << c.pszMethod << " " << c.pszParams;
+        EXPECT_TRUE(pwallet->IsLocked()) << c.pszParams;
+    }
+    EXPECT_EQ(ErrorOf("walletpassphrase", "[\"new\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
+    // Just inside: a passphrase may hold any other character, even U+0001.
+    EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\\u0001more\"]").is_null());
+    EXPECT_EQ(ErrorOf("walletpassphrase", "[\"new\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\\u0001more\", 60]").is_null());
+    CallRPCTable("walletlock");
+}
+
 TEST_F(RpcWalletTest, KeyPoolRefillKeepsTheKeyPoolCeiling)
 {
     EXPECT_EQ(ErrorOf("keypoolrefill", "[-1]"), "-8 Invalid parameter, expected valid size");
@@ -760,6 +792,14 @@ TEST_F(RpcWalletTest, DumpWalletRefusesTheNodesFilesAndReportsFailedWrites)
         EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted(path.string()) + "]"),
                   "-8 Cannot write the wallet dump over a file of the node")
             << path;
+    }
+    // Cut at a NUL, a name would name another file.
+    const fs::path pathCut = pnode->Path() / "dump";
+    for (const char* pszMethod : {"dumpwallet", "importwallet", "backupwallet"}) {
+        EXPECT_EQ(ErrorOf(pszMethod, "[" + Quoted(pathCut.string() + "\\u0000.txt") + "]"),
+                  "-8 Invalid parameter, a file name may not contain a NUL character")
+            << pszMethod;
+        EXPECT_FALSE(fs::exists(pathCut)) << pszMethod;
     }
     EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted((pnode->Path() / "missing" / "d.txt").string()) + "]"),
               "-8 Cannot open wallet dump file");
