@@ -368,6 +368,7 @@ public:
         : io(1), tlsStream(io, context),
           ioStream(SSLIOStreamDevice<Protocol>(io, tlsStream, fUseTls, RPCServerStopping))
     {
+        ioStream->SetAbortFlag(&fAborted);
     }
 
     std::iostream& stream() override { return ioStream; }
@@ -383,9 +384,9 @@ public:
 
     void Abort() override
     {
+        // The owner's operations look at the flag while they wait; shutdown() of
+        // the descriptor, safe from another thread, ends a wait at once.
         fAborted = true;
-        // shutdown() of the descriptor is safe from another thread: the owner's
-        // pending and later operations see the end of the connection.
         ::shutdown(tlsStream.lowest_layer().native_handle(), SHUT_RDWR);
     }
 
@@ -402,6 +403,7 @@ public:
         tlsStream.lowest_layer().shutdown(asio::socket_base::shutdown_send, ignored);
         // The raw socket is read: the bytes are dropped, TLS or not.
         SSLIOStreamDevice<Protocol> deviceDrain(io, tlsStream, false, RPCServerStopping);
+        deviceDrain.SetAbortFlag(&fAborted);
         deviceDrain.SetDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(1));
         char buf[4096];
         try {

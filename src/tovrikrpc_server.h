@@ -27,6 +27,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <atomic>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -139,6 +140,9 @@ public:
     /** Each later operation also fails with timed_out when it has waited for d
      *  (the deadline still holds); zero (the initial value) sets no such limit. */
     void SetIdleLimit(std::chrono::steady_clock::duration d) { idleLimit = d; }
+    /** Once *pf (which must outlive the device) is set, every operation, reads
+     *  and writes alike, fails within moments with timed_out. */
+    void SetAbortFlag(const std::atomic<bool>* pf) { pfAbort = pf; }
 
     std::streamsize read(char* s, std::streamsize n)
     {
@@ -208,7 +212,7 @@ private:
         while (!fDone) {
             io.run_one_for(POLL_INTERVAL);
             if (fDone || fCancelled) continue;
-            bool fStop = fStoppable && pfnStop != nullptr && pfnStop();
+            bool fStop = (fStoppable && pfnStop != nullptr && pfnStop()) || (pfAbort != nullptr && pfAbort->load());
             if (fStop || std::chrono::steady_clock::now() >= tLimit) {
                 boost::system::error_code ignored;
                 tlsStream.lowest_layer().cancel(ignored);
@@ -227,6 +231,7 @@ private:
     bool (*pfnStop)();
     std::chrono::steady_clock::time_point deadline;
     std::chrono::steady_clock::duration idleLimit{std::chrono::steady_clock::duration::zero()};
+    const std::atomic<bool>* pfAbort = nullptr;
 };
 
 // ---------------------------------------------------------------------------

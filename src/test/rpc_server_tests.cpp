@@ -840,7 +840,8 @@ TEST_F(RPCServerTest, HeadAndBodyThatDoNotComeFreeTheirThreads)
 TEST_F(RPCServerTest, StopDoesNotWaitForClientsThatDoNotRead)
 {
     ASSERT_TRUE(StartRPCThreads());
-    // A batch whose reply is far larger than the socket buffers, never read.
+    // Batches whose replies are far larger than the socket buffers, sent one after
+    // another on each connection and never read.
     std::string strBatch = "[";
     for (size_t i = 0; i < MAX_RPC_BATCH_CALLS; ++i) strBatch += std::string(i ? "," : "") + "{\"method\":\"help\",\"id\":1}";
     strBatch += "]";
@@ -849,7 +850,7 @@ TEST_F(RPCServerTest, StopDoesNotWaitForClientsThatDoNotRead)
     for (int i = 0; i < 3; ++i) {
         vClients.emplace_back(new RawClient(nPort));
         vClients.back()->SetReceiveBuffer(nSmallBuffer);
-        vClients.back()->Send(Request(strBatch, Auth()));
+        for (int n = 0; n < 5; ++n) vClients.back()->Send(Request(strBatch, Auth()));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     const auto tStart = std::chrono::steady_clock::now();
