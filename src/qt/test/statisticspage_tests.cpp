@@ -9,6 +9,7 @@
 
 #include "clientmodel.h"
 #include "explorerqueries.h"
+#include "guiwallet_fixture.h"
 #include "optionsmodel.h"
 #include "statisticspage.h"
 #include "test/chain_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -34,6 +36,7 @@ private slots:
     void supplyInWholeCoins();
     void miningPhase();
     void lastWorkBlock();
+    void ownWeightAfterPayment();
     void cleanupTestCase();
 
 private:
@@ -254,6 +257,31 @@ void StatisticsPageTests::lastWorkBlock()
     // On proof of work the tip itself is the answer.
     QCOMPARE(finder.Find(pindexWork->pprev), static_cast<const CBlockIndex*>(pindexWork->pprev));
     QCOMPARE(finder.LastSteps(), 1);
+}
+
+void StatisticsPageTests::ownWeightAfterPayment()
+{
+    node.reset();
+    CGuiWalletFixture fixture("qt-statistics-weight");
+    const auto OwnWeight = [&]() {
+        uint64_t nMin = 0, nMax = 0, nWeight = 0;
+        fixture.Wallet().GetStakeWeight(fixture.Wallet(), nMin, nMax, nWeight);
+        return QString::number(nMin);
+    };
+    // The figure as shown, whatever its colour.
+    const auto Shown = [](QWidget* page) { return Text(page, "minBox").remove(QRegularExpression("<[^>]*>")); };
+    StatisticsPage page;
+    page.setModel(clientModel);
+    const QString strBefore = OwnWeight();
+    QVERIFY(strBefore != QLatin1String("0"));
+    QCOMPARE(Shown(&page), strBefore);
+
+    // The payment's change is unconfirmed, so the weight falls on the same tip.
+    fixture.Pay({{CPayDestination(fixture.NewKey()), fixture.Wallet().GetBalance() / 2}});
+    const QString strAfter = OwnWeight();
+    QVERIFY(strAfter != strBefore);
+    page.updateStatistics();
+    QCOMPARE(Shown(&page), strAfter);
 }
 
 void StatisticsPageTests::cleanupTestCase()
