@@ -210,8 +210,9 @@ bool AddressTableModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
         }
         if (rec->type == AddressTableEntry::Sending) {
-            // rec goes with the deletion's notification: copy the label first.
-            const std::string strLabel = rec->label.toStdString();
+            // The book, not rec: a label edit just before this one may not have
+            // reached the table yet, and rec goes with the deletion's notification.
+            const std::string strLabel = wallet->mapAddressBook[oldAddress.GetDestination()];
             wallet->DelAddressBookName(oldAddress.GetDestination());
             wallet->SetAddressBookName(newAddress.GetDestination(), strLabel);
         }

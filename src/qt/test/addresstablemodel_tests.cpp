@@ -221,6 +221,17 @@ void AddressTableModelTests::editAddresses()
     QTRY_VERIFY(model->lookupAddress(moved) >= 0);
     QCOMPARE(Cell(*model, model->lookupAddress(moved), ATM::LabelColumn).toString(), QStringLiteral("payee"));
     QCOMPARE(model->rowCount(), 3);
+
+    // The label and the address edited together, as the edit dialog submits
+    // them, before the label's notification has reached the table.
+    const QModelIndex movedRow = model->index(model->lookupAddress(moved), ATM::LabelColumn);
+    QVERIFY(model->setData(movedRow, QStringLiteral("renamed"), Qt::EditRole));
+    const QString movedAgain = StrangerAddress();
+    QVERIFY(model->setData(movedRow.sibling(movedRow.row(), ATM::AddressColumn), movedAgain, Qt::EditRole));
+    QCOMPARE(history->wallet.mapAddressBook[Destination(movedAgain)], std::string("renamed"));
+    QTRY_VERIFY(model->lookupAddress(movedAgain) >= 0);
+    QCOMPARE(Cell(*model, model->lookupAddress(movedAgain), ATM::LabelColumn).toString(), QStringLiteral("renamed"));
+    QCOMPARE(model->lookupAddress(moved), -1);
 }
 
 void AddressTableModelTests::addSendingRows()
