@@ -19,14 +19,25 @@ namespace {
 const int FIRST_STAKE_ONLY_HEIGHT = 525961;
 const double POW_REWARD = 50;
 
+// The shades of yellow and red that stay readable on the page's light
+// gradient (pure yellow and red do not).
+const char* const RISEN_COLOUR = "#6b5200";
+const char* const FALLEN_COLOUR = "#b00000";
+
+QString Coloured(const char* pszColour, const QString& strText)
+{
+    return QStringLiteral("<b><font color=\"%1\">").arg(QLatin1String(pszColour)) + strText +
+           QStringLiteral("</font></b>");
+}
+
 QString Yellow(const QString& strText)
 {
-    return QStringLiteral("<b><font color=\"yellow\">") + strText + QStringLiteral("</font></b>");
+    return Coloured(RISEN_COLOUR, strText);
 }
 
 QString Red(const QString& strText)
 {
-    return QStringLiteral("<b><font color=\"red\">") + strText + QStringLiteral("</font></b>");
+    return Coloured(FALLEN_COLOUR, strText);
 }
 
 // Yellow when the figure rose, red when it fell, plain when it stayed.

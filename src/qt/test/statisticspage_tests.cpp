@@ -56,7 +56,7 @@ QString Text(QWidget* page, const char* pszName)
 
 QString Yellow(const QString& str)
 {
-    return QStringLiteral("<b><font color=\"yellow\">") + str + QStringLiteral("</font></b>");
+    return QStringLiteral("<b><font color=\"#6b5200\">") + str + QStringLiteral("</font></b>");
 }
 
 // The figures the page should show, computed the plain way.
@@ -210,8 +210,8 @@ void StatisticsPageTests::colours()
     for (const char* pszField : {"heightBox", "rewardBox", "diffBox", "diffBox2", "pawrateBox", "localBox",
                                  "connectionBox", "volumeBox", "minBox", "maxBox", "cBox"}) {
         const QString strText = Text(&page, pszField);
-        const bool fYellow = strText.startsWith(QLatin1String("<b><font color=\"yellow\">"));
-        const bool fRed = strText.startsWith(QLatin1String("<b><font color=\"red\">"));
+        const bool fYellow = strText.startsWith(QLatin1String("<b><font color=\"#6b5200\">"));
+        const bool fRed = strText.startsWith(QLatin1String("<b><font color=\"#b00000\">"));
         const QString strExpected = field == pszField ? form : QStringLiteral("plain");
         QCOMPARE(QString(pszField) + ": " + (fYellow ? "yellow" : fRed ? "red" : "plain"),
                  QString(pszField) + ": " + strExpected);
