@@ -171,6 +171,8 @@ QVariant AddressTableModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::FontRole) return index.column() == AddressColumn ? GUIUtil::tovrikAddressFont() : QFont();
+    // The views elide a narrow address cell in the middle; the tip shows it all.
+    if (role == Qt::ToolTipRole && index.column() == AddressColumn) return rec->address;
     if (role == EntryTypeRole) return rec->type == AddressTableEntry::Sending ? Send : Receive;
     return QVariant();
 }

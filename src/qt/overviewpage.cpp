@@ -59,7 +59,8 @@ public:
         else if (value.canConvert<QColor>()) foreground = qvariant_cast<QColor>(value);
 
         painter->setPen(foreground);
-        painter->drawText(addressRect, Qt::AlignLeft | Qt::AlignVCenter, address);
+        painter->drawText(addressRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(address, Qt::ElideMiddle, addressRect.width()));
 
         QString amountText = TovrikUnits::formatWithUnit(displayUnit, amount, true);
         if (!confirmed) amountText = QStringLiteral("[") + amountText + QStringLiteral("]");

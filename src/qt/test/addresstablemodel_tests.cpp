@@ -107,6 +107,8 @@ void AddressTableModelTests::rowsSortedFromTheBook()
     QCOMPARE(model->columnCount(), 2);
     for (int row = 0; row < model->rowCount(); row++) {
         QCOMPARE(Cell(*model, row, ATM::AddressColumn).toString(), addresses[row]);
+        // An address cell too narrow elides: its tool tip holds it whole.
+        QCOMPARE(Cell(*model, row, ATM::AddressColumn, Qt::ToolTipRole).toString(), addresses[row]);
         QCOMPARE(model->lookupAddress(addresses[row]), row);
         const bool fMine = IsMine(history->wallet, Destination(addresses[row]));
         QCOMPARE(Cell(*model, row, ATM::LabelColumn, ATM::EntryTypeRole).toString(), fMine ? ATM::Receive : ATM::Send);

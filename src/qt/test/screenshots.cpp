@@ -428,6 +428,15 @@ QWidget* MakeOverviewWithWallet(const QDir&, bool*)
     return window;
 }
 
+// The overview at the least size the window takes: its texts must still fit.
+QWidget* MakeOverviewSmallest(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoOverviewPage();
+    window->resize(1, 1);
+    return window;
+}
+
 QWidget* MakeHistoryWithWallet(const QDir&, bool*)
 {
     TovrikGUI* window = MakeWalletWindow();
@@ -750,6 +759,7 @@ std::vector<Shot> Shots()
         {"mainwindow", MakeMainWindow},
         {"mainwindow_transactions", MakeMainWindowTransactions},
         {"overview_wallet", MakeOverviewWithWallet},
+        {"overview_smallest", MakeOverviewSmallest},
         {"history_wallet", MakeHistoryWithWallet},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},
