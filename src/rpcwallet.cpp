@@ -211,6 +211,7 @@ void ThreadCleanWalletPassphrase(void*)
             if (nRemaining <= 0 || fShutdown) {
                 nWalletUnlockTime = 0;
                 pwalletMain->Lock();
+                fWalletUnlockStakingOnly = false;
                 return;
             }
         }
@@ -252,6 +253,7 @@ Value walletpassphrase(const Array& params, bool fHelp)
         // The deadline is set here, not by the relock thread, so that a
         // walletlock right after this command cannot be overtaken by it.
         HOLD_LOCK(cs_nWalletUnlockTime);
+        fWalletUnlockStakingOnly = fStakingOnly;
         const int64_t nDeadline = UnlockDeadline(GetWallClockMillis(), nSeconds);
         if (nWalletUnlockTime != 0) {
             // A relock thread waits already; it follows the later deadline.
@@ -262,11 +264,11 @@ Value walletpassphrase(const Array& params, bool fHelp)
                 // Without a relock thread the wallet would stay open for good.
                 nWalletUnlockTime = 0;
                 pwalletMain->Lock();
+                fWalletUnlockStakingOnly = false;
                 throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not start the relock thread");
             }
         }
     }
-    fWalletUnlockStakingOnly = fStakingOnly;
     return Value();
 }
 
@@ -305,6 +307,7 @@ Value walletlock(const Array& params, bool fHelp)
 
     HOLD_LOCK(cs_nWalletUnlockTime);
     pwalletMain->Lock();
+    fWalletUnlockStakingOnly = false;
     nWalletUnlockTime = 0;
     return Value();
 }

@@ -244,9 +244,11 @@ TEST_F(RpcWalletTest, WalletRelocksAtItsDeadline)
         HOLD_LOCK(cs_nWalletUnlockTime);
         EXPECT_EQ(nWalletUnlockTime, 0);
     }
-    // A timeout in the past locks at once.
+    // A timeout in the past locks at once, and ends a staking-only unlock.
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", -5]").is_null());
     EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked(); }, 10));
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", -5, true]").is_null());
+    EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked() && !fWalletUnlockStakingOnly; }, 10));
 }
 
 TEST_F(RpcWalletTest, StakingOnlyUnlockRefusesPrivateKeys)
@@ -257,6 +259,7 @@ TEST_F(RpcWalletTest, StakingOnlyUnlockRefusesPrivateKeys)
     EXPECT_EQ(ErrorOf("dumpprivkey", "[" + Quoted(strAddress) + "]"), "-13 Error: Wallet is unlocked for staking only.");
     EXPECT_EQ(ErrorOf("keypoolrefill", "[]"), "-13 Error: Wallet is unlocked for staking only.");
     CallRPCTable("walletlock");
+    EXPECT_FALSE(fWalletUnlockStakingOnly);
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 600]").is_null());
     EXPECT_FALSE(fWalletUnlockStakingOnly);
     EXPECT_EQ(CallRPCTable("dumpprivkey", "[" + Quoted(strAddress) + "]").type(), str_type);
