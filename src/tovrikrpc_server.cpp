@@ -691,7 +691,7 @@ void RefuseWithoutPassword()
     uiInterface.ThreadSafeMessageBox(strMessage, _("Error"),
                                      CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL |
                                          CClientUIInterface::MSG_SECRET);
-    StartShutdown();
+    StartShutdownForFailure();
 }
 
 // The listener's body. Reports through promListening whether it listens; returns
@@ -762,6 +762,10 @@ void ThreadRPCServer2(std::promise<bool>& promListening)
             const std::string strFormat = fV6 ? _("An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s")
                                               : _("An error occurred while setting up the RPC port %u for listening on IPv4: %s");
             strError = strprintf(strFormat.c_str(), (unsigned int)nPort, (std::string(pszStep) + ": " + ec.message()).c_str());
+            // Logged also when the other family listens: the user then knows
+            // which address is not served.
+            OutputDebugStringF("ThreadRPCServer cannot listen on %s port %u: %s: %s\n", endpoint.address().to_string().c_str(),
+                               (unsigned int)nPort, pszStep, ec.message().c_str());
             return false;
         }
         RPCListen(acceptor, context, fUseTls);
@@ -781,7 +785,7 @@ void ThreadRPCServer2(std::promise<bool>& promListening)
 
     if (!fListening) {
         uiInterface.ThreadSafeMessageBox(strError, _("Error"), CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL);
-        StartShutdown();
+        StartShutdownForFailure();
         promListening.set_value(false);
         return;
     }
