@@ -22,8 +22,8 @@ std::string EncodeDumpString(const std::string& str);
 std::string DecodeDumpString(const std::string& str);
 /** Whether strPath names (or would create) the main wallet's file, the
  *  configuration, log, pid, lock or peer file, a block file, or a file in the
- *  database environment or the block index: a dump must never replace those.
- *  Needs pwalletMain. */
+ *  database environment or the block index: a dump or a backup must never
+ *  replace those. The wallet's file counts when pwalletMain is set. */
 bool IsNodeFilePath(const std::string& strPath);
 /** A file name parameter; throws error -8 for one holding a NUL, which the
  *  file system would cut there and so name another file. */

@@ -61,8 +61,10 @@ AskPassphraseDialog::AskPassphraseDialog(Mode modeIn, QWidget* parent)
         edit->setMaxLength(MAX_PASSPHRASE_LENGTH);
         edit->installEventFilter(this);
     }
+    // Only the staking-only mode shows and checks the box: every other unlock
+    // is a full one, whatever an earlier unlock was.
     ui->stakingCheckBox->hide();
-    ui->stakingCheckBox->setChecked(fWalletUnlockStakingOnly);
+    ui->stakingCheckBox->setChecked(false);
 
     switch (mode) {
     case ModeEncrypt:

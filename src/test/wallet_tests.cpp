@@ -499,9 +499,11 @@ TEST_F(WalletTest, NewKeysFollowTheFormatCeiling)
     ASSERT_TRUE(pwallet->AddKey(key));
     EXPECT_EQ(HexStr(ReadWalletRecords(WALLET).at(RecordKey(std::string("keymeta"), key.GetPubKey()))),
               "010000000000000000000000");
+    // Loaded back, a key of unknown time makes every rescan start at the
+    // beginning: it may have been paid in any block.
     HOLD_LOCK(pwallet->cs_walletState);
     pwallet->LoadKeyMetadata(key.GetPubKey(), CKeyMetadata(0));
-    EXPECT_EQ(pwallet->nEarliestKeyTime, 1000000);
+    EXPECT_EQ(pwallet->nEarliestKeyTime, 1);
 }
 
 TEST_F(WalletTest, FailedKeyWriteAddsNothing)

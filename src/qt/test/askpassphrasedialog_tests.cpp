@@ -191,7 +191,7 @@ void AskPassphraseDialogTests::unlockModes()
         {"staking only", AskPassphraseDialog::ModeUnlockStakingOnly, false, false, true},
         {"staking only unchecked", AskPassphraseDialog::ModeUnlockStakingOnly, true, true, false},
         {"full", AskPassphraseDialog::ModeUnlock, false, false, false},
-        {"full, flag kept", AskPassphraseDialog::ModeUnlock, true, false, true},
+        {"full, stale flag cleared", AskPassphraseDialog::ModeUnlock, true, false, false},
     };
     for (const Case& c : vCases) {
         model.setWalletLocked(true);
