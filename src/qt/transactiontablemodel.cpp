@@ -30,8 +30,9 @@ const int column_alignments[] = {
     Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
     Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
 
-const QColor COLOR_UNCONFIRMED(128, 128, 128);
-const QColor COLOR_NEGATIVE(255, 0, 0);
+// Dark enough to read on the pages' light green.
+const QColor COLOR_UNCONFIRMED(80, 80, 80);
+const QColor COLOR_NEGATIVE(176, 0, 0);
 const QColor COLOR_BAREADDRESS(40, 40, 40);
 
 struct TxLessThan {

@@ -13,6 +13,7 @@
 #include "transactiontablemodel.h"
 #include "walletmodel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTimeEdit>
@@ -63,6 +64,9 @@ TransactionView::TransactionView(QWidget* parent)
     typeWidget->addItem(tr("Mined"), TransactionFilterProxy::typeBit(1));
     typeWidget->addItem(tr("Other"), TransactionFilterProxy::typeBit(0));
     hlayout->addWidget(typeWidget);
+    // The boxes are narrow; the lists they drop down show their entries whole.
+    for (QComboBox* combo : {dateWidget, typeWidget})
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 16);
 
     addressWidget = new QLineEdit(this);
     addressWidget->setPlaceholderText(tr("Enter address or label to search"));

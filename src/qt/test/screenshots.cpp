@@ -62,6 +62,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,6 +232,24 @@ QWidget* MakeMainWindow(const QDir&, bool*)
     window->setNumConnections(6);
     window->setEncryptionStatus(1);
     return window;
+}
+
+// Each menu of the main window as it drops down, its disabled entries grey.
+QWidget* ShootMenus(const QDir& dirOut, bool* pfFailed)
+{
+    TovrikGUI window;
+    window.show();
+    QApplication::processEvents();
+    int n = 0;
+    for (QAction* action : window.menuBar()->actions()) {
+        QMenu* menu = action->menu();
+        if (!menu) continue;
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        if (!SavePng(menu, dirOut, QStringLiteral("menu_%1").arg(++n))) *pfFailed = true;
+        menu->hide();
+    }
+    return nullptr;
 }
 
 QWidget* MakeMainWindowTransactions(const QDir&, bool*)
@@ -757,6 +777,7 @@ std::vector<Shot> Shots()
         {"aboutdialog", MakeAboutDialog},
         {"aboutdialog_model", MakeAboutDialogWithModel},
         {"mainwindow", MakeMainWindow},
+        {"menus", ShootMenus},
         {"mainwindow_transactions", MakeMainWindowTransactions},
         {"overview_wallet", MakeOverviewWithWallet},
         {"overview_smallest", MakeOverviewSmallest},

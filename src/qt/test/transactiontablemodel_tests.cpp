@@ -249,13 +249,13 @@ void TransactionTableModelTests::cells()
     QCOMPARE(Cell(*model, nSent, 0, TTM::NetAmountRole).toLongLong(), -150 * UNITS_PER_CENT);
 
     // Grey when not counted, except an immature reward; red when negative.
-    const QColor grey(128, 128, 128);
+    const QColor grey(80, 80, 80);
     for (int column = 0; column < 5; column++) {
         QCOMPARE(Cell(*model, nPending, column, Qt::ForegroundRole).value<QColor>(), grey);
         QVERIFY(Cell(*model, nMined, column, Qt::ForegroundRole).value<QColor>() != grey);
         QCOMPARE(Cell(*model, nConfirmed, column, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     }
-    QCOMPARE(Cell(*model, nSent, TTM::ColumnAmount, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(Cell(*model, nSent, TTM::ColumnAmount, Qt::ForegroundRole).value<QColor>(), QColor(176, 0, 0));
     QVERIFY(Cell(*model, nConfirmed, TTM::ColumnAmount, Qt::ForegroundRole).isNull());
 
     // The roles the views filter and sort by.

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFrame>
@@ -61,6 +62,7 @@ private slots:
     void exportWritesShownRows();
     void copyTxIdAndDetails();
     void editLabelOfUnknownAddress();
+    void filterListsShowWholeTexts();
 
 private:
     OptionsModel* optionsModel = nullptr;
@@ -325,6 +327,21 @@ void TransactionViewTests::editLabelOfUnknownAddress()
                                     if (edit->text() == strStranger) fPrefilled = true;
                             }));
     QVERIFY(fPrefilled);
+}
+
+// The date and type lists are narrower than some of their entries: the lists
+// that drop down from them are wide enough for every entry.
+void TransactionViewTests::filterListsShowWholeTexts()
+{
+    TransactionView view;
+    view.show();
+    for (int n : {0, 1}) {
+        QComboBox* combo = Combo(view, n);
+        for (int i = 0; i < combo->count(); i++) {
+            const int nText = combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i));
+            QVERIFY2(combo->view()->minimumWidth() > nText, qPrintable(combo->itemText(i)));
+        }
+    }
 }
 
 QUORVANE_QT_TEST_MAIN(TransactionViewTests)
