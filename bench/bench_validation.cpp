@@ -7,7 +7,8 @@
 //   one earlier transaction, after DisconnectBlock of the same block inside
 //   one batch that is dropped afterwards, as a reorganisation does it (items
 //   per second are transactions per second; per_payment is the time per
-//   payment, flat when connection is linear). Cold runs with the signature
+//   payment, flat when connection is linear). Cold runs with 1, 2, 4 or 8
+//   threads verifying the input scripts and with the signature
 //   cache off, warm with every signature already cached; the difference is
 //   the share of the time spent verifying signatures. Cold must run first in
 //   a process, before warm has filled the cache.
@@ -18,6 +19,8 @@
 //   stake-modifier checksums are recomputed at load (items are index records).
 
 #include "test/chain_fixture.h"
+
+#include "scriptcheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,10 +142,21 @@ void ConnectBlockCold(benchmark::State& state)
     }
     mapArgs["-maxsigcachesize"] = "0";
     PaymentBlocks(static_cast<int>(state.range(0))); // built with the cache off too
+    StartScriptCheckThreads(static_cast<int>(state.range(1)));
     ConnectPaymentBlock(state);
+    StopScriptCheckThreads();
     mapArgs.erase("-maxsigcachesize");
 }
-BENCHMARK(ConnectBlockCold)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
+BENCHMARK(ConnectBlockCold)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"payments", "threads"})
+    ->Args({25, 1})
+    ->Args({100, 1})
+    ->Args({400, 1})
+    ->Args({1600, 1})
+    ->Args({1600, 2})
+    ->Args({1600, 4})
+    ->Args({1600, 8});
 
 void ConnectBlockWarm(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "miner.h"
 #include "net.h"
 #include "netbase.h"
+#include "scriptcheck.h"
 #include "tovrikrpc.h"
 #include "tovrikrpc_server.h"
 #include "txdb-leveldb.h"
@@ -32,6 +33,7 @@
 #include <mutex>
 #include <signal.h>
 #include <sstream>
+#include <thread>
 
 namespace fs = boost::filesystem;
 
@@ -95,6 +97,9 @@ void StopAndClose()
         StopNode();
         FreeNodes();
     }
+    // Nothing connects blocks any more; a connection still under way would
+    // finish its checks on its own thread.
+    StopScriptCheckThreads();
     // The flush thread sees fShutdown within one 500 ms nap; it must be gone
     // before the database environment is flushed and later destroyed.
     WaitForWalletFlushThread();
@@ -396,6 +401,9 @@ bool LoadChain(bool& fContinue)
         PrintBlockTree();
         return true;
     }
+
+    // Block connection checks input scripts on every core.
+    StartScriptCheckThreads(static_cast<int>(std::thread::hardware_concurrency()));
 
     uiInterface.InitMessage(_("Loading block index..."));
     OutputDebugStringF("Loading block index...\n");
