@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include <cerrno>
@@ -663,6 +665,41 @@ public:
     std::vector<CNode*> vNodesCopy;
 };
 
+// Wakes the message thread before its pass timer: a whole message waits in a
+// receive queue, or a send queue drained so that held requests can go on.
+std::mutex mutexMessageWake;
+std::condition_variable condMessageWake;
+bool fMessageWake = false; // guarded by mutexMessageWake
+
+void WakeMessageHandler()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutexMessageWake);
+        fMessageWake = true;
+    }
+    condMessageWake.notify_one();
+}
+
+// Sleeps up to nMillis, less when woken; a wake that came during the pass
+// ends the sleep at once.
+void WaitForMessageWake(int nMillis)
+{
+    std::unique_lock<std::mutex> lock(mutexMessageWake);
+    condMessageWake.wait_for(lock, std::chrono::milliseconds(nMillis), [] { return fMessageWake; });
+    fMessageWake = false;
+}
+
+// True when the queue starts with a header whose payload has arrived whole, or
+// with bytes that are no header at all (the handler has to deal with them).
+bool HoldsWholeMessage(const CDataStream& ss)
+{
+    if (ss.size() < CMessageHeader::HEADER_SIZE) return false;
+    if (memcmp(&ss[0], pchMessageStart, CMessageHeader::MESSAGE_START_SIZE) != 0) return true;
+    uint32_t nSize = 0;
+    for (int i = 3; i >= 0; i--) nSize = (nSize << 8) | static_cast<unsigned char>(ss[CMessageHeader::MESSAGE_SIZE_OFFSET + i]);
+    return ss.size() - CMessageHeader::HEADER_SIZE >= nSize;
+}
+
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
 
 // Drops the peers marked for disconnection and those nobody holds that have
@@ -759,6 +796,7 @@ void ReceiveFromPeer(CNode* pnode)
     if (nBytes > 0) {
         pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
         pnode->nLastRecvTime = GetTime();
+        if (HoldsWholeMessage(pnode->ssRecvQueue)) WakeMessageHandler();
     } else if (nBytes == 0) {
         if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
         pnode->CloseSocketDisconnect();
@@ -778,10 +816,13 @@ void SendToPeer(CNode* pnode)
     CDataStream& ss = pnode->ssSendQueue;
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
+        const bool fWasFull = ss.size() >= SendBufferSize();
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
             pnode->nSendQueueDrained = 0;
+            WakeMessageHandler();
         } else {
+            if (fWasFull && ss.size() - static_cast<size_t>(nBytes) < SendBufferSize()) WakeMessageHandler();
             ss.erase(ss.begin(), ss.begin() + nBytes);
             // A queue that never runs empty would keep every byte ever written;
             // compacting once the written part outweighs the rest costs each
@@ -908,7 +949,7 @@ void ThreadMessageHandler2()
             }
         }
         CIdleSlot idle;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        WaitForMessageWake(100);
         if (fRequestShutdown) StartShutdown();
     }
 }
