@@ -12,6 +12,9 @@
 //   cache off, warm with every signature already cached; the difference is
 //   the share of the time spent verifying signatures. Cold must run first in
 //   a process, before warm has filled the cache.
+// - DisconnectChain: the last 100 or 1,000 blocks of the long fixture chain
+//   disconnected inside one dropped batch (per_block is the time per block,
+//   flat when a reorganisation is linear in its length).
 // - ProcessFixtureChain: the main fixture chain through ProcessBlock from the
 //   genesis block on a fresh data directory (items are blocks).
 // - LoadLongBlockIndex: the chain start (LoadBlockIndex(true)) over an index of
@@ -165,6 +168,38 @@ void ConnectBlockWarm(benchmark::State& state)
     ConnectPaymentBlock(state);
 }
 BENCHMARK(ConnectBlockWarm)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
+
+// The tip and the blocks below it, state.range(0) in all, read and
+// disconnected inside one batch that is dropped afterwards, as a
+// reorganisation does it.
+void DisconnectChain(benchmark::State& state)
+{
+    const int nBlocks = static_cast<int>(state.range(0));
+    CChainFixtureNode node("bench-disconnect");
+    if (!ProcessChainFixtureBlocks(ReadChainFixtureFile(CHAIN_FIXTURE_LONG))) {
+        state.SkipWithError("the long fixture no longer connects");
+        return;
+    }
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r+");
+    for (auto _ : state) {
+        txdb.TxnBegin();
+        int nDone = 0;
+        for (CBlockIndex* pindex = pindexBest; nDone < nBlocks && pindex->pprev; pindex = pindex->pprev, nDone++) {
+            CBlock block;
+            if (!block.ReadFromDisk(pindex) || !block.DisconnectBlock(txdb, pindex)) {
+                state.SkipWithError("DisconnectBlock failed");
+                break;
+            }
+        }
+        txdb.TxnDiscard();
+        if (nDone != nBlocks) state.SkipWithError("the chain is too short");
+    }
+    state.SetItemsProcessed(state.iterations() * nBlocks);
+    state.counters["per_block"] =
+        benchmark::Counter(nBlocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DisconnectChain)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000);
 
 void ProcessFixtureChain(benchmark::State& state)
 {
