@@ -43,6 +43,12 @@ boost::mutex mutexThreads; // guards vThreads, and start against stop
 std::vector<std::thread> vThreads;
 std::atomic<int> nThreadsRunning{1};
 
+// A process that exits without Shutdown (an early exit) must not destroy
+// joinable threads; defined after what the workers use, so it goes first.
+struct CPoolCloser {
+    ~CPoolCloser() { StopScriptCheckThreads(); }
+} poolCloser;
+
 // Takes the next share of checks, a few at a time while many are waiting, so
 // that the threads meet at the mutex rarely and still end together. Needs
 // queue.mutex.

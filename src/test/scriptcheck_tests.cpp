@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -68,6 +69,17 @@ TEST(ScriptCheckPool, ChecksOfAnOpenBatchFinishAcrossAStop)
     EXPECT_FALSE(batch.Wait());
     for (int i = 0; i < 3; i++) batch.Add(spend.Check(true));
     EXPECT_TRUE(batch.Wait());
+}
+
+TEST(ScriptCheckPool, ProcessExitingWithoutAStopEndsCleanly)
+{
+    CChildProcess child([](CChildProcess&) {
+        StartScriptCheckThreads(4);
+        std::exit(7); // the static destructors run, and no Shutdown came first
+        return 0;
+    });
+    const ChildStatus status = child.Wait();
+    EXPECT_TRUE(status.ExitedWith(7)) << status.ToString();
 }
 
 TEST(ScriptCheckPool, CheckOfAnotherSpentTransactionFails)
