@@ -203,7 +203,7 @@ bool CheckDiskSpace(uint64_t nAdditionalBytes)
     SetMiscWarning(strMessage);
     OutputDebugStringF("*** %s\n", strMessage.c_str());
     uiInterface.ThreadSafeMessageBox(strMessage, "Quorvane", CClientUIInterface::MSG_OK | CClientUIInterface::MSG_WARNING | CClientUIInterface::MSG_MODAL);
-    StartShutdown();
+    StartShutdownForFailure();
     return false;
 }
 

@@ -103,7 +103,7 @@ void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& v
     }
 }
 
-CDBEnv::CDBEnv() : fEnvOpen(false), fileErr(nullptr)
+CDBEnv::CDBEnv() : fEnvOpen(false), fMockEnv(false), fileErr(nullptr)
 {
     // Before the library allocates anything, for every environment and handle
     // of the process.
@@ -161,6 +161,35 @@ bool CDBEnv::Open(const fs::path& pathIn)
     return true;
 }
 
+void CDBEnv::MakeMock()
+{
+    if (fEnvOpen) throw std::runtime_error("CDBEnv::MakeMock(): already initialized");
+    if (fShutdown) throw std::runtime_error("CDBEnv::MakeMock(): during shutdown");
+    OutputDebugStringF("CDBEnv::MakeMock()\n");
+
+    dbenv.reset(new DbEnv(DB_CXX_NO_EXCEPTIONS));
+    dbenv->set_cachesize(1, 0, 1);
+    dbenv->set_lg_bsize(41943040);
+    dbenv->set_lg_max(10485760);
+    dbenv->set_lk_max_locks(10000);
+    dbenv->set_lk_max_objects(10000);
+    dbenv->set_flags(DB_AUTO_COMMIT, 1);
+    dbenv->log_set_config(DB_LOG_IN_MEMORY, 1);
+    const int ret = dbenv->open(nullptr,
+                                DB_CREATE | DB_INIT_LOCK | DB_INIT_LOG | DB_INIT_MPOOL | DB_INIT_TXN | DB_THREAD |
+                                    DB_PRIVATE,
+                                S_IRUSR | S_IWUSR);
+    if (ret > 0) {
+        dbenv->close(0);
+        dbenv.reset();
+        throw std::runtime_error(strprintf("CDBEnv::MakeMock(): error %d opening database environment", ret));
+    }
+    pathEnvDir.clear();
+    strEnvDir.clear();
+    fEnvOpen = true;
+    fMockEnv = true;
+}
+
 void CDBEnv::EnvShutdown()
 {
     if (!fEnvOpen) return;
@@ -176,7 +205,8 @@ void CDBEnv::EnvShutdown()
     const int ret = dbenv->close(0);
     if (ret != 0) OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
     dbenv.reset();
-    DbEnv(DB_CXX_NO_EXCEPTIONS).remove(strEnvDir.c_str(), 0);
+    if (!fMockEnv) DbEnv(DB_CXX_NO_EXCEPTIONS).remove(strEnvDir.c_str(), 0);
+    fMockEnv = false;
     if (fileErr) fclose(fileErr);
     fileErr = nullptr;
 }
@@ -228,7 +258,9 @@ bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<S
 void CDBEnv::CheckpointLSN(const std::string& strFile)
 {
     AssertLockHeld(cs_dbEnvFiles);
-    if (!fEnvOpen) return;
+    // Nothing of an environment in memory is ever made durable: a checkpoint
+    // would only walk its whole cache.
+    if (!fEnvOpen || fMockEnv) return;
     dbenv->txn_checkpoint(0, 0, 0);
     dbenv->lsn_reset(strFile.c_str(), 0);
 }
@@ -243,6 +275,20 @@ void CDBEnv::CloseDb(const std::string& strFile)
         delete it->second;
     }
     mapOpenDb.erase(it);
+}
+
+bool CDBEnv::RemoveDb(const std::string& strFile)
+{
+    HOLD_LOCK(cs_dbEnvFiles);
+    if (!fEnvOpen) return false;
+    auto it = mapFileUseCount.find(strFile);
+    if (it != mapFileUseCount.end() && it->second > 0) return false;
+    CloseDb(strFile);
+    mapFileUseCount.erase(strFile);
+    const char* pszFile = strFile.c_str();
+    const int ret = fMockEnv ? dbenv->dbremove(nullptr, nullptr, pszFile, DB_AUTO_COMMIT)
+                             : dbenv->dbremove(nullptr, pszFile, nullptr, DB_AUTO_COMMIT);
+    return ret == 0;
 }
 
 void CDBEnv::DetachFile(const std::string& strFile)
@@ -270,10 +316,10 @@ void CDBEnv::Flush(bool fShutdownFlag)
         }
         CloseDb(strFile);
         OutputDebugStringF("%s checkpoint\n", strFile.c_str());
-        dbenv->txn_checkpoint(0, 0, 0);
+        if (!fMockEnv) dbenv->txn_checkpoint(0, 0, 0);
         if (strFile != BLKINDEX_FILE || fDetachDbFiles) {
             OutputDebugStringF("%s detach\n", strFile.c_str());
-            dbenv->lsn_reset(strFile.c_str(), 0);
+            if (!fMockEnv) dbenv->lsn_reset(strFile.c_str(), 0);
         }
         OutputDebugStringF("%s closed\n", strFile.c_str());
         it = mapFileUseCount.erase(it);
@@ -294,6 +340,9 @@ bool CDBEnv::DiscardLogs()
     if (!fEnvOpen) return false;
     for (const auto& item : mapFileUseCount)
         if (item.second > 0) return false;
+    // The logs of an environment in memory never reach a disk, and closing it
+    // would lose its files.
+    if (fMockEnv) return true;
     for (const auto& item : mapFileUseCount) {
         CloseDb(item.first);
         CheckpointLSN(item.first);
@@ -333,7 +382,21 @@ CDB::CDB(const char* pszFile, const char* pszMode)
     }
 
     pdbHandle = new Db(tovdb.dbenv.get(), DB_CXX_NO_EXCEPTIONS);
-    const int ret = pdbHandle->open(nullptr, pszFile, "main", DB_BTREE, nFlags, 0);
+    int ret = 0;
+    if (tovdb.fMockEnv) {
+        // In memory, each file is a database of the file's name.
+        if (pdbHandle->get_mpf()->set_flags(DB_MPOOL_NOFILE, 1) != 0) {
+            pdbHandle->close(0);
+            delete pdbHandle;
+            pdbHandle = nullptr;
+            --tovdb.mapFileUseCount[strFile];
+            strFile.clear();
+            throw std::runtime_error(strprintf("CDB() : failed to configure for no temp file backing for database %s", pszFile));
+        }
+        ret = pdbHandle->open(nullptr, nullptr, pszFile, DB_BTREE, nFlags, 0);
+    } else {
+        ret = pdbHandle->open(nullptr, pszFile, "main", DB_BTREE, nFlags, 0);
+    }
     if (ret != 0) {
         pdbHandle->close(0);
         delete pdbHandle;
@@ -365,7 +428,7 @@ void CDB::Close()
         HOLD_LOCK(cs_main);
         nMinutes = IsInitialBlockDownload() ? 5 : 2;
     }
-    if (tovdb.fEnvOpen) {
+    if (tovdb.fEnvOpen && !tovdb.fMockEnv) {
         const unsigned int nKbyte = nMinutes ? static_cast<unsigned int>(GetArg("-dblogsize", 100) * 1024) : 0;
         tovdb.dbenv->txn_checkpoint(nKbyte, nMinutes, 0);
     }
@@ -482,6 +545,18 @@ namespace {
 const char VERSION_KEY[] = "\x07version";
 const size_t VERSION_KEY_SIZE = sizeof(VERSION_KEY) - 1;
 
+// Whether a record read for a rewrite goes into the copy: not when its key
+// starts with pszSkip. The "version" record gets this client's version.
+bool KeepForRewrite(CDataStream& ssKey, CDataStream& ssValue, const char* pszSkip)
+{
+    if (pszSkip && strncmp(&ssKey[0], pszSkip, std::min(ssKey.size(), strlen(pszSkip))) == 0) return false;
+    if (ssKey.size() >= VERSION_KEY_SIZE && memcmp(&ssKey[0], VERSION_KEY, VERSION_KEY_SIZE) == 0) {
+        ssValue.erase(ssValue.begin(), ssValue.end());
+        ssValue << static_cast<int>(CLIENT_NUMERIC_VERSION);
+    }
+    return true;
+}
+
 // Copies the records of strFile into the new file pathRes (skipping keys that
 // start with pszSkip); false when the copy fails. The copy is made by a handle
 // outside the environment, so that the environment never knows the file by its
@@ -498,7 +573,6 @@ bool CopyRecords(const std::string& strFile, const fs::path& pathRes, const char
     }
     Dbc* pcursor = fSuccess ? db.OpenCursor() : nullptr;
     if (fSuccess && !pcursor) fSuccess = false;
-    const size_t nSkip = pszSkip ? strlen(pszSkip) : 0;
     while (fSuccess) {
         CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
@@ -508,11 +582,7 @@ bool CopyRecords(const std::string& strFile, const fs::path& pathRes, const char
             fSuccess = false;
             break;
         }
-        if (pszSkip && strncmp(&ssKey[0], pszSkip, std::min(ssKey.size(), nSkip)) == 0) continue;
-        if (ssKey.size() >= VERSION_KEY_SIZE && memcmp(&ssKey[0], VERSION_KEY, VERSION_KEY_SIZE) == 0) {
-            ssValue.erase(ssValue.begin(), ssValue.end());
-            ssValue << static_cast<int>(CLIENT_NUMERIC_VERSION);
-        }
+        if (!KeepForRewrite(ssKey, ssValue, pszSkip)) continue;
         Dbt datKey(&ssKey[0], static_cast<u_int32_t>(ssKey.size()));
         Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], static_cast<u_int32_t>(ssValue.size()));
         if (dbCopy.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE) > 0) fSuccess = false;
@@ -522,6 +592,46 @@ bool CopyRecords(const std::string& strFile, const fs::path& pathRes, const char
     tovdb.CloseDb(strFile);
     if (dbCopy.close(0) != 0) fSuccess = false;
     return fSuccess;
+}
+
+// The rewrite of a file of the in-memory environment, where there is no file
+// to rename over: the kept records are read out, and the database is emptied
+// and given them back in one transaction, so a failure leaves it as it was.
+// Holds cs_dbEnvFiles.
+bool RewriteInMemory(const std::string& strFile, const char* pszSkip)
+{
+    std::vector<std::pair<CDataStream, CDataStream>> vRecords;
+    CDB db(strFile.c_str(), "r+");
+    Dbc* pcursor = db.OpenCursor();
+    if (!pcursor) return false;
+    int ret = 0;
+    while (true) {
+        CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        ret = db.ReadAtCursor(pcursor, ssKey, ssValue, DB_NEXT);
+        if (ret != 0) break;
+        if (KeepForRewrite(ssKey, ssValue, pszSkip)) vRecords.emplace_back(ssKey, ssValue);
+    }
+    pcursor->close();
+    if (ret != DB_NOTFOUND) return false;
+
+    Db* pdb = tovdb.mapOpenDb[strFile];
+    DbTxn* ptxn = nullptr;
+    if (tovdb.dbenv->txn_begin(nullptr, &ptxn, 0) != 0 || ptxn == nullptr) return false;
+    u_int32_t nErased = 0;
+    bool fSuccess = pdb->truncate(ptxn, &nErased, 0) == 0;
+    for (size_t i = 0; fSuccess && i < vRecords.size(); i++) {
+        CDataStream& ssKey = vRecords[i].first;
+        CDataStream& ssValue = vRecords[i].second;
+        Dbt datKey(&ssKey[0], static_cast<u_int32_t>(ssKey.size()));
+        Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], static_cast<u_int32_t>(ssValue.size()));
+        fSuccess = pdb->put(ptxn, &datKey, &datValue, DB_NOOVERWRITE) == 0;
+    }
+    if (!fSuccess) {
+        ptxn->abort();
+        return false;
+    }
+    return ptxn->commit(0) == 0;
 }
 
 } // namespace
@@ -536,6 +646,11 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                 if (!tovdb.Open(GetDataDir())) return false;
                 tovdb.DetachFile(strFile);
                 OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
+                if (tovdb.fMockEnv) {
+                    if (RewriteInMemory(strFile, pszSkip)) return true;
+                    OutputDebugStringF("Rewriting of %s FAILED!\n", strFile.c_str());
+                    return false;
+                }
 
                 const std::string strFileRes = strFile + ".rewrite";
                 const fs::path pathFile = tovdb.pathEnvDir / strFile;

@@ -59,6 +59,9 @@ public:
      *  set from -detachdb and by the stop command. */
     std::atomic<bool> fDetachDbFiles{false};
     bool fEnvOpen;
+    /** The environment is a private in-memory one (MakeMock): its files and
+     *  logs never reach the disk, and nothing is detached or copied. */
+    bool fMockEnv;
     boost::filesystem::path pathEnvDir;
     std::string strEnvDir;
     CRecursiveLock cs_dbEnvFiles{"cs_dbEnvFiles"};
@@ -80,6 +83,13 @@ public:
      *  path, or after logging "CDB() : error ... opening database environment". Throws a
      *  filesystem error when the log directory cannot be made. */
     bool Open(const boost::filesystem::path& pathIn);
+
+    /** Opens a private environment that keeps its files and logs in memory,
+     *  for tests and fuzz targets: each file name is its own in-memory
+     *  database. Throws std::runtime_error "CDBEnv::MakeMock(): already
+     *  initialized", "...: during shutdown" or "...: error %d opening database
+     *  environment". */
+    void MakeMock();
 
     /** Closes the cached library handles and the environment and removes its
      *  region files; nothing when not open. */
@@ -107,6 +117,12 @@ public:
 
     /** Closes and forgets the cached library handle of strFile, if any. */
     void CloseDb(const std::string& strFile);
+
+    /** Closes strFile's handle and deletes the file (in memory, the
+     *  database) and its use count. False, with nothing changed, while a
+     *  handle uses it, and when the library cannot remove it (no such file).
+     *  Takes cs_dbEnvFiles. */
+    bool RemoveDb(const std::string& strFile);
 
     /** Closes strFile's handle, detaches the file (CheckpointLSN) and forgets
      *  its use count, so that the file can be copied or replaced whole. The

@@ -27,10 +27,15 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <signal.h>
 #include <sstream>
 #include <thread>
@@ -42,10 +47,22 @@ std::string strWalletFileName;
 // A signal handler may only store into objects that need no lock.
 static_assert(std::atomic<bool>::is_always_lock_free, "signal flags must be lock-free");
 
+namespace {
+std::atomic<bool> fShutdownForFailure{false};
+} // namespace
+
 void StartShutdown()
 {
     uiInterface.QueueShutdown();
 }
+
+void StartShutdownForFailure()
+{
+    fShutdownForFailure = true;
+    StartShutdown();
+}
+
+bool ShutdownForFailure() { return fShutdownForFailure; }
 
 void HandleSIGTERM(int) { fRequestShutdown = true; }
 
@@ -77,7 +94,6 @@ namespace {
 
 // What start-up has begun, so that the stop undoes exactly that. Written by the
 // start-up thread before any thread it starts can call Shutdown.
-std::atomic<bool> fIndexOpened{false};
 std::atomic<bool> fNodeStarted{false};
 
 // The first caller runs the stop; later and concurrent callers wait in
@@ -104,10 +120,10 @@ void StopAndClose()
     // before the database environment is flushed and later destroyed.
     WaitForWalletFlushThread();
     tovdb.Flush(true);
-    if (fIndexOpened) {
+    {
+        // Closes only what is open: an index that failed to open stays shut.
         HOLD_LOCK(cs_main);
-        CTxDB("r").Close();
-        fIndexOpened = false;
+        CTxDB::CloseShared();
     }
     boost::system::error_code ec;
     fs::remove(GetPidFile(), ec);
@@ -190,7 +206,7 @@ bool ReadFlagsAndFees()
     fDebugNet = fDebug || GetBoolArg("-debugnet");
     tovdb.fDetachDbFiles = GetBoolArg("-detachdb", false);
     fDaemon = false;
-    fServer = GetBoolArg("-server");
+    fServer = GetBoolArg("-server", fServer);
     fPrintToConsole = GetBoolArg("-printtoconsole");
     fPrintToDebugger = GetBoolArg("-printtodebugger");
     fLogTimestamps = GetBoolArg("-logtimestamps");
@@ -218,6 +234,51 @@ bool ReadFlagsAndFees()
 
 namespace {
 
+// Option values that must be whole numbers within a range; anything else would
+// be cut to another port or count without a word.
+struct NumericOption {
+    const char* pszName;
+    int64_t nMin;
+    int64_t nMax;
+};
+
+const NumericOption vNumericOptions[] = {
+    {"-port", 1, 65535},
+    {"-rpcport", 1, 65535},
+    {"-maxconnections", 0, std::numeric_limits<int32_t>::max()},
+    // Buffer sizes count thousands of bytes in a 32-bit byte count.
+    {"-maxreceivebuffer", 0, std::numeric_limits<uint32_t>::max() / 1000},
+    {"-maxsendbuffer", 0, std::numeric_limits<uint32_t>::max() / 1000},
+};
+
+// The decimal text strValue as a number within [nMin, nMax].
+bool ParseWithin(const std::string& strValue, int64_t nMin, int64_t nMax)
+{
+    if (strValue.empty() || strValue.size() > 18) return false;
+    size_t nPos = strValue[0] == '-' ? 1 : 0;
+    if (nPos == strValue.size()) return false;
+    for (size_t i = nPos; i < strValue.size(); i++)
+        if (!IsAsciiDigit(strValue[i])) return false;
+    const int64_t nValue = std::stoll(strValue);
+    return nValue >= nMin && nValue <= nMax;
+}
+
+} // namespace
+
+bool CheckNumericOptions()
+{
+    for (const NumericOption& option : vNumericOptions) {
+        if (!mapArgs.count(option.pszName)) continue;
+        const std::string& strValue = mapArgs[option.pszName];
+        if (!ParseWithin(strValue, option.nMin, option.nMax))
+            return ReportStartupError(strprintf(_("Invalid value for %s: '%s' (a whole number from %lld to %lld)").c_str(), option.pszName,
+                                                strValue.c_str(), (long long)option.nMin, (long long)option.nMax));
+    }
+    return true;
+}
+
+namespace {
+
 // Step 4: the wallet name, the data-directory lock and the log banner.
 bool LockDataDirectory(const std::string& strDataDir)
 {
@@ -227,16 +288,20 @@ bool LockDataDirectory(const std::string& strDataDir)
         return ReportStartupError(strprintf(_("Wallet %s resides outside data directory %s.").c_str(), strWalletFileName.c_str(), strDataDir.c_str()));
 
     const fs::path pathLockFile = GetDataDir() / ".lock";
+    // Only a lock that another process holds means another node: a lock file
+    // that cannot be made or locked (a read-only directory) is its own failure.
     FILE* file = fopen(pathLockFile.string().c_str(), "a");
-    if (file) fclose(file);
+    if (!file)
+        return ReportStartupError(strprintf(_("Cannot write the lock file %s: %s").c_str(), pathLockFile.string().c_str(), strerror(errno)));
+    fclose(file);
     // Held for the life of the process; nothing releases it earlier.
     static boost::interprocess::file_lock* pLock = nullptr;
     bool fLocked = false;
     try {
         if (!pLock) pLock = new boost::interprocess::file_lock(pathLockFile.string().c_str());
         fLocked = pLock->try_lock();
-    } catch (const boost::interprocess::interprocess_exception&) {
-        fLocked = false;
+    } catch (const boost::interprocess::interprocess_exception& e) {
+        return ReportStartupError(strprintf(_("Cannot lock the lock file %s: %s").c_str(), pathLockFile.string().c_str(), e.what()));
     }
     if (!fLocked)
         return ReportStartupError(strprintf(_("Cannot obtain a lock on data directory %s.  Quorvane is probably already running.").c_str(), strDataDir.c_str()));
@@ -254,6 +319,47 @@ void WriteLogBanner(const std::string& strDataDir)
     OutputDebugStringF("Used data directory %s\n", strDataDir.c_str());
 }
 
+// What a salvage of the wallet file did, for the user: an error when the file
+// was left as it was, else a warning naming what was recovered, what was lost
+// and where the damaged file is kept. fOnlyKeys: the salvage -salvagewallet asked for.
+bool ReportSalvage(const CWalletSalvageReport& report, bool fOnlyKeys, const std::string& strDataDir)
+{
+    const char* pszFile = strWalletFileName.c_str();
+    const std::string strPrefix = fOnlyKeys ? strprintf(_("Salvage of %s failed").c_str(), pszFile)
+                                            : strprintf(_("%s corrupt, salvage failed").c_str(), pszFile);
+    if (report.outcome == CWalletSalvageReport::NOTHING_FOUND)
+        return ReportStartupError(strPrefix + ": " + (fOnlyKeys ? _("no key could be recovered") : _("no record could be recovered")) +
+                                  _("; the file is left as it was."));
+    if (report.outcome == CWalletSalvageReport::FAILED)
+        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was."));
+
+    std::string strMessage;
+    if (fOnlyKeys)
+        strMessage = strprintf(_("Salvaged %u keys of %s (key records only).").c_str(), static_cast<unsigned int>(report.nKeysStored), pszFile);
+    else
+        strMessage = strprintf(_("Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.").c_str(), pszFile,
+                               static_cast<unsigned int>(report.nRecordsStored), static_cast<unsigned int>(report.nRecordsFound),
+                               static_cast<unsigned int>(report.nKeysStored));
+    if (report.nKeysDropped)
+        strMessage += strprintf(_(" %u key records could not be read and were dropped.").c_str(), static_cast<unsigned int>(report.nKeysDropped));
+    if (report.fSalvageErrors) strMessage += _(" The file was damaged: records in the damaged part are lost.");
+    else if (report.outcome == CWalletSalvageReport::PARTIAL) strMessage += _(" Some records could not be stored and are lost.");
+    strMessage += strprintf(_(" Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.").c_str(),
+                            pszFile, report.strBackup.c_str(), strDataDir.c_str());
+    ReportStartupWarning(strMessage);
+    return true;
+}
+
+// Any public key the wallet holds; false for a wallet without keys.
+bool HeldPublicKey(const CWallet& wallet, CPubKey& pubkeyRet)
+{
+    std::set<CKeyID> setKeys;
+    wallet.GetKeys(setKeys);
+    for (const CKeyID& keyID : setKeys)
+        if (wallet.GetPubKey(keyID, pubkeyRet)) return true;
+    return false;
+}
+
 // Step 5: the database environment and the check of the wallet file.
 bool OpenDatabases(const std::string& strDataDir)
 {
@@ -261,21 +367,18 @@ bool OpenDatabases(const std::string& strDataDir)
     if (!tovdb.Open(GetDataDir()))
         return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
 
+    // A salvage that fails leaves the file as it was: Recover replaces it only
+    // with a salvaged copy written whole.
     if (GetBoolArg("-salvagewallet")) {
-        // A failed salvage leaves the file as it was (Recover only replaces it
-        // with a complete salvaged copy).
-        if (!CWalletDB::Recover(tovdb, strWalletFileName, true))
-            return ReportStartupError(strprintf(_("Salvage of %s failed: no key could be recovered; the file is left as it was.").c_str(), strWalletFileName.c_str()));
+        CWalletSalvageReport report;
+        CWalletDB::Recover(tovdb, strWalletFileName, true, report);
+        if (!ReportSalvage(report, true, strDataDir)) return false;
     }
 
-    if (fs::exists(GetDataDir() / strWalletFileName)) {
-        const DbVerifyResult result = tovdb.Verify(strWalletFileName, CWalletDB::Recover);
-        if (result == VERIFY_SALVAGED) {
-            ReportStartupWarning(strprintf(_("Warning: %s corrupt, data salvaged! Original %s saved as wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect you should restore from a backup.").c_str(),
-                                           strWalletFileName.c_str(), strWalletFileName.c_str(), strDataDir.c_str()));
-        }
-        if (result == VERIFY_FAILED)
-            return ReportStartupError(strprintf(_("%s corrupt, salvage failed").c_str(), strWalletFileName.c_str()));
+    if (fs::exists(GetDataDir() / strWalletFileName) && tovdb.Verify(strWalletFileName, nullptr) != VERIFY_CLEAN) {
+        CWalletSalvageReport report;
+        CWalletDB::Recover(tovdb, strWalletFileName, false, report);
+        if (!ReportSalvage(report, false, strDataDir)) return false;
     }
     return true;
 }
@@ -388,18 +491,53 @@ bool SetUpOwnAddressesAndKeys()
     return true;
 }
 
+// A handle on the index database, opened when it is not open yet; null with
+// the reason in strErrorRet when it will not open. Needs cs_main.
+std::unique_ptr<CTxDB> OpenBlockIndex(const char* pszMode, std::string& strErrorRet)
+{
+    try {
+        return std::make_unique<CTxDB>(pszMode);
+    } catch (const std::exception& e) {
+        // LevelDB's own text does not always name the place.
+        strErrorRet = (GetDataDir() / "txleveldb").string() + ": " + e.what();
+        return nullptr;
+    }
+}
+
+// Loads the block index through fnLoad; a load that fails or throws (a table
+// file that went missing shows only when it is read) is a start-up error.
+template <typename F>
+bool LoadIndexOrReport(F fnLoad)
+{
+    try {
+        if (fnLoad()) return true;
+        return ReportStartupError(_("Error loading blkindex.dat"));
+    } catch (const std::exception& e) {
+        return ReportStartupError(_("Error loading blkindex.dat") + ": " + (GetDataDir() / "txleveldb").string() + ": " + e.what());
+    }
+}
+
+// A print-and-stop run has done what it was asked for; the user learns why
+// the node stops there. True, as the run itself did not fail.
+bool ReportDiagnosticRun(const char* pszOption)
+{
+    ReportStartupWarning(strprintf(_("%s: the output is in debug.log; the node does not start with this option.").c_str(), pszOption));
+    return true;
+}
+
 // Step 7: the block index and the diagnostic print runs. fContinue is false
 // when start-up is to end here without an error of its own.
 bool LoadChain(bool& fContinue)
 {
     fContinue = false;
     if (GetBoolArg("-loadblockindextest")) {
-        fIndexOpened = true;
         HOLD_LOCK(cs_main);
-        CTxDB txdb("r");
-        txdb.LoadBlockIndex();
+        std::string strError;
+        std::unique_ptr<CTxDB> ptxdb = OpenBlockIndex("r", strError);
+        if (!ptxdb) return ReportStartupError(_("Error loading blkindex.dat") + ": " + strError);
+        if (!LoadIndexOrReport([&] { return ptxdb->LoadBlockIndex(); })) return false;
         PrintBlockTree();
-        return true;
+        return ReportDiagnosticRun("-loadblockindextest");
     }
 
     // Block connection checks input scripts on every core.
@@ -408,10 +546,16 @@ bool LoadChain(bool& fContinue)
     uiInterface.InitMessage(_("Loading block index..."));
     OutputDebugStringF("Loading block index...\n");
     int64_t nStart = GetWallClockMillis();
-    fIndexOpened = true;
-    if (!LoadBlockIndex()) return ReportStartupError(_("Error loading blkindex.dat"));
+    {
+        // Opened here first, so a database that will not open is reported with its reason.
+        HOLD_LOCK(cs_main);
+        std::string strError;
+        if (!OpenBlockIndex("cr+", strError)) return ReportStartupError(_("Error loading blkindex.dat") + ": " + strError);
+    }
+    if (!LoadIndexOrReport([] { return LoadBlockIndex(); })) return false;
     if (fRequestShutdown) {
         OutputDebugStringF("Shutdown requested. Exiting.\n");
+        ReportStartupWarning(_("A stop was requested while the block index loaded: the node does not start."));
         return true;
     }
     OutputDebugStringF(" block index %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
@@ -419,7 +563,7 @@ bool LoadChain(bool& fContinue)
     if (GetBoolArg("-printblockindex") || GetBoolArg("-printblocktree")) {
         HOLD_LOCK(cs_main);
         PrintBlockTree();
-        return true;
+        return ReportDiagnosticRun(GetBoolArg("-printblockindex") ? "-printblockindex" : "-printblocktree");
     }
     if (mapArgs.count("-printblock")) {
         const std::string strMatch = mapArgs["-printblock"];
@@ -436,7 +580,7 @@ bool LoadChain(bool& fContinue)
             nFound++;
         }
         if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
-        return true;
+        return ReportDiagnosticRun("-printblock");
     }
     fContinue = true;
     return true;
@@ -534,8 +678,9 @@ bool LoadMainWallet(std::ostringstream& strErrors)
         RandAddSeedPerfmon();
         CPubKey newDefaultKey;
         // A wallet without a default key would hand out an empty one: the
-        // first run fails instead.
-        if (!pwalletMain->GetKeyFromPool(newDefaultKey, false)) {
+        // first run fails instead. A locked wallet (an encrypted one salvaged
+        // without its pool) cannot make a key, but one it holds will do.
+        if (!pwalletMain->GetKeyFromPool(newDefaultKey, false) && !HeldPublicKey(*pwalletMain, newDefaultKey)) {
             QueueError(strErrors, _("Cannot initialize keypool"));
         } else {
             pwalletMain->SetDefaultKey(newDefaultKey);
@@ -563,7 +708,8 @@ void ImportBlockFiles()
         // The index database and the wallet environment are closed before the
         // process ends, so the import is on disk whole.
         Shutdown(nullptr);
-        exit(0);
+        // The disk-space guard may have cut the import short.
+        exit(ShutdownForFailure() ? 1 : 0);
     }
 
     const fs::path pathBootstrap = GetDataDir() / "bootstrap.dat";
@@ -608,12 +754,17 @@ bool StartThreads()
         fNodeStarted = false;
         return ReportStartupError(_("Error: could not start node"));
     }
-    if (fServer) StartRPCThreads();
+    // A node asked to serve RPC that cannot (no usable password, no port) does
+    // not run on: the listener has told the user why.
+    if (fServer && !StartRPCThreads()) return false;
     return true;
 }
 
 bool AppInit2AfterLock(const std::string& strDataDir)
 {
+    std::string strLogError;
+    if (!StartDebugLogFile(fPrintToConsole || fPrintToDebugger ? nullptr : &strLogError))
+        return ReportStartupError(strprintf(_("Cannot open the log file %s").c_str(), strLogError.c_str()));
     WriteLogBanner(strDataDir);
     std::ostringstream strErrors;
     if (!OpenDatabases(strDataDir)) return false;
@@ -639,13 +790,20 @@ bool AppInit2()
 {
     bool fLocked = false;
     const bool fOk = [&] {
-        SetUpSignalHandlers();
-        ApplyOptionInteractions();
-        if (!ReadFlagsAndFees()) return false;
-        const std::string strDataDir = GetDataDir().string();
-        if (!LockDataDirectory(strDataDir)) return false;
-        fLocked = true;
-        return AppInit2AfterLock(strDataDir);
+        try {
+            SetUpSignalHandlers();
+            ApplyOptionInteractions();
+            SetDataDirFinal();
+            if (!ReadFlagsAndFees() || !CheckNumericOptions()) return false;
+            const std::string strDataDir = GetDataDir().string();
+            if (!LockDataDirectory(strDataDir)) return false;
+            fLocked = true;
+            return AppInit2AfterLock(strDataDir);
+        } catch (const fs::filesystem_error& e) {
+            return ReportStartupError(strprintf(_("Cannot use %s: %s").c_str(), e.path1().string().c_str(), e.code().message().c_str()));
+        } catch (const std::exception& e) {
+            return ReportStartupError(strprintf(_("Error: %s").c_str(), e.what()));
+        }
     }();
     // A failure after the lock leaves nothing running or open behind it: no
     // thread outlives start-up's return and no destructor races one.

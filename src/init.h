@@ -17,6 +17,14 @@ extern std::string strWalletFileName;
  *  once; does nothing when no handler is connected. Callable from any thread. */
 void StartShutdown();
 
+/** StartShutdown for a stop that a failure forces (free disk space too low, an
+ *  RPC server that cannot serve): the front end then ends the process with a
+ *  non-zero status. Callable from any thread. */
+void StartShutdownForFailure();
+
+/** True once StartShutdownForFailure was called. */
+bool ShutdownForFailure();
+
 /** The process settings every front end starts with: the file-creation mask 077,
  *  so files stay private to the user, and SIGPIPE ignored, so a closed peer
  *  cannot end the process. First thing in main, before anything creates a file
@@ -46,8 +54,14 @@ void RescanWallet();
 
 /** Start-up step 3: the flags, the connection time-out and the fee options into
  *  their globals. False (after the error message) for a fee text that is not an
- *  amount; a very high -paytxfee only warns. Start-up thread only. */
+ *  amount; a very high -paytxfee only warns. fServer keeps its value unless
+ *  "-server" is given (quorvaned serves RPC by default). Start-up thread only. */
 bool ReadFlagsAndFees();
+
+/** The ports and counts among the options ("-port", "-rpcport",
+ *  "-maxconnections", the peer buffer sizes) are whole numbers within their
+ *  ranges; false after an error message naming the option and its text. */
+bool CheckNumericOptions();
 
 /** The start-up sequence, from parsed options to running threads; once per
  *  process, on the front end's thread, after SetUpProcessDefaults and after its
@@ -55,8 +69,10 @@ bool ReadFlagsAndFees();
  *  when the node runs. False when start-up failed or a diagnostic option asked
  *  for a print-and-stop run; whatever start-up had begun after taking the data
  *  directory (threads, databases, the wallet) is stopped and closed before it
- *  returns false, so the caller does not call Shutdown. "-loadblock" imports,
- *  closes the databases and ends the process with status 0. */
+ *  returns false, so the caller does not call Shutdown. An exception of the file
+ *  system or a database is reported as a start-up error naming what failed.
+ *  "-loadblock" imports, closes the databases and ends the process with status
+ *  0, or 1 when the import was stopped by a failure (ShutdownForFailure). */
 bool AppInit2();
 
 /** The orderly stop: stops the RPC server and the network (the staking thread

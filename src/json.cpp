@@ -547,6 +547,21 @@ size_t CountArrayElements(const std::string& str, size_t nMax)
     return fAnyElement ? std::min(nCommas + 1, nMax + 1) : 0;
 }
 
+size_t CountJsonValues(const std::string& str, size_t nMax)
+{
+    size_t nValues = 1;
+    for (size_t i = 0; i < str.size() && nValues <= nMax; ++i) {
+        const char c = str[i];
+        if (c == '[' || c == ',' || c == ':') {
+            ++nValues;
+        } else if (c == '"') {
+            for (++i; i < str.size() && str[i] != '"'; ++i)
+                if (str[i] == '\\') ++i;
+        }
+    }
+    return std::min(nValues, nMax + 1);
+}
+
 std::string write_string(const Value& value, bool fPretty)
 {
     std::string out;

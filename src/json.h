@@ -176,6 +176,11 @@ bool read_string(const std::string& str, Value& value);
  *  too large to read before reading it. Takes time linear in the input. */
 size_t CountArrayElements(const std::string& str, size_t nMax);
 
+/** An upper bound of the number of values that reading str would build (one,
+ *  plus one for each "[", "," and ":" outside strings), counted no further than
+ *  nMax + 1. Nothing is built; takes time linear in the input. */
+size_t CountJsonValues(const std::string& str, size_t nMax);
+
 /** The text of value: compact (no white space) or, with fPretty, indented by four
  *  spaces per level with members written "name" : value. Reals are written in
  *  fixed point with exactly eight decimals, strings with the escapes of RFC 8259

@@ -126,7 +126,7 @@ HandlerResult ProcessVersion(CNode* pfrom, CDataStream& vRecv)
         HOLD_LOCK(cs_vNodes);
         pfrom->nPeerVersion = nVersion;
         pfrom->nPeerServices = nServices;
-        pfrom->strPeerUserAgent = strSubVer;
+        pfrom->strPeerUserAgent = strSubVer.substr(0, MAX_SUBVERSION_LENGTH);
         pfrom->nPeerStartHeight = nStartingHeight;
         if (pfrom->fInboundConn && addrMe.IsRoutable()) pfrom->addrLocalAtPeer = addrMe;
     }
@@ -423,9 +423,9 @@ HandlerResult ProcessTx(CNode* pfrom, CDataStream& vRecv)
         mapAlreadyAskedFor.Erase(inv);
         AcceptWaitingOrphanTxs(txdb, inv.hashItem);
     } else if (fMissingInputs) {
-        AddOrphanTx(tx);
-        const unsigned int nEvicted = LimitOrphanTxSize(100000);
-        if (nEvicted > 0) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
+        AddOrphanTx(tx, pfrom);
+        const unsigned int nEvicted = LimitOrphanTxSize(100000, pfrom);
+        if (nEvicted > 0 && pfrom->TakeLogLine()) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
     }
     if (tx.nMisbehaviour) pfrom->Misbehaving(tx.nMisbehaviour);
     return MSG_HANDLED;
@@ -652,6 +652,9 @@ bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vR
     return true;
 }
 
+// Storage of a receive queue above this is given back once the queue is empty.
+static const size_t RECV_QUEUE_KEEP_BYTES = 256 * 1024;
+
 bool ProcessMessages(CNode* pfrom)
 {
     AssertLockHeld(pfrom->cs_recvQueue);
@@ -664,6 +667,7 @@ bool ProcessMessages(CNode* pfrom)
 
     CDataStream& vRecv = pfrom->ssRecvQueue;
     if (vRecv.empty()) return true;
+    const size_t nQueuedAtStart = vRecv.size();
     const unsigned int nThreshold = SendBufferSize();
     const int nHeaderSize = CMessageHeader::HEADER_SIZE;
     while (true) {
@@ -675,21 +679,27 @@ bool ProcessMessages(CNode* pfrom)
                         reinterpret_cast<const char*>(pchMessageStart) + sizeof(pchMessageStart));
         if (vRecv.end() - pstart < nHeaderSize) {
             if (static_cast<int>(vRecv.size()) > nHeaderSize) {
-                OutputDebugStringF("\n\nPROCESSMESSAGE MESSAGESTART NOT FOUND\n\n");
+                if (pfrom->TakeLogLine()) OutputDebugStringF("\n\nPROCESSMESSAGE MESSAGESTART NOT FOUND\n\n");
                 vRecv.erase(vRecv.begin(), vRecv.end() - nHeaderSize);
             }
             break;
         }
         if (pstart != vRecv.begin()) {
-            OutputDebugStringF("\n\nPROCESSMESSAGE SKIPPED %td BYTES\n\n", pstart - vRecv.begin());
+            if (pfrom->TakeLogLine())
+                OutputDebugStringF("\n\nPROCESSMESSAGE SKIPPED %td BYTES\n\n", pstart - vRecv.begin());
             vRecv.erase(vRecv.begin(), pstart);
         }
 
         const std::vector<char> vHeaderSave(vRecv.begin(), vRecv.begin() + nHeaderSize);
         CMessageHeader hdr;
         vRecv >> hdr;
-        if (!hdr.IsValid()) {
-            OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
+        if (!hdr.IsValid(false)) {
+            if (pfrom->TakeLogLine()) {
+                if (hdr.nMessageSize > MAX_SIZE)
+                    OutputDebugStringF("CMessageHeader::IsValid() : (%s, %u bytes) nMessageSize > MAX_SIZE\n",
+                                       hdr.GetCommand().c_str(), hdr.nMessageSize);
+                OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
+            }
             continue;
         }
         const std::string strCommand = hdr.GetCommand();
@@ -703,14 +713,19 @@ bool ProcessMessages(CNode* pfrom)
         const unsigned char* pPayload = reinterpret_cast<const unsigned char*>(&*vRecv.begin());
         const uint32_t nChecksum = MessageChecksum(pPayload, pPayload + nMessageSize);
         if (nChecksum != hdr.nChecksum) {
-            OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
-                               strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
+            if (pfrom->TakeLogLine())
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+                                   strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
+            // The whole message goes: a payload left for the next search could
+            // hold further headers over the same bytes and have them hashed again.
+            vRecv.ignore(static_cast<int>(nMessageSize));
             continue;
         }
         CDataStream vMsg(vRecv.begin(), vRecv.begin() + nMessageSize, vRecv.type(), vRecv.version());
         vRecv.ignore(static_cast<int>(nMessageSize));
 
         bool fRet = false;
+        bool fUndecoded = false;
         try {
             {
                 HOLD_LOCK(cs_main);
@@ -718,24 +733,35 @@ bool ProcessMessages(CNode* pfrom)
             }
             if (fShutdown) return true;
         } catch (const std::ios_base::failure& e) {
-            // Peers send what they like: none of this is a warning for the user.
-            if (strstr(e.what(), "end of data"))
+            // Peers send what they like: none of this is a warning for the user,
+            // and one short line is all a peer's bad message is worth.
+            fUndecoded = true;
+            if (!pfrom->TakeLogLine()) {
+            } else if (strstr(e.what(), "end of data")) {
                 OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a message "
                                    "being shorter than its stated length\n",
                                    strCommand.c_str(), nMessageSize, e.what());
-            else if (strstr(e.what(), "size too large"))
+            } else {
                 OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(),
                                    nMessageSize, e.what());
-            else
-                LogException(&e, "ProcessMessages()");
+            }
         } catch (const std::exception& e) {
             LogException(&e, "ProcessMessages()");
         } catch (...) {
             LogException(nullptr, "ProcessMessages()");
         }
-        if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+        if (!fRet && pfrom->TakeLogLine())
+            OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+        if (fUndecoded && ++pfrom->nUndecodedMessages >= MAX_UNDECODED_MESSAGES && !pfrom->fDisconnectRequested) {
+            OutputDebugStringF("peer %s sent %d messages that do not decode; disconnecting\n",
+                               pfrom->addrPeer.ToString().c_str(), pfrom->nUndecodedMessages);
+            pfrom->fDisconnectRequested = true;
+        }
     }
     vRecv.dropConsumed();
+    // An emptied queue that held a large message gives its storage back: each
+    // peer could otherwise keep a buffer of the largest message it ever sent.
+    if (vRecv.empty() && nQueuedAtStart > RECV_QUEUE_KEEP_BYTES) vRecv = CDataStream(vRecv.type(), vRecv.version());
     return true;
 }
 

@@ -9,25 +9,68 @@
 std::map<uint256, CTransaction> mapOrphanTransactions;
 std::map<uint256, std::set<uint256>> mapOrphanTransactionsByPrev;
 
-bool AddOrphanTx(const CTransaction& tx)
+namespace {
+
+// The peer each orphan came from (null: none) and, for each peer, its orphans;
+// a peer's orphans are bounded apart from the others' and go with the peer.
+std::map<uint256, const CNode*> mapOrphanTxFrom;
+std::map<const CNode*, std::set<uint256>> mapOrphanTxByPeer;
+size_t nOrphanTxMemory = 0;
+std::map<const CNode*, size_t> mapOrphanTxMemoryByPeer;
+
+// What one orphan costs in memory: the transaction with its scripts, and its
+// entries in every map here. A node of std::map or std::set carries about
+// four pointers besides its value.
+size_t OrphanTxMemory(const CTransaction& tx)
+{
+    static const size_t NODE = 4 * sizeof(void*);
+    size_t nBytes = NODE + sizeof(uint256) + sizeof(CTransaction);            // mapOrphanTransactions
+    nBytes += 2 * (NODE + sizeof(uint256) + sizeof(void*));                    // mapOrphanTxFrom, mapOrphanTxByPeer
+    for (const CTxIn& txin : tx.vin)                                           // mapOrphanTransactionsByPrev
+        nBytes += sizeof(CTxIn) + txin.scriptSig.capacity() + NODE + sizeof(uint256) + sizeof(std::set<uint256>) +
+                  NODE + sizeof(uint256);
+    for (const CTxOut& txout : tx.vout) nBytes += sizeof(CTxOut) + txout.scriptPubKey.capacity();
+    return nBytes;
+}
+
+// A random orphan of the set, or of the whole pool when pset is null: a random
+// point of the hash space picks it, so a peer cannot choose which go.
+uint256 RandomOrphan(const std::set<uint256>* pset)
+{
+    const uint256 randomhash = GetRandHash();
+    if (pset) {
+        auto it = pset->lower_bound(randomhash);
+        return it == pset->end() ? *pset->begin() : *it;
+    }
+    auto it = mapOrphanTransactions.lower_bound(randomhash);
+    return it == mapOrphanTransactions.end() ? mapOrphanTransactions.begin()->first : it->first;
+}
+
+} // namespace
+
+bool AddOrphanTx(const CTransaction& tx, const CNode* pfrom)
 {
     AssertLockHeld(cs_main);
     uint256 hash = tx.GetHash();
     if (mapOrphanTransactions.count(hash)) return false;
 
-    // The pool is bounded in bytes as well as in count: with the caller's cap of
-    // 100,000 orphans it holds at most 500 MB of transactions.
     size_t nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
     if (nSize > MAX_ORPHAN_TX_SIZE) {
         OutputDebugStringF("ignoring large orphan tx (size: %zu, hash: %s)\n", nSize, hash.GetHex().substr(0, 10).c_str());
         return false;
     }
 
-    mapOrphanTransactions[hash] = tx;
+    const CTransaction& txHeld = mapOrphanTransactions[hash] = tx;
     for (const CTxIn& txin : tx.vin) mapOrphanTransactionsByPrev[txin.prevout.hash].insert(hash);
+    const size_t nMemory = OrphanTxMemory(txHeld);
+    nOrphanTxMemory += nMemory;
+    mapOrphanTxFrom[hash] = pfrom;
+    mapOrphanTxByPeer[pfrom].insert(hash);
+    mapOrphanTxMemoryByPeer[pfrom] += nMemory;
 
-    OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", hash.GetHex().substr(0, 10).c_str(),
-                       mapOrphanTransactions.size());
+    if (fDebug)
+        OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", hash.GetHex().substr(0, 10).c_str(),
+                           mapOrphanTransactions.size());
     return true;
 }
 
@@ -42,20 +85,55 @@ void EraseOrphanTx(uint256 hash)
         itPrev->second.erase(hash);
         if (itPrev->second.empty()) mapOrphanTransactionsByPrev.erase(itPrev);
     }
+    const size_t nMemory = OrphanTxMemory(it->second);
+    nOrphanTxMemory -= std::min(nOrphanTxMemory, nMemory);
+    auto itFrom = mapOrphanTxFrom.find(hash);
+    if (itFrom != mapOrphanTxFrom.end()) {
+        const CNode* pfrom = itFrom->second;
+        auto itPeer = mapOrphanTxByPeer.find(pfrom);
+        if (itPeer != mapOrphanTxByPeer.end()) {
+            itPeer->second.erase(hash);
+            if (itPeer->second.empty()) mapOrphanTxByPeer.erase(itPeer);
+        }
+        auto itMemory = mapOrphanTxMemoryByPeer.find(pfrom);
+        if (itMemory != mapOrphanTxMemoryByPeer.end()) {
+            itMemory->second -= std::min(itMemory->second, nMemory);
+            if (mapOrphanTxByPeer.count(pfrom) == 0) mapOrphanTxMemoryByPeer.erase(itMemory);
+        }
+        mapOrphanTxFrom.erase(itFrom);
+    }
     mapOrphanTransactions.erase(it);
 }
 
-unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans)
+void EraseOrphanTxsFrom(const CNode* pfrom)
+{
+    AssertLockHeld(cs_main);
+    auto itPeer = mapOrphanTxByPeer.find(pfrom);
+    if (itPeer == mapOrphanTxByPeer.end()) return;
+    const std::set<uint256> setHashes = itPeer->second;
+    for (const uint256& hash : setHashes) EraseOrphanTx(hash);
+}
+
+size_t OrphanTxMemoryUsage()
+{
+    AssertLockHeld(cs_main);
+    return nOrphanTxMemory;
+}
+
+unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans, const CNode* pfrom)
 {
     AssertLockHeld(cs_main);
     unsigned int nEvicted = 0;
-    while (mapOrphanTransactions.size() > nMaxOrphans) {
-        // A random point of the hash space picks the victim, so a peer cannot
-        // choose which orphans it pushes out.
-        uint256 randomhash = GetRandHash();
-        auto it = mapOrphanTransactions.lower_bound(randomhash);
-        if (it == mapOrphanTransactions.end()) it = mapOrphanTransactions.begin();
-        EraseOrphanTx(it->first);
+    // A peer over its share pays with its own orphans first.
+    auto itMemory = mapOrphanTxMemoryByPeer.find(pfrom);
+    while (pfrom && itMemory != mapOrphanTxMemoryByPeer.end() && itMemory->second > MAX_ORPHAN_TX_MEMORY_PER_PEER) {
+        EraseOrphanTx(RandomOrphan(&mapOrphanTxByPeer[pfrom]));
+        ++nEvicted;
+        itMemory = mapOrphanTxMemoryByPeer.find(pfrom);
+    }
+    while (!mapOrphanTransactions.empty() &&
+           (mapOrphanTransactions.size() > nMaxOrphans || nOrphanTxMemory > MAX_ORPHAN_TX_MEMORY)) {
+        EraseOrphanTx(RandomOrphan(nullptr));
         ++nEvicted;
     }
     return nEvicted;

@@ -17,22 +17,38 @@
 
 /** Largest serialized size of a transaction the pool takes, in bytes. */
 static const unsigned int MAX_ORPHAN_TX_SIZE = 5000;
+/** Most memory the orphan transactions may take, counting their entries in the
+ *  maps (an orphan of many inputs costs far more than its serialized bytes). */
+static const size_t MAX_ORPHAN_TX_MEMORY = 5000000;
+/** Most of that memory the orphans from one peer may take. */
+static const size_t MAX_ORPHAN_TX_MEMORY_PER_PEER = MAX_ORPHAN_TX_MEMORY / 4;
+
+class CNode;
 
 extern std::map<uint256, CTransaction> mapOrphanTransactions;
 /** For each transaction an orphan spends, the orphans that spend it; never an empty set. */
 extern std::map<uint256, std::set<uint256>> mapOrphanTransactionsByPrev;
 
-/** Stores a copy of tx unless it is already held or larger than MAX_ORPHAN_TX_SIZE
- *  serialized bytes; returns whether it was stored. Needs cs_main. */
-bool AddOrphanTx(const CTransaction& tx);
+/** Stores a copy of tx, counted against pfrom (null: no peer), unless it is
+ *  already held or larger than MAX_ORPHAN_TX_SIZE serialized bytes; returns
+ *  whether it was stored. pfrom is only a key: it is not dereferenced. Needs cs_main. */
+bool AddOrphanTx(const CTransaction& tx, const CNode* pfrom = nullptr);
 
 /** Removes the orphan with this hash and its entries in mapOrphanTransactionsByPrev;
  *  a hash that is not held changes nothing. Needs cs_main. */
 void EraseOrphanTx(uint256 hash);
 
-/** Evicts random orphans until at most nMaxOrphans remain; returns how many went.
+/** Removes every orphan that came from pfrom: the peer is going. Needs cs_main. */
+void EraseOrphanTxsFrom(const CNode* pfrom);
+
+/** The memory the orphans take as AddOrphanTx counts it. Needs cs_main. */
+size_t OrphanTxMemoryUsage();
+
+/** Evicts random orphans of pfrom (when given) until its orphans take at most
+ *  MAX_ORPHAN_TX_MEMORY_PER_PEER, then random orphans until at most nMaxOrphans
+ *  remain and they take at most MAX_ORPHAN_TX_MEMORY; returns how many went.
  *  Needs cs_main. */
-unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans);
+unsigned int LimitOrphanTxSize(unsigned int nMaxOrphans, const CNode* pfrom = nullptr);
 
 // ---------------------------------------------------------------------------
 // Orphan blocks: mapOrphanBlocks, mapOrphanBlocksByPrev and setStakeSeenOrphan

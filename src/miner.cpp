@@ -37,6 +37,20 @@ namespace {
 // over 250 bytes.
 const double HIGH_PRIORITY = UNITS_PER_COIN * 144.0 / 250;
 
+// End of the latest unsuccessful coinstake search; 0 until the first signing.
+// Written by the block signer, read by the template maker.
+std::atomic<int64_t> nLastCoinStakeSearchTime(0);
+
+// The latest transaction time a proof-of-stake template made at nNow may hold.
+// The next search starts after the end of the latest unsuccessful one and looks
+// back at most MAX_STAKE_SEARCH_INTERVAL seconds, so its coinstake is later
+// than this; a later transaction would push the block past the coinstake's
+// time, which the block rules refuse.
+int64_t StakeTemplateTimeLimit(int64_t nNow)
+{
+    return std::min<int64_t>(nNow, std::max<int64_t>(nLastCoinStakeSearchTime, nNow - MAX_STAKE_SEARCH_INTERVAL));
+}
+
 const uint32_t pSHA256InitState[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
@@ -176,6 +190,8 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
 
     pblock->nBits = GetNextTargetRequired(pindexPrev, fProofOfStake);
 
+    // A transaction too late for the coinstake waits for a later block.
+    const int64_t nStakeTimeLimit = fProofOfStake ? StakeTemplateTimeLimit(pblock->vtx[0].nTime) : 0;
     int64_t nFees = 0;
     {
         HOLD_LOCK(mempool.cs_pool);
@@ -204,7 +220,7 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
             if (nBlockSize + nTxSize >= nBlockMaxSize) continue;
             unsigned int nTxSigOps = tx.GetLegacySigOpCount();
             if (nBlockSigOps + nTxSigOps >= MAX_BLOCK_SIGOPS) continue;
-            if (tx.nTime > GetAdjustedTime() || (fProofOfStake && tx.nTime > pblock->vtx[0].nTime)) continue;
+            if (tx.nTime > GetAdjustedTime() || (fProofOfStake && tx.nTime > nStakeTimeLimit)) continue;
             const int64_t nMinFee = tx.GetMinFee(static_cast<unsigned int>(nBlockSize), FEE_MODE_BLOCK, 0);
             if (fSortedByFee) {
                 if (nBlockSize + nTxSize >= nBlockMinSize && dFeePerKb < nMinTxFee) continue;
@@ -419,7 +435,7 @@ bool CheckWork(CBlock* pblock, CWallet& wallet, CReserveKey& reservekey)
 
 bool CBlock::SignBlock(CWallet& wallet, int64_t nFees)
 {
-    static int64_t nLastCoinStakeSearchTime = GetAdjustedTime();
+    if (nLastCoinStakeSearchTime == 0) nLastCoinStakeSearchTime = GetAdjustedTime();
     if (!vtx[0].vout[0].IsEmpty()) return false;
     if (IsProofOfStake()) return true;
 
@@ -439,7 +455,12 @@ bool CBlock::SignBlock(CWallet& wallet, int64_t nFees)
             HOLD_LOCK(cs_main);
             nEarliest = std::max(pindexPrev->GetMedianTimePast() + 1, pindexPrev->GetBlockTime() - 600);
         }
-        if (txCoinStake.nTime >= nEarliest) {
+        // A block later than its coinstake is refused: a transaction the
+        // template took before a step back of the clock makes the attempt fail.
+        const bool fTxTimesFit = std::all_of(vtx.begin() + 1, vtx.end(), [&](const CTransaction& tx) {
+            return tx.nTime <= txCoinStake.nTime;
+        });
+        if (txCoinStake.nTime >= nEarliest && fTxTimesFit) {
             nTime = txCoinStake.nTime;
             vtx[0].nTime = nTime;
             nTime = TemplateTime(*this, pindexPrev);

@@ -7,6 +7,7 @@
 #include "db.h"
 #include "init.h"
 #include "main.h"
+#include "main_orphans.h"
 #include "miner.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -84,7 +85,9 @@ unsigned int SendBufferSize() { return 1000u * static_cast<unsigned int>(GetArg(
 
 unsigned int ReceiveFloodSize()
 {
-    return 1000u * static_cast<unsigned int>(GetArg("-maxreceivebuffer", static_cast<int64_t>(5000)));
+    const unsigned int nOption = 1000u * static_cast<unsigned int>(GetArg("-maxreceivebuffer", static_cast<int64_t>(5000)));
+    // A block of the largest valid size must always be able to arrive whole.
+    return std::max(nOption, MAX_BLOCK_SIZE + static_cast<unsigned int>(CMessageHeader::HEADER_SIZE));
 }
 
 bool InterruptibleSleep(int64_t nMilliseconds)
@@ -151,7 +154,8 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
-      setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nSendQueueDrained(0), nRefCount(0)
+      setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
 {
     // An inbound peer gets our "version" once it has sent its own.
     if (hPeerSocket != INVALID_SOCKET && !fInboundConn) PushVersion();
@@ -167,6 +171,25 @@ void CNode::PushInventory(const CInv& inv)
 {
     HOLD_LOCK(cs_invQueue);
     if (!setInvKnown.count(inv)) vInvQueue.push_back(inv);
+}
+
+bool CNode::TakeLogLine()
+{
+    const int64_t nNow = GetTime();
+    if (nNow - nLogWindowStart >= PEER_LOG_WINDOW || nNow < nLogWindowStart) {
+        nLogWindowStart = nNow;
+        nLogLinesInWindow = 0;
+    }
+    if (nLogLinesInWindow >= PEER_LOG_LINES) {
+        nLogLinesLeftOut++;
+        return false;
+    }
+    nLogLinesInWindow++;
+    if (nLogLinesLeftOut > 0) {
+        OutputDebugStringF("%d more lines from this peer left out (%s)\n", nLogLinesLeftOut, addrPeer.ToString().c_str());
+        nLogLinesLeftOut = 0;
+    }
+    return true;
 }
 
 void CNode::AddInventoryKnown(const CInv& inv)
@@ -234,7 +257,8 @@ bool CNode::Misbehaving(int nPoints)
 {
     AssertLockHeld(cs_main);
     if (addrPeer.IsLocal()) {
-        OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nPoints);
+        if (TakeLogLine())
+            OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nPoints);
         return false;
     }
     const int nOld = nMisbehaviourScore;
@@ -250,7 +274,8 @@ bool CNode::Misbehaving(int nPoints)
         fDisconnectRequested = true;
         return true;
     }
-    OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", addrPeer.ToString().c_str(), nOld, nMisbehaviourScore.load());
+    if (TakeLogLine())
+        OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", addrPeer.ToString().c_str(), nOld, nMisbehaviourScore.load());
     return false;
 }
 
@@ -338,13 +363,22 @@ void CNode::ClearBanned()
 bool CNode::IsBanned(const CNetAddr& ip)
 {
     HOLD_LOCK(cs_setBanned);
-    std::map<CNetAddr, int64_t>::const_iterator it = setBanned.find(ip);
-    return it != setBanned.end() && GetTime() < it->second;
+    std::map<CNetAddr, int64_t>::iterator it = setBanned.find(ip);
+    if (it == setBanned.end()) return false;
+    if (GetTime() < it->second) return true;
+    setBanned.erase(it);
+    return false;
 }
 
 void CNode::Ban(const CNetAddr& ip, int64_t nBanEnd)
 {
     HOLD_LOCK(cs_setBanned);
+    // Expired bans go as new ones come, so the list holds only bans in force.
+    const int64_t nNow = GetTime();
+    for (std::map<CNetAddr, int64_t>::iterator it = setBanned.begin(); it != setBanned.end();) {
+        if (it->second <= nNow) it = setBanned.erase(it);
+        else ++it;
+    }
     int64_t& nEnd = setBanned[ip];
     if (nEnd < nBanEnd) nEnd = nBanEnd;
 }
@@ -728,11 +762,15 @@ void DropAndDeletePeers()
         if (pnode->GetRefCount() > 0) continue;
         bool fFree = false;
         {
+            // cs_main only with a try-lock: it comes before cs_vNodes elsewhere.
+            TRY_HOLD_LOCK(cs_main, lockMain);
             TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
             TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
             TRY_HOLD_LOCK(pnode->cs_replyTrackers, lockReply);
             TRY_HOLD_LOCK(pnode->cs_invQueue, lockInv);
-            fFree = lockSend && lockRecv && lockReply && lockInv;
+            fFree = lockMain && lockSend && lockRecv && lockReply && lockInv;
+            // The peer's orphans go with it, before its address can be reused.
+            if (fFree) EraseOrphanTxsFrom(pnode);
         }
         if (!fFree) continue;
         lstDisconnectedPeers.remove(pnode);

@@ -57,15 +57,24 @@ int GetBanScore();
  *  holds this many bytes. */
 unsigned int SendBufferSize();
 /** The receive limit in bytes: 1000 x -maxreceivebuffer (default 5000), unsigned
- *  32-bit. A peer with more unread bytes is disconnected. */
+ *  32-bit, but never less than one message holding a block of MAX_BLOCK_SIZE.
+ *  A peer with more unread bytes is disconnected. */
 unsigned int ReceiveFloodSize();
 
 /** Longest getdata schedule of one peer: items a peer announces beyond it are not
- *  scheduled (another peer or a later announcement brings them). */
-static const size_t MAX_ASK_SCHEDULE = 50000;
+ *  scheduled (another peer or a later announcement brings them). An entry costs
+ *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
+static const size_t MAX_ASK_SCHEDULE = 2000;
 /** Most items whose request time mapAlreadyAskedFor remembers; beyond it the
  *  entries with the oldest times, which constrain no new request, go first. */
 static const size_t MAX_ALREADY_ASKED = 100000;
+/** Log lines a peer's traffic may cause per window of PEER_LOG_WINDOW seconds. */
+static const int PEER_LOG_LINES = 10;
+static const int64_t PEER_LOG_WINDOW = 60;
+/** A peer whose messages fail to decode this many times is disconnected. */
+static const int MAX_UNDECODED_MESSAGES = 10;
+/** Longest user agent kept of a peer's "version"; the rest is cut off. */
+static const size_t MAX_SUBVERSION_LENGTH = 256;
 /** Most addresses a peer's known-address set holds between its daily clears. */
 static const size_t MAX_ADDR_KNOWN = 5000;
 
@@ -173,6 +182,9 @@ public:
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
     std::atomic<int32_t> nMisbehaviourScore;
+    /** Messages of this peer that failed to decode; see MAX_UNDECODED_MESSAGES.
+     *  Message thread only. */
+    int nUndecodedMessages;
 
     /** Socket, address, name (empty: the address and port as text), inbound flag.
      *  An outbound peer with a valid socket queues our "version" at once. */
@@ -181,6 +193,12 @@ public:
     ~CNode();
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
+
+    /** Whether a log line that this peer's traffic caused may be written: at most
+     *  PEER_LOG_LINES lines per PEER_LOG_WINDOW seconds. The first line allowed
+     *  after some were left out is preceded by a line with their count. Message
+     *  thread only (it holds cs_recvQueue). */
+    bool TakeLogLine();
 
     /** Reference counting; under cs_vNodes, or on a peer not yet listed. */
     CNode* TakeRef()
@@ -259,13 +277,18 @@ public:
     static std::map<CNetAddr, int64_t> setBanned;
     static CRecursiveLock cs_setBanned;
     static void ClearBanned();
-    /** Whether ip has a ban that ends after GetTime(). */
+    /** Whether ip has a ban that ends after GetTime(); an expired ban of ip is removed. */
     static bool IsBanned(const CNetAddr& ip);
-    /** Bans ip until nBanEnd unless it is banned for longer already. */
+    /** Bans ip until nBanEnd unless it is banned for longer already, and removes
+     *  every ban that has expired. */
     static void Ban(const CNetAddr& ip, int64_t nBanEnd);
 
 private:
     int nRefCount;
+    // The rate limit of TakeLogLine.
+    int64_t nLogWindowStart;
+    int nLogLinesInWindow;
+    int nLogLinesLeftOut;
 };
 
 /** The listed peers, in the order listed. */

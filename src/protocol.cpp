@@ -35,7 +35,7 @@ std::string CMessageHeader::GetCommand() const
     return std::string(pchCommandName, strnlen(pchCommandName, COMMAND_SIZE));
 }
 
-bool CMessageHeader::IsValid() const
+bool CMessageHeader::IsValid(bool fLogSize) const
 {
     if (std::memcmp(pchMessageStart, ::pchMessageStart, sizeof(pchMessageStart)) != 0) return false;
 
@@ -50,8 +50,9 @@ bool CMessageHeader::IsValid() const
     }
 
     if (nMessageSize > MAX_SIZE) {
-        OutputDebugStringF("CMessageHeader::IsValid() : (%s, %u bytes) nMessageSize > MAX_SIZE\n", GetCommand().c_str(),
-                           nMessageSize);
+        if (fLogSize)
+            OutputDebugStringF("CMessageHeader::IsValid() : (%s, %u bytes) nMessageSize > MAX_SIZE\n",
+                               GetCommand().c_str(), nMessageSize);
         return false;
     }
     return true;

@@ -51,8 +51,9 @@ public:
     /** The command up to its first NUL, or all 12 bytes when there is none. */
     std::string GetCommand() const;
     /** The magic matches, the command is printable ASCII (0x20..0x7E) followed
-     *  only by NULs, and the size is at most MAX_SIZE (logged when above). */
-    bool IsValid() const;
+     *  only by NULs, and the size is at most MAX_SIZE (logged when above, unless
+     *  fLogSize is false: the caller then logs it under its own limit). */
+    bool IsValid(bool fLogSize = true) const;
 
     template <typename Stream, typename Operation>
     void SerializationOp(Stream& s, Operation ser_action, int nType, int nVersion)

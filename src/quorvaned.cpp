@@ -38,17 +38,20 @@ void PrintUsage()
 }
 
 // The node runs until a signal or a stop request sets fRequestShutdown; the
-// front end then carries out the stop on its own thread.
+// front end then carries out the stop on its own thread. The exit status is 1
+// when a failure forced the stop.
 int RunNode()
 {
-    SoftSetBoolArg("-server", true);
+    // Serving RPC is the default here, but not an option the user gave: the
+    // RPC server's messages name only the options the user's command line has.
+    fServer = true;
     noui_connect();
     uiInterface.QueueShutdown.connect([] { fRequestShutdown = true; });
     if (!AppInit2()) return 1;
     CreatePidFile(GetPidFile(), getpid());
     while (!fRequestShutdown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Shutdown(nullptr);
-    return 0;
+    return ShutdownForFailure() ? 1 : 0;
 }
 
 } // namespace
@@ -57,14 +60,16 @@ int main(int argc, char* argv[])
 {
     SetUpProcessDefaults();
 
+    // Help needs neither the data directory nor a readable configuration file.
+    ParseParameters(argc, argv);
+    if (mapArgs.count("-?") || mapArgs.count("-help")) {
+        PrintUsage();
+        return 0;
+    }
     std::string strError;
     if (!LoadOptionsAndDataDir(argc, argv, strError)) {
         fprintf(stderr, "%s\n", strError.c_str());
         return 1;
-    }
-    if (mapArgs.count("-?") || mapArgs.count("-help")) {
-        PrintUsage();
-        return 0;
     }
     if (HasCommand(argc, argv)) return CommandLineRPC(argc, argv);
     return RunNode();

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace json;
 
@@ -78,7 +79,9 @@ std::string DecodeDumpString(const std::string& str)
     std::string ret;
     for (size_t pos = 0; pos < str.length(); pos++) {
         unsigned char c = str[pos];
-        if (c == '%' && pos + 2 < str.length()) {
+        // Only a well-formed escape is decoded: "%zz" would become a byte no
+        // label holds.
+        if (c == '%' && pos + 2 < str.length() && HexDigit(str[pos + 1]) >= 0 && HexDigit(str[pos + 2]) >= 0) {
             c = (unsigned char)((HexDigit(str[pos + 1]) << 4) | HexDigit(str[pos + 2]));
             pos += 2;
         }
@@ -87,6 +90,28 @@ std::string DecodeDumpString(const std::string& str)
     return ret;
 }
 
+namespace {
+
+// Whether path is a second name (a hard link) of a file in the data directory
+// or in its database and block index directories: the same file under a name
+// no other test would know.
+bool IsHardLinkToNodeFile(const fs::path& path, const fs::path& pathDataDir)
+{
+    struct stat st;
+    if (stat(path.string().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2) return false;
+    for (const fs::path& pathDir : {pathDataDir, pathDataDir / "database", pathDataDir / "txleveldb"}) {
+        boost::system::error_code ec;
+        for (fs::directory_iterator it(pathDir, ec), end; !ec && it != end; it.increment(ec)) {
+            struct stat stNode;
+            if (stat(it->path().string().c_str(), &stNode) == 0 && stNode.st_dev == st.st_dev && stNode.st_ino == st.st_ino)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsNodeFilePath(const std::string& strPath)
 {
     boost::system::error_code ec;
@@ -94,8 +119,10 @@ bool IsNodeFilePath(const std::string& strPath)
     const fs::path path = fs::weakly_canonical(fs::absolute(strPath), ec);
     if (ec) return true; // a path that cannot be resolved is not written to
 
-    for (const fs::path& pathNode : {GetDataDir() / pwalletMain->strDbFile, GetConfigFile(), GetDataDir() / "debug.log",
-                                     GetDataDir() / "peers.dat", GetDataDir() / ".lock", GetPidFile()}) {
+    std::vector<fs::path> vNodeFiles{GetConfigFile(), GetDataDir() / "debug.log", GetDataDir() / "peers.dat",
+                                     GetDataDir() / ".lock", GetPidFile()};
+    if (pwalletMain) vNodeFiles.push_back(GetDataDir() / pwalletMain->strDbFile);
+    for (const fs::path& pathNode : vNodeFiles) {
         boost::system::error_code ecNode;
         if (fs::weakly_canonical(pathNode, ecNode) == path) return true;
         if (fs::exists(path, ecNode) && fs::equivalent(pathNode, path, ecNode)) return true;
@@ -105,26 +132,43 @@ bool IsNodeFilePath(const std::string& strPath)
          pathParent = pathParent.parent_path()) {
         if (pathParent == pathDataDir / "database" || pathParent == pathDataDir / "txleveldb") return true;
     }
+    if (IsHardLinkToNodeFile(path, pathDataDir)) return true;
     const std::string strName = path.filename().string();
     return path.parent_path() == pathDataDir && strName.compare(0, 3, "blk") == 0 &&
            strName.size() > 4 && strName.compare(strName.size() - 4, 4, ".dat") == 0;
 }
 
+std::string FileNameFromValue(const Value& value)
+{
+    const std::string& str = value.get_str();
+    if (str.find('\0') != std::string::npos)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, a file name may not contain a NUL character");
+    return str;
+}
+
 namespace {
 
-// The dump file opened for writing, created with mode 0600 (an existing file
-// loses its other permission bits too); null when it cannot be opened.
-FILE* OpenDumpFile(const std::string& strPath)
+// The dump file opened for writing: a new private file (CreatePrivateFile)
+// beside strPath, named in pathTmpRet, to be renamed over strPath once written
+// whole. A device or pipe at strPath has no file to replace and is written
+// directly (pathTmpRet empty). Null when it cannot be opened or made.
+FILE* OpenDumpFile(const std::string& strPath, fs::path& pathTmpRet)
 {
-    const int fd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return nullptr;
     struct stat st;
-    if (fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && fchmod(fd, S_IRUSR | S_IWUSR) != 0)) {
-        close(fd);
-        return nullptr;
+    int fd;
+    if (stat(strPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        pathTmpRet.clear();
+        fd = open(strPath.c_str(), O_WRONLY | O_CLOEXEC);
+    } else {
+        pathTmpRet = PrivateTempPathFor(strPath);
+        fd = CreatePrivateFile(pathTmpRet);
     }
+    if (fd < 0) return nullptr;
     FILE* file = fdopen(fd, "w");
-    if (!file) close(fd);
+    if (!file) {
+        close(fd);
+        if (!pathTmpRet.empty()) unlink(pathTmpRet.string().c_str());
+    }
     return file;
 }
 
@@ -133,6 +177,33 @@ void LowerEarliestKeyTime(int64_t nKeyTime)
 {
     if (pwalletMain->nEarliestKeyTime == 0 || pwalletMain->nEarliestKeyTime > nKeyTime)
         pwalletMain->nEarliestKeyTime = nKeyTime;
+}
+
+// The key of an imported secret; false when the secret is no valid private key
+// (0, or not below the group order).
+bool KeyFromSecret(const CTovrikSecret& vchSecret, CKey& key)
+{
+    bool fCompressed;
+    const CSecret secret = vchSecret.GetSecret(fCompressed);
+    try {
+        return key.SetSecret(secret, fCompressed);
+    } catch (const key_error&) {
+        return false;
+    }
+}
+
+// Adds an imported key with its birth time stored in its metadata, so that
+// every later rescan, after a restart too, reaches back to it. A time that is
+// not known is stored as 1: "scan everything" (0 would read as "no time yet"
+// and be raised by the next key). False when the wallet refuses the key.
+bool AddImportedKey(const CKey& key, int64_t nBirthTime)
+{
+    HOLD_LOCK(pwalletMain->cs_walletState);
+    const CKeyID keyID = key.GetPubKey().GetID();
+    pwalletMain->mapKeyMeta[keyID] = CKeyMetadata(std::max<int64_t>(nBirthTime, 1));
+    if (pwalletMain->AddKey(key)) return true;
+    pwalletMain->mapKeyMeta.erase(keyID);
+    return false;
 }
 
 // The wallet's rescan from pindexStart, and its transactions offered again. A
@@ -161,9 +232,11 @@ Value dumpwallet(const Array& params, bool fHelp)
             "Dumps all wallet keys in a human-readable format.");
 
     EnsureWalletIsUnlocked();
-    const std::string strPath = params[0].get_str();
+    const std::string strPath = FileNameFromValue(params[0]);
     if (IsNodeFilePath(strPath))
         throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot write the wallet dump over a file of the node");
+    if (IsOwnedByAnotherUser(strPath))
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot write the wallet dump over a file of another user");
 
     std::map<CKeyID, int64_t> mapKeyBirth;
     std::set<CKeyID> setKeyPool;
@@ -174,7 +247,8 @@ Value dumpwallet(const Array& params, bool fHelp)
     for (const auto& [keyID, nTime] : mapKeyBirth) vKeyBirth.emplace_back(nTime, keyID);
     std::sort(vKeyBirth.begin(), vKeyBirth.end());
 
-    FILE* file = OpenDumpFile(strPath);
+    fs::path pathTmp;
+    FILE* file = OpenDumpFile(strPath, pathTmp);
     if (!file) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
 
     std::string strDump;
@@ -204,10 +278,14 @@ Value dumpwallet(const Array& params, bool fHelp)
     strDump += "# End of dump\n";
 
     // A dump cut short by a full disk would pass for a complete one.
-    const bool fWritten = fwrite(strDump.data(), 1, strDump.size(), file) == strDump.size() && fflush(file) == 0;
+    bool fWritten = fwrite(strDump.data(), 1, strDump.size(), file) == strDump.size() && fflush(file) == 0;
+    if (fWritten && !pathTmp.empty()) fWritten = fsync(fileno(file)) == 0;
     OPENSSL_cleanse(&strDump[0], strDump.size());
     const bool fClosed = fclose(file) == 0;
-    if (!fWritten || !fClosed) throw JSONRPCError(RPCERR_WALLET_FAILED, "Error writing wallet dump file");
+    if (!fWritten || !fClosed || (!pathTmp.empty() && !RenameOver(pathTmp, strPath))) {
+        if (!pathTmp.empty()) unlink(pathTmp.string().c_str());
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error writing wallet dump file");
+    }
     return Value();
 }
 
@@ -219,7 +297,7 @@ Value importwallet(const Array& params, bool fHelp)
             "Imports keys from a wallet dump file (see dumpwallet).");
 
     EnsureWalletIsUnlocked();
-    std::ifstream file(params[0].get_str().c_str());
+    std::ifstream file(FileNameFromValue(params[0]));
     if (!file.is_open()) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
 
     int64_t nTimeBegin = pindexBest ? pindexBest->nTime : 0;
@@ -241,17 +319,20 @@ Value importwallet(const Array& params, bool fHelp)
 
         CTovrikSecret vchSecret;
         if (!vchSecret.SetString(vstr[0])) continue;
-        bool fCompressed;
         CKey key;
-        const CSecret secret = vchSecret.GetSecret(fCompressed);
-        key.SetSecret(secret, fCompressed);
+        if (!KeyFromSecret(vchSecret, key)) {
+            OutputDebugStringF("Skipping import of a line whose secret is no valid private key\n");
+            continue;
+        }
         const CKeyID keyid = key.GetPubKey().GetID();
 
         if (pwalletMain->HaveKey(keyid)) {
             OutputDebugStringF("Skipping import of %s (key already present)\n", CTovrikAddress(keyid).ToString().c_str());
             continue;
         }
-        const int64_t nTime = DecodeDumpTime(vstr[1]);
+        // A time that cannot be read is no time: the key may be paid anywhere.
+        int64_t nTime = DecodeDumpTime(vstr[1]);
+        if (nTime == NOT_A_DUMP_TIME) nTime = 0;
         std::string strLabel;
         bool fLabel = true;
         for (size_t nStr = 2; nStr < vstr.size(); nStr++) {
@@ -263,11 +344,10 @@ Value importwallet(const Array& params, bool fHelp)
             }
         }
         OutputDebugStringF("Importing %s...\n", CTovrikAddress(keyid).ToString().c_str());
-        if (!pwalletMain->AddKey(key)) {
+        if (!AddImportedKey(key, nTime)) {
             fGood = false;
             continue;
         }
-        pwalletMain->mapKeyMeta[keyid].nKeyBirthTime = nTime;
         if (fLabel && !pwalletMain->SetAddressBookName(keyid, strLabel)) fGood = false;
         nTimeBegin = std::min(nTimeBegin, nTime);
     }
@@ -275,7 +355,7 @@ Value importwallet(const Array& params, bool fHelp)
 
     CBlockIndex* pindex = pindexBest;
     while (pindex && pindex->pprev && (int64_t)pindex->nTime > nTimeBegin - 7200) pindex = pindex->pprev;
-    LowerEarliestKeyTime(nTimeBegin);
+    LowerEarliestKeyTime(std::max<int64_t>(nTimeBegin, 1));
 
     OutputDebugStringF("Rescanning last %i blocks\n", pindex ? nBestHeight - pindex->nHeight + 1 : 0);
     RescanFrom(pindex, false);
@@ -324,17 +404,17 @@ Value importprivkey(const Array& params, bool fHelp)
     if (fWalletUnlockStakingOnly) throw JSONRPCError(RPCERR_UNLOCK_NEEDED, "Wallet is unlocked for staking only.");
 
     CKey key;
-    bool fCompressed;
-    const CSecret secret = vchSecret.GetSecret(fCompressed);
-    key.SetSecret(secret, fCompressed);
+    if (!KeyFromSecret(vchSecret, key)) throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid private key");
     const CKeyID vchAddress = key.GetPubKey().GetID();
 
     pwalletMain->MarkDirty();
+    // A key held already keeps its record: the file never overwrites a key.
+    // The key goes in before its label: a label alone would make the address a
+    // payee's.
+    if (!pwalletMain->HaveKey(vchAddress) && !AddImportedKey(key, 0))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding key to wallet");
     if (!pwalletMain->SetAddressBookName(vchAddress, strLabel))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
-    // A key held already keeps its record: the file never overwrites a key.
-    if (!pwalletMain->HaveKey(vchAddress) && !pwalletMain->AddKey(key))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding key to wallet");
 
     RescanWholeChain();
     return Value();

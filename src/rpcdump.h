@@ -6,6 +6,8 @@
 // The text forms of the wallet dump file: its time stamps and its escaped
 // labels, and the guard that keeps a dump off the node's own files.
 
+#include "json.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,8 +22,11 @@ std::string EncodeDumpString(const std::string& str);
 std::string DecodeDumpString(const std::string& str);
 /** Whether strPath names (or would create) the main wallet's file, the
  *  configuration, log, pid, lock or peer file, a block file, or a file in the
- *  database environment or the block index: a dump must never replace those.
- *  Needs pwalletMain. */
+ *  database environment or the block index: a dump or a backup must never
+ *  replace those. The wallet's file counts when pwalletMain is set. */
 bool IsNodeFilePath(const std::string& strPath);
+/** A file name parameter; throws error -8 for one holding a NUL, which the
+ *  file system would cut there and so name another file. */
+std::string FileNameFromValue(const json::Value& value);
 
 #endif // QUORVANE_RPCDUMP_H

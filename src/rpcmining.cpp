@@ -358,10 +358,22 @@ std::vector<unsigned char> ReadWorkData(const Value& value)
     return vchData;
 }
 
+} // namespace
+
+bool ReadReturnedCoinbase(const std::vector<unsigned char>& vchCoinbase, CTransaction& txRet)
+{
+    CDataStream ssCoinbase(vchCoinbase, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ssCoinbase >> txRet;
+    return txRet.IsCoinBase();
+}
+
+namespace {
+
 // Puts a solved header back into the block its merkle root names and submits
-// it: false when the work is unknown or CheckWork refuses. pvchCoinbase, when
-// not empty, replaces the coinbase transaction; otherwise the coinbase input
-// script goes back to what it was when the work was handed out.
+// it: false when the work is unknown or CheckWork refuses. vchCoinbase, when
+// not empty, replaces the coinbase transaction; a replacement that is no
+// coinbase is refused with false. Otherwise the coinbase input script goes back
+// to what it was when the work was handed out.
 bool SubmitWork(CWorkCache& cache, const std::vector<unsigned char>& vchData, const std::vector<unsigned char>& vchCoinbase)
 {
     uint256 hashMerkleRoot;
@@ -370,17 +382,17 @@ bool SubmitWork(CWorkCache& cache, const std::vector<unsigned char>& vchData, co
     if (!pentry) return false;
 
     CBlock* pblock = pentry->first;
+    // Read and checked whole before it replaces anything: a cut-off one, or one
+    // that is no coinbase (later work writes into its first input), leaves the
+    // block as it was.
+    CTransaction txCoinbase;
+    if (!vchCoinbase.empty() && !ReadReturnedCoinbase(vchCoinbase, txCoinbase)) return false;
     pblock->nTime = ReadLE32(&vchData[68]);
     pblock->nNonce = ReadLE32(&vchData[76]);
-    if (vchCoinbase.empty()) {
+    if (vchCoinbase.empty())
         pblock->vtx[0].vin[0].scriptSig = pentry->second;
-    } else {
-        // Read whole before it replaces anything: a cut-off one leaves the block as it was.
-        CDataStream ssCoinbase(vchCoinbase, SERTYPE_NETWORK, PROTOCOL_VERSION);
-        CTransaction txCoinbase;
-        ssCoinbase >> txCoinbase;
+    else
         pblock->vtx[0] = std::move(txCoinbase);
-    }
     pblock->hashMerkleRoot = pblock->BuildMerkleTree();
 
     CReserveKey reservekey(pwalletMain);

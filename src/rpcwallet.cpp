@@ -11,6 +11,7 @@
 #include "base58.h"
 #include "init.h"
 #include "main.h"
+#include "rpcdump.h"
 #include "util.h"
 #include "wallet.h"
 #include "walletdb.h"
@@ -81,12 +82,16 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry)
 
 namespace {
 
-// A passphrase parameter in page-locked memory, up to its first NUL.
+// A passphrase parameter in page-locked memory. One holding a NUL is refused:
+// cut there, it would protect the wallet with less than the caller chose.
 SecureText PassphraseFromValue(const Value& value)
 {
+    const std::string& str = value.get_str();
+    if (str.find('\0') != std::string::npos)
+        throw JSONRPCError(RPCERR_BAD_PARAMETER, "Invalid parameter, a passphrase may not contain a NUL character");
     SecureText strPassphrase;
     strPassphrase.reserve(100);
-    strPassphrase = value.get_str().c_str();
+    strPassphrase.assign(str.begin(), str.end());
     return strPassphrase;
 }
 
@@ -206,6 +211,7 @@ void ThreadCleanWalletPassphrase(void*)
             if (nRemaining <= 0 || fShutdown) {
                 nWalletUnlockTime = 0;
                 pwalletMain->Lock();
+                fWalletUnlockStakingOnly = false;
                 return;
             }
         }
@@ -247,6 +253,7 @@ Value walletpassphrase(const Array& params, bool fHelp)
         // The deadline is set here, not by the relock thread, so that a
         // walletlock right after this command cannot be overtaken by it.
         HOLD_LOCK(cs_nWalletUnlockTime);
+        fWalletUnlockStakingOnly = fStakingOnly;
         const int64_t nDeadline = UnlockDeadline(GetWallClockMillis(), nSeconds);
         if (nWalletUnlockTime != 0) {
             // A relock thread waits already; it follows the later deadline.
@@ -257,11 +264,11 @@ Value walletpassphrase(const Array& params, bool fHelp)
                 // Without a relock thread the wallet would stay open for good.
                 nWalletUnlockTime = 0;
                 pwalletMain->Lock();
+                fWalletUnlockStakingOnly = false;
                 throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not start the relock thread");
             }
         }
     }
-    fWalletUnlockStakingOnly = fStakingOnly;
     return Value();
 }
 
@@ -300,6 +307,7 @@ Value walletlock(const Array& params, bool fHelp)
 
     HOLD_LOCK(cs_nWalletUnlockTime);
     pwalletMain->Lock();
+    fWalletUnlockStakingOnly = false;
     nWalletUnlockTime = 0;
     return Value();
 }
@@ -357,7 +365,7 @@ Value backupwallet(const Array& params, bool fHelp)
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
 
-    if (!BackupWallet(*pwalletMain, params[0].get_str()))
+    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0])))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed!");
     return Value();
 }
@@ -646,6 +654,16 @@ public:
 
 namespace {
 
+// Whether the wallet sees payments to dest: it holds the key or the script,
+// or it watches the address (such payments are listed but never spent).
+bool IsSeen(const CPayDestination& dest)
+{
+    if (IsMine(*pwalletMain, dest)) return true;
+    CScript script;
+    script.SetDestination(dest);
+    return pwalletMain->HaveWatchOnly(script);
+}
+
 void AppendDescription(Object& ret, const CPayDestination& dest, bool fMine)
 {
     if (fMine) {
@@ -671,7 +689,10 @@ Value validateaddress(const Array& params, bool fHelp)
     ret.push_back(Pair("isvalid", isValid));
     if (isValid) {
         const CPayDestination dest = address.GetDestination();
-        const bool fMine = IsMine(*pwalletMain, dest);
+        // A watched key id counts as held while the keys are not encrypted.
+        CKeyID keyID;
+        const bool fMine = IsMine(*pwalletMain, dest) ||
+                           (!pwalletMain->IsEncrypted() && address.ExtractKeyID(keyID) && IsSeen(dest));
         ret.push_back(Pair("address", address.ToString()));
         ret.push_back(Pair("ismine", fMine));
         AppendDescription(ret, dest, fMine);
@@ -761,6 +782,21 @@ Value verifymessage(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Received amounts, balances and account moves
 
+namespace {
+
+// Whether what wtx received counts in the netted balances: once it is mature,
+// or once an output of it is spent. The wallet calls a reward immature for
+// some blocks after it may be staked, and the spender's debit counts at once.
+bool ReceivedCounts(const CWalletTx& wtx)
+{
+    if (wtx.GetBlocksToMaturity() == 0) return true;
+    for (unsigned int i = 0; i < wtx.vout.size(); i++)
+        if (wtx.IsSpent(i)) return true;
+    return false;
+}
+
+} // namespace
+
 void accountingDeprecationCheck()
 {
     if (!GetBoolArg("-enableaccounts", false))
@@ -781,7 +817,7 @@ int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, in
         if (nDepth < 0) continue;
         int64_t nReceived, nSent, nFee;
         wtx.GetAccountAmounts(strAccount, nReceived, nSent, nFee);
-        if (nReceived != 0 && nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) nBalance += nReceived;
+        if (nReceived != 0 && nDepth >= nMinDepth && ReceivedCounts(wtx)) nBalance += nReceived;
         nBalance -= nSent + nFee;
     }
     return nBalance + walletdb.GetAccountCreditDebit(strAccount);
@@ -803,7 +839,7 @@ Value getreceivedbyaddress(const Array& params, bool fHelp)
     const CTovrikAddress address = AddressFromValue(params[0]);
     CScript scriptPubKey;
     scriptPubKey.SetDestination(address.GetDestination());
-    if (!IsMine(*pwalletMain, scriptPubKey)) return 0.0;
+    if (!IsMine(*pwalletMain, scriptPubKey) && !pwalletMain->HaveWatchOnly(scriptPubKey)) return 0.0;
 
     const int nMinDepth = MinConfFromParams(params, 1);
     int64_t nAmount = 0;
@@ -862,8 +898,9 @@ Value getbalance(const Array& params, bool fHelp)
             std::string strSentAccount;
             std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
             wtx.GetAmounts(listReceived, listSent, allFee, strSentAccount);
-            if (wtx.GetDepthInMainChain() >= nMinDepth && wtx.GetBlocksToMaturity() == 0)
-                for (const auto& r : listReceived) nBalance += r.second;
+            if (wtx.GetDepthInMainChain() >= nMinDepth && ReceivedCounts(wtx))
+                for (const auto& r : listReceived)
+                    if (IsMine(*pwalletMain, r.first) || !IsSeen(r.first)) nBalance += r.second; // not watched only
             for (const auto& r : listSent) nBalance -= r.second;
             nBalance -= allFee;
         }
@@ -885,6 +922,8 @@ Value movecmd(const Array& params, bool fHelp)
     const std::string strFrom = AccountFromValue(params[0]);
     const std::string strTo = AccountFromValue(params[1]);
     const int64_t nAmount = AmountFromValue(params[2]);
+    // An amount below half the smallest unit rounds to nothing: two empty entries.
+    if (nAmount <= 0) throw JSONRPCError(RPCERR_WRONG_TYPE, "Invalid amount");
     if (params.size() > 3) (void)params[3].get_int(); // the minimum depth plays no part
     const std::string strComment = params.size() > 4 ? params[4].get_str() : std::string();
     // The stored comment ends at a NUL: what follows is read back as extras.
@@ -945,7 +984,7 @@ Value ListReceived(const Array& params, bool fByAccounts)
         if (nDepth < nMinDepth) continue;
         for (const CTxOut& txout : wtx.vout) {
             CPayDestination address;
-            if (!ExtractDestination(txout.scriptPubKey, address) || !IsMine(*pwalletMain, address)) continue;
+            if (!ExtractDestination(txout.scriptPubKey, address) || !IsSeen(address)) continue;
             tallyitem& item = mapTally[CTovrikAddress(address)];
             item.nAmount += txout.nValue;
             item.nConf = std::min(item.nConf, nDepth);
@@ -1135,8 +1174,9 @@ Value listaccounts(const Array& params, bool fHelp)
         wtx.GetAmounts(listReceived, listSent, nFee, strSentAccount);
         mapAccountBalances[strSentAccount] -= nFee;
         for (const auto& s : listSent) mapAccountBalances[strSentAccount] -= s.second;
-        if (nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) {
+        if (nDepth >= nMinDepth && ReceivedCounts(wtx)) {
             for (const auto& r : listReceived) {
+                if (!IsMine(*pwalletMain, r.first) && IsSeen(r.first)) continue; // watched only
                 auto it = pwalletMain->mapAddressBook.find(r.first);
                 mapAccountBalances[it == pwalletMain->mapAddressBook.end() ? std::string() : it->second] += r.second;
             }

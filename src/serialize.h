@@ -56,6 +56,15 @@ static const unsigned int MAX_READ_BATCH_BYTES = 5000000;
  *  fStackTrace is set. Out of line so that the readers' hot paths stay small. */
 [[noreturn]] void ThrowStreamFailure(const char* psz, bool fStackTrace);
 
+/** Whether a failure of stream s is worth a call stack in the log: a failure of
+ *  the node's own data is, a peer's malformed message is not (a peer could
+ *  otherwise fill the disk with call stacks). */
+template <typename Stream>
+bool StackTraceOnFailure(const Stream& s)
+{
+    return (s.type() & STREAM_TYPE_NETWORK) == 0;
+}
+
 // ---------------------------------------------------------------------------
 // Compact size.
 
@@ -128,7 +137,8 @@ uint64_t ReadCompactSize(Stream& is)
     } else {
         nSizeRet = ser_detail::ReadLE<Stream, uint64_t>(is);
     }
-    if (nSizeRet > static_cast<uint64_t>(MAX_SIZE)) ThrowStreamFailure("ReadCompactSize() : size too large", true);
+    if (nSizeRet > static_cast<uint64_t>(MAX_SIZE))
+        ThrowStreamFailure("ReadCompactSize() : size too large", StackTraceOnFailure(is));
     return nSizeRet;
 }
 
@@ -526,7 +536,7 @@ private:
     void setstate(short bits, const char* psz)
     {
         state |= bits;
-        if (state & exceptmask) ThrowStreamFailure(psz, true);
+        if (state & exceptmask) ThrowStreamFailure(psz, StackTraceOnFailure(*this));
     }
 
 public:

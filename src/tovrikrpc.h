@@ -267,6 +267,12 @@ std::string EncodeHexTx(const CTransaction& tx);
 static const size_t MAX_WORK_ENTRIES = 4096;
 static const size_t MAX_WORK_BLOCKS = 16;
 
+/** Reads the coinbase a getworkex caller returns in place of the block's into
+ *  txRet: false when it reads but is no coinbase (one input with the null
+ *  prevout, at least one output), which the work it came with must then not
+ *  take. Throws std::ios_base::failure when the bytes do not read. */
+bool ReadReturnedCoinbase(const std::vector<unsigned char>& vchCoinbase, CTransaction& txRet);
+
 /** The difficulties getdifficulty and getmininginfo show: "proof-of-work"
  *  (GetDifficulty()), "proof-of-stake" (of the last proof-of-stake block) and
  *  "search-interval" (the last coin-stake search interval's low 32 bits, signed).

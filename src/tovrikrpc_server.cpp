@@ -20,11 +20,13 @@
 #include <boost/thread/thread.hpp>
 
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
 #include <climits>
 #include <csignal>
 #include <ctime>
 #include <future>
+#include <list>
 #include <memory>
 #include <thread>
 
@@ -73,9 +75,10 @@ int LeadingInt(const std::string& str)
 enum LineResult { LINE_OK, LINE_TOO_LONG };
 
 // One line up to "\n" (dropped); a failed or ended stream reads as an empty line.
+// The line may hold MAX_HTTP_LINE_LENGTH characters besides a "\r" before its "\n".
 LineResult ReadHTTPLine(std::istream& stream, std::string& strLine)
 {
-    char buf[MAX_HTTP_LINE_LENGTH + 1];
+    char buf[MAX_HTTP_LINE_LENGTH + 2];
     strLine.clear();
     stream.getline(buf, sizeof(buf));
     std::streamsize n = stream.gcount();
@@ -83,10 +86,11 @@ LineResult ReadHTTPLine(std::istream& stream, std::string& strLine)
         strLine.assign(buf, (size_t)(n > 0 ? n - 1 : 0));
     } else if (stream.eof()) {
         strLine.assign(buf, (size_t)n);
-    } else if (n == (std::streamsize)MAX_HTTP_LINE_LENGTH && !stream.bad()) {
+    } else if (n == (std::streamsize)MAX_HTTP_LINE_LENGTH + 1 && !stream.bad()) {
         // getline stored the whole buffer without meeting "\n": the line goes on.
         return LINE_TOO_LONG;
     }
+    if (strLine.size() > MAX_HTTP_LINE_LENGTH && strLine.back() != '\r') return LINE_TOO_LONG;
     return LINE_OK;
 }
 
@@ -134,11 +138,15 @@ int ReadHTTPHeader(std::istream& stream, std::map<std::string, std::string>& map
     bool fTooLarge = false;
     for (int nLines = 0;; ++nLines) {
         std::string str;
-        if (nLines == MAX_HTTP_HEADER_LINES || ReadHTTPLine(stream, str) != LINE_OK) {
+        if (ReadHTTPLine(stream, str) != LINE_OK) {
             fTooLarge = true;
             break;
         }
         if (str.empty() || str == "\r") break;
+        if (nLines == MAX_HTTP_HEADER_LINES) {
+            fTooLarge = true;
+            break;
+        }
         size_t nColon = str.find(':');
         if (nColon == std::string::npos) continue;
         std::string strName = ToLowerAscii(TrimAscii(str.substr(0, nColon)));
@@ -327,6 +335,18 @@ public:
      *  destroy the reply before the client reads it (a 401 to a client whose body
      *  was never read, for one). */
     virtual void LingeringClose() = 0;
+    /** Makes every socket operation of the connection's thread fail at once, from
+     *  any thread: the connection ends. Call under cs_THREAD_RPCHANDLER while the
+     *  connection is registered. */
+    virtual void Abort() = 0;
+    /** Each later socket operation also fails when it waits for longer than nSeconds. */
+    virtual void SetIdleLimit(int64_t nSeconds) = 0;
+
+    /** Whether the request being served came with a valid authorization; while it
+     *  is false the connection is the first to give its slot to a new client. */
+    std::atomic<bool> fAuthorized{false};
+    /** Set once Abort has been called. */
+    std::atomic<bool> fAborted{false};
 };
 
 /** Set by StopRPCThreads: every connection stops reading and the listener ends. */
@@ -348,6 +368,7 @@ public:
         : io(1), tlsStream(io, context),
           ioStream(SSLIOStreamDevice<Protocol>(io, tlsStream, fUseTls, RPCServerStopping))
     {
+        ioStream->SetAbortFlag(&fAborted);
     }
 
     std::iostream& stream() override { return ioStream; }
@@ -361,6 +382,19 @@ public:
         if (ioStream.is_open()) ioStream->SetDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds));
     }
 
+    void Abort() override
+    {
+        // The owner's operations look at the flag while they wait; shutdown() of
+        // the descriptor, safe from another thread, ends a wait at once.
+        fAborted = true;
+        ::shutdown(tlsStream.lowest_layer().native_handle(), SHUT_RDWR);
+    }
+
+    void SetIdleLimit(int64_t nSeconds) override
+    {
+        if (ioStream.is_open()) ioStream->SetIdleLimit(std::chrono::seconds(nSeconds));
+    }
+
     void LingeringClose() override
     {
         static const std::size_t MAX_DISCARD = 1 << 20;
@@ -369,6 +403,7 @@ public:
         tlsStream.lowest_layer().shutdown(asio::socket_base::shutdown_send, ignored);
         // The raw socket is read: the bytes are dropped, TLS or not.
         SSLIOStreamDevice<Protocol> deviceDrain(io, tlsStream, false, RPCServerStopping);
+        deviceDrain.SetAbortFlag(&fAborted);
         deviceDrain.SetDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(1));
         char buf[4096];
         try {
@@ -387,9 +422,30 @@ public:
 
 typedef AcceptedConnectionImpl<tcp> CTcpConnection;
 
-// The count of connection threads, guarded by cs_THREAD_RPCHANDLER.
+// The count of connection threads and their connections in the order they
+// came, guarded by cs_THREAD_RPCHANDLER.
 int nRPCHandlerThreads = 0;
 boost::condition_variable_any condRPCHandlerThreads;
+std::list<AcceptedConnection*> lstRPCConnections;
+
+void UnregisterConnection(AcceptedConnection* conn)
+{
+    HOLD_LOCK(cs_THREAD_RPCHANDLER);
+    lstRPCConnections.remove(conn);
+}
+
+// Under cs_THREAD_RPCHANDLER: ends the oldest connection that has not
+// delivered an authorized head, so that idle or unauthorized clients cannot
+// keep the slots from one with the password; false when there is none.
+bool AbortOldestUnauthorized()
+{
+    for (AcceptedConnection* conn : lstRPCConnections) {
+        if (conn->fAuthorized || conn->fAborted) continue;
+        conn->Abort();
+        return true;
+    }
+    return false;
+}
 
 void ChangeRPCHandlerThreads(int nDelta)
 {
@@ -417,6 +473,9 @@ std::string ExecuteBody(const std::string& strRequest, JSONRequest& jreq)
 {
     // A batch is counted before it is read: its parsed form costs many times its text.
     RPCCheckBatchSize(CountArrayElements(strRequest, MAX_RPC_BATCH_CALLS));
+    if (CountJsonValues(strRequest, MAX_RPC_REQUEST_VALUES) > MAX_RPC_REQUEST_VALUES)
+        throw JSONRPCError(RPCERR_INVALID_REQUEST,
+                           strprintf("Request of more than %u values", (unsigned int)MAX_RPC_REQUEST_VALUES));
     Value valRequest;
     if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPCERR_PARSE_ERROR, "Parse error");
 
@@ -433,7 +492,10 @@ std::string ExecuteBody(const std::string& strRequest, JSONRequest& jreq)
 bool ServeOneRequest(AcceptedConnection* conn)
 {
     std::iostream& stream = conn->stream();
-    conn->SetTimeout(RPC_IO_TIMEOUT_SECONDS);
+    // Until its head has come and is authorized, the connection may be ended for
+    // a new one; the head must come soon.
+    conn->fAuthorized = false;
+    conn->SetTimeout(RPC_HEAD_TIMEOUT_SECONDS);
     int nProto = 0;
     bool fTooLarge = false;
     ReadHTTPStatus(stream, nProto, &fTooLarge);
@@ -463,9 +525,14 @@ bool ServeOneRequest(AcceptedConnection* conn)
         return false;
     }
 
+    conn->fAuthorized = true;
+
     std::string strRequest;
     if (nLen >= 0) conn->SetTimeout(TransferTimeout((size_t)nLen));
+    // A body that stops coming frees the thread as soon as a missing head would.
+    conn->SetIdleLimit(RPC_HEAD_TIMEOUT_SECONDS);
     ReadHTTPBody(stream, nLen, nProto, mapHeaders, strRequest);
+    conn->SetIdleLimit(0);
     if (stream.bad()) return false;
     auto itConnection = mapHeaders.find("connection");
     bool fKeepConnection = !(itConnection != mapHeaders.end() && itConnection->second == "close");
@@ -498,6 +565,7 @@ void ThreadRPCServer3(void* parg)
         // here; the connection ends, the node goes on.
         OutputDebugStringF("ThreadRPCServer3 unexpected exception from %s\n", conn->peer_address_to_string().c_str());
     }
+    UnregisterConnection(conn);
     delete conn;
     ChangeRPCHandlerThreads(-1);
 }
@@ -552,8 +620,12 @@ void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, ssl::context& con
     bool fAdmitted = false;
     {
         HOLD_LOCK(cs_THREAD_RPCHANDLER);
-        if (nRPCHandlerThreads < MAX_RPC_CONNECTION_THREADS) {
+        // A full server makes room by ending its oldest unauthorized connection,
+        // which leaves within moments; the count may pass the cap only by those.
+        if (nRPCHandlerThreads < MAX_RPC_CONNECTION_THREADS ||
+            (nRPCHandlerThreads < 2 * MAX_RPC_CONNECTION_THREADS && AbortOldestUnauthorized())) {
             ++nRPCHandlerThreads;
+            lstRPCConnections.push_back(conn);
             fAdmitted = true;
         }
     }
@@ -563,6 +635,7 @@ void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, ssl::context& con
     }
     if (!NewThread(ThreadRPCServer3, static_cast<AcceptedConnection*>(conn))) {
         OutputDebugStringF("Failed to create RPC server client thread\n");
+        UnregisterConnection(conn);
         delete conn;
         ChangeRPCHandlerThreads(-1);
     }
@@ -618,7 +691,7 @@ void RefuseWithoutPassword()
     uiInterface.ThreadSafeMessageBox(strMessage, _("Error"),
                                      CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL |
                                          CClientUIInterface::MSG_SECRET);
-    StartShutdown();
+    StartShutdownForFailure();
 }
 
 // The listener's body. Reports through promListening whether it listens; returns
@@ -689,6 +762,10 @@ void ThreadRPCServer2(std::promise<bool>& promListening)
             const std::string strFormat = fV6 ? _("An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s")
                                               : _("An error occurred while setting up the RPC port %u for listening on IPv4: %s");
             strError = strprintf(strFormat.c_str(), (unsigned int)nPort, (std::string(pszStep) + ": " + ec.message()).c_str());
+            // Logged also when the other family listens: the user then knows
+            // which address is not served.
+            OutputDebugStringF("ThreadRPCServer cannot listen on %s port %u: %s: %s\n", endpoint.address().to_string().c_str(),
+                               (unsigned int)nPort, pszStep, ec.message().c_str());
             return false;
         }
         RPCListen(acceptor, context, fUseTls);
@@ -708,7 +785,7 @@ void ThreadRPCServer2(std::promise<bool>& promListening)
 
     if (!fListening) {
         uiInterface.ThreadSafeMessageBox(strError, _("Error"), CClientUIInterface::MSG_OK | CClientUIInterface::MSG_MODAL);
-        StartShutdown();
+        StartShutdownForFailure();
         promListening.set_value(false);
         return;
     }
@@ -800,6 +877,16 @@ void StopRPCThreads()
     thread.join();
     {
         boost::unique_lock<CRecursiveLock> lock(cs_THREAD_RPCHANDLER);
+        // Readers see the stop flag at once; a reply being written (the answer
+        // to "stop" itself, say) gets a moment. Then every connection ends,
+        // whatever it waits for: a client that does not read cannot hold the stop.
+        const auto tGrace = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (nRPCHandlerThreads > 0 && std::chrono::steady_clock::now() < tGrace) {
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            lock.lock();
+        }
+        for (AcceptedConnection* conn : lstRPCConnections) conn->Abort();
         while (nRPCHandlerThreads > 0) condRPCHandlerThreads.wait(lock);
     }
     fRPCStopping = false;

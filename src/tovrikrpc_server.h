@@ -27,6 +27,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <atomic>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -41,10 +42,17 @@ static const int MAX_HTTP_HEADER_LINES = 128;
 /** The most connection threads that serve clients at one time; a client beyond
  *  them is answered 503 and closed. */
 static const int MAX_RPC_CONNECTION_THREADS = 64;
-/** How long a connection may take to deliver the start line and headers of a
- *  request, waiting between keep-alive requests included, and the base time for
- *  each body read and reply write. */
+/** The base time for a body read and a reply write, to which one second per
+ *  64 KiB is added. */
 static const int RPC_IO_TIMEOUT_SECONDS = 30;
+/** How long a connection may take to deliver the start line and headers of a
+ *  request (waiting between keep-alive requests included), and how long a body
+ *  read may wait for its next bytes. A connection that has not delivered an
+ *  authorized head is also the first to give its slot to a new one. */
+static const int RPC_HEAD_TIMEOUT_SECONDS = 5;
+/** The most values one request body may build when read (see CountJsonValues):
+ *  a parsed value costs far more than its text. */
+static const size_t MAX_RPC_REQUEST_VALUES = 100000;
 
 // ---------------------------------------------------------------------------
 // HTTP framing.
@@ -129,6 +137,12 @@ public:
     /** Operations that start after tp fail with timed_out once tp is reached;
      *  time_point::max() (the initial value) waits without limit. */
     void SetDeadline(std::chrono::steady_clock::time_point tp) { deadline = tp; }
+    /** Each later operation also fails with timed_out when it has waited for d
+     *  (the deadline still holds); zero (the initial value) sets no such limit. */
+    void SetIdleLimit(std::chrono::steady_clock::duration d) { idleLimit = d; }
+    /** Once *pf (which must outlive the device) is set, every operation, reads
+     *  and writes alike, fails within moments with timed_out. */
+    void SetAbortFlag(const std::atomic<bool>* pf) { pfAbort = pf; }
 
     std::streamsize read(char* s, std::streamsize n)
     {
@@ -192,11 +206,14 @@ private:
         });
         io.restart();
         bool fCancelled = false;
+        std::chrono::steady_clock::time_point tLimit = deadline;
+        if (idleLimit != std::chrono::steady_clock::duration::zero())
+            tLimit = std::min(tLimit, std::chrono::steady_clock::now() + idleLimit);
         while (!fDone) {
             io.run_one_for(POLL_INTERVAL);
             if (fDone || fCancelled) continue;
-            bool fStop = fStoppable && pfnStop != nullptr && pfnStop();
-            if (fStop || std::chrono::steady_clock::now() >= deadline) {
+            bool fStop = (fStoppable && pfnStop != nullptr && pfnStop()) || (pfAbort != nullptr && pfAbort->load());
+            if (fStop || std::chrono::steady_clock::now() >= tLimit) {
                 boost::system::error_code ignored;
                 tlsStream.lowest_layer().cancel(ignored);
                 fCancelled = true;
@@ -213,6 +230,8 @@ private:
     boost::asio::io_context& io;
     bool (*pfnStop)();
     std::chrono::steady_clock::time_point deadline;
+    std::chrono::steady_clock::duration idleLimit{std::chrono::steady_clock::duration::zero()};
+    const std::atomic<bool>* pfAbort = nullptr;
 };
 
 // ---------------------------------------------------------------------------

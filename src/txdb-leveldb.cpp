@@ -81,6 +81,21 @@ void WriteVersionRecord()
     }
 }
 
+// True when path is anything but a missing directory or one that holds only
+// what a failed first open leaves behind (LevelDB's lock and its own log).
+bool HoldsDatabaseFiles(const boost::filesystem::path& path)
+{
+    boost::system::error_code ec;
+    const boost::filesystem::file_type type = boost::filesystem::status(path, ec).type();
+    if (type == boost::filesystem::file_not_found) return false;
+    if (type != boost::filesystem::directory_file) return true;
+    for (boost::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string strName = it->path().filename().string();
+        if (strName != "LOCK" && strName != "LOG" && strName != "LOG.old") return true;
+    }
+    return ec.value() != 0;
+}
+
 leveldb::Slice AsSlice(const CPlainDataStream& ss) { return leveldb::Slice(ss.empty() ? "" : &ss[0], ss.size()); }
 
 } // namespace
@@ -106,7 +121,10 @@ void CTxDB::Open(const char* pszMode)
     options.block_cache = leveldb::NewLRUCache(GetIndexCacheBytes());
     options.filter_policy = leveldb::NewBloomFilterPolicy(10);
     options.max_open_files = 64;
-    options.create_if_missing = std::strchr(pszMode, 'c') != nullptr;
+    // LevelDB would make a new, empty database over a directory that lost its
+    // CURRENT file and delete the old tables with it: only the first run, with
+    // no database file in the directory yet, creates.
+    options.create_if_missing = std::strchr(pszMode, 'c') != nullptr && !HoldsDatabaseFiles(GetDataDir(true) / "txleveldb");
     txdbCache = options.block_cache;
     txdbFilterPolicy = options.filter_policy;
     try {
@@ -160,6 +178,12 @@ void CTxDB::Close()
     CloseSharedDb();
     pdb = nullptr;
     TxnDiscard();
+}
+
+void CTxDB::CloseShared()
+{
+    HOLD_LOCK(cs_txdbOpen);
+    CloseSharedDb();
 }
 
 bool CTxDB::TxnBegin()

@@ -41,8 +41,10 @@ static const int64_t MAX_DB_CACHE_MIB = 4096;
 size_t GetIndexCacheBytes();
 
 /** A handle on the shared index database. pszMode: writable when it contains
- *  "+" or "w"; "c" creates a missing database and writes the version into one
- *  that has none (only for the handle that opens it). Opening throws
+ *  "+" or "w"; "c" creates the database when there is none (no "txleveldb"
+ *  directory, or an empty one) and writes the version into one that has none
+ *  (only for the handle that opens it). A directory with files that LevelDB
+ *  cannot open is never replaced: opening fails and leaves them as they are. Opening throws
  *  std::runtime_error when LevelDB cannot open the directory or when a stored
  *  version record cannot be read; a version read and found older than
  *  INDEX_DB_VERSION wipes the index and the block files and starts afresh,
@@ -57,6 +59,9 @@ public:
     /** Closes the shared database and frees its cache and filter. No other handle
      *  may be in use or be used afterwards without opening anew. */
     void Close();
+    /** The same without a handle: does nothing when the database is not open
+     *  (it never opened, or failed to). Never throws. */
+    static void CloseShared();
 
     /** Starts an empty pending batch; none may be pending. Returns true. */
     bool TxnBegin();

@@ -23,9 +23,11 @@
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -141,9 +143,11 @@ std::string real_strprintf(const std::string& strFormat, int nDummy, ...)
 
 namespace {
 
-boost::mutex mutexDebugLog; // guards fileout and fStartedNewLine
+boost::mutex mutexDebugLog; // guards fileout, fStartedNewLine, fLogFileStarted and strEarlyLog
 FILE* fileout = nullptr;
 bool fStartedNewLine = true;
+bool fLogFileStarted = false;
+std::string strEarlyLog; // entries logged before StartDebugLogFile
 
 // Closes the log at process exit, after the last static object that might log.
 struct CDebugLogCloser {
@@ -170,10 +174,42 @@ bool OpenDebugLog()
     fileout = fopen(path.string().c_str(), "a");
     if (!fileout) return false;
     setbuf(fileout, nullptr);
+    if (!strEarlyLog.empty()) {
+        fwrite(strEarlyLog.data(), 1, strEarlyLog.size(), fileout);
+        strEarlyLog.clear();
+        strEarlyLog.shrink_to_fit();
+    }
     return true;
 }
 
+// Keeps one entry for the log file that may not be opened yet. Needs mutexDebugLog.
+int KeepEarlyEntry(const char* pszFormat, va_list ap)
+{
+    const std::string strEntry = vstrprintf(pszFormat, ap);
+    if (strEarlyLog.size() + strEntry.size() > MAX_EARLY_LOG_BYTES) return 0;
+    strEarlyLog += strEntry;
+    return static_cast<int>(strEntry.size());
+}
+
 } // namespace
+
+bool StartDebugLogFile(std::string* pstrErrorRet)
+{
+    boost::mutex::scoped_lock lock(mutexDebugLog);
+    fLogFileStarted = true;
+    if (!pstrErrorRet || fileout) return true;
+    if (OpenDebugLog()) return true;
+    const int nErrno = errno;
+    std::string strPath;
+    try {
+        strPath = DebugLogPath().string();
+    } catch (const std::exception& e) {
+        *pstrErrorRet = e.what();
+        return false;
+    }
+    *pstrErrorRet = strprintf("%s: %s", strPath.c_str(), strerror(nErrno));
+    return false;
+}
 
 namespace {
 thread_local std::vector<std::string>* pvHeldLog = nullptr; // the thread's CHeldLog
@@ -219,11 +255,22 @@ int OutputDebugStringF(const char* pszFormat, ...)
         va_start(ap, pszFormat);
         ret = vprintf(pszFormat, ap);
         va_end(ap);
+        // A pipe or a service journal gets each line when it is complete, not
+        // when the stream's buffer happens to fill.
+        const size_t nFormatLen = strlen(pszFormat);
+        if (nFormatLen > 0 && pszFormat[nFormatLen - 1] == '\n') fflush(stdout);
         return ret;
     }
     if (fPrintToDebugger) return 0;
 
     boost::mutex::scoped_lock lock(mutexDebugLog);
+    if (!fLogFileStarted) {
+        va_list ap;
+        va_start(ap, pszFormat);
+        ret = KeepEarlyEntry(pszFormat, ap);
+        va_end(ap);
+        return ret;
+    }
     if (fReopenDebugLog.exchange(false) && fileout) {
         // Close and open afresh (below) rather than freopen: when the new open fails
         // there is no closed stream left to write to, and the next call retries.
@@ -310,9 +357,12 @@ void ShrinkDebugFile()
 {
     static const long KEEP = 200000;
     fs::path pathLog = DebugLogPath();
+    boost::system::error_code ec;
+    const uintmax_t nSize = fs::file_size(pathLog, ec);
+    if (ec) return;
     FILE* file = fopen(pathLog.string().c_str(), "r");
     if (!file) return;
-    if (fs::file_size(pathLog) > 10000000) {
+    if (nSize > 10000000) {
         std::unique_ptr<char[]> pch(new char[KEEP]);
         fseek(file, -KEEP, SEEK_END);
         size_t nBytes = fread(pch.get(), 1, KEEP, file);
@@ -473,13 +523,18 @@ namespace {
 CRecursiveLock csPathCached("csPathCached"); // guards the computation of pathCached
 fs::path pathCached[2];
 std::atomic<bool> cachedPath[2] = {{false}, {false}};
+std::atomic<bool> fDataDirFinal{false};
 } // namespace
+
+void SetDataDirFinal(bool fFinal) { fDataDirFinal = fFinal; }
 
 const fs::path& GetDataDir(bool fNetSpecific)
 {
     int nSlot = fNetSpecific ? 1 : 0;
     fs::path& path = pathCached[nSlot];
     if (cachedPath[nSlot].load(std::memory_order_acquire)) return path;
+    if (fNetSpecific && !fDataDirFinal)
+        throw std::logic_error("GetDataDir() : the network-specific data directory is asked for before start-up has read -testnet");
 
     HOLD_LOCK(csPathCached);
     if (cachedPath[nSlot].load(std::memory_order_acquire)) return path;
@@ -496,6 +551,10 @@ const fs::path& GetDataDir(bool fNetSpecific)
         pathNew = GetDefaultDataDir();
     }
     if (fNetSpecific && fTestNet) pathNew /= "testnet";
+    // create_directory accepts a file in the way only to fail with "File exists".
+    if (fs::exists(pathNew) && !fs::is_directory(pathNew))
+        throw fs::filesystem_error("GetDataDir() : not a directory", pathNew,
+                                   boost::system::errc::make_error_code(boost::system::errc::not_a_directory));
     fs::create_directory(pathNew);
 
     path = pathNew;
@@ -537,6 +596,32 @@ void FileCommit(FILE* fileout)
 {
     fflush(fileout);
     fsync(fileno(fileout));
+}
+
+int CreatePrivateFile(const fs::path& path)
+{
+    const int fd = open(path.string().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return -1;
+    // The mode given to open passes through the umask; no other bit may survive.
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int nErr = errno;
+        close(fd);
+        unlink(path.string().c_str());
+        errno = nErr;
+        return -1;
+    }
+    return fd;
+}
+
+fs::path PrivateTempPathFor(const fs::path& pathDest)
+{
+    return pathDest.string() + strprintf(".%016llx.tmp", static_cast<unsigned long long>(GetRand(UINT64_MAX)));
+}
+
+bool IsOwnedByAnotherUser(const fs::path& path)
+{
+    struct stat st;
+    return lstat(path.string().c_str(), &st) == 0 && st.st_uid != geteuid();
 }
 
 // ---------------------------------------------------------------------------

@@ -85,8 +85,10 @@ std::string real_strprintf(const std::string& strFormat, int nDummy, ...);
 #define strprintf(format, ...) real_strprintf(format, 0, __VA_ARGS__)
 
 /** Writes one log entry to debug.log in the network-specific data directory (or to
- *  standard output with -printtoconsole). Returns the characters of the message
- *  written, 0 when nothing was written. Thread-safe. */
+ *  standard output with -printtoconsole, flushed at the end of each line). Until
+ *  StartDebugLogFile the entries wait in memory (at most MAX_EARLY_LOG_BYTES, the
+ *  rest dropped) and no file is touched. Returns the characters of the message
+ *  written or kept, 0 when nothing was. Thread-safe. */
 int OutputDebugStringF(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
 /** Logs "ERROR: <message>\n" and returns false. */
@@ -100,8 +102,19 @@ void PrintExceptionContinue(const std::exception* pex, const char* pszThread);
 /** Logs a banner and, when the log file is open, the current call stack. */
 void LogStackTrace();
 
-/** Cuts debug.log to its last 200,000 bytes when it is larger than 10,000,000. */
+/** Cuts debug.log to its last 200,000 bytes when it is larger than 10,000,000.
+ *  Leaves a log it cannot read or measure (a directory in its place) alone. */
 void ShrinkDebugFile();
+
+/** The log entries kept before StartDebugLogFile are bounded by this. */
+static const size_t MAX_EARLY_LOG_BYTES = 64 * 1024;
+
+/** From now on the log writer may open debug.log; the entries kept until now are
+ *  written first. Start-up calls it once it holds the data-directory lock, so a
+ *  process refused there never writes into a running node's log. With
+ *  pstrErrorRet, the file is opened at once: false, with the path and the
+ *  system's reason in *pstrErrorRet, when it cannot be (later writes retry). */
+bool StartDebugLogFile(std::string* pstrErrorRet = nullptr);
 
 /** The current general warning text, shown by the status bar and the RPC warnings.
  *  Guarded: the getter returns a copy. */
@@ -148,8 +161,17 @@ boost::filesystem::path GetDefaultDataDir();
 
 /** The data directory (network-specific or not), created on first use and cached for
  *  the process. Empty when -datadir names no existing directory. Throws
- *  boost::filesystem::filesystem_error when the folder cannot be created. */
+ *  boost::filesystem::filesystem_error when the folder cannot be created or a file
+ *  stands in its place. The network-specific view depends on fTestNet and
+ *  "-datadir", which are final only once start-up has read them: asked for before
+ *  SetDataDirFinal, it throws std::logic_error instead of fixing the folder of the
+ *  wrong network for the life of the process. */
 const boost::filesystem::path& GetDataDir(bool fNetSpecific = true);
+
+/** Marks fTestNet and "-datadir" as final (start-up, right after it has read
+ *  "-testnet"; a test that chose its data directory), so GetDataDir(true) may
+ *  compute its view. false undoes it, for tests of the early state only. */
+void SetDataDirFinal(bool fFinal = true);
 
 /** Forgets both cached data directories, so the next GetDataDir computes afresh. Only
  *  tests call it: the running node fixes its data directory once. */
@@ -159,6 +181,19 @@ boost::filesystem::path GetPidFile();
 void CreatePidFile(const boost::filesystem::path& path, pid_t pid);
 bool RenameOver(const boost::filesystem::path& src, const boost::filesystem::path& dest);
 void FileCommit(FILE* fileout);
+
+/** Creates a new file for writing, readable by its owner only: O_CREAT|O_EXCL
+ *  with mode 0600, so that a file someone made beforehand (or a link in its
+ *  place) is never written into. The descriptor, or -1 with errno. */
+int CreatePrivateFile(const boost::filesystem::path& path);
+
+/** A name beside pathDest for the new file that will replace it, that no one
+ *  can make in advance: "<dest>.<16 random hex digits>.tmp". */
+boost::filesystem::path PrivateTempPathFor(const boost::filesystem::path& pathDest);
+
+/** True when path names an entry (a link is not followed) that belongs to
+ *  another user than the process's. */
+bool IsOwnedByAnotherUser(const boost::filesystem::path& path);
 
 // ---------------------------------------------------------------------------
 // Clock.

@@ -64,6 +64,16 @@ int64_t SumInMoneyRange(const std::vector<T>& vItems, F fnAmount, const char* ps
 
 CScriptID ScriptIdOf(const CScript& script) { return CScriptID(Sha256Ripemd160(script.begin(), script.end())); }
 
+// An output to a watched address: the listings show it, nothing spends it.
+bool IsWatched(const CKeyStore& keystore, const CTxOut& txout) { return keystore.HaveWatchOnly(txout.scriptPubKey); }
+
+bool PaysWatched(const CKeyStore& keystore, const CTransaction& tx)
+{
+    for (const CTxOut& txout : tx.vout)
+        if (IsWatched(keystore, txout)) return true;
+    return false;
+}
+
 } // namespace
 
 unsigned int CalibrateDeriveIterations(bool fFromStored, unsigned int nStored,
@@ -180,9 +190,9 @@ void CWalletTx::GetAmounts(std::list<std::pair<CPayDestination, int64_t>>& listR
         bool fIsMine;
         if (nDebit > 0) {
             if (pOwnerWallet->IsChange(txout)) continue;
-            fIsMine = pOwnerWallet->IsMine(txout);
+            fIsMine = pOwnerWallet->IsMine(txout) || IsWatched(*pOwnerWallet, txout);
         } else {
-            if (!pOwnerWallet->IsMine(txout)) continue;
+            if (!pOwnerWallet->IsMine(txout) && !IsWatched(*pOwnerWallet, txout)) continue;
             fIsMine = true;
         }
         CPayDestination address;
@@ -209,6 +219,10 @@ void CWalletTx::GetAccountAmounts(const std::string& strAccount, int64_t& nRecei
     }
     HOLD_LOCK(pOwnerWallet->cs_walletState);
     for (const auto& r : listReceived) {
+        // A watched address's payments are no account's money.
+        CScript script;
+        script.SetDestination(r.first);
+        if (!IsMine(*pOwnerWallet, r.first) && pOwnerWallet->HaveWatchOnly(script)) continue;
         auto mi = pOwnerWallet->mapAddressBook.find(r.first);
         if (mi != pOwnerWallet->mapAddressBook.end() ? mi->second == strAccount : strAccount.empty())
             nReceived += r.second;
@@ -326,7 +340,119 @@ void CWalletTx::MarkUnspent(unsigned int nOut)
     }
 }
 
-bool CWalletTx::WriteToDisk() const { return CWalletDB(pOwnerWallet->strDbFile).WriteTx(GetHash(), *this); }
+bool CWalletTx::WriteToDisk() const
+{
+    if (pOwnerWallet->pTxBatch) return pOwnerWallet->pTxBatch->WriteTx(*this);
+    return CWalletDB(pOwnerWallet->strDbFile).WriteTx(GetHash(), *this);
+}
+
+// ---------------------------------------------------------------------------
+// Batches of transaction records
+
+CWalletTxBatch::CWalletTxBatch(CWallet& walletIn) : wallet(walletIn), pOuter(walletIn.pTxBatch)
+{
+    AssertLockHeld(wallet.cs_walletState);
+    if (!pOuter && wallet.fHasWalletFile) wallet.pTxBatch = this;
+}
+
+CWalletTxBatch::~CWalletTxBatch()
+{
+    if (pOuter) {
+        // A joined batch left without a commit: its caller gave up.
+        if (!fDone) pOuter->fFailed = true;
+        return;
+    }
+    if (!fDone) Abort();
+}
+
+CWalletDB* CWalletTxBatch::Db()
+{
+    if (pOuter) return pOuter->Db();
+    if (wallet.pTxBatch != this || fFailed) return nullptr;
+    // Begun at the first write, so that reads before it (the smart time's
+    // history) do not wait for locks this thread holds.
+    if (!pdb) {
+        pdb.reset(new CWalletDB(wallet.strDbFile));
+        if (!pdb->TxnBegin()) {
+            fFailed = true;
+            return nullptr;
+        }
+    }
+    return pdb.get();
+}
+
+bool CWalletTxBatch::WriteTx(const CWalletTx& wtx)
+{
+    CWalletDB* pwalletdb = Db();
+    if (!pwalletdb || !pwalletdb->WriteTx(wtx.GetHash(), wtx)) Fail();
+    return !Failed();
+}
+
+void CWalletTxBatch::Note(const uint256& hashTx)
+{
+    if (pOuter) return pOuter->Note(hashTx);
+    if (wallet.pTxBatch != this || mapBefore.count(hashTx)) return;
+    auto mi = wallet.mapWallet.find(hashTx);
+    if (mi == wallet.mapWallet.end())
+        mapBefore[hashTx] = std::nullopt;
+    else
+        mapBefore[hashTx] = mi->second;
+}
+
+bool CWalletTxBatch::Commit()
+{
+    if (fDone) return !Failed();
+    fDone = true;
+    if (pOuter) return !pOuter->fFailed;
+    if (wallet.pTxBatch != this) return true;
+    wallet.pTxBatch = nullptr;
+    if (!pdb) {
+        if (fFailed) Restore();
+        return !fFailed;
+    }
+    if (fFailed || !pdb->TxnCommit()) {
+        fFailed = true;
+        pdb->TxnAbort();
+        pdb.reset();
+        Restore();
+        return false;
+    }
+    pdb.reset();
+    return true;
+}
+
+void CWalletTxBatch::Abort()
+{
+    fFailed = true;
+    Commit();
+}
+
+void CWalletTxBatch::Fail()
+{
+    if (pOuter)
+        pOuter->Fail();
+    else
+        fFailed = true;
+}
+
+bool CWalletTxBatch::Failed() const { return pOuter ? pOuter->Failed() : fFailed; }
+
+void CWalletTxBatch::Restore()
+{
+    for (const auto& item : mapBefore) {
+        auto mi = wallet.mapWallet.find(item.first);
+        if (mi == wallet.mapWallet.end()) continue;
+        // Only what a merge or a spent mark may have changed is told.
+        const CWalletTx& wtx = mi->second;
+        const std::optional<CWalletTx>& before = item.second;
+        const bool fChanged = !before || wtx.vfOutputSpent != before->vfOutputSpent ||
+                              wtx.hashBlock != before->hashBlock || wtx.nIndexInBlock != before->nIndexInBlock ||
+                              wtx.fSentByMe != before->fSentByMe;
+        wallet.RestoreTx(item.first, before);
+        if (fChanged) wallet.NotifyTransactionChanged(&wallet, item.first, before ? CT_UPDATED : CT_DELETED);
+    }
+    mapBefore.clear();
+}
 
 // ---------------------------------------------------------------------------
 // The wallet object
@@ -353,6 +479,44 @@ void CWallet::IndexWalletTx(const CWalletTx& wtx)
     if (!wtx.IsCoinBase())
         for (const CTxIn& txin : wtx.vin) mapTxSpends.insert(std::make_pair(txin.prevout, hash));
     mapTxOrdered[std::make_pair(wtx.nOrderIndex, hash)] = &wtx;
+}
+
+void CWallet::NoteTxChange(const uint256& hashTx)
+{
+    AssertLockHeld(cs_walletState);
+    if (pTxBatch) pTxBatch->Note(hashTx);
+}
+
+void CWallet::RestoreTx(const uint256& hashTx, const std::optional<CWalletTx>& wtxBefore)
+{
+    AssertLockHeld(cs_walletState);
+    auto mi = mapWallet.find(hashTx);
+    if (mi == mapWallet.end()) return;
+    if (wtxBefore) {
+        mi->second = *wtxBefore;
+        return;
+    }
+    for (auto it = mapTxSpends.begin(); it != mapTxSpends.end();)
+        it = it->second == hashTx ? mapTxSpends.erase(it) : std::next(it);
+    mapTxOrdered.erase(std::make_pair(mi->second.nOrderIndex, hashTx));
+    mapWallet.erase(mi);
+}
+
+bool CWallet::MarkSpentByHeld(CWalletTx& wtx)
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(cs_walletState);
+    const uint256 hash = wtx.GetHash();
+    bool fMarked = false;
+    for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+        if (wtx.IsSpent(i) || !IsMine(wtx.vout[i])) continue;
+        if (!IsSpentByWallet(COutPoint(hash, i),
+                             [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
+            continue;
+        wtx.MarkSpent(i);
+        fMarked = true;
+    }
+    return fMarked;
 }
 
 void CWallet::RebuildTxOrder()
@@ -432,6 +596,10 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
     AssertLockHeld(cs_main);
     HOLD_LOCK(cs_walletState);
     const uint256 hash = wtxIn.GetHash();
+    // The record, the spent marks it causes and those it carries change
+    // together in the file.
+    CWalletTxBatch batch(*this);
+    batch.Note(hash);
     auto ret = mapWallet.insert(std::make_pair(hash, wtxIn));
     CWalletTx& wtx = ret.first->second;
     const bool fInsertedNew = ret.second;
@@ -443,7 +611,6 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
     bool fUpdated = false;
     if (fInsertedNew) {
         wtx.nRecvTime = static_cast<uint32_t>(GetAdjustedTime());
-        wtx.nOrderIndex = IncOrderPosNext();
         wtx.nSmartTime = wtx.nRecvTime;
         if (wtxIn.hashBlock != 0) {
             auto mi = mapBlockIndex.find(wtxIn.hashBlock);
@@ -453,6 +620,9 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
                 OutputDebugStringF("AddToWallet() : found %s in block %s not in index\n",
                                    hash.GetHex().substr(0, 10).c_str(), wtxIn.hashBlock.GetHex().c_str());
         }
+        // After the history was read: the batch's first write begins its
+        // database transaction.
+        wtx.nOrderIndex = IncOrderPosNext(batch.Db());
     } else {
         if (wtxIn.hashBlock != 0 && wtxIn.hashBlock != wtx.hashBlock) {
             wtx.hashBlock = wtxIn.hashBlock;
@@ -479,6 +649,10 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
         }
     }
 
+    // Outputs that held transactions already spend (a key imported while its
+    // spends wait in the pool, a record restored after its spenders).
+    if ((fInsertedNew || fUpdated || wtxIn.hashBlock != 0) && MarkSpentByHeld(wtx)) fUpdated = true;
+
     OutputDebugStringF("AddToWallet %s  %s%s\n", hash.GetHex().substr(0, 10).c_str(), fInsertedNew ? "new" : "",
                        fUpdated ? "update" : "");
 
@@ -492,6 +666,11 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
     if (fInsertedNew) IndexWalletTx(wtx);
 
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
+    if (!batch.Commit()) {
+        OutputDebugStringF("AddToWallet() : the record of %s and its spent marks were not written\n",
+                           hash.GetHex().substr(0, 10).c_str());
+        return false;
+    }
     NotifyTransactionChanged(this, hash, fInsertedNew ? CT_NEW : CT_UPDATED);
 
     const std::string strCmd = GetArg("-walletnotify", "");
@@ -507,7 +686,7 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
     const uint256 hash = tx.GetHash();
     const bool fExisted = mapWallet.count(hash) > 0;
     if (fExisted && !fUpdate) return false;
-    if (fExisted || IsMine(tx) || IsFromMe(tx)) {
+    if (fExisted || IsMine(tx) || IsFromMe(tx) || PaysWatched(*this, tx)) {
         CWalletTx wtx(this, tx);
         if (pblock) wtx.SetMerkleBranch(pblock);
         return AddToWallet(wtx);
@@ -532,6 +711,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
         if (wtx.IsSpent(nOut) || !IsMine(wtx.vout[nOut])) continue;
         OutputDebugStringF("WalletUpdateSpent found spent coin %s QRV %s\n", FormatMoney(wtx.GetCredit()).c_str(),
                            wtx.GetHash().GetHex().c_str());
+        NoteTxChange(txin.prevout.hash);
         wtx.MarkSpent(nOut);
         if (fHasWalletFile && !wtx.WriteToDisk()) {
             wtx.MarkUnspent(nOut);
@@ -549,6 +729,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
         if (!IsMine(tx.vout[i])) continue;
         // A spend the wallet knows of stands, whatever block the coin is in.
         if (!IsSpentByWallet(COutPoint(hash, i)) && wtx.IsSpent(i)) {
+            NoteTxChange(hash);
             wtx.MarkUnspent(i);
             if (fHasWalletFile && !wtx.WriteToDisk()) {
                 wtx.MarkSpent(i);
@@ -557,6 +738,18 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
         }
         NotifyTransactionChanged(this, hash, CT_UPDATED);
     }
+}
+
+bool CWallet::EraseFromWallet(const uint256& hash)
+{
+    if (!fHasWalletFile) return false;
+    HOLD_LOCK(cs_walletState);
+    if (!mapWallet.count(hash)) return true;
+    // The record goes first: a failed erase must not leave a transaction that
+    // the next start loads back.
+    if (!CWalletDB(strDbFile, "r+").EraseTx(hash)) return false;
+    mapWallet.erase(hash);
+    return true;
 }
 
 void CWallet::DisableTransaction(const CTransaction& tx)
@@ -782,7 +975,7 @@ int64_t CWallet::GetImmatureBalance() const
         const CWalletTx& wtx = item.second;
         CBlockIndex* pindex = nullptr;
         if (wtx.IsCoinBase() && wtx.GetBlocksToMaturity() > 0 && wtx.GetDepthInMainChainINTERNAL(pindex) > 0)
-            nTotal += GetCredit(wtx);
+            nTotal += GetUnspentCredit(wtx);
     }
     return nTotal;
 }
@@ -795,9 +988,19 @@ int64_t CWallet::GetStake() const
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
         if (wtx.IsCoinStake() && wtx.GetBlocksToMaturity() > 0 && wtx.GetDepthInMainChain() > 0)
-            nTotal += GetCredit(wtx);
+            nTotal += GetUnspentCredit(wtx);
     }
     return nTotal;
+}
+
+int64_t CWallet::GetUnspentCredit(const CWalletTx& wtx) const
+{
+    // A reward may be staked before the wallet counts it mature: what the
+    // spender took is no longer the wallet's.
+    int64_t nCredit = 0;
+    for (unsigned int i = 0; i < wtx.vout.size(); i++)
+        if (!wtx.IsSpent(i)) nCredit += GetCredit(wtx.vout[i]);
+    return nCredit;
 }
 
 // ---------------------------------------------------------------------------
@@ -875,8 +1078,11 @@ bool CWallet::AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned
 bool CWallet::LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& meta)
 {
     AssertLockHeld(cs_walletState);
-    if (meta.nKeyBirthTime && (!nEarliestKeyTime || meta.nKeyBirthTime < nEarliestKeyTime))
-        nEarliestKeyTime = meta.nKeyBirthTime;
+    // A key of unknown age (birth time 0) may have been paid in any block: 1
+    // makes every rescan start at the beginning, where 0 would be taken for
+    // "no key time yet" and raised by the next key.
+    const int64_t nBirthTime = meta.nKeyBirthTime ? meta.nKeyBirthTime : 1;
+    if (!nEarliestKeyTime || nBirthTime < nEarliestKeyTime) nEarliestKeyTime = nBirthTime;
     mapKeyMeta[pubkey.GetID()] = meta;
     return true;
 }
@@ -1085,6 +1291,17 @@ bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse)
     return true;
 }
 
+int64_t CWallet::AddReserveKey(const CKeyPool& keypool)
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    const int64_t nIndex = setKeyPool.empty() ? 1 : *setKeyPool.rbegin() + 1;
+    if (!fHasWalletFile || !CWalletDB(strDbFile).WritePool(nIndex, keypool))
+        throw std::runtime_error("AddReserveKey() : writing added key failed");
+    setKeyPool.insert(nIndex);
+    return nIndex;
+}
+
 int64_t CWallet::GetOldestKeyPoolTime()
 {
     int64_t nIndex = 0;
@@ -1111,6 +1328,13 @@ void CWallet::GetAllReserveKeys(std::set<CKeyID>& setAddress) const
             throw std::runtime_error("GetAllReserveKeyHashes() : unknown key in key pool");
         setAddress.insert(keyID);
     }
+}
+
+bool GetWalletFile(const CWallet* pwallet, std::string& strWalletFileOut)
+{
+    if (!pwallet->fHasWalletFile) return false;
+    strWalletFileOut = pwallet->strDbFile;
+    return true;
 }
 
 CReserveKey::~CReserveKey()

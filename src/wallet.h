@@ -32,6 +32,8 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,6 +41,7 @@
 
 class CReserveKey;
 class CWallet;
+class CWalletTxBatch;
 
 /** The node's file-backed wallet; null until start-up builds it. */
 extern CWallet* pwalletMain;
@@ -59,6 +62,8 @@ extern unsigned int nStakeSplitAge;
 /** The best height of the latest stake-for-charity payment; under cs_main. */
 extern int nPrevS4CHeight;
 extern int64_t nStakeCombineThreshold;
+/** The most seconds one coinstake search looks back from its start. */
+static const int64_t MAX_STAKE_SEARCH_INTERVAL = 60;
 
 /** -keypool: the pool size kept by top-ups, and the ceiling of any target. */
 static const unsigned int DEFAULT_KEYPOOL_SIZE = 100;
@@ -160,7 +165,8 @@ public:
     void MarkSpent(unsigned int nOut);
     void MarkUnspent(unsigned int nOut);
 
-    /** Writes the record as "tx" to the owner's file. */
+    /** Writes the record as "tx" to the owner's file, inside the owner's open
+     *  batch when there is one (CWalletTxBatch). */
     bool WriteToDisk() const;
 
     /** Rebuilds vSupportingTxs: the ancestors less than 3 blocks deep, found in
@@ -269,6 +275,9 @@ class CWallet : public CCryptoKeyStore, public CWalletInterface
 public:
     /** The handle of an encryption in progress: key records go through it. */
     CWalletDB* pEncryptingDb;
+    /** The open batch of transaction records, if any; set and cleared by
+     *  CWalletTxBatch under cs_walletState. */
+    CWalletTxBatch* pTxBatch = nullptr;
     int nWalletFormat;
     int nWalletFormatCeiling;
 
@@ -322,10 +331,12 @@ public:
     // -----------------------------------------------------------------------
     // Transactions
 
-    /** Inserts a copy of wtxIn, or merges it into the stored record, writes the
-     *  record when it is new or changed, updates spent flags and notifies.
-     *  False when the write fails; memory then stays as the file is. Needs
-     *  cs_main; takes cs_walletState. */
+    /** Inserts a copy of wtxIn, or merges it into the stored record, marks
+     *  its outputs that held transactions in the chain or the pool spend,
+     *  writes the record when it is new or changed, updates spent flags and
+     *  notifies; the record and the marks it causes go in one batch
+     *  (CWalletTxBatch). False when a write fails; memory then stays as the
+     *  file is. Needs cs_main; takes cs_walletState. */
     bool AddToWallet(const CWalletTx& wtxIn);
     /** Records tx (with its branch in pblock) when it pays to or spends from
      *  the wallet, or refreshes a known one when fUpdate is set; otherwise only
@@ -336,12 +347,19 @@ public:
      *  tx's own outputs unspent, except those another wallet transaction
      *  spends. Needs cs_main; takes cs_walletState. */
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
+    /** Removes the transaction hash, its "tx" record first. True also when the
+     *  wallet does not hold it; false for a wallet without a file and when the
+     *  erase fails, memory then staying as the file is. No notification. Takes
+     *  cs_walletState. */
+    bool EraseFromWallet(const uint256& hash);
     /** Gives back the coins a coinstake taken off the chain had spent. */
     void DisableTransaction(const CTransaction& tx) override;
     /** Relays the wallet's transactions not yet in the chain, oldest received
      *  first: every one when fForce, otherwise, when the process-wide schedule
      *  is due (CResendSchedule), those received more than 300 s before the best
-     *  block arrived. Needs cs_main; takes cs_walletState. */
+     *  block arrived. The first unforced call, which only schedules, relays
+     *  the wallet's own pooled transactions (RelayOwnUnconfirmed). Needs
+     *  cs_main; takes cs_walletState. */
     void ResendWalletTransactions(bool fForce) override;
     /** What a resend relays: every transaction when fForce, else those with
      *  nTimeBestReceivedIn - nRecvTime above 300 s; by received time, ties in
@@ -357,9 +375,17 @@ public:
     int ScanForWalletTransaction(const uint256& hashTx);
     /** Compares the transactions with the index: marks outputs the chain spent
      *  (rescanning from genesis while that finds new spenders) and offers those
-     *  not in the chain to the memory pool again. Takes cs_main, then
-     *  cs_walletState. */
+     *  not in the chain to the memory pool again; then marks the outputs that
+     *  held transactions in the chain or the pool spend (MarkSpentByHeld).
+     *  Takes cs_main, then cs_walletState. */
     void ReacceptWalletTransactions();
+    /** Offers the pending transactions to the memory pool, parents before
+     *  children: a refused one is offered again after a pass that let another
+     *  in. Needs cs_main and cs_walletState. */
+    void AcceptInDependencyOrder(CTxDB& txdb, std::vector<CWalletTx*> vPending);
+    /** Relays the wallet's own transactions waiting in the memory pool. Needs
+     *  cs_main; takes cs_walletState. */
+    void RelayOwnUnconfirmed();
     /** Forgets the cached amounts of every transaction. Takes cs_walletState. */
     void MarkDirty();
     void UpdatedTransaction(const uint256& hashTx) override;
@@ -406,14 +432,19 @@ public:
     int64_t GetChange(const CTransaction& tx) const;
 
     /** Balances in base units: trusted unspent credit; unspent credit not
-     *  final or not trusted; immature coinbases in the main chain; immature
-     *  coinstakes in the main chain (GetStake); GetNewMint equals
+     *  final or not trusted; the unspent credit of immature coinbases in the
+     *  main chain; that of immature coinstakes in the main chain (GetStake)
+     *  (a reward the wallet still counts immature may already have been
+     *  staked: a spent output is not counted); GetNewMint equals
      *  GetImmatureBalance. Take cs_main, then cs_walletState. */
     int64_t GetBalance() const;
     int64_t GetUnconfirmedBalance() const;
     int64_t GetImmatureBalance() const;
     int64_t GetStake() const;
     int64_t GetNewMint() const { return GetImmatureBalance(); }
+    /** The wallet's part of wtx's outputs not marked spent. Needs
+     *  cs_walletState. */
+    int64_t GetUnspentCredit(const CWalletTx& wtx) const;
 
     // -----------------------------------------------------------------------
     // Coin selection and payments
@@ -476,7 +507,8 @@ public:
 
     /** Searches the stakeable coins (balance less nReserveBalance, 60 blocks
      *  deep, not later than txNew's time) for a kernel meeting nBits at txNew's
-     *  time and up to min(nSearchInterval, 60) - 1 seconds before it, and builds
+     *  time and up to min(nSearchInterval, MAX_STAKE_SEARCH_INTERVAL) - 1
+     *  seconds before it, and builds
      *  txNew as the signed coinstake paying the reward and nFees, key taking the
      *  kernel's key (looked up in keystore). False when nothing stakes or the
      *  best block changes. Takes cs_main, then cs_walletState, around each
@@ -508,11 +540,25 @@ public:
      *  transactions (spent outputs count 0). Takes cs_main, then cs_walletState. */
     std::map<CPayDestination, int64_t> GetAddressBalances();
     /** Compares the spent marks of the wallet's own outputs with the
-     *  transaction index, counting mismatches and their value, and unless
-     *  fCheckOnly corrects and writes them; a mark that a pending (pooled)
-     *  transaction of the wallet accounts for is right and stays. Takes
+     *  transaction index and with the held transactions in the chain or the
+     *  pool, counting mismatches and their value, and unless fCheckOnly
+     *  corrects and writes them: an output is spent when the index or such a
+     *  held transaction spends it (a pending payment's mark is right and
+     *  stays; an unmarked coin it spends is a mismatch). Outputs of
+     *  unconfirmed transactions are checked only against held spenders. Takes
      *  cs_main, then cs_walletState. */
     void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
+    /** Marks wtx's own outputs that a held wallet transaction in the chain or
+     *  the memory pool spends; true when a mark was added (nothing is written).
+     *  Needs cs_main and cs_walletState. */
+    bool MarkSpentByHeld(CWalletTx& wtx);
+    /** Before a batch changes the stored record of hashTx (absent or not):
+     *  the batch keeps what it was, to put back should the batch fail. Needs
+     *  cs_walletState. */
+    void NoteTxChange(const uint256& hashTx);
+    /** Puts back a record as it was before a failed batch: absent records are
+     *  removed again. Needs cs_walletState. */
+    void RestoreTx(const uint256& hashTx, const std::optional<CWalletTx>& wtxBefore);
 
     // -----------------------------------------------------------------------
     // Keys, scripts and the address book. Key additions take cs_walletState
@@ -526,8 +572,8 @@ public:
      *  the file first: a failed write adds nothing. */
     bool AddKey(const CKey& key) override;
     bool AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret) override;
-    /** Loader: the metadata of a key, lowering nEarliestKeyTime to a non-zero
-     *  creation time. */
+    /** Loader: the metadata of a key, lowering nEarliestKeyTime to its
+     *  creation time, or to 1 (scan everything) when that is unknown (0). */
     bool LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& meta);
     /** Loader: an encrypted key, nothing written. */
     bool LoadCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
@@ -570,6 +616,11 @@ public:
     void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
     /** Erases a reserved entry for good (no lock: only the file). */
     void KeepKey(int64_t nIndex);
+    /** Writes keypool as a new pool entry after the highest index (1 in an
+     *  empty pool) and returns that index. Takes cs_main, then cs_walletState.
+     *  Throws std::runtime_error "AddReserveKey() : writing added key failed",
+     *  the pool unchanged, when the record cannot be written. */
+    int64_t AddReserveKey(const CKeyPool& keypool);
     /** Puts a reserved entry back. */
     void ReturnKey(int64_t nIndex);
     /** A key taken for good: from the pool, else the default key when
@@ -645,6 +696,10 @@ private:
     static bool DecryptMasterKey(const SecureText& strPassphrase, const CMasterKey& masterKey, SecureBytes& vMasterKey);
 };
 
+/** The file name of a file-backed wallet into strWalletFileOut; false, the
+ *  name untouched, for a wallet without a file. */
+bool GetWalletFile(const CWallet* pwallet, std::string& strWalletFileOut);
+
 /** When an unforced rebroadcast is due: a check before nNextTime is not; each
  *  later check draws the next time nDelay ahead, the first one only schedules,
  *  and the others are due only when a best block arrived since the last
@@ -657,6 +712,51 @@ public:
     int64_t nLastTime = 0;
 
     bool Due(int64_t nNow, int64_t nTimeBestReceivedIn, int64_t nDelay);
+};
+
+/** One database transaction for the wallet transaction records that change
+ *  together (a record and the spent marks it causes), on a file-backed wallet:
+ *  while the batch is open, WriteToDisk goes through its handle, so a crash
+ *  keeps all of them or none. Commit writes them; a batch destroyed without a
+ *  commit, after a failed write or with a failed commit aborts, and every
+ *  record it touched is put back in memory as it was. A batch opened while
+ *  another is open joins it: the outer one commits or aborts. Needs
+ *  cs_walletState for its whole life; one thread, which uses no other handle
+ *  of the file after the batch's first write (it would wait for the batch's
+ *  own locks). */
+class CWalletTxBatch
+{
+public:
+    explicit CWalletTxBatch(CWallet& walletIn);
+    ~CWalletTxBatch();
+    CWalletTxBatch(const CWalletTxBatch&) = delete;
+    CWalletTxBatch& operator=(const CWalletTxBatch&) = delete;
+
+    /** The handle of the batch's database transaction, begun at the first
+     *  call; null on a wallet without a file or when it cannot be begun (the
+     *  batch is then doomed). */
+    CWalletDB* Db();
+    /** Writes wtx's record inside the transaction; a failure dooms the batch. */
+    bool WriteTx(const CWalletTx& wtx);
+    /** Keeps what the record of hashTx is now, once per batch. */
+    void Note(const uint256& hashTx);
+    /** Commits an outermost batch; a joined one only reports whether the
+     *  writes so far succeeded. False (and everything put back) when a write
+     *  or the commit failed. */
+    bool Commit();
+
+private:
+    CWallet& wallet;
+    CWalletTxBatch* pOuter;
+    std::unique_ptr<CWalletDB> pdb;
+    std::map<uint256, std::optional<CWalletTx>> mapBefore;
+    bool fFailed = false;
+    bool fDone = false;
+
+    void Abort();
+    void Fail();
+    bool Failed() const;
+    void Restore();
 };
 
 /** A key reserved from a wallet's pool for an output that may not be used

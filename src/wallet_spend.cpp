@@ -336,27 +336,29 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
         }
     }
     {
-        // Keeps the file in use while the record and the spent marks go in.
-        std::unique_ptr<CWalletDB> pwalletdb;
-        if (fHasWalletFile) pwalletdb.reset(new CWalletDB(strDbFile, "r"));
-        if (!AddToWallet(wtxNew)) {
-            mempool.remove(wtxNew);
-            OutputDebugStringF("CommitTransaction() : Error: the transaction record was not written\n");
-            return false;
-        }
-        reservekey.KeepKey();
+        // The record and the spent marks of its coins go in together.
+        CWalletTxBatch batch(*this);
+        bool fWritten = AddToWallet(wtxNew);
         for (const CTxIn& txin : wtxNew.vin) {
+            if (!fWritten) break;
             auto mi = mapWallet.find(txin.prevout.hash);
             if (mi == mapWallet.end()) continue;
             CWalletTx& coin = mi->second;
             coin.BindWallet(this);
             if (!coin.IsSpent(txin.prevout.n)) {
+                NoteTxChange(coin.GetHash());
                 coin.MarkSpent(txin.prevout.n);
-                if (fHasWalletFile) coin.WriteToDisk();
+                if (fHasWalletFile && !coin.WriteToDisk()) fWritten = false;
             }
             NotifyTransactionChanged(this, coin.GetHash(), CT_UPDATED);
         }
+        if (!fWritten || !batch.Commit()) {
+            mempool.remove(wtxNew);
+            OutputDebugStringF("CommitTransaction() : Error: the transaction record was not written\n");
+            return false;
+        }
     }
+    reservekey.KeepKey();
     mapPeerRequests[wtxNew.GetHash()] = 0;
     wtxNew.RelayWalletTransaction();
     return true;
@@ -516,12 +518,13 @@ void CWallet::ReacceptWalletTransactions()
         HOLD_LOCK(cs_walletState);
         fRepeat = false;
         bool fMissing = false;
+        std::vector<CWalletTx*> vUnconfirmed;
         for (auto& item : mapWallet) {
             CWalletTx& wtx = item.second;
             if ((wtx.IsCoinBase() && wtx.IsSpent(0)) || (wtx.IsCoinStake() && wtx.IsSpent(1))) continue;
             CTxIndex txindex;
             if (!txdb.ReadTxIndex(wtx.GetHash(), txindex)) {
-                if (!IsReward(wtx)) wtx.AcceptWalletTransaction(txdb, true);
+                if (!IsReward(wtx)) vUnconfirmed.push_back(&wtx);
                 continue;
             }
             if (txindex.vSpent.size() != wtx.vout.size()) {
@@ -542,8 +545,39 @@ void CWallet::ReacceptWalletTransactions()
             wtx.MarkDirty();
             if (fHasWalletFile) wtx.WriteToDisk();
         }
+        AcceptInDependencyOrder(txdb, vUnconfirmed);
         // The spenders of those coins may be missing from the wallet.
         if (fMissing && ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;
+    }
+    // Coins that held payments, back in the pool now, spend.
+    HOLD_LOCK(cs_walletState);
+    for (auto& item : mapWallet) {
+        CWalletTx& wtx = item.second;
+        if (!MarkSpentByHeld(wtx)) continue;
+        OutputDebugStringF("ReacceptWalletTransactions found spent coin %s QRV %s\n",
+                           FormatMoney(wtx.GetCredit()).c_str(), item.first.GetHex().c_str());
+        wtx.MarkDirty();
+        if (fHasWalletFile) wtx.WriteToDisk();
+        NotifyTransactionChanged(this, item.first, CT_UPDATED);
+    }
+}
+
+void CWallet::AcceptInDependencyOrder(CTxDB& txdb, std::vector<CWalletTx*> vPending)
+{
+    AssertLockHeld(cs_walletState);
+    // The map's hash order may put a child before its parent; a refused one
+    // is tried again while the previous pass let something in.
+    bool fProgress = true;
+    while (fProgress && !vPending.empty()) {
+        fProgress = false;
+        for (auto it = vPending.begin(); it != vPending.end();) {
+            if ((*it)->AcceptWalletTransaction(txdb, true)) {
+                it = vPending.erase(it);
+                fProgress = true;
+            } else {
+                ++it;
+            }
+        }
     }
 }
 
@@ -575,7 +609,14 @@ void CWallet::ResendWalletTransactions(bool fForce)
     static CResendSchedule schedule;
     if (!fForce) {
         if (GetTime() < schedule.nNextTime) return;
-        if (!schedule.Due(GetTime(), nTimeBestReceived, static_cast<int64_t>(GetRand(1800)))) return;
+        const bool fFirst = schedule.nNextTime == 0;
+        if (!schedule.Due(GetTime(), nTimeBestReceived, static_cast<int64_t>(GetRand(1800)))) {
+            // The first pass over a peer after start-up: own payments that
+            // were not relayed before the last stop go out now, not after
+            // the next block.
+            if (fFirst) RelayOwnUnconfirmed();
+            return;
+        }
     }
     OutputDebugStringF("ResendWalletTransactions()\n");
     CTxDB txdb("r");
@@ -586,6 +627,18 @@ void CWallet::ResendWalletTransactions(bool fForce)
         else
             OutputDebugStringF("ResendWalletTransactions() : CheckTransaction failed for transaction %s\n",
                                pwtx->GetHash().GetHex().c_str());
+    }
+}
+
+void CWallet::RelayOwnUnconfirmed()
+{
+    AssertLockHeld(cs_main);
+    CTxDB txdb("r");
+    HOLD_LOCK(cs_walletState);
+    for (auto& item : mapWallet) {
+        CWalletTx& wtx = item.second;
+        if (IsReward(wtx) || wtx.GetDepthInMainChain() != 0 || !IsFromMe(wtx)) continue;
+        wtx.RelayWalletTransaction(txdb);
     }
 }
 
@@ -682,7 +735,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     if (setCoins.empty()) return false;
 
     const bool fPrint = fDebug && GetBoolArg("-printcoinstake", false);
-    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, 60);
+    const int64_t nSearchLimit = std::min<int64_t>(nSearchInterval, MAX_STAKE_SEARCH_INTERVAL);
     int64_t nCredit = 0;
     CScript scriptKernel;
     std::vector<const CWalletTx*> vwtxPrev;
@@ -916,17 +969,19 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
         CWalletTx* pcoin = &item.second;
         const uint256& hash = item.first;
         CTxIndex txindex;
-        if (!txdb.ReadTxIndex(hash, txindex)) continue;
+        const bool fIndexed = txdb.ReadTxIndex(hash, txindex);
         for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
             if (!IsMine(pcoin->vout[n])) continue;
-            const bool fIndexSpent = n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+            // A held payment in the chain or waiting in the pool spends it:
+            // without the mark the coin would go to the next payment, a
+            // double spend.
+            const bool fHeldSpent = IsSpentByWallet(
+                COutPoint(hash, n), [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; });
+            const bool fIndexSpent = fIndexed && n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
             const bool fMarked = pcoin->IsSpent(n);
-            if (fMarked == fIndexSpent) continue;
-            // A payment waiting in the pool spends it: clearing the mark would
-            // offer the coin to the next payment, a double spend.
-            if (fMarked && IsSpentByWallet(COutPoint(hash, n),
-                                           [](const CWalletTx& wtxSpender) { return wtxSpender.GetDepthInMainChain() >= 0; }))
-                continue;
+            // Unconfirmed: only a held spender tells what the mark must be.
+            if (!fIndexed && !fHeldSpent) continue;
+            if (fMarked == (fIndexSpent || fHeldSpent)) continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s QRV %s[%d], %s\n", fMarked ? "lost" : "spent",
                                FormatMoney(pcoin->vout[n].nValue).c_str(), hash.GetHex().c_str(), n,
                                pszAction);

@@ -5,6 +5,7 @@
 
 #include "base58.h"
 #include "main.h"
+#include "rpcdump.h"
 #include "util.h"
 #include "wallet.h"
 
@@ -19,9 +20,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 
 namespace fs = boost::filesystem;
 
@@ -479,8 +482,6 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssValue >> keyMeta;
             wss.nKeyMetas++;
             pwallet->LoadKeyMetadata(vchPubKey, keyMeta);
-            if (!pwallet->nEarliestKeyTime || keyMeta.nKeyBirthTime < pwallet->nEarliestKeyTime)
-                pwallet->nEarliestKeyTime = keyMeta.nKeyBirthTime;
         } else if (strType == "defaultkey") {
             pwallet->pubkeyDefault = CPubKey();
             ssValue >> pwallet->pubkeyDefault;
@@ -704,8 +705,9 @@ WalletLoadResult CWalletDB::ReorderTransactions(CWallet* pwallet)
 
 namespace {
 
-// Copies a whole file through a handle that is synced before the caller
-// renames anything; false, with strErr, on any failure.
+// Copies a whole file into the new private file pathDest (CreatePrivateFile:
+// an existing file is never written into), synced before the caller renames
+// anything; false, with strErr, on any failure.
 bool CopyFileSynced(const fs::path& pathSrc, const fs::path& pathDest, std::string& strErr)
 {
     FILE* fileIn = fopen(pathSrc.string().c_str(), "rb");
@@ -713,8 +715,10 @@ bool CopyFileSynced(const fs::path& pathSrc, const fs::path& pathDest, std::stri
         strErr = "cannot open " + pathSrc.string();
         return false;
     }
-    FILE* fileOut = fopen(pathDest.string().c_str(), "wb");
+    const int fdOut = CreatePrivateFile(pathDest);
+    FILE* fileOut = fdOut < 0 ? nullptr : fdopen(fdOut, "wb");
     if (!fileOut) {
+        if (fdOut >= 0) close(fdOut);
         fclose(fileIn);
         strErr = "cannot create " + pathDest.string();
         return false;
@@ -731,12 +735,99 @@ bool CopyFileSynced(const fs::path& pathSrc, const fs::path& pathDest, std::stri
     return fOk;
 }
 
-// Writes the salvaged records (only the key records with fOnlyKeys) into the
-// new file pathNew, through a handle outside the environment (the file is
-// renamed into place afterwards). False when the file cannot be made or
-// written; fAllStored tells whether every record went in, nStored how many did.
-bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vector<SalvagedRecord>& vSalvage,
-                          bool fOnlyKeys, bool& fAllStored, size_t& nStored)
+// The type of a salvaged record, "" when its key does not start with one.
+std::string SalvagedRecordType(const SalvagedRecord& record)
+{
+    CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    std::string strType;
+    try {
+        ssKey >> strType;
+    } catch (const std::exception&) {
+        return "";
+    }
+    return strType;
+}
+
+// The public key of a key record ("key", "wkey", "ckey": after the type in
+// the record's key), of the default key or of a key-pool entry (in its value);
+// false for other records and for bytes that do not read as one.
+bool SalvagedRecordPubKey(const std::string& strType, const SalvagedRecord& record, CPubKey& pubkey)
+{
+    CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    try {
+        std::string strKeyType;
+        ssKey >> strKeyType;
+        if (strType == "key" || strType == "wkey" || strType == "ckey") {
+            ssKey >> pubkey;
+        } else if (strType == "defaultkey") {
+            ssValue >> pubkey;
+        } else if (strType == "pool") {
+            CKeyPool keypool;
+            ssValue >> keypool;
+            pubkey = keypool.vchPubKey;
+        } else {
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return pubkey.IsValid();
+}
+
+// The salvaged records to write back: all of them, or with fOnlyKeys the key
+// records that read back, with the default key and the key-pool entries of
+// the keys among them (a wallet without them would ask a locked store for a
+// new key at its next start). Counts the key records kept and dropped.
+std::vector<const SalvagedRecord*> SelectSalvagedRecords(const std::vector<SalvagedRecord>& vSalvage, bool fOnlyKeys,
+                                                         CWalletSalvageReport& report)
+{
+    std::vector<const SalvagedRecord*> vSelected;
+    if (!fOnlyKeys) {
+        for (const SalvagedRecord& record : vSalvage) {
+            vSelected.push_back(&record);
+            if (IsKeyType(SalvagedRecordType(record))) report.nKeysStored++;
+        }
+        return vSelected;
+    }
+    CWallet dummyWallet;
+    CWalletScanState wss;
+    std::set<CKeyID> setKeptKeys;
+    for (const SalvagedRecord& record : vSalvage) {
+        CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        std::string strType, strErr;
+        bool fReadOK;
+        {
+            HOLD_LOCK(dummyWallet.cs_walletState);
+            fReadOK = ReadKeyValue(&dummyWallet, ssKey, ssValue, wss, strType, strErr);
+        }
+        if (!IsKeyType(strType)) continue;
+        if (!fReadOK) {
+            OutputDebugStringF("WARNING: CWalletDB::Recover skipping %s: %s\n", strType.c_str(), strErr.c_str());
+            report.nKeysDropped++;
+            continue;
+        }
+        vSelected.push_back(&record);
+        report.nKeysStored++;
+        CPubKey pubkey;
+        if (SalvagedRecordPubKey(strType, record, pubkey)) setKeptKeys.insert(pubkey.GetID());
+    }
+    for (const SalvagedRecord& record : vSalvage) {
+        const std::string strType = SalvagedRecordType(record);
+        if (strType != "defaultkey" && strType != "pool") continue;
+        CPubKey pubkey;
+        if (SalvagedRecordPubKey(strType, record, pubkey) && setKeptKeys.count(pubkey.GetID())) vSelected.push_back(&record);
+    }
+    return vSelected;
+}
+
+// Writes the selected records into the new file pathNew, through a handle
+// outside the environment (the file is renamed into place afterwards). False
+// when the file cannot be made or closed; fAllStored tells whether every record
+// went in, nStored how many did.
+bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vector<const SalvagedRecord*>& vRecords,
+                          bool& fAllStored, size_t& nStored)
 {
     Db dbNew(nullptr, DB_CXX_NO_EXCEPTIONS);
     dbenv.UseErrorFile(dbNew);
@@ -745,28 +836,11 @@ bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vec
         dbNew.close(0);
         return false;
     }
-    CWallet dummyWallet;
-    CWalletScanState wss;
     fAllStored = true;
     nStored = 0;
-    for (const SalvagedRecord& record : vSalvage) {
-        if (fOnlyKeys) {
-            CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            std::string strType, strErr;
-            bool fReadOK;
-            {
-                HOLD_LOCK(dummyWallet.cs_walletState);
-                fReadOK = ReadKeyValue(&dummyWallet, ssKey, ssValue, wss, strType, strErr);
-            }
-            if (!IsKeyType(strType)) continue;
-            if (!fReadOK) {
-                OutputDebugStringF("WARNING: CWalletDB::Recover skipping %s: %s\n", strType.c_str(), strErr.c_str());
-                continue;
-            }
-        }
-        Dbt datKey(const_cast<unsigned char*>(record.first.data()), static_cast<u_int32_t>(record.first.size()));
-        Dbt datValue(const_cast<unsigned char*>(record.second.data()), static_cast<u_int32_t>(record.second.size()));
+    for (const SalvagedRecord* precord : vRecords) {
+        Dbt datKey(const_cast<unsigned char*>(precord->first.data()), static_cast<u_int32_t>(precord->first.size()));
+        Dbt datValue(const_cast<unsigned char*>(precord->second.data()), static_cast<u_int32_t>(precord->second.size()));
         const int ret = dbNew.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE);
         if (ret > 0) fAllStored = false;
         if (ret == 0) nStored++;
@@ -776,17 +850,26 @@ bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vec
 
 } // namespace
 
-bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile, bool fOnlyKeys)
+void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys, CWalletSalvageReport& report)
 {
     HOLD_LOCK(dbenv.cs_dbEnvFiles);
-    const std::string strBackup = strprintf("wallet.%lld.bak", static_cast<long long>(GetTime()));
+    report = CWalletSalvageReport();
+    report.strBackup = strprintf("wallet.%lld.bak", static_cast<long long>(GetTime()));
     std::vector<SalvagedRecord> vSalvage;
-    const bool fSalvageClean = dbenv.Salvage(strFile, true, vSalvage);
+    report.fSalvageErrors = !dbenv.Salvage(strFile, true, vSalvage);
+    report.nRecordsFound = vSalvage.size();
     if (vSalvage.empty()) {
         OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", strFile.c_str());
-        return false;
+        return;
     }
     OutputDebugStringF("Salvage(aggressive) found %zu records\n", vSalvage.size());
+    const std::vector<const SalvagedRecord*> vSelected = SelectSalvagedRecords(vSalvage, fOnlyKeys, report);
+    if (vSelected.empty() || (fOnlyKeys && report.nKeysStored == 0)) {
+        OutputDebugStringF("Recover: no %s could be salvaged from %s; it stays as it was\n", fOnlyKeys ? "key" : "record",
+                           strFile.c_str());
+        report.nKeysStored = 0;
+        return;
+    }
 
     // The damaged file stays where it is until a complete replacement is on disk.
     const std::string strFileNew = strFile + ".salvage";
@@ -795,27 +878,30 @@ bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile, bool fOnlyKeys)
     boost::system::error_code ec;
     fs::remove(pathNew, ec);
     bool fAllStored = false;
-    size_t nStored = 0;
-    if (!WriteSalvagedRecords(dbenv, pathNew, vSalvage, fOnlyKeys, fAllStored, nStored) || nStored == 0) {
-        OutputDebugStringF("Recover: nothing could be salvaged from %s; it stays as it was\n", strFile.c_str());
-        fs::remove(pathNew, ec);
-        return false;
+    report.outcome = CWalletSalvageReport::FAILED;
+    if (!WriteSalvagedRecords(dbenv, pathNew, vSelected, fAllStored, report.nRecordsStored) || report.nRecordsStored == 0) {
+        report.strError = "cannot write the salvaged records to " + strFileNew;
+    } else if (!CopyFileSynced(pathFile, dbenv.pathEnvDir / report.strBackup, report.strError)) {
+        OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), report.strBackup.c_str());
+    } else if (!SyncPathToDisk(pathNew) || !RenameOver(pathNew, pathFile)) {
+        report.strError = "cannot put the salvaged " + strFileNew + " in place of " + strFile;
+        fs::remove(dbenv.pathEnvDir / report.strBackup, ec);
+    } else {
+        SyncPathToDisk(dbenv.pathEnvDir);
+        OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), report.strBackup.c_str());
+        const bool fEverything = !report.fSalvageErrors && fAllStored && report.nKeysDropped == 0;
+        report.outcome = fEverything ? CWalletSalvageReport::COMPLETE : CWalletSalvageReport::PARTIAL;
+        return;
     }
+    OutputDebugStringF("Recover: %s; %s stays as it was\n", report.strError.c_str(), strFile.c_str());
+    fs::remove(pathNew, ec);
+}
 
-    std::string strErr;
-    if (!CopyFileSynced(pathFile, dbenv.pathEnvDir / strBackup, strErr)) {
-        OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), strBackup.c_str());
-        fs::remove(pathNew, ec);
-        return false;
-    }
-    if (!SyncPathToDisk(pathNew) || !RenameOver(pathNew, pathFile)) {
-        OutputDebugStringF("Recover: cannot put the salvaged %s in place of %s\n", strFileNew.c_str(), strFile.c_str());
-        fs::remove(pathNew, ec);
-        return false;
-    }
-    SyncPathToDisk(dbenv.pathEnvDir);
-    OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), strBackup.c_str());
-    return fSalvageClean && fAllStored;
+bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile, bool fOnlyKeys)
+{
+    CWalletSalvageReport report;
+    Recover(dbenv, strFile, fOnlyKeys, report);
+    return report.outcome == CWalletSalvageReport::COMPLETE;
 }
 
 bool CWalletDB::Recover(CDBEnv& dbenv, std::string strFile) { return Recover(dbenv, strFile, false); }
@@ -925,8 +1011,12 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
                 // Copying a file onto itself would truncate it before reading it.
                 if (fs::equivalent(pathSrc, pathDest, ec)) {
                     strErr = "the destination is the wallet file itself";
+                } else if (IsNodeFilePath(pathDest.string())) {
+                    strErr = "the destination is a file of the node";
+                } else if (IsOwnedByAnotherUser(pathDest)) {
+                    strErr = "the destination belongs to another user";
                 } else {
-                    const fs::path pathTmp = pathDest.string() + ".tmp";
+                    const fs::path pathTmp = PrivateTempPathFor(pathDest);
                     if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathDest))
                         strErr = "cannot rename " + pathTmp.string();
                     if (!strErr.empty()) fs::remove(pathTmp, ec);

@@ -49,6 +49,27 @@ enum WalletLoadResult {
     WALLET_NEEDS_REWRITE = 5,     // an old encrypted file, rewritten without its key pool
 };
 
+/** What a salvage of a damaged wallet file did (CWalletDB::Recover). */
+struct CWalletSalvageReport {
+    enum Outcome {
+        NOTHING_FOUND, // no record (in keys-only mode, no key) could be read; the file is left as it was
+        FAILED,        // the new file could not be written or put in place; the file is left as it was
+        COMPLETE,      // the file was replaced with every record the salvage found (of the kind asked for)
+        PARTIAL,       // the file was replaced, but the salvage found errors or records were lost
+    };
+    Outcome outcome = NOTHING_FOUND;
+    size_t nRecordsFound = 0;  // records the salvage dump gave
+    size_t nRecordsStored = 0; // records written into the new file
+    size_t nKeysStored = 0;    // key records among them
+    size_t nKeysDropped = 0;   // key records left out because they did not read back
+    bool fSalvageErrors = false; // the library found errors: data may be missing from the dump itself
+    std::string strBackup;     // the name the damaged file is kept under in the data directory
+    std::string strError;      // why the salvage FAILED
+
+    /** The file was replaced by a salvaged one. */
+    bool Replaced() const { return outcome == COMPLETE || outcome == PARTIAL; }
+};
+
 // ---------------------------------------------------------------------------
 // Value structures that exist only in the file.
 
@@ -384,12 +405,15 @@ public:
      *  Takes cs_walletState. */
     WalletLoadResult ReorderTransactions(CWallet* pwallet);
 
-    /** Salvages the damaged strFile into a new file of that name (only the key
-     *  records with fOnlyKeys). The damaged file is replaced only once a new one
-     *  has been written, and stays as "wallet.<time>.bak" in the data
-     *  directory. False when nothing was salvaged (the damaged file then stays
-     *  where it was), when the salvage found errors or when a record was
-     *  refused. Runs before the wallet is loaded. */
+    /** Salvages the damaged strFile into a new file of that name. With
+     *  fOnlyKeys only the key records that read back are kept, with the
+     *  default key and the key-pool entries whose keys were kept. The damaged
+     *  file is replaced only once a new one has been written, and stays as
+     *  "wallet.<time>.bak" in the data directory. The report says what
+     *  happened (nothing found, failed, complete or partial) and what was lost.
+     *  Runs before the wallet is loaded. */
+    static void Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys, CWalletSalvageReport& report);
+    /** The same; true only for a COMPLETE salvage. */
     static bool Recover(CDBEnv& dbenv, std::string strFile, bool fOnlyKeys);
     /** Recover of every record: the recovery function of CDBEnv::Verify. */
     static bool Recover(CDBEnv& dbenv, std::string strFile);

@@ -195,6 +195,8 @@ void AddressBookPage::setModel(AddressTableModel* modelIn)
     proxyModel->setFilterRole(AddressTableModel::EntryTypeRole);
     proxyModel->setFilterFixedString(tab == ShowSending ? AddressTableModel::Send : AddressTableModel::Receive);
     tableView->setModel(proxyModel);
+    // Both ends of an address matter to the eye: a narrow column cuts its middle.
+    tableView->setTextElideMode(Qt::ElideMiddle);
     tableView->sortByColumn(AddressTableModel::LabelColumn, Qt::AscendingOrder);
     tableView->horizontalHeader()->resizeSection(AddressTableModel::AddressColumn, ADDRESS_COLUMN_WIDTH);
     tableView->horizontalHeader()->setSectionResizeMode(AddressTableModel::LabelColumn, QHeaderView::Stretch);

@@ -171,6 +171,8 @@ QVariant AddressTableModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::FontRole) return index.column() == AddressColumn ? GUIUtil::tovrikAddressFont() : QFont();
+    // The views elide a narrow address cell in the middle; the tip shows it all.
+    if (role == Qt::ToolTipRole && index.column() == AddressColumn) return rec->address;
     if (role == EntryTypeRole) return rec->type == AddressTableEntry::Sending ? Send : Receive;
     return QVariant();
 }
@@ -210,8 +212,9 @@ bool AddressTableModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
         }
         if (rec->type == AddressTableEntry::Sending) {
-            // rec goes with the deletion's notification: copy the label first.
-            const std::string strLabel = rec->label.toStdString();
+            // The book, not rec: a label edit just before this one may not have
+            // reached the table yet, and rec goes with the deletion's notification.
+            const std::string strLabel = wallet->mapAddressBook[oldAddress.GetDestination()];
             wallet->DelAddressBookName(oldAddress.GetDestination());
             wallet->SetAddressBookName(newAddress.GetDestination(), strLabel);
         }

@@ -31,6 +31,13 @@ SecureText FieldText(const QLineEdit* edit)
     return strText;
 }
 
+// A NUL would cut the passphrase short where the RPC commands refuse it, so
+// a field holding one is never used.
+bool HoldsNul(const QLineEdit* edit)
+{
+    return edit->text().contains(QChar(0));
+}
+
 enum LetterCase { NotALetter, Upper, Lower, OtherLetter };
 
 LetterCase CaseOf(QChar ch)
@@ -54,8 +61,10 @@ AskPassphraseDialog::AskPassphraseDialog(Mode modeIn, QWidget* parent)
         edit->setMaxLength(MAX_PASSPHRASE_LENGTH);
         edit->installEventFilter(this);
     }
+    // Only the staking-only mode shows and checks the box: every other unlock
+    // is a full one, whatever an earlier unlock was.
     ui->stakingCheckBox->hide();
-    ui->stakingCheckBox->setChecked(fWalletUnlockStakingOnly);
+    ui->stakingCheckBox->setChecked(false);
 
     switch (mode) {
     case ModeEncrypt:
@@ -116,6 +125,8 @@ void AskPassphraseDialog::requestQuit()
 void AskPassphraseDialog::accept()
 {
     if (!model) return;
+    for (const QLineEdit* edit : {ui->passEdit1, ui->passEdit2, ui->passEdit3})
+        if (HoldsNul(edit)) return;
     // The three secure strings wipe themselves on every way out.
     const SecureText oldPass = FieldText(ui->passEdit1);
     const SecureText newPass1 = FieldText(ui->passEdit2);
@@ -216,6 +227,8 @@ void AskPassphraseDialog::textChanged()
                       !ui->passEdit3->text().isEmpty();
         break;
     }
+    for (const QLineEdit* edit : {ui->passEdit1, ui->passEdit2, ui->passEdit3})
+        fAcceptable = fAcceptable && !HoldsNul(edit);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(fAcceptable);
 }
 

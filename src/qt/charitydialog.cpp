@@ -129,7 +129,6 @@ StakeForCharityDialog::StakeForCharityDialog(QWidget* parent)
         QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\"><br/></span></a>"
                        "<a href=\"%1\"><span style=\"text-decoration: underline; color:#000000;\">%2%3</span></a>")
             .arg(strFeature, tr("Learn more at "), SiteName().toHtmlEscaped()));
-    loadCharities();
     ui->charityPercentEdit->setPlaceholderText(tr(" % "));
     ui->charityAddressEdit->setPlaceholderText(tr("Enter Quorvane Address"));
     ui->charityMinEdit->setPlaceholderText(tr("(optional)"));
@@ -187,8 +186,13 @@ void StakeForCharityDialog::loadCharities()
 
 void StakeForCharityDialog::setModel(WalletModel* modelIn)
 {
+    // The list is fetched once there is a wallet, that is once the node runs:
+    // before start-up has chosen the network, nothing of the window may reach
+    // the network or the log.
+    const bool fFetchList = modelIn && !model;
     model = modelIn;
     charitiesThanks[0] = QStringLiteral("Thank you for donating to the ") + FoundationLink(QStringLiteral("#000000"));
+    if (fFetchList) loadCharities();
     loadSettings();
 }
 

@@ -37,12 +37,13 @@ class StakeForCharityDialog : public QWidget
     Q_OBJECT
 
 public:
-    /** Builds the form and downloads the list (returns once that has ended or
-     *  timed out). */
+    /** Builds the form; reaches neither the network nor the log. */
     explicit StakeForCharityDialog(QWidget* parent = nullptr);
     ~StakeForCharityDialog() override;
 
-    /** The model is not owned and must outlive the page; loads the saved settings. */
+    /** The model is not owned and must outlive the page; loads the saved
+     *  settings. The first model downloads the list (returns once that has
+     *  ended or timed out). */
     void setModel(WalletModel* model);
     /** Manual entry with address in the charity address field. */
     void setAddress(const QString& address);

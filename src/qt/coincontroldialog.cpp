@@ -45,7 +45,9 @@ const unsigned int LARGE_TX_BYTES = 10000;
 const double LOW_PRIORITY = 576000;
 
 const char* const STYLE_RED = "color:red;";
-const char* const STYLE_BLACK = "color: #000000;";
+// No colour of its own: the window's text colour, which suits its background
+// (white in the dialog, black on the send page).
+const char* const STYLE_PLAIN = "";
 
 /** A coinstake output still waiting for maturity: listed, but not spendable. */
 bool IsImmatureCoinStake(const CWalletTx& wtx)
@@ -248,10 +250,10 @@ void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
     labelLowOutput->setText(estimate.fLowOutput ? tr("yes") : tr("no"));
     labelChange->setText(TovrikUnits::formatWithUnit(nDisplayUnit, estimate.nChange));
 
-    labelBytes->setStyleSheet(estimate.nBytes >= LARGE_TX_BYTES ? STYLE_RED : STYLE_BLACK);
-    labelPriority->setStyleSheet(estimate.dPriority <= LOW_PRIORITY ? STYLE_RED : STYLE_BLACK);
-    labelLowOutput->setStyleSheet(estimate.fLowOutput ? STYLE_RED : STYLE_BLACK);
-    labelChange->setStyleSheet(estimate.nChange > 0 && estimate.nChange < UNITS_PER_CENT ? STYLE_RED : STYLE_BLACK);
+    labelBytes->setStyleSheet(estimate.nBytes >= LARGE_TX_BYTES ? STYLE_RED : STYLE_PLAIN);
+    labelPriority->setStyleSheet(estimate.dPriority <= LOW_PRIORITY ? STYLE_RED : STYLE_PLAIN);
+    labelLowOutput->setStyleSheet(estimate.fLowOutput ? STYLE_RED : STYLE_PLAIN);
+    labelChange->setStyleSheet(estimate.nChange > 0 && estimate.nChange < UNITS_PER_CENT ? STYLE_RED : STYLE_PLAIN);
 
     const QString strCent = TovrikUnits::formatWithUnit(nDisplayUnit, UNITS_PER_CENT);
     labelBytes->setToolTip(tr("This label turns red, if the transaction size is bigger than 10000 bytes.\n\n This "

@@ -102,7 +102,8 @@ void OptionsDialog::setMapper()
 
 void OptionsDialog::enableApplyButton()
 {
-    ui->applyButton->setEnabled(true);
+    // An edit elsewhere does not make an invalid proxy address savable.
+    if (fProxyAddressValid) ui->applyButton->setEnabled(true);
 }
 
 void OptionsDialog::disableApplyButton()
@@ -127,8 +128,18 @@ void OptionsDialog::setSaveButtonState(bool fState)
     ui->okButton->setEnabled(fState);
 }
 
+bool OptionsDialog::checkProxyAddress()
+{
+    // The address is checked when its field loses the focus; a shortcut or a
+    // call can reach the buttons without that, so they check again.
+    CService addr;
+    emit proxyIpValid(ui->proxyIp, LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr));
+    return fProxyAddressValid;
+}
+
 void OptionsDialog::on_okButton_clicked()
 {
+    if (!checkProxyAddress()) return;
     mapper->submit();
     accept();
 }
@@ -140,6 +151,7 @@ void OptionsDialog::on_cancelButton_clicked()
 
 void OptionsDialog::on_applyButton_clicked()
 {
+    if (!checkProxyAddress()) return;
     mapper->submit();
     disableApplyButton();
 }
@@ -183,9 +195,6 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
 
 bool OptionsDialog::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && object == ui->proxyIp) {
-        CService addr;
-        emit proxyIpValid(ui->proxyIp, LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr));
-    }
+    if (event->type() == QEvent::FocusOut && object == ui->proxyIp) checkProxyAddress();
     return QDialog::eventFilter(object, event);
 }

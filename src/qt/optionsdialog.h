@@ -58,6 +58,9 @@ private:
     bool fProxyAddressValid;
 
     void setMapper();
+    /** Checks the proxy field's text now (marking the field and the status
+     *  line, and switching OK and Apply); true when it is a numeric address. */
+    bool checkProxyAddress();
     /** The restart warning, once per dialog for the flag given. */
     void showRestartWarning(bool& fWarned);
 };

@@ -88,8 +88,10 @@ void OptionsModel::Init()
     fMinimizeOnClose = settings.value("fMinimizeOnClose", false).toBool();
     fCoinControlFeatures = settings.value("fCoinControlFeatures", false).toBool();
     // An absent key gives 0: the interface's own default replaces the core's.
-    nTransactionFee = settings.value("nTransactionFee").toLongLong();
-    nReserveBalance = settings.value("nReserveBalance").toLongLong();
+    // A value from the command line or quorvane.conf wins over the store, also
+    // when the one-time upgrade runs this again after start-up has read it.
+    if (!mapArgs.count("-paytxfee")) nTransactionFee = settings.value("nTransactionFee").toLongLong();
+    if (!mapArgs.count("-reservebalance")) nReserveBalance = settings.value("nReserveBalance").toLongLong();
     language = settings.value("language", QString()).toString();
 
     const bool fUseProxy = settings.value("fUseProxy", false).toBool();

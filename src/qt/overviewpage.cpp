@@ -28,7 +28,7 @@ const int NUM_ITEMS = 9;
 } // namespace
 
 /** Paints a recent transaction in two bands beside its type icon: date and
- *  amount (bracketed while unconfirmed, always white) above, the label or
+ *  amount (bracketed while unconfirmed) above, the label or
  *  address below. */
 class TxViewDelegate : public QAbstractItemDelegate
 {
@@ -59,11 +59,14 @@ public:
         else if (value.canConvert<QColor>()) foreground = qvariant_cast<QColor>(value);
 
         painter->setPen(foreground);
-        painter->drawText(addressRect, Qt::AlignLeft | Qt::AlignVCenter, address);
+        painter->drawText(addressRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(address, Qt::ElideMiddle, addressRect.width()));
 
         QString amountText = TovrikUnits::formatWithUnit(displayUnit, amount, true);
         if (!confirmed) amountText = QStringLiteral("[") + amountText + QStringLiteral("]");
-        painter->setPen(QColor(255, 255, 255));
+        // The list's text colour: white does not stand out from the page's
+        // light background.
+        painter->setPen(option.palette.color(QPalette::Text));
         painter->drawText(amountRect, Qt::AlignRight | Qt::AlignVCenter, amountText);
 
         painter->setPen(option.palette.color(QPalette::Text));
@@ -106,7 +109,8 @@ QLabel* OutOfSyncLabel(QWidget* parent, const char* pszName, const QString& tool
 {
     QLabel* label = new QLabel(parent);
     label->setObjectName(QLatin1String(pszName));
-    label->setStyleSheet(QStringLiteral("QLabel {color: red;}"));
+    // A darker red than the named one, which is too light on the page.
+    label->setStyleSheet(QStringLiteral("QLabel {color: #b00000;}"));
     label->setToolTip(toolTip);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
@@ -185,7 +189,8 @@ QFrame* OverviewPage::createBalanceFrame()
     QFont titleFont(QStringLiteral("Sans Serif"), 12);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: rgb(1, 132, 87);"));
+    // The theme's green, darkened to stand out from the page's light green.
+    title->setStyleSheet(QStringLiteral("color: rgb(0, 96, 63);"));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     heading->addWidget(title);
     labelWalletStatus = OutOfSyncLabel(

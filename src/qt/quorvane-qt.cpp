@@ -71,7 +71,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         // Stopped while loading: no wallet to show.
         SetGuiRef(nullptr);
         Shutdown(nullptr);
-        return 0;
+        return ShutdownForFailure() ? 1 : 0;
     }
     optionsModel.Upgrade();
     if (fSplash) splash.finish(&window);
@@ -79,13 +79,15 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         ClientModel clientModel(&optionsModel);
         WalletModel walletModel(pwalletMain, &optionsModel);
         window.setClientModel(&clientModel);
-        window.setWalletModel(&walletModel);
+        // Shown before the wallet model arrives: with it the charity page
+        // fetches its list, and a failure's message is to appear over the window.
         if (GetBoolArg("-min"))
             window.showMinimized();
         else
             window.show();
+        window.setWalletModel(&walletModel);
         ipcInit(argc, argv);
-        QApplication::exec();
+        if (!ShutdownQueued()) QApplication::exec();
 
         // No console command may still run when Shutdown deletes the wallet.
         window.prepareForShutdown();
@@ -97,7 +99,7 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         SetGuiRef(nullptr);
     }
     Shutdown(nullptr);
-    return 0;
+    return ShutdownForFailure() ? 1 : 0;
 }
 
 } // namespace
@@ -112,9 +114,12 @@ int main(int argc, char* argv[])
     app.installEventFilter(new GUIUtil::ToolTipToRichTextFilter(80, &app));
 
     // Options, the data directory and the configuration file; a missing data
-    // directory is reported before anything else, untranslated.
+    // directory is reported before anything else, untranslated. Help needs
+    // neither the data directory nor a readable configuration file.
+    ParseParameters(argc, argv);
+    const bool fHelp = mapArgs.count("-?") || mapArgs.count("--help");
     std::string strError;
-    if (!LoadOptionsAndDataDir(argc, argv, strError)) {
+    if (!fHelp && !LoadOptionsAndDataDir(argc, argv, strError)) {
         QMessageBox::critical(nullptr, QStringLiteral("Quorvane"), QString::fromStdString(strError));
         return 1;
     }
@@ -128,7 +133,7 @@ int main(int argc, char* argv[])
     InstallTranslators(app, translators);
     ConnectBridges();
 
-    if (mapArgs.count("-?") || mapArgs.count("--help")) {
+    if (fHelp) {
         GUIUtil::HelpMessageBox help;
         help.showOrPrint();
         return 1;

@@ -30,6 +30,8 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -83,7 +85,38 @@ QString ShownCommand(const QString& command, bool* pfSecret)
     return shown;
 }
 
+// A character that ends a token of a reply: blanks, quotes, brackets and the
+// separators of JSON and of error texts.
+bool IsTokenDelimiter(char ch)
+{
+    return std::isspace(static_cast<unsigned char>(ch)) || std::strchr("\"'`,:;()[]{}<>=", ch) != nullptr;
+}
+
+// The occurrence of strSecret at pos stands as a whole token: nothing but a
+// delimiter (or the text's edge) on either side, where a sentence's closing
+// mark counts as an edge.
+bool IsWholeToken(const std::string& strText, size_t pos, size_t nLength)
+{
+    if (pos > 0 && !IsTokenDelimiter(strText[pos - 1])) return false;
+    size_t end = pos + nLength;
+    if (end < strText.size() && std::strchr(".!?", strText[end]) != nullptr) end++;
+    return end >= strText.size() || IsTokenDelimiter(strText[end]);
+}
+
 } // namespace
+
+void MaskWholeTokens(std::string& strText, const std::string& strSecret)
+{
+    if (strSecret.empty()) return;
+    for (size_t pos = 0; (pos = strText.find(strSecret, pos)) != std::string::npos;) {
+        if (IsWholeToken(strText, pos, strSecret.size())) {
+            strText.replace(pos, strSecret.size(), SECRET_MASK);
+            pos += std::strlen(SECRET_MASK);
+        } else {
+            pos++;
+        }
+    }
+}
 
 bool parseCommandLine(std::vector<std::string>& args, const std::string& strCommand)
 {
@@ -187,11 +220,7 @@ void RPCExecutor::request(const QString& command)
     // Error texts may quote a parameter: a secret one is masked there too.
     const std::vector<size_t> vSecret = SecretParameters(args);
     auto answer = [&](int category, std::string strText) {
-        for (size_t n : vSecret) {
-            if (args[n].empty()) continue;
-            for (size_t pos; (pos = strText.find(args[n])) != std::string::npos;)
-                strText.replace(pos, args[n].size(), SECRET_MASK);
-        }
+        for (size_t n : vSecret) MaskWholeTokens(strText, args[n]);
         emit reply(category, QString::fromStdString(strText));
     };
     try {

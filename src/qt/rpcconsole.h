@@ -37,6 +37,13 @@ bool parseCommandLine(std::vector<std::string>& args, const std::string& strComm
  *  history nor shown as typed. Empty for every other command. */
 std::vector<size_t> SecretParameters(const std::vector<std::string>& words);
 
+/** Replaces each occurrence of strSecret in strText that stands as a whole
+ *  token (bounded by blanks, quotes, brackets, JSON or sentence punctuation or
+ *  the text's edges) by the mask. A secret inside a longer word stays, so that
+ *  a short passphrase does not garble the reply; the echoed command line is
+ *  masked by parameter instead. An empty secret changes nothing. */
+void MaskWholeTokens(std::string& strText, const std::string& strSecret);
+
 /** Runs console command lines against the command table, one at a time, on
  *  the thread it was moved to, and answers each with one reply (none for a
  *  blank line). Once refuseRequests was called, or the node began to shut

@@ -30,7 +30,10 @@ std::string MessageBytes(const QPlainTextEdit* edit)
 
 void ShowStatus(QLabel* label, bool fSuccess, const QString& text)
 {
-    label->setStyleSheet(fSuccess ? QStringLiteral("QLabel { color: green; }") : QStringLiteral("QLabel { color: red; }"));
+    // On a light plate of its own: the named green and red vanish on the
+    // dialog's greens.
+    label->setStyleSheet(fSuccess ? QStringLiteral("QLabel { color: green; background-color: #f0fff0; }")
+                                  : QStringLiteral("QLabel { color: #c00000; background-color: #f0fff0; }"));
     label->setText(text);
 }
 

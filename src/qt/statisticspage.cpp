@@ -19,14 +19,25 @@ namespace {
 const int FIRST_STAKE_ONLY_HEIGHT = 525961;
 const double POW_REWARD = 50;
 
+// The shades of yellow and red that stay readable on the page's light
+// gradient (pure yellow and red do not).
+const char* const RISEN_COLOUR = "#6b5200";
+const char* const FALLEN_COLOUR = "#b00000";
+
+QString Coloured(const char* pszColour, const QString& strText)
+{
+    return QStringLiteral("<b><font color=\"%1\">").arg(QLatin1String(pszColour)) + strText +
+           QStringLiteral("</font></b>");
+}
+
 QString Yellow(const QString& strText)
 {
-    return QStringLiteral("<b><font color=\"yellow\">") + strText + QStringLiteral("</font></b>");
+    return Coloured(RISEN_COLOUR, strText);
 }
 
 QString Red(const QString& strText)
 {
-    return QStringLiteral("<b><font color=\"red\">") + strText + QStringLiteral("</font></b>");
+    return Coloured(FALLEN_COLOUR, strText);
 }
 
 // Yellow when the figure rose, red when it fell, plain when it stayed.
@@ -90,6 +101,14 @@ void StatisticsPage::setModel(ClientModel* model)
     updateStatistics();
 }
 
+uint64_t StatisticsPage::OwnStakeWeight()
+{
+    AssertLockHeld(cs_main);
+    uint64_t nMinWeight = 0, nMaxWeight = 0, nWeight = 0;
+    if (pwalletMain) pwalletMain->GetStakeWeight(*pwalletMain, nMinWeight, nMaxWeight, nWeight);
+    return nMinWeight;
+}
+
 bool StatisticsPage::RefreshChainFigures()
 {
     AssertLockHeld(cs_main);
@@ -103,9 +122,6 @@ bool StatisticsPage::RefreshChainFigures()
     fresh.nHashrate = getBlockHashrate(fresh.nHeight);
     fresh.nSupplyCoins = pindexBest->nMoneySupply / UNITS_PER_COIN;
     fresh.nNetWeight = static_cast<uint64_t>(GetPoSKernelPS());
-    uint64_t nMinWeight = 0, nMaxWeight = 0, nWeight = 0;
-    if (pwalletMain) pwalletMain->GetStakeWeight(*pwalletMain, nMinWeight, nMaxWeight, nWeight);
-    fresh.nStakeWeight = nMinWeight;
     figures = fresh;
     return true;
 }
@@ -116,19 +132,20 @@ void StatisticsPage::updateStatistics()
     {
         HOLD_LOCK(cs_main);
         if (!RefreshChainFigures()) return;
+        nOwnStakeWeight = OwnStakeWeight();
     }
     const QString strPhase = miningPhase(figures.nHeight);
     const QString strLastBlockTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
     const int nConnections = clientModel->getNumConnections();
     const QString strHeight = QString::number(figures.nHeight);
-    const QString strStakeWeight = QString::number(figures.nStakeWeight);
+    const QString strStakeWeight = QString::number(nOwnStakeWeight);
     const QString strNetWeight = QString::number(figures.nNetWeight);
     const QString strReward = QString::number(POW_REWARD, 'f', 6);
     const QString strHashrate = QString::number(static_cast<double>(figures.nHashrate), 'f', 0) + QStringLiteral(" H/s");
     const QString strSupply = QString::number(figures.nSupplyCoins) + QStringLiteral(" QRV");
 
     ui->heightBox->setText(figures.nHeight > prevHeight ? Yellow(strHeight) : strHeight);
-    ui->minBox->setText(figures.nStakeWeight > prevStakeWeight ? Yellow(strStakeWeight) : strStakeWeight);
+    ui->minBox->setText(nOwnStakeWeight > prevStakeWeight ? Yellow(strStakeWeight) : strStakeWeight);
     ui->maxBox->setText(figures.nNetWeight > prevNetWeight ? Yellow(strNetWeight) : strNetWeight);
     ui->cBox->setText(ByTextChange(strPhase, prevPhase));
     ui->rewardBox->setText(prevReward > POW_REWARD ? Red(strReward) : strReward);
@@ -139,11 +156,11 @@ void StatisticsPage::updateStatistics()
     ui->connectionBox->setText(ByChange(QString::number(nConnections), nConnections, prevConnections));
     ui->volumeBox->setText(ByChange(strSupply, figures.nSupplyCoins, static_cast<int64_t>(prevSupply)));
 
-    updatePrevious(figures.nHeight, static_cast<int>(figures.nStakeWeight), static_cast<int>(figures.nNetWeight),
+    updatePrevious(figures.nHeight, static_cast<int>(nOwnStakeWeight), static_cast<int>(figures.nNetWeight),
                    strPhase, POW_REWARD, figures.dPowDifficulty, figures.dPosDifficulty,
                    static_cast<double>(figures.nHashrate), strLastBlockTime, nConnections,
                    static_cast<int>(figures.nSupplyCoins));
-    prevStakeWeight = figures.nStakeWeight;
+    prevStakeWeight = nOwnStakeWeight;
     prevNetWeight = figures.nNetWeight;
 }
 

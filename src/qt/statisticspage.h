@@ -70,7 +70,6 @@ private:
         double dPosDifficulty = 0;
         int64_t nHashrate = 0;
         int64_t nSupplyCoins = 0;
-        uint64_t nStakeWeight = 0;
         uint64_t nNetWeight = 0;
     };
 
@@ -79,6 +78,9 @@ private:
     QTimer* timer;
     int dec1;
     ChainFigures figures;
+    // The wallet's own weight changes with every payment, not with the tip:
+    // read afresh on every refresh.
+    uint64_t nOwnStakeWeight = 0;
     LastWorkBlockFinder lastWorkBlock;
 
     int prevHeight = 0;
@@ -97,6 +99,9 @@ private:
     /** Recomputes figures when the best block changed; false before the chain
      *  is loaded. Needs cs_main. */
     bool RefreshChainFigures();
+    /** The wallet's own stake weight (the first figure of GetStakeWeight), 0
+     *  without a wallet. Needs cs_main held. */
+    uint64_t OwnStakeWeight();
 };
 
 #endif // QUORVANE_QT_STATISTICSPAGE_H

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSplashScreen>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
@@ -197,10 +198,17 @@ void InitMessage(const std::string& message)
     if (fnShow()) QApplication::processEvents();
 }
 
+namespace {
+std::atomic<bool> fShutdownQueued{false};
+} // namespace
+
 void QueueShutdown()
 {
+    fShutdownQueued = true;
     QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
 }
+
+bool ShutdownQueued() { return fShutdownQueued; }
 
 std::string Translate(const char* psz)
 {

@@ -40,6 +40,11 @@ void InitMessage(const std::string& message);
 void QueueShutdown();
 std::string Translate(const char* psz);
 
+/** True once QueueShutdown has run. A nested event loop (a modal box shown
+ *  before the main loop starts) may have taken the quit: the main loop is then
+ *  not to be entered. */
+bool ShutdownQueued();
+
 /** Connects the six handlers to uiInterface, in the order above. Once, GUI thread. */
 void ConnectBridges();
 

@@ -153,6 +153,8 @@ void TransactionView::setModel(WalletModel* modelIn)
     transactionProxyModel->setSortRole(Qt::EditRole);
 
     transactionView->setModel(transactionProxyModel);
+    // Both ends of an address matter to the eye: a narrow column cuts its middle.
+    transactionView->setTextElideMode(Qt::ElideMiddle);
     transactionView->setAlternatingRowColors(false);
     transactionView->setSelectionBehavior(QAbstractItemView::SelectRows);
     transactionView->setSelectionMode(QAbstractItemView::ExtendedSelection);

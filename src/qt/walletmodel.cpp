@@ -195,7 +195,13 @@ bool WalletModel::setWalletEncrypted(bool encrypted, const SecureText& passphras
 
 bool WalletModel::setWalletLocked(bool locked, const SecureText& passPhrase)
 {
-    if (locked) return wallet->Lock();
+    if (locked) {
+        // A locked wallet is not unlocked for anything: a flag left set would
+        // make the next unlock a staking-only one.
+        const bool fLocked = wallet->Lock();
+        if (fLocked) fWalletUnlockStakingOnly = false;
+        return fLocked;
+    }
     return wallet->Unlock(passPhrase);
 }
 
@@ -289,9 +295,15 @@ WalletModel::UnlockContext WalletModel::requestUnlock()
         fWalletUnlockStakingOnly = false;
         fLocked = wallet->IsEncrypted() && wallet->IsLocked();
     }
-    if (fLocked) emit requireUnlock();
+    if (fLocked) {
+        // However it was locked, the unlock asked for here is a full one.
+        fWalletUnlockStakingOnly = false;
+        emit requireUnlock();
+    }
     const bool fUsable = !wallet->IsEncrypted() || !wallet->IsLocked();
-    const bool fRelock = fLocked && !fWalletUnlockStakingOnly;
+    // What this context unlocked it locks again, so that the wallet ends as it
+    // was found (a staking-only unlock undone above stays undone).
+    const bool fRelock = fLocked;
     return UnlockContext(this, fUsable, fRelock);
 }
 

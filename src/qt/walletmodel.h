@@ -113,8 +113,8 @@ public:
      *  and always answers false with the wallet unchanged. */
     bool setWalletEncrypted(bool encrypted, const SecureText& passphrase);
     /** Locks the wallet (the passphrase ignored; false while it holds plain
-     *  keys), or unlocks it with passPhrase. Leaves fWalletUnlockStakingOnly to
-     *  the caller. */
+     *  keys), or unlocks it with passPhrase. A successful lock clears
+     *  fWalletUnlockStakingOnly; an unlock leaves it to the caller. */
     bool setWalletLocked(bool locked, const SecureText& passPhrase = SecureText());
     /** Locks, then re-protects the master key; both under cs_walletState. */
     bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);

@@ -332,3 +332,76 @@ TEST(DbTest, RewriteWaitsForTheFileAndGivesUpAtShutdown)
     thread.join();
     EXPECT_TRUE(fRewritten);
 }
+
+// The in-memory environment: files that never reach the disk, each its own
+// database, removed whole, and a rewrite that stays in memory.
+TEST(DbTest, MockEnvironmentKeepsEachFileInMemory)
+{
+    CWalletTestDir dir("db-mock");
+    tovdb.MakeMock();
+    EXPECT_TRUE(tovdb.fEnvOpen);
+    EXPECT_TRUE(tovdb.fMockEnv);
+    {
+        CWalletDB dbA("a.dat", "cr+");
+        CWalletDB dbB("b.dat", "cr+");
+        EXPECT_TRUE(dbA.WriteName("X", "in a"));
+        EXPECT_TRUE(dbB.WriteName("X", "in b"));
+        EXPECT_TRUE(dbA.WritePool(1, CKeyPool()));
+    }
+    ASSERT_TRUE(CDB::Rewrite("a.dat", "\x04pool"));
+    {
+        CWalletDB dbA("a.dat", "r");
+        CWalletDB dbB("b.dat", "r");
+        std::string strA, strB;
+        EXPECT_TRUE(dbA.Read(std::make_pair(std::string("name"), std::string("X")), strA));
+        EXPECT_TRUE(dbB.Read(std::make_pair(std::string("name"), std::string("X")), strB));
+        EXPECT_EQ(strA, "in a");
+        EXPECT_EQ(strB, "in b");
+        EXPECT_FALSE(dbA.Exists(std::make_pair(std::string("pool"), static_cast<int64_t>(1))));
+        // A file in use is not removed.
+        EXPECT_FALSE(tovdb.RemoveDb("a.dat"));
+    }
+    tovdb.Flush(false);
+    EXPECT_TRUE(tovdb.fEnvOpen);
+    EXPECT_TRUE(tovdb.RemoveDb("a.dat"));
+    EXPECT_THROW(CWalletDB("a.dat", "r+"), std::runtime_error);
+    EXPECT_FALSE(tovdb.RemoveDb("a.dat"));
+    EXPECT_TRUE(ReadWalletRecords("b.dat").count(RecordKey(std::string("name"), std::string("X"))));
+    for (fs::directory_iterator it(dir.Path()), end; it != end; ++it)
+        EXPECT_EQ(it->path().filename().string().find(".dat"), std::string::npos) << it->path();
+
+    const struct {
+        bool fShutdownSet;
+        const char* pszError;
+    } refusals[] = {{false, "CDBEnv::MakeMock(): already initialized"}, {true, "CDBEnv::MakeMock(): during shutdown"}};
+    for (const auto& refusal : refusals) {
+        if (refusal.fShutdownSet) tovdb.Close();
+        fShutdown = refusal.fShutdownSet;
+        try {
+            tovdb.MakeMock();
+            ADD_FAILURE() << refusal.pszError;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), refusal.pszError);
+        }
+        fShutdown = false;
+    }
+    EXPECT_FALSE(tovdb.fEnvOpen);
+    EXPECT_FALSE(tovdb.fMockEnv);
+}
+
+TEST(DbTest, RemoveDbDeletesAnIdleFile)
+{
+    CWalletTestDir dir("db-remove");
+    {
+        CWalletDB db(WALLET, "cr+");
+        EXPECT_FALSE(tovdb.RemoveDb(WALLET));
+        EXPECT_TRUE(fs::exists(dir.FilePath(WALLET)));
+    }
+    EXPECT_TRUE(tovdb.RemoveDb(WALLET));
+    EXPECT_FALSE(fs::exists(dir.FilePath(WALLET)));
+    EXPECT_EQ(UseCount(WALLET), -1);
+    EXPECT_FALSE(tovdb.RemoveDb(WALLET));
+    // A new file of that name starts with its version record alone.
+    { CWalletDB db(WALLET, "cr+"); }
+    EXPECT_EQ(ReadWalletRecords(WALLET).size(), 1u);
+}

@@ -252,3 +252,45 @@ TEST_F(StartupOptionsTest, FeeOptions)
     ASSERT_TRUE(Run({"-mininput=0.5"}));
     EXPECT_EQ(nMinimumInputValue, 50000000);
 }
+
+// Ports and counts are whole numbers within their ranges; the refusal names the
+// option and the text given. Each bound has a case on it and one past it.
+TEST_F(StartupOptionsTest, PortsAndCountsWithinRange)
+{
+    const struct {
+        const char* pszArg;
+        bool fAccepted;
+    } vCases[] = {
+        {"-port=1", true},           {"-port=65535", true},         {"-port=0", false},
+        {"-port=65536", false},      {"-port=99999", false},        {"-port=", false},
+        {"-port=80x", false},        {"-port=-", false},            {"-rpcport=65535", true},
+        {"-rpcport=65536", false},   {"-rpcport=-1", false},        {"-maxconnections=0", true},
+        {"-maxconnections=-5", false}, {"-maxconnections=2147483647", true}, {"-maxconnections=2147483648", false},
+        {"-maxreceivebuffer=4294967", true}, {"-maxreceivebuffer=4294968", false}, {"-maxsendbuffer=-1", false},
+        {"-maxconnections=99999999999999999999", false},
+    };
+    for (const auto& c : vCases) {
+        vMessages.clear();
+        ASSERT_TRUE(Run({c.pszArg}));
+        EXPECT_EQ(CheckNumericOptions(), c.fAccepted) << c.pszArg;
+        EXPECT_EQ(vMessages.empty(), c.fAccepted) << c.pszArg;
+    }
+    vMessages.clear();
+    ASSERT_TRUE(Run({"-port=99999"}));
+    EXPECT_FALSE(CheckNumericOptions());
+    EXPECT_EQ(vMessages, (std::vector<std::string>{"40004:Invalid value for -port: '99999' (a whole number from 1 to 65535)"}));
+}
+
+// The front end's own default for serving RPC holds unless "-server" is given.
+TEST_F(StartupOptionsTest, ServerDefaultOfTheFrontEnd)
+{
+    for (const bool fDefault : {false, true}) {
+        fServer = fDefault;
+        ASSERT_TRUE(Run({}));
+        EXPECT_EQ(fServer, fDefault);
+        EXPECT_EQ(mapArgs.count("-server"), 0u);
+        fServer = fDefault;
+        ASSERT_TRUE(Run({"-server=" + std::string(fDefault ? "0" : "1")}));
+        EXPECT_EQ(fServer, !fDefault);
+    }
+}

@@ -133,6 +133,22 @@ TEST(JsonReader, CountsArrayElementsWithoutReading)
     EXPECT_EQ(CountArrayElements(strLong + "0]", 200000), 100001u);
 }
 
+TEST(JsonReader, CountJsonValuesBoundsWhatReadingBuilds)
+{
+    const struct {
+        std::string str;
+        size_t nMax, nCount;
+    } cases[] = {
+        {"5", 10, 1},
+        {"[]", 10, 2},
+        {"[1,2,3]", 10, 4},
+        {"{\"a\":1,\"b\":[{},{}]}", 10, 6},
+        {"[\"a,b:[\",\"c\\\"[\"]", 10, 3},
+        {"[1,2,3,4,5]", 3, 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CountJsonValues(c.str, c.nMax), c.nCount) << c.str;
+}
+
 TEST(JsonReader, Escapes)
 {
     EXPECT_EQ(Read("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"").get_str(), "\"\\/\b\f\n\r\t");

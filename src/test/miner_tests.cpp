@@ -137,6 +137,69 @@ TEST_F(MinerTest, StakedBlockIsAcceptedByBlockProcessing)
     EXPECT_NE(strLog.find("CheckStake() : generated block is stale"), std::string::npos) << strLog;
 }
 
+// The search looks back up to a minute, so a kernel usually turns up at a time
+// before the template was made. A payment pooled at the template's time must
+// then wait for a later block rather than push the block past its coinstake.
+TEST_F(MinerTest, PaymentLaterThanTheFoundStakeWaitsForALaterBlock)
+{
+    CKey key;
+    key.MakeNewKey(true);
+    bool fStakeBeforePayment = false;
+    for (int nTry = 0; nTry < 100 && !fStakeBeforePayment; nTry++) {
+        Tick(60);
+        CWalletTx wtx;
+        {
+            CQuietLog quiet;
+            ASSERT_EQ(pwallet->SendMoneyToDestination(key.GetPubKey().GetID(), UNITS_PER_COIN, wtx), "");
+        }
+        int64_t nFees = 0;
+        std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet, true, &nFees));
+        if (!pblock->SignBlock(*pwallet, nFees)) continue;
+        const CTransaction& txStake = pblock->vtx[1];
+        EXPECT_EQ(pblock->nTime, txStake.nTime);
+        for (const CTransaction& tx : pblock->vtx)
+            EXPECT_LE(tx.nTime, txStake.nTime);
+        fStakeBeforePayment = wtx.nTime > txStake.nTime;
+        {
+            CQuietLog quiet;
+            ASSERT_TRUE(CheckStake(pblock.get(), *pwallet)) << "try " << nTry;
+        }
+        EXPECT_EQ(BestHash(), pblock->GetHash());
+        if (fStakeBeforePayment) {
+            EXPECT_TRUE(CSpendFixture::Pooled(wtx.GetHash()));
+        }
+    }
+    EXPECT_TRUE(fStakeBeforePayment);
+}
+
+// Should a template still hold a transaction later than the kernel found (the
+// clock stepped back after it was made), the signer gives the attempt up rather
+// than sign a block the node would refuse.
+TEST_F(MinerTest, SignerRefusesTemplateTransactionsLaterThanTheCoinstake)
+{
+    CQuietLog quiet;
+    for (int nTry = 0; nTry < 100; nTry++) {
+        Tick(60);
+        int64_t nFees = 0;
+        std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet, true, &nFees));
+        const CBlock blockTemplate = *pblock;
+        // A success leaves the search window as it was, so the same kernel
+        // turns up again for the copies: one with a transaction at the
+        // coinstake's time, then one a second later.
+        if (!pblock->SignBlock(*pwallet, nFees)) continue;
+        for (uint32_t nLater : {0u, 1u}) {
+            CBlock block = blockTemplate;
+            CTransaction tx;
+            tx.nTime = pblock->vtx[1].nTime + nLater;
+            block.vtx.push_back(tx);
+            EXPECT_EQ(block.SignBlock(*pwallet, nFees), nLater == 0) << nLater;
+            EXPECT_EQ(block.IsProofOfStake(), nLater == 0) << nLater;
+        }
+        return;
+    }
+    FAIL() << "no kernel found";
+}
+
 TEST_F(MinerTest, YoungKernelIsSplitInTwo)
 {
     const unsigned int nSplitSaved = nStakeSplitAge;

@@ -106,4 +106,42 @@ TEST_F(OrphanTest, LimitEvictsDownToTheCap)
     EXPECT_TRUE(mapOrphanTransactionsByPrev.empty());
 }
 
+TEST_F(OrphanTest, MemoryIsBoundedAndCountedPerPeer)
+{
+    // Orphans of many inputs cost their map entries as well as their bytes.
+    std::vector<uint256> vParents;
+    for (unsigned int i = 0; i < 100; i++) vParents.push_back(uint256(1000 + i));
+    const CNode* const pnodeA = reinterpret_cast<const CNode*>(0x10);
+    const CNode* const pnodeB = reinterpret_cast<const CNode*>(0x20);
+    ASSERT_TRUE(AddOrphanTx(Orphan(vParents, 4200, 0), pnodeA));
+    const size_t nEach = OrphanTxMemoryUsage();
+    EXPECT_GT(nEach, 4 * 4200u);
+
+    // One peer past its share loses its own orphans, not another's.
+    ASSERT_TRUE(AddOrphanTx(Orphan({uint256(1)}, 100, 1), pnodeB));
+    unsigned int nSalt = 2;
+    while (OrphanTxMemoryUsage() <= MAX_ORPHAN_TX_MEMORY_PER_PEER + nEach)
+        ASSERT_TRUE(AddOrphanTx(Orphan(vParents, 4200, nSalt++), pnodeA));
+    EXPECT_GT(LimitOrphanTxSize(100000, pnodeA), 0u);
+    EXPECT_LE(OrphanTxMemoryUsage(), MAX_ORPHAN_TX_MEMORY_PER_PEER + nEach);
+    EXPECT_TRUE(mapOrphanTransactions.count(Orphan({uint256(1)}, 100, 1).GetHash()));
+
+    // The whole pool stays within its bound whoever sends.
+    std::vector<const CNode*> vPeers;
+    for (uintptr_t n = 1; n <= 8; n++) vPeers.push_back(reinterpret_cast<const CNode*>(0x100 * n));
+    for (unsigned int i = 0; i < 600; i++) {
+        ASSERT_TRUE(AddOrphanTx(Orphan(vParents, 4200, nSalt++), vPeers[i % vPeers.size()]));
+        LimitOrphanTxSize(100000, vPeers[i % vPeers.size()]);
+        ASSERT_LE(OrphanTxMemoryUsage(), MAX_ORPHAN_TX_MEMORY);
+    }
+
+    // A peer's orphans go with it.
+    EraseOrphanTxsFrom(pnodeB);
+    EXPECT_FALSE(mapOrphanTransactions.count(Orphan({uint256(1)}, 100, 1).GetHash()));
+    for (const CNode* pnode : vPeers) EraseOrphanTxsFrom(pnode);
+    EraseOrphanTxsFrom(pnodeA);
+    EXPECT_TRUE(mapOrphanTransactions.empty());
+    EXPECT_EQ(OrphanTxMemoryUsage(), 0u);
+}
+
 } // namespace

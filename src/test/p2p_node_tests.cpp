@@ -151,20 +151,22 @@ TEST_F(P2PNodeTest, MisbehavingPeerIsScoredDisconnectedAndBanned)
 
 TEST_F(P2PNodeTest, ReceiveFloodAndSilentPeersAreDropped)
 {
-    mapArgs["-maxreceivebuffer"] = "10"; // 10,000 bytes
+    // 10,000 bytes, below the floor of one message of the largest block.
+    mapArgs["-maxreceivebuffer"] = "10";
     Start();
     std::unique_ptr<CScriptedPeer> peer = ConnectedPeer();
     ASSERT_TRUE(peer->Handshake());
     // A header announcing more than the limit, and the bytes to pass it; the
     // next bytes that come are not taken.
-    Bytes vch = FramedMessage("block", Bytes(30000, 1));
-    vch.resize(24 + 20000);
+    const size_t nQueued = 24 + MAX_BLOCK_SIZE + 1;
+    Bytes vch = FramedMessage("block", Bytes(MAX_BLOCK_SIZE + 1000, 1));
+    vch.resize(nQueued);
     ASSERT_TRUE(peer->SendRaw(vch));
-    ASSERT_TRUE(WaitUntil([] {
+    ASSERT_TRUE(WaitUntil([nQueued] {
         HOLD_LOCK(cs_vNodes);
         if (vNodes.empty()) return false;
         TRY_HOLD_LOCK(vNodes[0]->cs_recvQueue, lockRecv);
-        return lockRecv && vNodes[0]->ssRecvQueue.size() == 24 + 20000;
+        return lockRecv && vNodes[0]->ssRecvQueue.size() == nQueued;
     }));
     bool fClosed = false;
     std::string strLog = CaptureLog([&] {
@@ -172,7 +174,8 @@ TEST_F(P2PNodeTest, ReceiveFloodAndSilentPeersAreDropped)
         fClosed = peer->WaitClosed();
     });
     EXPECT_TRUE(fClosed);
-    EXPECT_NE(strLog.find("socket recv flood control disconnect (20024 bytes)"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(strprintf("socket recv flood control disconnect (%zu bytes)", nQueued)), std::string::npos)
+        << strLog;
     ASSERT_TRUE(WaitUntil([] { return PeerCount() == 0; }));
 
     // A peer that says nothing for its first minute goes too.

@@ -75,6 +75,10 @@ public:
 
     bool Connected() const { return fConnected; }
 
+    /** Shrinks the socket's receive buffer, so that the server's writes stall
+     *  soon when nothing is read. */
+    void SetReceiveBuffer(int nBytes) { setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &nBytes, sizeof(nBytes)); }
+
     bool Send(const std::string& str)
     {
         size_t nSent = 0;
@@ -270,7 +274,11 @@ TEST(HTTPFraming, HeaderLimits)
     const Case cases[] = {
         {"X-Long: " + std::string(MAX_HTTP_LINE_LENGTH - 8, 'a') + "\n\n", false},
         {"X-Long: " + std::string(MAX_HTTP_LINE_LENGTH - 7, 'a') + "\n\n", true},
+        // The "\r" before the "\n" is not part of the line's length.
+        {"X-Long: " + std::string(MAX_HTTP_LINE_LENGTH - 8, 'a') + "\r\n\r\n", false},
+        {"X-Long: " + std::string(MAX_HTTP_LINE_LENGTH - 7, 'a') + "\r\n\r\n", true},
         {strMaxLines.substr(0, strMaxLines.size() - 1 - std::to_string(MAX_HTTP_HEADER_LINES - 1).size() - 7) + "\r\n", false},
+        {strMaxLines + "\r\n", false},
         {strTooManyLines + "\r\n", true},
     };
     for (const Case& c : cases) {
@@ -670,10 +678,10 @@ TEST_F(RPCServerTest, ChecksAuthorizationBeforeTheBody)
 TEST_F(RPCServerTest, LongRequestLineGetsBadRequest)
 {
     ASSERT_TRUE(StartRPCThreads());
-    // The first line up to its "\n" is held to the limit of a header line: one
+    // The first line up to its "\r\n" is held to the limit of a header line: one
     // of exactly the limit is read (and, without a password, refused with 401),
     // one byte more is answered 400 and the connection closed.
-    const std::string strStart = "POST /", strEnd = " HTTP/1.1\r";
+    const std::string strStart = "POST /", strEnd = " HTTP/1.1";
     const struct {
         size_t nLineLength;
         int nStatus;
@@ -681,7 +689,7 @@ TEST_F(RPCServerTest, LongRequestLineGetsBadRequest)
     for (const auto& c : cases) {
         RawClient client(nPort, 5);
         const std::string strPath(c.nLineLength - strStart.size() - strEnd.size(), 'a');
-        client.Send(strStart + strPath + strEnd + "\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+        client.Send(strStart + strPath + strEnd + "\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
         Response r = client.Read();
         ASSERT_TRUE(r.fOk) << c.nLineLength;
         EXPECT_EQ(r.Status(), c.nStatus) << c.nLineLength;
@@ -734,14 +742,32 @@ TEST_F(RPCServerTest, BatchesAreBoundedAndLoggedAsOneLine)
 TEST_F(RPCServerTest, CapsConnectionThreads)
 {
     ASSERT_TRUE(StartRPCThreads());
+    // Slots held by connections without an authorized head are given up, the
+    // oldest first, to a new client.
     std::vector<std::unique_ptr<RawClient>> vIdle;
     for (int i = 0; i < MAX_RPC_CONNECTION_THREADS; ++i) {
         vIdle.emplace_back(new RawClient(nPort));
         ASSERT_TRUE(vIdle.back()->Connected());
+        ASSERT_TRUE(WaitForThreads(i + 1));
+    }
+    RawClient clientNew(nPort);
+    clientNew.Send(Request("{\"method\":\"help\",\"id\":1}", Auth()));
+    EXPECT_EQ(clientNew.Read().Status(), 200);
+    EXPECT_TRUE(vIdle.front()->PeerClosed());
+    vIdle.clear();
+    ASSERT_TRUE(WaitForThreads(1));
+    clientNew.Close();
+    ASSERT_TRUE(WaitForThreads(0));
+
+    // Slots held by authorized requests are kept: one more is answered 503 and
+    // closed, not queued.
+    std::vector<std::unique_ptr<RawClient>> vBusy;
+    for (int i = 0; i < MAX_RPC_CONNECTION_THREADS; ++i) {
+        vBusy.emplace_back(new RawClient(nPort));
+        vBusy.back()->Send("POST / HTTP/1.1\r\nAuthorization: " + Auth() + "\r\nContent-Length: 100\r\n\r\n{");
     }
     ASSERT_TRUE(WaitForThreads(MAX_RPC_CONNECTION_THREADS));
-
-    // One more is answered 503 and closed, not queued.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // their heads are read
     RawClient clientExtra(nPort);
     clientExtra.Send(Request("{\"method\":\"help\",\"id\":1}", Auth()));
     Response r = clientExtra.Read();
@@ -750,9 +776,123 @@ TEST_F(RPCServerTest, CapsConnectionThreads)
     EXPECT_TRUE(clientExtra.PeerClosed());
     EXPECT_EQ(RPCConnectionThreadCount(), MAX_RPC_CONNECTION_THREADS);
 
-    vIdle.clear();
+    vBusy.clear();
     ASSERT_TRUE(WaitForThreads(0));
     EXPECT_EQ(Exchange("{\"method\":\"help\",\"id\":1}").Status(), 200);
+}
+
+TEST_F(RPCServerTest, IdleConnectionsCannotLockOutAuthorizedCallers)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    // More idle connections than slots, each reopened as soon as it closes, for
+    // as long as the legitimate calls go on.
+    const int IDLE_CLIENTS = MAX_RPC_CONNECTION_THREADS + 6, CALLS = 20;
+    std::atomic<bool> fDone{false};
+    std::atomic<int> nReopened{0};
+    std::vector<std::thread> vThreads;
+    for (int i = 0; i < IDLE_CLIENTS; ++i) {
+        vThreads.emplace_back([&]() {
+            for (int n = 0; n < 1000 && !fDone; ++n) {
+                RawClient client(nPort, 1);
+                while (!fDone && !client.PeerClosed()) {}
+                ++nReopened;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int nAnswered = 0;
+    for (int i = 0; i < CALLS; ++i) {
+        if (Exchange("{\"method\":\"help\",\"id\":1}").Status() == 200) ++nAnswered;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    fDone = true;
+    for (std::thread& thread : vThreads) thread.join();
+    std::fprintf(stderr, "%d of %d calls answered beside %d idle connections (%d reopened)\n", nAnswered, CALLS,
+                 IDLE_CLIENTS, nReopened.load());
+    EXPECT_EQ(nAnswered, CALLS);
+}
+
+TEST_F(RPCServerTest, HeadAndBodyThatDoNotComeFreeTheirThreads)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    const std::string strAuthorized = "POST / HTTP/1.1\r\nAuthorization: " + Auth() + "\r\n";
+    const std::string vSent[] = {
+        "",                                                  // nothing at all
+        "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n",             // a head that stops
+        strAuthorized + "Content-Length: 1000\r\n\r\n{",    // a body that stops
+        Request("{\"method\":\"help\",\"id\":1}", Auth()), // a keep-alive connection left idle after its reply
+    };
+    std::vector<std::unique_ptr<RawClient>> vClients;
+    for (const std::string& str : vSent) {
+        vClients.emplace_back(new RawClient(nPort, RPC_HEAD_TIMEOUT_SECONDS + 3));
+        vClients.back()->Send(str);
+    }
+    const auto tStart = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < vClients.size(); ++i) {
+        if (i == 3) vClients[i]->Read();
+        EXPECT_TRUE(vClients[i]->PeerClosed()) << i;
+    }
+    const auto nSeconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - tStart).count();
+    EXPECT_LE(nSeconds, RPC_HEAD_TIMEOUT_SECONDS + 2);
+    EXPECT_TRUE(WaitForThreads(0));
+}
+
+TEST_F(RPCServerTest, StopDoesNotWaitForClientsThatDoNotRead)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    // Batches whose replies are far larger than the socket buffers, sent one after
+    // another on each connection and never read.
+    std::string strBatch = "[";
+    for (size_t i = 0; i < MAX_RPC_BATCH_CALLS; ++i) strBatch += std::string(i ? "," : "") + "{\"method\":\"help\",\"id\":1}";
+    strBatch += "]";
+    const int nSmallBuffer = 4096;
+    std::vector<std::unique_ptr<RawClient>> vClients;
+    for (int i = 0; i < 3; ++i) {
+        vClients.emplace_back(new RawClient(nPort));
+        vClients.back()->SetReceiveBuffer(nSmallBuffer);
+        for (int n = 0; n < 5; ++n) vClients.back()->Send(Request(strBatch, Auth()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const auto tStart = std::chrono::steady_clock::now();
+    StopRPCThreads();
+    const auto nMillis = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+    std::fprintf(stderr, "stop with three unread replies took %lld ms\n", (long long)nMillis);
+    EXPECT_LT(nMillis, 5000);
+    EXPECT_EQ(RPCConnectionThreadCount(), 0);
+}
+
+TEST_F(RPCServerTest, RequestValuesAreBounded)
+{
+    ASSERT_TRUE(StartRPCThreads());
+    // {"method":"help","params":[0,...],"id":1} builds as many values as it has
+    // zeros plus six.
+    auto HelpWithZeros = [](size_t nZeros) {
+        std::string str = "{\"method\":\"help\",\"params\":[";
+        for (size_t i = 0; i < nZeros; ++i) str += i ? ",0" : "0";
+        return str + "],\"id\":1}";
+    };
+    const std::string strRefused = "Request of more than " + std::to_string(MAX_RPC_REQUEST_VALUES) + " values";
+    const struct {
+        size_t nZeros;
+        bool fRefused;
+    } cases[] = {{MAX_RPC_REQUEST_VALUES - 6, false}, {MAX_RPC_REQUEST_VALUES - 5, true}};
+    for (const auto& c : cases) {
+        Response r = Exchange(HelpWithZeros(c.nZeros));
+        EXPECT_EQ(r.strBody.find(strRefused) != std::string::npos, c.fRefused) << c.nZeros << r.strBody.substr(0, 200);
+    }
+
+    // What a body of empty objects costs: before, 33 times its size.
+    std::string strObjects = "{\"method\":\"help\",\"params\":[";
+    const size_t nObjects = 2000000;
+    for (size_t i = 0; i < nObjects; ++i) strObjects += i ? ",{}" : "{}";
+    strObjects += "],\"id\":1}";
+    const long nResidentBefore = ResidentKiB();
+    Response r = Exchange(strObjects);
+    const long nGrowthKiB = ResidentKiB() - nResidentBefore;
+    std::fprintf(stderr, "a body of %zu bytes of empty objects: resident size grew by %ld KiB\n", strObjects.size(),
+                 nGrowthKiB);
+    EXPECT_NE(r.strBody.find(strRefused), std::string::npos) << r.strBody.substr(0, 200);
+    EXPECT_LT(nGrowthKiB, 20 * 6 * 1024);
 }
 
 TEST_F(RPCServerTest, StopClosesEveryConnection)

@@ -253,6 +253,42 @@ TEST_F(MiningCommandsTest, ExtendedWork)
     EXPECT_EQ(CallRPCTableError("getworkex", "[\"\",\"\",\"\"]"), ErrorText(RPCERR_COMMAND_FAILED, tableRPC.help("getworkex")));
 }
 
+// A replacement must be a coinbase: one input with the null prevout and at
+// least one output. Anything else is refused and the work stays as handed out,
+// so the same solution with the block's own coinbase still goes through.
+TEST_F(MiningCommandsTest, ReplacementThatIsNoCoinbaseIsRefused)
+{
+    const Object work = Work("getworkex");
+    const std::vector<unsigned char> vchCoinbase = Unhex(find_value(work, "coinbase"));
+    CDataStream ss(vchCoinbase, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    CTransaction txCoinbase;
+    ss >> txCoinbase;
+    const std::string strSolved = SolveWork(work);
+
+    const struct {
+        const char* pszWhat;
+        void (*fnSpoil)(CTransaction&);
+    } vCases[] = {
+        {"no input", [](CTransaction& tx) { tx.vin.clear(); }},
+        {"two inputs", [](CTransaction& tx) { tx.vin.push_back(tx.vin[0]); }},
+        {"a spent prevout", [](CTransaction& tx) { tx.vin[0].prevout = COutPoint(uint256(1), 0); }},
+        {"no output", [](CTransaction& tx) { tx.vout.clear(); }},
+    };
+    for (const auto& c : vCases) {
+        CTransaction tx = txCoinbase;
+        c.fnSpoil(tx);
+        CDataStream ssTx(SERTYPE_NETWORK, PROTOCOL_VERSION);
+        ssTx << tx;
+        EXPECT_FALSE(CallRPCTable("getworkex", "[" + Quoted(strSolved) + "," + Quoted(HexStr(ssTx.begin(), ssTx.end())) + "]").get_bool())
+            << c.pszWhat;
+        // New work is cut from the cached block, which still has its coinbase.
+        EXPECT_FALSE(find_value(Work("getworkex"), "coinbase").get_str().empty()) << c.pszWhat;
+    }
+    EXPECT_EQ(Height(), (int)vMain.size());
+    EXPECT_TRUE(CallRPCTable("getworkex", "[" + Quoted(strSolved) + "," + Quoted(find_value(work, "coinbase").get_str()) + "]").get_bool());
+    EXPECT_EQ(Height(), (int)vMain.size() + 1);
+}
+
 TEST_F(MiningCommandsTest, RefusalsBeforeAnyWork)
 {
     // No peer.

@@ -30,6 +30,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace json;
@@ -243,9 +244,11 @@ TEST_F(RpcWalletTest, WalletRelocksAtItsDeadline)
         HOLD_LOCK(cs_nWalletUnlockTime);
         EXPECT_EQ(nWalletUnlockTime, 0);
     }
-    // A timeout in the past locks at once.
+    // A timeout in the past locks at once, and ends a staking-only unlock.
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", -5]").is_null());
     EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked(); }, 10));
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", -5, true]").is_null());
+    EXPECT_TRUE(WaitFor([&] { return pwallet->IsLocked() && !fWalletUnlockStakingOnly; }, 10));
 }
 
 TEST_F(RpcWalletTest, StakingOnlyUnlockRefusesPrivateKeys)
@@ -256,6 +259,7 @@ TEST_F(RpcWalletTest, StakingOnlyUnlockRefusesPrivateKeys)
     EXPECT_EQ(ErrorOf("dumpprivkey", "[" + Quoted(strAddress) + "]"), "-13 Error: Wallet is unlocked for staking only.");
     EXPECT_EQ(ErrorOf("keypoolrefill", "[]"), "-13 Error: Wallet is unlocked for staking only.");
     CallRPCTable("walletlock");
+    EXPECT_FALSE(fWalletUnlockStakingOnly);
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 600]").is_null());
     EXPECT_FALSE(fWalletUnlockStakingOnly);
     EXPECT_EQ(CallRPCTable("dumpprivkey", "[" + Quoted(strAddress) + "]").type(), str_type);
@@ -269,6 +273,38 @@ TEST_F(RpcWalletTest, PassphraseChange)
     EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\"]").is_null());
     EXPECT_EQ(ErrorOf("walletpassphrase", "[\"pass\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
+}
+
+// A passphrase holding a NUL would otherwise be cut there, leaving the wallet
+// under a shorter passphrase than the one chosen: each command refuses it and
+// changes nothing.
+TEST_F(RpcWalletTest, PassphrasesHoldingANulAreRefused)
+{
+    const std::string strRefused = "-8 Invalid parameter, a passphrase may not contain a NUL character";
+    EXPECT_EQ(ErrorOf("encryptwallet", "[\"new\\u0000more\"]"), strRefused);
+    EXPECT_FALSE(pwallet->IsEncrypted());
+
+    Encrypt();
+    struct Case {
+        const char* pszMethod;
+        const char* pszParams;
+    };
+    const Case vCases[] = {
+        {"walletpassphrase", "[\"pass\\u0000more\", 60]"},
+        {"walletpassphrase", "[\"\\u0000\", 60]"},
+        {"walletpassphrasechange", "[\"pass\", \"new\\u0000more\"]"},
+        {"walletpassphrasechange", "[\"pass\\u0000more\", \"new\"]"},
+    };
+    for (const Case& c : vCases) {
+        EXPECT_EQ(ErrorOf(c.pszMethod, c.pszParams), strRefused) << c.pszMethod << " " << c.pszParams;
+        EXPECT_TRUE(pwallet->IsLocked()) << c.pszParams;
+    }
+    EXPECT_EQ(ErrorOf("walletpassphrase", "[\"new\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
+    // Just inside: a passphrase may hold any other character, even U+0001.
+    EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\\u0001more\"]").is_null());
+    EXPECT_EQ(ErrorOf("walletpassphrase", "[\"new\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\\u0001more\", 60]").is_null());
+    CallRPCTable("walletlock");
 }
 
 TEST_F(RpcWalletTest, KeyPoolRefillKeepsTheKeyPoolCeiling)
@@ -294,6 +330,65 @@ TEST_F(RpcWalletTest, BackupRefusesTheLiveWalletFile)
     EXPECT_TRUE(fs::exists(pathBackups / WALLET));
     for (const fs::path& path : {GetDataDir() / WALLET, GetDataDir(), GetDataDir() / "." / WALLET})
         EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(path.string()) + "]"), "-4 Error: Wallet backup failed!") << path;
+}
+
+// The node's own files keep their contents, whatever the spelling of the
+// destination: a symlink, a hard link, doubled slashes, a directory.
+TEST_F(RpcWalletTest, BackupRefusesTheNodesFiles)
+{
+    const std::vector<std::string> vNodeFiles{"blk0001.dat", "peers.dat", "debug.log", ".lock", "database/log.0000009999"};
+    fs::create_directories(GetDataDir() / "database");
+    for (const std::string& strName : vNodeFiles) ASSERT_TRUE(WriteFile(GetDataDir() / strName, "node file " + strName));
+    ASSERT_TRUE(WriteFile(GetConfigFile(), "# the configuration\n"));
+    fs::create_symlink(GetDataDir() / "blk0001.dat", pnode->Path() / "link.dat");
+    fs::create_hard_link(GetDataDir() / "blk0001.dat", pnode->Path() / "hard.dat");
+    std::vector<std::string> vRefused{(pnode->Path() / "link.dat").string(), (pnode->Path() / "hard.dat").string(),
+                                      GetConfigFile().string(), GetDataDir().string() + "//blk0001.dat",
+                                      (GetDataDir() / "database").string()};
+    for (const std::string& strName : vNodeFiles) vRefused.push_back((GetDataDir() / strName).string());
+    for (const std::string& strPath : vRefused) {
+        CQuietLog quiet;
+        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(strPath) + "]"), "-4 Error: Wallet backup failed!") << strPath;
+    }
+    for (const std::string& strName : vNodeFiles) EXPECT_EQ(ReadFile(GetDataDir() / strName), "node file " + strName);
+    EXPECT_EQ(ReadFile(GetConfigFile()), "# the configuration\n");
+    EXPECT_FALSE(fs::exists(GetDataDir() / "database" / WALLET));
+    // Just beside the refused names.
+    EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted((GetDataDir() / "blk0001.bak").string()) + "]").is_null());
+}
+
+// A backup or a dump is a new file of the wallet's owner, readable by no one
+// else: a file someone made at the destination or at the old temporary name
+// is never written into, and another user's file is not replaced.
+TEST_F(RpcWalletTest, BackupAndDumpFilesAreNewAndPrivate)
+{
+    const fs::path pathOther = pnode->Path() / "others.dat";
+    ASSERT_TRUE(WriteFile(pathOther, "another user's file"));
+    ASSERT_EQ(chown(pathOther.string().c_str(), 65534, 65534), 0);
+    for (const char* pszMethod : {"backupwallet", "dumpwallet"}) {
+        const fs::path pathDest = pnode->Path() / (std::string(pszMethod) + ".out");
+        const fs::path pathOldTmp = pathDest.string() + ".tmp";
+        ASSERT_TRUE(WriteFile(pathDest, "planted"));
+        ASSERT_TRUE(WriteFile(pathOldTmp, "planted"));
+        chmod(pathDest.string().c_str(), 0666);
+        chmod(pathOldTmp.string().c_str(), 0666);
+        EXPECT_TRUE(CallRPCTable(pszMethod, "[" + Quoted(pathDest.string()) + "]").is_null()) << pszMethod;
+        struct stat st;
+        ASSERT_EQ(lstat(pathDest.string().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << pszMethod;
+        EXPECT_NE(ReadFile(pathDest), "planted") << pszMethod;
+        EXPECT_EQ(ReadFile(pathOldTmp), "planted") << pszMethod;
+        size_t nEntries = 0;
+        for (fs::directory_iterator it(pnode->Path()), end; it != end; ++it)
+            if (it->path().filename().string().compare(0, pathDest.filename().string().size(), pathDest.filename().string()) == 0) nEntries++;
+        EXPECT_EQ(nEntries, 2u) << pszMethod << ": no temporary file is left";
+
+        CQuietLog quiet;
+        EXPECT_NE(ErrorOf(pszMethod, "[" + Quoted(pathOther.string()) + "]"), "") << pszMethod;
+        EXPECT_EQ(ReadFile(pathOther), "another user's file") << pszMethod;
+    }
+    EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted(pathOther.string()) + "]"),
+              "-8 Cannot write the wallet dump over a file of another user");
 }
 
 // ---------------------------------------------------------------------------
@@ -514,6 +609,10 @@ TEST_F(RpcWalletTest, AccountingIsGatedAndMovesAreWhole)
     EXPECT_EQ(ErrorOfArray("move", nul), "-8 Invalid parameter, comment may not hold a NUL character");
     EXPECT_EQ(ErrorOf("move", "[\"*\", \"b\", 1]"), "-11 Invalid account name");
     EXPECT_EQ(ErrorOf("move", "[\"a\", \"b\", 0]"), "-3 Invalid amount");
+    // An amount that rounds to nothing moves nothing, and writes nothing; the
+    // smallest unit is just inside.
+    EXPECT_EQ(ErrorOf("move", "[\"a\", \"b\", 0.000000004]"), "-3 Invalid amount");
+    EXPECT_EQ(CallRPCTable("listtransactions", "[\"*\", 100]").get_array().size(), 2u);
 
     // A refused write leaves neither half behind.
     CRefusingDb* pdb = InstallRefusingDb(WALLET);
@@ -526,6 +625,8 @@ TEST_F(RpcWalletTest, AccountingIsGatedAndMovesAreWhole)
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(MemberNames(moves[0].get_obj()),
               (std::vector<std::string>{"account", "category", "time", "amount", "otheraccount", "comment"}));
+    EXPECT_TRUE(CallRPCTable("move", "[\"a\", \"b\", 0.00000001]").get_bool());
+    EXPECT_DOUBLE_EQ(CallRPCTable("getbalance", "[\"b\"]").get_real(), 1.50000001);
 }
 
 TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
@@ -666,6 +767,54 @@ TEST_F(RpcWalletTest, DumpTimesAndLabels)
     EXPECT_EQ(DecodeDumpString("%41%4a%4A"), "AJJ");
     EXPECT_EQ(DecodeDumpString("x%4"), "x%4");
     EXPECT_EQ(DecodeDumpString("x%"), "x%");
+    // A malformed escape stays as it stands.
+    const std::pair<const char*, const char*> escapes[] = {{"%zz", "%zz"}, {"%4z", "%4z"}, {"%z4", "%z4"}, {"a%g0b", "a%g0b"}, {"%%41", "%A"}};
+    for (const auto& escape : escapes) EXPECT_EQ(DecodeDumpString(escape.first), escape.second) << escape.first;
+}
+
+// A well-formed secret outside the key range (0, the group order) is refused
+// with nothing written; a dump file line with one is skipped and the rest is
+// imported. A key that cannot be written leaves no label behind.
+TEST_F(RpcWalletTest, ImportsRefuseSecretsThatAreNoKeys)
+{
+    const std::string strZero = CTovrikSecret(CSecret(32, 0), true).ToString();
+    const std::vector<unsigned char> vchOrder = ParseHex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
+    const std::string strOrder = CTovrikSecret(CSecret(vchOrder.begin(), vchOrder.end()), false).ToString();
+    CSecret vchBelow(vchOrder.begin(), vchOrder.end());
+    vchBelow.back()--;
+    const std::string strBelow = CTovrikSecret(vchBelow, false).ToString();
+    const size_t nBookBefore = pwallet->mapAddressBook.size();
+    for (const std::string& strSecret : {strZero, strOrder})
+        EXPECT_EQ(ErrorOf("importprivkey", "[" + Quoted(strSecret) + ", \"mine\"]"), "-5 Invalid private key");
+    EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore);
+
+    CKey keyA, keyB;
+    keyA.MakeNewKey(true);
+    keyB.MakeNewKey(true);
+    bool fCompressed;
+    const fs::path pathDump = pnode->Path() / "import.txt";
+    ASSERT_TRUE(WriteFile(pathDump, CTovrikSecret(keyA.GetSecret(fCompressed), true).ToString() + " 2020-01-01T00:00:00Z label=a\n" +
+                                        strZero + " 2020-01-01T00:00:00Z label=zero\n" +
+                                        CTovrikSecret(keyB.GetSecret(fCompressed), true).ToString() + " 2020-01-01T00:00:00Z label=%zz\n"));
+    {
+        CQuietLog quiet;
+        EXPECT_TRUE(CallRPCTable("importwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+    }
+    EXPECT_TRUE(pwallet->HaveKey(keyA.GetPubKey().GetID()));
+    EXPECT_TRUE(pwallet->HaveKey(keyB.GetPubKey().GetID()));
+    EXPECT_EQ(pwallet->mapAddressBook[keyB.GetPubKey().GetID()], "%zz");
+    EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 2);
+
+    CRefusingDb* pdb = InstallRefusingDb(WALLET);
+    pdb->fRefusePut = true;
+    EXPECT_EQ(ErrorOf("importprivkey", "[" + Quoted(strBelow) + ", \"mine\"]"), "-4 Error adding key to wallet");
+    pdb->fRefusePut = false;
+    EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 2);
+    {
+        CQuietLog quiet;
+        EXPECT_TRUE(CallRPCTable("importprivkey", "[" + Quoted(strBelow) + ", \"mine\"]").is_null());
+    }
+    EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 3);
 }
 
 TEST_F(RpcWalletTest, DumpWalletWritesAPrivateFileOfEveryKey)
@@ -706,6 +855,14 @@ TEST_F(RpcWalletTest, DumpWalletRefusesTheNodesFilesAndReportsFailedWrites)
         EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted(path.string()) + "]"),
                   "-8 Cannot write the wallet dump over a file of the node")
             << path;
+    }
+    // Cut at a NUL, a name would name another file.
+    const fs::path pathCut = pnode->Path() / "dump";
+    for (const char* pszMethod : {"dumpwallet", "importwallet", "backupwallet"}) {
+        EXPECT_EQ(ErrorOf(pszMethod, "[" + Quoted(pathCut.string() + "\\u0000.txt") + "]"),
+                  "-8 Invalid parameter, a file name may not contain a NUL character")
+            << pszMethod;
+        EXPECT_FALSE(fs::exists(pathCut)) << pszMethod;
     }
     EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted((pnode->Path() / "missing" / "d.txt").string()) + "]"),
               "-8 Cannot open wallet dump file");

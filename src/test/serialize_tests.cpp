@@ -47,6 +47,7 @@ public:
     CDataStream& ss;
     std::vector<size_t> reads;
     explicit RecordingReader(CDataStream& ssIn) : ss(ssIn) {}
+    int type() const { return ss.type(); }
     void read(char* pch, size_t n)
     {
         reads.push_back(n);

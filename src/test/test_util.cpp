@@ -32,8 +32,12 @@ namespace fs = boost::filesystem;
 namespace {
 
 // Points the data directory, the block files and the log at -datadir afresh.
+// A test that chose its data directory is past the point where start-up makes
+// the directory and the log file usable.
 void ForgetDataDirState()
 {
+    SetDataDirFinal();
+    StartDebugLogFile();
     ClearDatadirCache();
     ResetAppendBlockFile();
     RequestReopenDebugLog();

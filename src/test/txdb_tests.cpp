@@ -351,6 +351,40 @@ TEST_F(TxDBTest, NoVersionWithoutCreateFlag)
     EXPECT_THROW(CTxDB("r+"), std::runtime_error);
 }
 
+// "c" creates only where there is no database yet: one that lost its CURRENT
+// file is refused with every file left for a repair, not replaced by an empty one.
+TEST_F(TxDBTest, CreateModeNeverReplacesADamagedDatabase)
+{
+    {
+        CTxDB txdb("cr+");
+        ASSERT_TRUE(txdb.WriteHashBestChain(uint256(3)));
+        txdb.Close();
+    }
+    const fs::path pathSaved = pDataDir->Path() / "CURRENT.saved";
+    fs::rename(DbDir() / "CURRENT", pathSaved);
+    std::vector<fs::path> vFiles;
+    for (fs::directory_iterator it(DbDir()), end; it != end; ++it) vFiles.push_back(it->path());
+    try {
+        CTxDB txdb("cr+");
+        ADD_FAILURE() << "opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(DbDir().string()), std::string::npos) << e.what();
+    }
+    for (const fs::path& path : vFiles) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_FALSE(fs::exists(DbDir() / "CURRENT"));
+    fs::rename(pathSaved, DbDir() / "CURRENT");
+    EXPECT_EQ(RawRecords().count(std::string("\x0dhashBestChain")), 1u);
+
+    // What a first open that failed leaves behind is no database: created.
+    fs::remove_all(DbDir());
+    fs::create_directory(DbDir());
+    std::ofstream((DbDir() / "LOCK").string());
+    std::ofstream((DbDir() / "LOG").string()) << "log";
+    CTxDB txdb("cr+");
+    EXPECT_EQ(txdb.GetVersion(), INDEX_DB_VERSION);
+    txdb.Close();
+}
+
 TEST(TxDBCacheTests, DbCacheIsClamped)
 {
     struct Case {

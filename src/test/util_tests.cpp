@@ -238,6 +238,32 @@ TEST_F(UtilTest, DataDirectoryViews)
     fs::current_path(pathOld);
 }
 
+// Until start-up has read -testnet the network view cannot be had at all: an
+// early caller gets an exception instead of fixing the main network's folder.
+TEST_F(UtilTest, NetworkViewWaitsForStartUp)
+{
+    SetDataDirFinal(false);
+    fTestNet = false;
+    EXPECT_THROW(GetDataDir(true), std::logic_error);
+    EXPECT_EQ(GetDataDir(false), pathTemp);
+    fTestNet = true;
+    SetDataDirFinal();
+    EXPECT_EQ(GetDataDir(true), pathTemp / "testnet");
+
+    // A file where the network folder belongs names that file.
+    fs::create_directory(pathTemp / "other");
+    WriteFile(pathTemp / "other" / "testnet", "x");
+    UseDataDir(pathTemp / "other");
+    fTestNet = true;
+    try {
+        GetDataDir(true);
+        ADD_FAILURE() << "no exception";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.path1(), pathTemp / "other" / "testnet");
+        EXPECT_EQ(e.code(), boost::system::errc::not_a_directory);
+    }
+}
+
 TEST_F(UtilTest, DefaultDataDirOnAFreshAccount)
 {
     const char* pszOldHome = getenv("HOME");

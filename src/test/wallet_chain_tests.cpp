@@ -32,8 +32,8 @@ const std::vector<CBlock>& MainChain()
 // The fixture key's coins as the chain has them, by kind.
 struct ExpectedBalances {
     int64_t nMature = 0;   // unspent outputs of confirmed payments and matured rewards
-    int64_t nImmature = 0; // every own output of immature coinbases
-    int64_t nStake = 0;    // every own output of immature coinstakes
+    int64_t nImmature = 0; // unspent own outputs of immature coinbases (a coinstake may spend one early)
+    int64_t nStake = 0;    // unspent own outputs of immature coinstakes
 };
 
 ExpectedBalances WalkTheChain(const std::vector<CBlock>& vBlocks)
@@ -53,10 +53,10 @@ ExpectedBalances WalkTheChain(const std::vector<CBlock>& vBlocks)
             const bool fReward = tx.IsCoinBase() || tx.IsCoinStake();
             const bool fImmature = fReward && nMaturity - nDepth > 0;
             for (uint32_t n = 0; n < tx.vout.size(); n++) {
-                if (!IsMine(keystore, tx.vout[n].scriptPubKey)) continue;
+                if (!IsMine(keystore, tx.vout[n].scriptPubKey) || setSpent.count(COutPoint(tx.GetHash(), n))) continue;
                 if (fImmature)
                     (tx.IsCoinBase() ? expected.nImmature : expected.nStake) += tx.vout[n].nValue;
-                else if (!setSpent.count(COutPoint(tx.GetHash(), n)))
+                else
                     expected.nMature += tx.vout[n].nValue;
             }
         }

@@ -5,6 +5,7 @@
 // transactions, flushes and rewrites its file, over several rounds: every
 // reopen must load cleanly with everything the killed process had written.
 
+#include "test/spend_fixture.h"
 #include "test/wallet_fixture.h"
 
 #include "hash.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -81,7 +83,84 @@ int WriteUntilKilled(CChildProcess& child, int nFirstStep)
     }
 }
 
+// The child of the commit test: a node with the fixture wallet (its data
+// directory named in pathNote for the parent) commits a payment and is killed
+// at its nPuts-th database write from the commit on. 0: fewer writes.
+int CommitUntilKilled(const boost::filesystem::path& pathNote, int nPuts)
+{
+    CQuietLog quiet;
+    CSpendFixture fixture("wallet-commit-kill");
+    {
+        std::ofstream note(pathNote.string());
+        note << GetDataDir(false).string();
+        if (!note.flush()) return 1;
+    }
+    CWallet& wallet = fixture.Wallet();
+    CKey key;
+    key.MakeNewKey(true);
+    CScript script;
+    script.SetDestination(key.GetPubKey().GetID());
+    CWalletTx wtx;
+    CReserveKey reservekey(&wallet);
+    int64_t nFee = 0;
+    if (!wallet.CreateTransaction(script, UNITS_PER_COIN, wtx, reservekey, nFee)) return 2;
+    CRefusingDb* pdb = InstallRefusingDb(CSpendFixture::WALLET);
+    pdb->fKillAtRefusal = true;
+    pdb->nPutsBeforeRefusal = nPuts;
+    if (!wallet.CommitTransaction(wtx, reservekey)) return 3;
+    return 0;
+}
+
 } // namespace
+
+TEST(WalletCrashTest, KilledInsideACommitKeepsRecordAndSpentMarksTogether)
+{
+    // Killed at the order position, at the record, at the first spent mark.
+    for (int nPuts : {0, 1, 2}) {
+        CTempDataDir outer("wallet-commit-kill");
+        const boost::filesystem::path pathNote = outer.Path() / "fixture-dir";
+        tovdb.Close();
+        const ChildStatus status = RunInChild([&] { return CommitUntilKilled(pathNote, nPuts); });
+        ASSERT_TRUE(status.KilledBy(SIGKILL)) << nPuts << ": " << status.ToString();
+        std::string strFixtureDir;
+        std::getline(std::ifstream(pathNote.string()), strFixtureDir);
+        ASSERT_FALSE(strFixtureDir.empty());
+
+        // The next start recovers the file: every held transaction's own coins
+        // that it spends are marked.
+        const bool fTestNetSaved = fTestNet;
+        fTestNet = true; // the fixture node's network
+        mapArgs["-datadir"] = strFixtureDir;
+        ClearDatadirCache();
+        std::map<uint256, CWalletTx> mapStored;
+        for (const auto& record : ReadWalletRecords(CSpendFixture::WALLET)) {
+            CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            std::string strType;
+            ssKey >> strType;
+            if (strType != "tx") continue;
+            uint256 hash;
+            ssKey >> hash;
+            CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            ssValue >> mapStored[hash];
+        }
+        tovdb.Close();
+        fTestNet = fTestNetSaved;
+        ASSERT_GT(mapStored.size(), 1u);
+        for (const auto& item : mapStored) {
+            if (item.second.IsCoinBase()) continue;
+            for (const CTxIn& txin : item.second.vin) {
+                auto mi = mapStored.find(txin.prevout.hash);
+                if (mi == mapStored.end()) continue;
+                const CScript& scriptCoin = mi->second.vout[txin.prevout.n].scriptPubKey;
+                if (scriptCoin != ChainFixturePayScript() && scriptCoin != ChainFixtureStakeScript()) continue;
+                EXPECT_TRUE(mi->second.IsSpent(txin.prevout.n))
+                    << nPuts << ": " << item.first.GetHex() << " spends an unmarked coin";
+            }
+        }
+        boost::system::error_code ec;
+        boost::filesystem::remove_all(strFixtureDir, ec);
+    }
+}
 
 TEST(WalletCrashTest, KilledWhileWritingLosesNothingAcknowledged)
 {

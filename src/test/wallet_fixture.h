@@ -17,6 +17,7 @@
 #include <db_cxx.h>
 
 #include <cerrno>
+#include <csignal>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -103,10 +104,12 @@ public:
     bool fRefusePut = false;
     bool fRefuseDel = false;
     int nPutsBeforeRefusal = -1; // from 0 down to 0: puts pass, then all are refused
+    bool fKillAtRefusal = false;  // the first refusal kills the process instead: a crash at that write
 
     explicit CRefusingDb(DbEnv* penv) : Db(penv, DB_CXX_NO_EXCEPTIONS) {}
     int put(DbTxn* ptxn, Dbt* key, Dbt* data, u_int32_t flags) override
     {
+        if (nPutsBeforeRefusal == 0 && fKillAtRefusal) raise(SIGKILL);
         if (nPutsBeforeRefusal == 0) return EACCES;
         if (nPutsBeforeRefusal > 0) nPutsBeforeRefusal--;
         return fRefusePut ? EACCES : Db::put(ptxn, key, data, flags);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -566,4 +567,175 @@ TEST_F(WalletLoadTest, FruitlessSalvageLeavesTheFileInPlace)
     EXPECT_EQ(ReadFile(dir.FilePath(WALLET)), strData);
     for (fs::directory_iterator it(dir.Path()), end; it != end; ++it)
         EXPECT_EQ(it->path().filename().string().find(".bak"), std::string::npos) << it->path();
+}
+
+namespace {
+
+// Five keys and a few names in a file that is flushed and closed, whole.
+std::vector<CKey> WriteIntactWallet()
+{
+    std::vector<CKey> vKeys;
+    {
+        CWalletDB db(WALLET, "cr+");
+        for (int i = 0; i < 5; i++) {
+            vKeys.push_back(NewKey());
+            db.WriteKey(vKeys.back().GetPubKey(), vKeys.back().GetPrivKey(), CKeyMetadata(1000 + i));
+        }
+        for (int i = 0; i < 3; i++) db.WriteName(strprintf("addr%03d", i), "name");
+    }
+    tovdb.Flush(true);
+    return vKeys;
+}
+
+CWalletSalvageReport RecoverWithReport(const CWalletTestDir& dir, bool fOnlyKeys)
+{
+    CWalletSalvageReport report;
+    EXPECT_TRUE(tovdb.Open(dir.Path()));
+    CQuietLog quiet;
+    CWalletDB::Recover(tovdb, WALLET, fOnlyKeys, report);
+    return report;
+}
+
+} // namespace
+
+// Each way a salvage can end is told apart: whether the file was replaced,
+// what was kept, what was lost and where the damaged file went.
+TEST_F(WalletLoadTest, SalvageReportSaysWhatHappened)
+{
+    SetMockTime(1600000000);
+    {
+        CWalletTestDir dir("salvage-damaged");
+        WriteWalletThenDamageIt(dir);
+        // The aggressive dump of a damaged page repeats records: the copies
+        // are refused, and nothing of what the dump holds is lost.
+        const CWalletSalvageReport report = RecoverWithReport(dir, false);
+        EXPECT_EQ(report.outcome, CWalletSalvageReport::COMPLETE);
+        EXPECT_TRUE(report.Replaced());
+        EXPECT_GE(report.nKeysStored, 5u);
+        EXPECT_GT(report.nRecordsStored, 300u);
+        EXPECT_EQ(report.strBackup, "wallet.1600000000.bak");
+        EXPECT_TRUE(fs::exists(dir.FilePath(report.strBackup)));
+    }
+    {
+        CWalletTestDir dir("salvage-intact");
+        WriteIntactWallet();
+        ASSERT_TRUE(tovdb.Open(dir.Path()));
+        {
+            CQuietLog quiet;
+            EXPECT_TRUE(CWalletDB::Recover(tovdb, WALLET, true));
+        }
+        tovdb.Close();
+        // A second salvage in the same second would need the backup name the
+        // first one took: it leaves both files as they are.
+        const std::string strBefore = ReadFile(dir.FilePath(WALLET));
+        const std::string strBackup = ReadFile(dir.FilePath("wallet.1600000000.bak"));
+        const CWalletSalvageReport report = RecoverWithReport(dir, true);
+        EXPECT_EQ(report.outcome, CWalletSalvageReport::FAILED);
+        EXPECT_NE(report.strError.find("wallet.1600000000.bak"), std::string::npos) << report.strError;
+        EXPECT_FALSE(report.Replaced());
+        tovdb.Close();
+        EXPECT_EQ(ReadFile(dir.FilePath(WALLET)), strBefore);
+        EXPECT_EQ(ReadFile(dir.FilePath("wallet.1600000000.bak")), strBackup);
+    }
+    {
+        // A key record that does not read back is dropped, and said to be.
+        CWalletTestDir dir("salvage-badkey");
+        WriteIntactWallet();
+        ASSERT_TRUE(WriteRawRecord(WALLET, RecordKey(std::string("key"), NewKey().GetPubKey()), Bytes{0x02, 0x01, 0x00}));
+        tovdb.Flush(true);
+        const CWalletSalvageReport report = RecoverWithReport(dir, true);
+        EXPECT_EQ(report.outcome, CWalletSalvageReport::PARTIAL);
+        EXPECT_FALSE(report.fSalvageErrors);
+        EXPECT_EQ(report.nKeysStored, 5u);
+        EXPECT_EQ(report.nKeysDropped, 1u);
+    }
+    {
+        CWalletTestDir dir("salvage-nokeys");
+        {
+            CWalletDB db(WALLET, "cr+");
+            db.WriteName("addr", "name");
+        }
+        tovdb.Flush(true);
+        const std::string strBefore = ReadFile(dir.FilePath(WALLET));
+        const CWalletSalvageReport report = RecoverWithReport(dir, true);
+        EXPECT_EQ(report.outcome, CWalletSalvageReport::NOTHING_FOUND);
+        EXPECT_GT(report.nRecordsFound, 0u);
+        tovdb.Close();
+        EXPECT_EQ(ReadFile(dir.FilePath(WALLET)), strBefore);
+    }
+}
+
+// A keys-only salvage of an encrypted wallet keeps what its next start needs:
+// the default key and the pool entries of the keys it kept, so the locked
+// wallet never has to make a key. A pool entry of a key it lost goes.
+TEST_F(WalletLoadTest, KeysOnlySalvageKeepsTheDefaultKeyAndThePool)
+{
+    CWalletTestDir dir("salvage-crypted");
+    mapArgs["-keypool"] = "3";
+    CPubKey pubkeyDefault;
+    std::set<int64_t> setPool;
+    {
+        WalletLoadResult result;
+        std::unique_ptr<CWallet> pwallet = Load(result);
+        pubkeyDefault = pwallet->GenerateNewKey();
+        ASSERT_TRUE(pwallet->SetDefaultKey(pubkeyDefault));
+        CQuietLog quiet;
+        ASSERT_TRUE(pwallet->EncryptWallet("pass"));
+        setPool = pwallet->setKeyPool;
+    }
+    mapArgs.erase("-keypool");
+    ASSERT_EQ(setPool.size(), 3u);
+    ASSERT_TRUE(WriteRawRecord(WALLET, RecordKey(std::string("pool"), static_cast<int64_t>(99)), DiskBytes(CKeyPool(NewKey().GetPubKey()))));
+    tovdb.Flush(true);
+    size_t nKeyRecords = 0;
+    for (const auto& item : ReadWalletRecords(WALLET)) {
+        CDataStream ssKey(item.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        std::string strType;
+        ssKey >> strType;
+        if (IsKeyType(strType)) nKeyRecords++;
+    }
+    tovdb.Flush(true);
+
+    const CWalletSalvageReport report = RecoverWithReport(dir, true);
+    EXPECT_EQ(report.outcome, CWalletSalvageReport::COMPLETE);
+    EXPECT_EQ(report.nKeysStored, nKeyRecords);
+    EXPECT_EQ(report.nRecordsStored, nKeyRecords + 1 + setPool.size());
+    tovdb.Close();
+
+    WalletLoadResult result;
+    bool fFirstRun = true;
+    std::unique_ptr<CWallet> pwallet = Load(result, nullptr, &fFirstRun);
+    ASSERT_EQ(result, WALLET_LOAD_OK);
+    EXPECT_FALSE(fFirstRun);
+    EXPECT_TRUE(pwallet->pubkeyDefault == pubkeyDefault);
+    EXPECT_EQ(pwallet->setKeyPool, setPool);
+    EXPECT_TRUE(pwallet->IsLocked());
+    EXPECT_TRUE(pwallet->Unlock("pass"));
+}
+
+// A key of unknown age (birth time 0, as imports once stored it) may have
+// been paid in any block: every later rescan starts at the beginning, whatever
+// order the key records come in.
+TEST_F(WalletLoadTest, KeyOfUnknownAgeMakesTheEarliestKeyTimeOne)
+{
+    const struct {
+        std::vector<int64_t> vBirthTimes; // by the keys' order in the file
+        int64_t nEarliest;
+    } cases[] = {{{0, 5000, 6000}, 1}, {{5000, 0, 6000}, 1}, {{6000, 5000, 0}, 1}, {{6000, 5000, 7000}, 5000}};
+    for (const auto& c : cases) {
+        CWalletTestDir dir("load-keytime");
+        std::vector<CKey> vKeys;
+        for (size_t i = 0; i < c.vBirthTimes.size(); i++) vKeys.push_back(NewKey());
+        std::sort(vKeys.begin(), vKeys.end(),
+                  [](const CKey& a, const CKey& b) { return DiskBytes(a.GetPubKey()) < DiskBytes(b.GetPubKey()); });
+        {
+            CWalletDB db(WALLET, "cr+");
+            for (size_t i = 0; i < vKeys.size(); i++)
+                ASSERT_TRUE(db.WriteKey(vKeys[i].GetPubKey(), vKeys[i].GetPrivKey(), CKeyMetadata(c.vBirthTimes[i])));
+        }
+        WalletLoadResult result;
+        std::unique_ptr<CWallet> pwallet = Load(result);
+        EXPECT_EQ(result, WALLET_LOAD_OK);
+        EXPECT_EQ(pwallet->nEarliestKeyTime, c.nEarliest) << c.vBirthTimes[0] << " " << c.vBirthTimes[1];
+    }
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,4 +283,135 @@ TEST_F(RescanTest, GroupingsLinkInputsWithChange)
     const std::map<CPayDestination, int64_t> mapBalances = pwallet->GetAddressBalances();
     EXPECT_EQ(mapBalances.at(destChange), nChange);
     EXPECT_EQ(mapBalances.at(destFixture) + nChange, pwallet->GetBalance());
+}
+
+TEST_F(RescanTest, UnmarkedCoinsOfAPooledPaymentAreFoundAndMarked)
+{
+    const uint256 hashPayment = CommitPayment(UNITS_PER_COIN);
+    std::vector<COutPoint> vInputs;
+    int64_t nInputValue = 0;
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        for (const CTxIn& txin : pwallet->mapWallet.at(hashPayment).vin) {
+            vInputs.push_back(txin.prevout);
+            nInputValue += pwallet->mapWallet.at(txin.prevout.hash).vout[txin.prevout.n].nValue;
+        }
+    }
+    // How many of the payment's coins are marked, in memory and in the file.
+    auto fnMarked = [&](bool fInFile) {
+        HOLD_LOCK(pwallet->cs_walletState);
+        int n = 0;
+        for (const COutPoint& prevout : vInputs) {
+            CWalletTx wtx = pwallet->mapWallet.at(prevout.hash);
+            if (fInFile) {
+                CWalletDB walletdb(CSpendFixture::WALLET, "r");
+                EXPECT_TRUE(walletdb.Read(std::make_pair(std::string("tx"), prevout.hash), wtx));
+            }
+            n += wtx.IsSpent(prevout.n) ? 1 : 0;
+        }
+        return n;
+    };
+    const struct {
+        const char* pszMend;
+        std::function<void()> fnMend;
+    } cases[] = {
+        {"repair", [&] {
+             int nMismatch;
+             int64_t nAmount;
+             pwallet->FixSpentCoins(nMismatch, nAmount);
+         }},
+        {"re-acceptance", [&] { pwallet->ReacceptWalletTransactions(); }},
+    };
+    CQuietLog quiet;
+    for (const auto& c : cases) {
+        {
+            HOLD_LOCK(pwallet->cs_walletState);
+            for (const COutPoint& prevout : vInputs) {
+                CWalletTx& wtx = pwallet->mapWallet.at(prevout.hash);
+                wtx.MarkUnspent(prevout.n);
+                ASSERT_TRUE(wtx.WriteToDisk());
+            }
+        }
+        int nMismatch = -1;
+        int64_t nAmount = -1;
+        pwallet->FixSpentCoins(nMismatch, nAmount, true);
+        EXPECT_EQ(nMismatch, static_cast<int>(vInputs.size())) << c.pszMend;
+        EXPECT_EQ(nAmount, nInputValue) << c.pszMend;
+        EXPECT_EQ(fnMarked(false), 0) << c.pszMend; // a check changes nothing
+
+        c.fnMend();
+        EXPECT_EQ(fnMarked(false), static_cast<int>(vInputs.size())) << c.pszMend;
+        EXPECT_EQ(fnMarked(true), static_cast<int>(vInputs.size())) << c.pszMend;
+        pwallet->FixSpentCoins(nMismatch, nAmount, true);
+        EXPECT_EQ(nMismatch, 0) << c.pszMend;
+        EXPECT_TRUE(CSpendFixture::Pooled(hashPayment)) << c.pszMend;
+    }
+}
+
+TEST_F(RescanTest, ACoinFoundAfterItsPooledSpenderComesInSpent)
+{
+    // Importing the key of coins whose payment is already held and pooled: the
+    // rescan finds the coins after their spender.
+    const uint256 hashPayment = CommitPayment(UNITS_PER_COIN);
+    CWalletTx wtxPayment;
+    ASSERT_TRUE(pwallet->GetTransaction(hashPayment, wtxPayment));
+    CWallet other;
+    {
+        HOLD_LOCK(cs_main);
+        ASSERT_TRUE(other.AddToWallet(wtxPayment));
+    }
+    ASSERT_TRUE(other.AddKey(ChainFixtureKey()));
+    {
+        CQuietLog quiet;
+        EXPECT_GT(other.ScanForWalletTransactions(pindexGenesisBlock, true), 0);
+    }
+    std::vector<COutput> vCoins;
+    other.AvailableCoins(vCoins, false);
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(other.cs_walletState);
+    int64_t nUnspent = 0;
+    for (const COutput& coin : vCoins) {
+        nUnspent += coin.Value();
+        for (const CTxIn& txin : wtxPayment.vin)
+            EXPECT_FALSE(txin.prevout == COutPoint(coin.pwtx->GetHash(), coin.nOut)) << "a spent coin is offered";
+    }
+    for (const CTxIn& txin : wtxPayment.vin) EXPECT_TRUE(other.mapWallet.at(txin.prevout.hash).IsSpent(txin.prevout.n));
+    EXPECT_EQ(other.GetBalance() + other.GetUnconfirmedBalance(), nUnspent);
+}
+
+TEST_F(RescanTest, ImmatureBalancesLeaveOutStakedRewards)
+{
+    // A reward the wallet still counts immature may be staked already.
+    const struct {
+        const char* pszKind;
+        std::function<bool(const CWalletTx&)> fnKind;
+        std::function<int64_t()> fnBalance;
+    } cases[] = {
+        {"coinbase", [](const CWalletTx& wtx) { return wtx.IsCoinBase(); }, [&] { return pwallet->GetImmatureBalance(); }},
+        {"coinstake", [](const CWalletTx& wtx) { return wtx.IsCoinStake(); }, [&] { return pwallet->GetStake(); }},
+    };
+    for (const auto& c : cases) {
+        CWalletTx* pyoung = nullptr;
+        {
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(pwallet->cs_walletState);
+            for (auto& item : pwallet->mapWallet)
+                if (c.fnKind(item.second) && item.second.GetBlocksToMaturity() > 0 &&
+                    item.second.GetDepthInMainChain() > 0 && pwallet->GetCredit(item.second) > 0)
+                    pyoung = &item.second;
+        }
+        ASSERT_NE(pyoung, nullptr) << "no young " << c.pszKind << " on the fixture chain";
+        const int64_t nBefore = c.fnBalance();
+        int64_t nSpent = 0;
+        {
+            HOLD_LOCK(pwallet->cs_walletState);
+            for (unsigned int i = 0; i < pyoung->vout.size(); i++) {
+                if (!pwallet->IsMine(pyoung->vout[i]) || pyoung->IsSpent(i)) continue;
+                pyoung->MarkSpent(i);
+                nSpent += pyoung->vout[i].nValue;
+            }
+        }
+        EXPECT_GT(nSpent, 0) << c.pszKind;
+        EXPECT_EQ(c.fnBalance(), nBefore - nSpent) << c.pszKind;
+    }
 }

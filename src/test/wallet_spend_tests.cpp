@@ -451,17 +451,24 @@ TEST_F(SpendTest, FailedWriteLeavesTheWalletAsItWas)
     ASSERT_TRUE(pwallet->CreateTransaction(OtherScript(), COIN_, wtx, reservekey, nFee));
     const int nMarks = SpentMarks();
     const size_t nTxs = pwallet->mapWallet.size();
+    const std::map<Bytes, Bytes> mapRecords = ReadWalletRecords(CSpendFixture::WALLET);
     CRefusingDb* pdb = InstallRefusingDb(CSpendFixture::WALLET);
-    pdb->fRefusePut = true;
-    {
-        CQuietLog quiet;
-        EXPECT_FALSE(pwallet->CommitTransaction(wtx, reservekey));
+    // Every write refused; the order position written, the record refused;
+    // both written, the spent mark refused.
+    for (int nPutsBefore : {0, 1, 2}) {
+        pdb->nPutsBeforeRefusal = nPutsBefore;
+        {
+            CQuietLog quiet;
+            EXPECT_FALSE(pwallet->CommitTransaction(wtx, reservekey)) << nPutsBefore;
+        }
+        pdb->nPutsBeforeRefusal = -1;
+        EXPECT_EQ(pwallet->mapWallet.size(), nTxs) << nPutsBefore;
+        EXPECT_EQ(SpentMarks(), nMarks) << nPutsBefore;
+        EXPECT_FALSE(CSpendFixture::Pooled(wtx.GetHash())) << nPutsBefore;
+        EXPECT_FALSE(CSpendFixture::Relayed(wtx.GetHash())) << nPutsBefore;
+        // Nothing of the payment reached the file.
+        EXPECT_EQ(ReadWalletRecords(CSpendFixture::WALLET), mapRecords) << nPutsBefore;
     }
-    pdb->fRefusePut = false;
-    EXPECT_EQ(pwallet->mapWallet.size(), nTxs);
-    EXPECT_EQ(SpentMarks(), nMarks);
-    EXPECT_FALSE(CSpendFixture::Pooled(wtx.GetHash()));
-    EXPECT_FALSE(CSpendFixture::Relayed(wtx.GetHash()));
 
     // The same payment commits once the file takes writes again.
     {

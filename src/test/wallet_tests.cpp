@@ -300,6 +300,42 @@ TEST_F(WalletTest, FailedTransactionWriteLeavesMemoryAsTheFileIs)
     EXPECT_FALSE(fNotified);
 }
 
+TEST_F(WalletTest, EraseFromWalletRemovesTheRecordFirst)
+{
+    const CWalletTx wtxKept = PaymentToMe(1000, 1);
+    const CWalletTx wtxErased = PaymentToMe(2000, 2);
+    ASSERT_TRUE(Add(wtxKept));
+    ASSERT_TRUE(Add(wtxErased));
+
+    // A refused erase leaves memory as the file is.
+    InstallRefusingDb(WALLET)->fRefuseDel = true;
+    EXPECT_FALSE(pwallet->EraseFromWallet(wtxErased.GetHash()));
+    EXPECT_EQ(pwallet->mapWallet.count(wtxErased.GetHash()), 1u);
+    Reload();
+    ASSERT_EQ(pwallet->mapWallet.count(wtxErased.GetHash()), 1u);
+
+    EXPECT_TRUE(pwallet->EraseFromWallet(wtxErased.GetHash()));
+    EXPECT_EQ(pwallet->mapWallet.count(wtxErased.GetHash()), 0u);
+    EXPECT_TRUE(pwallet->EraseFromWallet(wtxErased.GetHash()));
+    Reload();
+    EXPECT_EQ(pwallet->mapWallet.count(wtxErased.GetHash()), 0u);
+    EXPECT_EQ(pwallet->mapWallet.count(wtxKept.GetHash()), 1u);
+
+    CWallet walletScratch;
+    EXPECT_FALSE(walletScratch.EraseFromWallet(wtxKept.GetHash()));
+}
+
+TEST_F(WalletTest, WalletFileNamedOnlyWhenThereIsOne)
+{
+    std::string strFile = "unchanged";
+    EXPECT_TRUE(GetWalletFile(pwallet.get(), strFile));
+    EXPECT_EQ(strFile, WALLET);
+    CWallet walletScratch;
+    strFile = "unchanged";
+    EXPECT_FALSE(GetWalletFile(&walletScratch, strFile));
+    EXPECT_EQ(strFile, "unchanged");
+}
+
 TEST_F(WalletTest, NotifyCommandGetsTheTransactionId)
 {
     const fs::path pathOut = pdir->FilePath("notified");
@@ -463,9 +499,11 @@ TEST_F(WalletTest, NewKeysFollowTheFormatCeiling)
     ASSERT_TRUE(pwallet->AddKey(key));
     EXPECT_EQ(HexStr(ReadWalletRecords(WALLET).at(RecordKey(std::string("keymeta"), key.GetPubKey()))),
               "010000000000000000000000");
+    // Loaded back, a key of unknown time makes every rescan start at the
+    // beginning: it may have been paid in any block.
     HOLD_LOCK(pwallet->cs_walletState);
     pwallet->LoadKeyMetadata(key.GetPubKey(), CKeyMetadata(0));
-    EXPECT_EQ(pwallet->nEarliestKeyTime, 1000000);
+    EXPECT_EQ(pwallet->nEarliestKeyTime, 1);
 }
 
 TEST_F(WalletTest, FailedKeyWriteAddsNothing)
@@ -585,6 +623,33 @@ TEST_F(WalletTest, FirstReservationFillsThePool)
     std::set<CKeyID> setReserve;
     pwallet->GetAllReserveKeys(setReserve);
     EXPECT_EQ(setReserve.size(), pwallet->setKeyPool.size());
+}
+
+TEST_F(WalletTest, AddedReserveKeyGoesAfterTheHighestIndex)
+{
+    mapArgs["-keypool"] = "2";
+    ASSERT_TRUE(pwallet->TopUpKeyPool());
+    ASSERT_EQ(*pwallet->setKeyPool.rbegin(), 3);
+    CPubKey pubkey;
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        pubkey = pwallet->GenerateNewKey();
+    }
+    EXPECT_EQ(pwallet->AddReserveKey(CKeyPool(pubkey)), 4);
+    EXPECT_EQ(pwallet->setKeyPool.count(4), 1u);
+    CKeyPool keypoolRead;
+    ASSERT_TRUE(CWalletDB(WALLET).ReadPool(4, keypoolRead));
+    EXPECT_TRUE(keypoolRead.vchPubKey == pubkey);
+
+    InstallRefusingDb(WALLET)->fRefusePut = true;
+    try {
+        pwallet->AddReserveKey(CKeyPool(pubkey));
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "AddReserveKey() : writing added key failed");
+    }
+    EXPECT_EQ(pwallet->setKeyPool.size(), 4u);
+    EXPECT_EQ(*pwallet->setKeyPool.rbegin(), 4);
 }
 
 TEST_F(WalletTest, PoolSizeZeroKeepsOneEntry)

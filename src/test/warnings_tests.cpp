@@ -115,6 +115,8 @@ class BlockTreeTest : public ::testing::Test
 {
 protected:
     std::vector<CBlockIndex*> vEntries;
+    // The tree reads each block from its file: from a data directory of its own.
+    CTempDataDir dataDir{"blocktree"};
 
     void SetUp() override { ResetChainState(); }
     void TearDown() override { ResetChainState(); }

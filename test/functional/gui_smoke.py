@@ -78,7 +78,9 @@ def test(framework):
                            "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0:fast_unwind_on_malloc=0" % suppressions})
         node = framework.add_node()
         node.command = lambda args, faketime=None: [qt] + args
-        node.start(extra_args=["-server", "-connect=127.0.0.1:%d" % free_port(), "-splash=0"])
+        # The charity list from a loopback port where nobody listens: the test reaches nothing else.
+        node.start(extra_args=["-server", "-connect=127.0.0.1:%d" % free_port(), "-splash=0",
+                               "-charitylisturl=https://127.0.0.1:%d/charities.json" % free_port()])
 
         def window_titles():
             tree = subprocess.run(["xwininfo", "-root", "-tree", "-display", display], capture_output=True)

@@ -64,8 +64,8 @@ def check_password_equal_to_user(framework):
     node = framework.add_node()
     args = [a for a in node.node_args() if not a.startswith("-rpcpassword=")] + ["-rpcpassword=" + RPC_USER]
     node.start(replace_args=args, wait_for_rpc=False)
-    # The RPC server refuses to serve and asks for a stop; the node stops cleanly.
-    check_equal(node.wait_for_exit(), 0, "exit status after the refusal")
+    # The RPC server refuses to serve; the node stops cleanly and says it failed.
+    check_equal(node.wait_for_exit(), 1, "exit status after the refusal")
     err = node.stderr_text()
     check("you must set a rpcpassword in the configuration file" in err, "refusal message: " + err)
     check("The username and password MUST NOT be the same." in err, "refusal names the rule")

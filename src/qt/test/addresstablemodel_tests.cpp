@@ -107,6 +107,8 @@ void AddressTableModelTests::rowsSortedFromTheBook()
     QCOMPARE(model->columnCount(), 2);
     for (int row = 0; row < model->rowCount(); row++) {
         QCOMPARE(Cell(*model, row, ATM::AddressColumn).toString(), addresses[row]);
+        // An address cell too narrow elides: its tool tip holds it whole.
+        QCOMPARE(Cell(*model, row, ATM::AddressColumn, Qt::ToolTipRole).toString(), addresses[row]);
         QCOMPARE(model->lookupAddress(addresses[row]), row);
         const bool fMine = IsMine(history->wallet, Destination(addresses[row]));
         QCOMPARE(Cell(*model, row, ATM::LabelColumn, ATM::EntryTypeRole).toString(), fMine ? ATM::Receive : ATM::Send);
@@ -221,6 +223,17 @@ void AddressTableModelTests::editAddresses()
     QTRY_VERIFY(model->lookupAddress(moved) >= 0);
     QCOMPARE(Cell(*model, model->lookupAddress(moved), ATM::LabelColumn).toString(), QStringLiteral("payee"));
     QCOMPARE(model->rowCount(), 3);
+
+    // The label and the address edited together, as the edit dialog submits
+    // them, before the label's notification has reached the table.
+    const QModelIndex movedRow = model->index(model->lookupAddress(moved), ATM::LabelColumn);
+    QVERIFY(model->setData(movedRow, QStringLiteral("renamed"), Qt::EditRole));
+    const QString movedAgain = StrangerAddress();
+    QVERIFY(model->setData(movedRow.sibling(movedRow.row(), ATM::AddressColumn), movedAgain, Qt::EditRole));
+    QCOMPARE(history->wallet.mapAddressBook[Destination(movedAgain)], std::string("renamed"));
+    QTRY_VERIFY(model->lookupAddress(movedAgain) >= 0);
+    QCOMPARE(Cell(*model, model->lookupAddress(movedAgain), ATM::LabelColumn).toString(), QStringLiteral("renamed"));
+    QCOMPARE(model->lookupAddress(moved), -1);
 }
 
 void AddressTableModelTests::addSendingRows()

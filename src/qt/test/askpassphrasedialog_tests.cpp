@@ -113,6 +113,7 @@ private slots:
     void encryptAsksThenChecksTheRepeat();
     void encryptFailureReportedAndCloses();
     void changePassphrase();
+    void passphraseHoldingANulIsNeverUsed();
     void withoutModelOkDoesNothing();
     void capsLockWarning();
     void longPassphraseFits();
@@ -190,7 +191,7 @@ void AskPassphraseDialogTests::unlockModes()
         {"staking only", AskPassphraseDialog::ModeUnlockStakingOnly, false, false, true},
         {"staking only unchecked", AskPassphraseDialog::ModeUnlockStakingOnly, true, true, false},
         {"full", AskPassphraseDialog::ModeUnlock, false, false, false},
-        {"full, flag kept", AskPassphraseDialog::ModeUnlock, true, false, true},
+        {"full, stale flag cleared", AskPassphraseDialog::ModeUnlock, true, false, false},
     };
     for (const Case& c : vCases) {
         model.setWalletLocked(true);
@@ -289,6 +290,44 @@ void AskPassphraseDialogTests::encryptFailureReportedAndCloses()
              QStringLiteral("Quorvane encryption failed due to an internal error. Your wallet.dat was not encrypted."));
     QCOMPARE(dlg.nQuitRequests, 0);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+// A NUL in any field keeps OK disabled, and accepting anyway changes nothing:
+// the wallet never gets a passphrase that the RPC commands would refuse.
+void AskPassphraseDialogTests::passphraseHoldingANulIsNeverUsed()
+{
+    const QString strNul = QStringLiteral("new") + QChar(0) + QStringLiteral("more");
+    struct Case {
+        AskPassphraseDialog::Mode mode;
+        bool fEncryptedBefore;
+        int nNulField;
+    };
+    const Case vCases[] = {
+        {AskPassphraseDialog::ModeEncrypt, false, 2},
+        {AskPassphraseDialog::ModeEncrypt, false, 3},
+        {AskPassphraseDialog::ModeUnlock, true, 1},
+        {AskPassphraseDialog::ModeChangePassphrase, true, 1},
+        {AskPassphraseDialog::ModeChangePassphrase, true, 2},
+    };
+    for (const Case& c : vCases) {
+        CWallet wallet;
+        if (c.fEncryptedBefore) QVERIFY(wallet.EncryptWallet(Pass()));
+        WalletModel model(&wallet, optionsModel);
+        TestPassphraseDialog dlg(c.mode, nullptr);
+        dlg.setModel(&model);
+        dlg.show();
+        for (int n = 1; n <= 3; n++)
+            if (Edit(dlg, n)->isVisible()) Edit(dlg, n)->setText(QStringLiteral("newmore"));
+        QVERIFY(OkButton(dlg)->isEnabled());
+        Edit(dlg, c.nNulField)->setText(strNul);
+        QVERIFY(!OkButton(dlg)->isEnabled());
+        BoxAnswerer answerer({QMessageBox::Yes});
+        dlg.accept();
+        QVERIFY(answerer.boxes.empty());
+        QCOMPARE(wallet.IsEncrypted(), c.fEncryptedBefore);
+        if (c.fEncryptedBefore) QVERIFY(wallet.IsLocked());
+        QCOMPARE(dlg.nQuitRequests, 0);
+    }
 }
 
 void AskPassphraseDialogTests::changePassphrase()

@@ -275,7 +275,7 @@ void CoinControlTests::labelsShowTheEstimate()
                                 "labelCoinControlChange"})
         QCOMPARE(LabelText(&dialog, pszName), QStringLiteral("0.00 QRV"));
     QCOMPARE(LabelText(&dialog, "labelCoinControlBytes"), QStringLiteral("0"));
-    QCOMPARE(Label(&dialog, "labelCoinControlBytes")->styleSheet(), QStringLiteral("color: #000000;"));
+    QCOMPARE(Label(&dialog, "labelCoinControlBytes")->styleSheet(), QString());
     QCOMPARE(LabelText(&dialog, "labelCoinControlPriority"), QString());
     QCOMPARE(Label(&dialog, "labelCoinControlPriority")->styleSheet(), QStringLiteral("color:red;"));
     QCOMPARE(LabelText(&dialog, "labelCoinControlLowOutput"), QStringLiteral("no"));
@@ -309,7 +309,7 @@ void CoinControlTests::labelsShowTheEstimate()
     QCOMPARE(LabelText(&dialog, "labelCoinControlBytes"), QStringLiteral("~226"));
     QCOMPARE(LabelText(&dialog, "labelCoinControlPriority"), CoinControlDialog::getPriorityLabel(estimate.dPriority));
     QCOMPARE(LabelText(&dialog, "labelCoinControlLowOutput"), QStringLiteral("no"));
-    QCOMPARE(Label(&dialog, "labelCoinControlLowOutput")->styleSheet(), QStringLiteral("color: #000000;"));
+    QCOMPARE(Label(&dialog, "labelCoinControlLowOutput")->styleSheet(), QString());
     QVERIFY(Label(&dialog, "labelCoinControlBytes")->toolTip().contains(QStringLiteral("at least 10.00 mQRV per kb")));
     QVERIFY(Label(&dialog, "labelCoinControlLowOutput")->toolTip().startsWith(
         QStringLiteral("This label turns red, if any recipient receives an amount smaller than 10.00 mQRV.\n\n")));

@@ -148,9 +148,30 @@ void OptionsDialogTests::proxyAddressCheck()
     QCOMPARE(status->text(), QStringLiteral("The supplied proxy address is invalid."));
     QCOMPARE(status->styleSheet(), QStringLiteral("QLabel { color: red; }"));
     QCOMPARE(proxyIp->styleSheet(), QStringLiteral("background:#FF0000;"));
-    // Another edit enables Apply, never OK, while the address is invalid.
+    // Another edit enables neither OK nor Apply while the address is invalid,
+    // and an Apply that comes anyway stores nothing.
+    const QVariant proxyBefore = QSettings().value("addrProxy");
     Child<QCheckBox>(dialog, "displayAddresses")->setChecked(true);
     QVERIFY(!ok->isEnabled());
+    QVERIFY(!apply->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_applyButton_clicked"));
+    QCOMPARE(QSettings().value("addrProxy"), proxyBefore);
+    QCOMPARE(QSettings().value("bDisplayAddresses").toBool(), false);
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_okButton_clicked"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QSettings().value("addrProxy"), proxyBefore);
+
+    // Typed but never left: the buttons still check the address.
+    proxyIp->setFocus();
+    proxyIp->setText(QStringLiteral("10.0.0.1"));
+    Child<QLineEdit>(dialog, "proxyPort")->setFocus();
+    QVERIFY(apply->isEnabled());
+    proxyIp->setFocus();
+    proxyIp->setText(QStringLiteral("not.an.address"));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_applyButton_clicked"));
+    QCOMPARE(QSettings().value("addrProxy"), proxyBefore);
+    QCOMPARE(status->text(), QStringLiteral("The supplied proxy address is invalid."));
+    QVERIFY(!apply->isEnabled());
 
     proxyIp->setFocus();
     proxyIp->setText(QStringLiteral("10.0.0.1"));

@@ -73,6 +73,7 @@ private slots:
     void upgradeMovesWalletSettings();
     void upgradeShortProxyForm();
     void upgradeWithoutWalletFile();
+    void upgradeKeepsCommandLineFeeAndReserve();
 };
 
 void OptionsModelTests::init()
@@ -410,6 +411,28 @@ void OptionsModelTests::upgradeWithoutWalletFile()
     QVERIFY(QSettings().value("bImportFinished").toBool());
     QVERIFY(!boost::filesystem::exists(dir.FilePath("missing.dat")));
     QVERIFY(!model.Upgrade());
+}
+
+// The fee and the reserve that start-up read from the options stay, also
+// through the one-time upgrade that runs after start-up on a first start.
+void OptionsModelTests::upgradeKeepsCommandLineFeeAndReserve()
+{
+    QSettings settings;
+    CWalletTestDir dir("optionsmodel_cmdline");
+    strWalletFileName = "wallet.dat";
+    WriteWalletSetting(strWalletFileName, "nTransactionFee", int32_t(20000));
+    WriteWalletSetting(strWalletFileName, "nReserveBalance", int32_t(7));
+    mapArgs["-paytxfee"] = "0.001";
+    mapArgs["-reservebalance"] = "1000";
+    nTransactionFee = 100000;
+    nReserveBalance = 100000000000LL;
+    OptionsModel fresh;
+    QVERIFY(fresh.Upgrade());
+    QCOMPARE(settings.value("nTransactionFee").toLongLong(), qint64(20000));
+    QCOMPARE(nTransactionFee, int64_t(100000));
+    QCOMPARE(nReserveBalance, int64_t(100000000000LL));
+    mapArgs.erase("-paytxfee");
+    mapArgs.erase("-reservebalance");
 }
 
 QUORVANE_QT_TEST_MAIN(OptionsModelTests)

@@ -86,6 +86,7 @@ private slots:
     void linesAndReplies();
     void history();
     void secretsRunButAreNotKept();
+    void secretsMaskedAsWholeTokens();
     void logIsBounded();
     void keys();
     void executorStopIsBounded();
@@ -287,6 +288,8 @@ void RPCConsoleTests::secretsRunButAreNotKept()
     const std::vector<Case> vCases = {
         {"walletpassphrasechange 'old secret' \"new secret\"", false, "walletpassphrasechange ******** ********"},
         {"walletpassphrase \"bad secret\" 0", false, "walletpassphrase ******** 0"},
+        // A secret that is also part of a word of the reply: only the line is masked.
+        {"walletpassphrase 1 0", false, "Error: The wallet passphrase entered was incorrect. (code -14)"},
         {"walletpassphrase", true, "walletpassphrase"},
         {"encryptwallet hunter2", false, "encryptwallet ********"},
         {"importprivkey 5Kb8kLf9zgWQnogidDA76MzPL6TsZZY36hWXMssSzNydYXYB9KF mine", false,
@@ -312,6 +315,28 @@ void RPCConsoleTests::secretsRunButAreNotKept()
     QVERIFY(!log.contains(QStringLiteral("encryptwallet hunter2")));
     // They ran: the passphrase was changed.
     QVERIFY(wallet->Unlock(SecureText("new secret")));
+}
+
+void RPCConsoleTests::secretsMaskedAsWholeTokens()
+{
+    const struct {
+        const char* pszText;
+        const char* pszSecret;
+        const char* pszMasked;
+    } vCases[] = {
+        {"Error: wrong (code -14)", "1", "Error: wrong (code -14)"},
+        {"1 of 10, 21 and 1.", "1", "******** of 10, 21 and ********."},
+        {"Error parsing JSON:[\"k\"]", "[\"k\"]", "Error parsing JSON:********"},
+        {"key \"abc\" refused", "abc", "key \"********\" refused"},
+        {"abcd abc", "abc", "abcd ********"},
+        {"old secret, old secrets", "old secret", "********, old secrets"},
+        {"nothing", "", "nothing"},
+    };
+    for (const auto& c : vCases) {
+        std::string strText = c.pszText;
+        MaskWholeTokens(strText, c.pszSecret);
+        QCOMPARE(QString::fromStdString(strText), QString::fromLatin1(c.pszMasked));
+    }
 }
 
 void RPCConsoleTests::logIsBounded()

@@ -12,6 +12,7 @@
 // add a window, add a function and a row to the table in Shots().
 
 #include "qttest_util.h"
+#include "readability.h"
 #include "tls_test_server.h"
 
 #include "aboutdialog.h"
@@ -86,12 +87,17 @@ struct Shot {
     std::function<QWidget*(const QDir&, bool* pfFailed)> make;
 };
 
+// Saves the window's picture, and checks it: false when it was not written or
+// a text in it is unreadable or cut.
 bool SavePng(QWidget* w, const QDir& dirOut, const QString& name)
 {
     const QString strPath = dirOut.filePath(name + QStringLiteral(".png"));
-    const bool fSaved = w->grab().save(strPath, "PNG");
+    const QImage shot = w->grab().toImage();
+    const bool fSaved = shot.save(strPath, "PNG");
     fprintf(stderr, "%s %s\n", fSaved ? "wrote" : "FAILED", qPrintable(strPath));
-    return fSaved;
+    const QStringList faults = ReadabilityFaults(w, shot);
+    for (const QString& fault : faults) fprintf(stderr, "UNREADABLE %s: %s\n", qPrintable(name), qPrintable(fault));
+    return fSaved && faults.isEmpty();
 }
 
 // Runs fnOpen, which opens a modal window, and saves that window as it shows.
@@ -422,6 +428,15 @@ QWidget* MakeOverviewWithWallet(const QDir&, bool*)
     return window;
 }
 
+// The overview at the least size the window takes: its texts must still fit.
+QWidget* MakeOverviewSmallest(const QDir&, bool*)
+{
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoOverviewPage();
+    window->resize(1, 1);
+    return window;
+}
+
 QWidget* MakeHistoryWithWallet(const QDir&, bool*)
 {
     TovrikGUI* window = MakeWalletWindow();
@@ -744,6 +759,7 @@ std::vector<Shot> Shots()
         {"mainwindow", MakeMainWindow},
         {"mainwindow_transactions", MakeMainWindowTransactions},
         {"overview_wallet", MakeOverviewWithWallet},
+        {"overview_smallest", MakeOverviewSmallest},
         {"history_wallet", MakeHistoryWithWallet},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},

@@ -28,8 +28,8 @@
 
 namespace {
 
-const QString RED = QStringLiteral("QLabel { color: red; }");
-const QString GREEN = QStringLiteral("QLabel { color: green; }");
+const QString RED = QStringLiteral("QLabel { color: #c00000; background-color: #f0fff0; }");
+const QString GREEN = QStringLiteral("QLabel { color: green; background-color: #f0fff0; }");
 
 SecureText Pass() { return SecureText("sign here"); }
 

@@ -9,6 +9,7 @@
 
 #include "clientmodel.h"
 #include "explorerqueries.h"
+#include "guiwallet_fixture.h"
 #include "optionsmodel.h"
 #include "statisticspage.h"
 #include "test/chain_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -34,6 +36,7 @@ private slots:
     void supplyInWholeCoins();
     void miningPhase();
     void lastWorkBlock();
+    void ownWeightAfterPayment();
     void cleanupTestCase();
 
 private:
@@ -53,7 +56,7 @@ QString Text(QWidget* page, const char* pszName)
 
 QString Yellow(const QString& str)
 {
-    return QStringLiteral("<b><font color=\"yellow\">") + str + QStringLiteral("</font></b>");
+    return QStringLiteral("<b><font color=\"#6b5200\">") + str + QStringLiteral("</font></b>");
 }
 
 // The figures the page should show, computed the plain way.
@@ -207,8 +210,8 @@ void StatisticsPageTests::colours()
     for (const char* pszField : {"heightBox", "rewardBox", "diffBox", "diffBox2", "pawrateBox", "localBox",
                                  "connectionBox", "volumeBox", "minBox", "maxBox", "cBox"}) {
         const QString strText = Text(&page, pszField);
-        const bool fYellow = strText.startsWith(QLatin1String("<b><font color=\"yellow\">"));
-        const bool fRed = strText.startsWith(QLatin1String("<b><font color=\"red\">"));
+        const bool fYellow = strText.startsWith(QLatin1String("<b><font color=\"#6b5200\">"));
+        const bool fRed = strText.startsWith(QLatin1String("<b><font color=\"#b00000\">"));
         const QString strExpected = field == pszField ? form : QStringLiteral("plain");
         QCOMPARE(QString(pszField) + ": " + (fYellow ? "yellow" : fRed ? "red" : "plain"),
                  QString(pszField) + ": " + strExpected);
@@ -254,6 +257,31 @@ void StatisticsPageTests::lastWorkBlock()
     // On proof of work the tip itself is the answer.
     QCOMPARE(finder.Find(pindexWork->pprev), static_cast<const CBlockIndex*>(pindexWork->pprev));
     QCOMPARE(finder.LastSteps(), 1);
+}
+
+void StatisticsPageTests::ownWeightAfterPayment()
+{
+    node.reset();
+    CGuiWalletFixture fixture("qt-statistics-weight");
+    const auto OwnWeight = [&]() {
+        uint64_t nMin = 0, nMax = 0, nWeight = 0;
+        fixture.Wallet().GetStakeWeight(fixture.Wallet(), nMin, nMax, nWeight);
+        return QString::number(nMin);
+    };
+    // The figure as shown, whatever its colour.
+    const auto Shown = [](QWidget* page) { return Text(page, "minBox").remove(QRegularExpression("<[^>]*>")); };
+    StatisticsPage page;
+    page.setModel(clientModel);
+    const QString strBefore = OwnWeight();
+    QVERIFY(strBefore != QLatin1String("0"));
+    QCOMPARE(Shown(&page), strBefore);
+
+    // The payment's change is unconfirmed, so the weight falls on the same tip.
+    fixture.Pay({{CPayDestination(fixture.NewKey()), fixture.Wallet().GetBalance() / 2}});
+    const QString strAfter = OwnWeight();
+    QVERIFY(strAfter != strBefore);
+    page.updateStatistics();
+    QCOMPARE(Shown(&page), strAfter);
 }
 
 void StatisticsPageTests::cleanupTestCase()

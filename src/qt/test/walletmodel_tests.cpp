@@ -86,7 +86,7 @@ void WalletModelTests::init()
 
 void WalletModelTests::requestUnlockCases()
 {
-    enum State { Plain, Locked, Unlocked, StakingOnly };
+    enum State { Plain, Locked, LockedFlagSet, Unlocked, StakingOnly };
     enum Answer { None, Unlock, Cancel };
     struct Case {
         const char* pszName;
@@ -103,6 +103,7 @@ void WalletModelTests::requestUnlockCases()
         {"unlocked", Unlocked, None, 0, true, false},
         {"staking only, then unlocked", StakingOnly, Unlock, 1, true, true},
         {"staking only, cancelled", StakingOnly, Cancel, 1, false, true},
+        {"locked with the flag still set", LockedFlagSet, Unlock, 1, true, true},
     };
     CWallet plainWallet;
     CWallet cryptWallet;
@@ -112,9 +113,9 @@ void WalletModelTests::requestUnlockCases()
         WalletModel model(&wallet, optionsModel);
         if (c.state != Plain) {
             model.setWalletLocked(true);
-            if (c.state != Locked) QVERIFY(model.setWalletLocked(false, Pass()));
+            if (c.state != Locked && c.state != LockedFlagSet) QVERIFY(model.setWalletLocked(false, Pass()));
         }
-        fWalletUnlockStakingOnly = c.state == StakingOnly;
+        fWalletUnlockStakingOnly = c.state == StakingOnly || c.state == LockedFlagSet;
         int nRequired = 0;
         bool fStakingOnlyInDialog = true;
         connect(&model, &WalletModel::requireUnlock, [&]() {
@@ -182,6 +183,11 @@ void WalletModelTests::encryptionAndLocking()
     QVERIFY(!model.setWalletLocked(false, SecureText("wrong")));
     QVERIFY(model.setWalletLocked(false, Pass()));
     QCOMPARE(model.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+    // Locking ends a staking-only unlock with it.
+    fWalletUnlockStakingOnly = true;
+    QVERIFY(model.setWalletLocked(true));
+    QVERIFY(!fWalletUnlockStakingOnly);
+    QVERIFY(model.setWalletLocked(false, Pass()));
     CPubKey pubkey;
     QVERIFY(model.getPubKey(key.GetPubKey().GetID(), pubkey));
     QVERIFY(pubkey == key.GetPubKey());

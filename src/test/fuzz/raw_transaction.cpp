@@ -66,6 +66,18 @@ FUZZ_TARGET(raw_transaction)
     }
     Run(&decodescript, hexParam, {RPCERR_BAD_PARAMETER}, false);
 
+    // The bytes as the coinbase a miner returns with getworkex: taken exactly
+    // when they read as a coinbase, whose first input later work writes into.
+    CTransaction txCoinbase;
+    bool fTaken = false;
+    try {
+        fTaken = ReadReturnedCoinbase(vInput, txCoinbase);
+    } catch (const std::ios_base::failure&) {
+        if (fReads) std::abort();
+    }
+    if (fTaken != (fReads && tx.IsCoinBase())) std::abort();
+    if (fTaken) txCoinbase.vin.at(0).scriptSig = CScript() << 1;
+
     // The text as JSON parameters for a new transaction.
     json::Value params;
     if (json::read_string(strText, params) && params.type() == json::array_type)

@@ -1,0 +1,399 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// What one hostile peer can cost a node started with StartNode in this
+// process: memory, log bytes, time of the message thread and the peer's
+// connection, each measured through a raw socket on 127.0.0.1.
+
+#include "net.h"
+
+#include "main.h"
+#include "main_orphans.h"
+
+#include "test/chain_fixture.h"
+#include "test/net_fixture.h"
+#include "test/test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVANE_TEST_ASAN 1
+#endif
+#ifdef QUORVANE_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Bytes the process has allocated and not freed: what a peer's state costs,
+// unlike the resident size, which keeps what the allocator holds in reserve.
+size_t HeapBytesInUse()
+{
+#ifdef QUORVANE_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+const std::vector<CBlock>& MainChain()
+{
+    static const std::vector<CBlock> vBlocks = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
+    return vBlocks;
+}
+
+size_t CountOf(const std::string& str, const std::string& strPart)
+{
+    size_t nCount = 0;
+    for (size_t nPos = str.find(strPart); nPos != std::string::npos; nPos = str.find(strPart, nPos + 1)) nCount++;
+    return nCount;
+}
+
+class P2PCostTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CNetChainFixture> chain;
+    std::unique_ptr<CRecordingWallet> wallet;
+    std::unique_ptr<CStartedNode> node;
+
+    void SetUp() override
+    {
+        ResetNetState();
+        chain.reset(new CNetChainFixture("p2p-cost"));
+        wallet.reset(new CRecordingWallet());
+    }
+    void TearDown() override
+    {
+        node.reset();
+        wallet.reset();
+        chain.reset();
+        ResetNetState();
+        mapArgs.erase("-maxreceivebuffer");
+    }
+
+    void Start(const std::vector<std::pair<std::string, std::string>>& vOptions = {})
+    {
+        node.reset(new CStartedNode(vOptions));
+    }
+    std::unique_ptr<CScriptedPeer> HandshakenPeer(uint64_t nNonce = 0x0102030405060708ULL)
+    {
+        std::unique_ptr<CScriptedPeer> peer = CScriptedPeer::Connect(node->nPort);
+        if (!peer->Handshake(0, nNonce)) throw std::runtime_error("handshake failed");
+        return peer;
+    }
+    // Whether the peer still has its messages read: a ping gets its pong.
+    static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000)
+    {
+        CSentMessage msg;
+        return peer.Send("ping", Payload(nNonce)) && peer.WaitFor("pong", msg, nMillis) && msg.vchPayload == Payload(nNonce);
+    }
+    static size_t PeerCount()
+    {
+        HOLD_LOCK(cs_vNodes);
+        return vNodes.size();
+    }
+};
+
+// A transaction of nInputs inputs that spend transactions nobody has.
+CTransaction OrphanWithInputs(int nInputs, uint32_t nSeed)
+{
+    CTransaction tx;
+    tx.nTime = MainChain().back().nTime;
+    for (int i = 0; i < nInputs; i++) {
+        uint256 hash;
+        uint32_t* pn = reinterpret_cast<uint32_t*>(hash.begin());
+        pn[0] = nSeed;
+        pn[1] = static_cast<uint32_t>(i) + 1;
+        pn[2] = 0x5eed;
+        tx.vin.emplace_back(COutPoint(hash, 0));
+    }
+    tx.vout.emplace_back(UNITS_PER_COIN, ChainFixturePayScript());
+    return tx;
+}
+
+} // namespace
+
+// A message as large as the largest valid block arrives whatever the receive
+// option says; a peer that queues more than that is still dropped.
+TEST_F(P2PCostTest, BlockSizedMessageArrivesAndMoreIsAFlood)
+{
+    const size_t nBlockMessage = MAX_BLOCK_SIZE; // the payload of the largest valid block
+    struct Case
+    {
+        const char* pszReceiveBuffer;
+        size_t nPayload;
+        size_t nSent; // of header and payload
+        bool fKept;
+    };
+    const Case vCases[] = {
+        {"5000", nBlockMessage, 24 + nBlockMessage, true},
+        {"1", nBlockMessage, 24 + nBlockMessage, true},
+        {"5000", 12000000, 24 + nBlockMessage + 70000, false},
+    };
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszReceiveBuffer + std::string(" ") + std::to_string(test.nPayload));
+        Start({{"-maxreceivebuffer", test.pszReceiveBuffer}});
+        std::unique_ptr<CScriptedPeer> peer = HandshakenPeer();
+        Bytes vch = FramedMessage("bigthing", Bytes(test.nPayload, 0x42));
+        vch.resize(test.nSent);
+        bool fSent = false;
+        const std::string strLog = CaptureLog([&] {
+            fSent = peer->SendRaw(vch);
+            if (test.fKept) {
+                EXPECT_TRUE(Answers(*peer, 7, 20000));
+            } else {
+                EXPECT_TRUE(peer->WaitClosed(20000));
+            }
+        });
+        EXPECT_EQ(strLog.find("flood control disconnect") == std::string::npos, test.fKept) << strLog.substr(0, 2000);
+        if (test.fKept) {
+            EXPECT_TRUE(fSent);
+        }
+        peer.reset();
+        node.reset();
+    }
+}
+
+// A payload whose checksum fails goes whole: nested headers inside it, each
+// claiming the rest of the buffer, are not hashed again, and the message thread
+// keeps serving others.
+TEST_F(P2PCostTest, PayloadWithABadChecksumIsConsumedWhole)
+{
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer();
+    const size_t nPayload = 1000000;
+    Bytes vchPayload;
+    while (vchPayload.size() + 24 <= nPayload) {
+        CMessageHeader hdr("tx", static_cast<unsigned int>(nPayload - vchPayload.size() - 24));
+        hdr.nChecksum = 0xdeadbeef;
+        CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+        ss << hdr;
+        const Bytes vchHeader = StreamBytes(ss);
+        vchPayload.insert(vchPayload.end(), vchHeader.begin(), vchHeader.end());
+    }
+    vchPayload.resize(nPayload, 0);
+    Bytes vch = FramedMessage("tx", vchPayload);
+    vch[CMessageHeader::CHECKSUM_OFFSET] ^= 0xff;
+
+    std::string strLog = CaptureLog([&] {
+        const auto tStart = std::chrono::steady_clock::now();
+        ASSERT_TRUE(peer->SendRaw(vch));
+        // Others are served meanwhile, and so is the sender.
+        std::unique_ptr<CScriptedPeer> peerHonest = CScriptedPeer::Connect(node->nPort);
+        EXPECT_TRUE(peerHonest->Send("version", VersionPayload(0, 99)) && peerHonest->WaitFor("verack", 5000));
+        EXPECT_TRUE(Answers(*peer, 8, 5000));
+        const auto nMillis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+        std::fprintf(stderr, "nested headers of %zu bytes: answered after %lld ms\n", nPayload,
+                     static_cast<long long>(nMillis));
+    });
+    EXPECT_EQ(CountOf(strLog, "CHECKSUM ERROR"), 1u);
+}
+
+// A malformed message costs one short line, the lines of one peer are rate
+// limited with a count of those left out, and a peer that keeps sending
+// messages that do not decode is dropped.
+TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
+{
+    Start();
+    const int nMessages = 2000;
+    Bytes vchBadChecksum = FramedMessage("ping", Payload(uint64_t(1)));
+    vchBadChecksum[CMessageHeader::CHECKSUM_OFFSET] ^= 0xff;
+    Bytes vchOversized = FramedMessage("ping");
+    vchOversized[CMessageHeader::MESSAGE_SIZE_OFFSET + 3] = 0x7f;
+    Bytes vchGarbage = vchBadChecksum;
+    vchGarbage.insert(vchGarbage.begin(), 30, 0x55);
+    struct Case
+    {
+        const char* pszWhat;
+        Bytes vchEach;
+        bool fDropped;
+    };
+    const Case vCases[] = {
+        {"bad checksum", vchBadChecksum, false},
+        {"oversized header", vchOversized, false},
+        {"garbage before a message", vchGarbage, false},
+        {"empty tx", FramedMessage("tx"), true},
+        {"tx cut short", FramedMessage("tx", Bytes(10, 1)), true},
+    };
+    uint64_t nNonce = 100;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
+        Bytes vch;
+        for (int i = 0; i < nMessages; i++) vch.insert(vch.end(), test.vchEach.begin(), test.vchEach.end());
+        std::string strLog = CaptureLog([&] {
+            peer->SendRaw(vch);
+            if (test.fDropped) {
+                EXPECT_TRUE(peer->WaitClosed());
+            } else {
+                EXPECT_TRUE(Answers(*peer, ++nNonce));
+            }
+        });
+        EXPECT_LT(strLog.size(), 4000u) << strLog.substr(0, 4000);
+        EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog.substr(0, 2000);
+        if (test.fDropped) continue;
+
+        // Once the window has passed, the next line comes with the count of those left out.
+        SetMockTime(GetTime() + 61);
+        strLog = CaptureLog([&] {
+            peer->SendRaw(test.vchEach);
+            EXPECT_TRUE(Answers(*peer, ++nNonce));
+        });
+        EXPECT_NE(strLog.find("more lines from this peer left out"), std::string::npos) << strLog.substr(0, 2000);
+    }
+    // A peer's first failures are still logged, once each and without a call stack.
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
+    const std::string strLog = CaptureLog([&] {
+        peer->Send("tx");
+        EXPECT_TRUE(Answers(*peer, ++nNonce));
+    });
+    EXPECT_EQ(CountOf(strLog, "normally caused by a message being shorter than its stated length"), 1u) << strLog;
+    EXPECT_EQ(CountOf(strLog, "ProcessMessage(tx, 0 bytes) FAILED"), 1u) << strLog;
+    EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog;
+}
+
+// What a peer's "version" leaves in its record and in getpeerinfo is bounded.
+TEST_F(P2PCostTest, UserAgentIsCutToItsBound)
+{
+    Start();
+    const struct
+    {
+        size_t nLength;
+        size_t nKept;
+    } vCases[] = {{MAX_SUBVERSION_LENGTH, MAX_SUBVERSION_LENGTH}, {MAX_SUBVERSION_LENGTH + 1, MAX_SUBVERSION_LENGTH},
+                  {4000000, MAX_SUBVERSION_LENGTH}};
+    uint64_t nNonce = 500;
+    for (const auto& test : vCases) {
+        SCOPED_TRACE(test.nLength);
+        std::unique_ptr<CScriptedPeer> peer = CScriptedPeer::Connect(node->nPort);
+        const std::string strAgent(test.nLength, 'a');
+        ASSERT_TRUE(peer->Send("version", VersionPayload(0, ++nNonce, strAgent)));
+        ASSERT_TRUE(peer->WaitFor("verack"));
+        ASSERT_TRUE(Answers(*peer, ++nNonce));
+        {
+            HOLD_LOCK(cs_vNodes);
+            ASSERT_EQ(vNodes.size(), 1u);
+            CNodeStats stats;
+            vNodes[0]->copyStats(stats);
+            EXPECT_EQ(stats.strPeerUserAgent, strAgent.substr(0, test.nKept));
+        }
+        peer.reset();
+        ASSERT_TRUE(WaitUntil([] { return PeerCount() == 0; }));
+    }
+}
+
+// Orphans are bounded by the memory they take, and a peer's orphans go with it.
+TEST_F(P2PCostTest, OrphanTransactionsAreBoundedInMemory)
+{
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer();
+    const size_t nHeapBefore = HeapBytesInUse();
+    const int nOrphans = 1500;
+    // Sent in batches, so that the receive queue stays small beside what is measured.
+    for (int nBatch = 0; nBatch < nOrphans / 100; nBatch++) {
+        Bytes vch;
+        for (int i = nBatch * 100; i < (nBatch + 1) * 100; i++) {
+            const CTransaction tx = OrphanWithInputs(120, static_cast<uint32_t>(i));
+            ASSERT_LE(::GetSerializeSize(tx, SERTYPE_NETWORK, PROTOCOL_VERSION), MAX_ORPHAN_TX_SIZE);
+            const Bytes vchMsg = FramedMessage("tx", Payload(tx));
+            vch.insert(vch.end(), vchMsg.begin(), vchMsg.end());
+        }
+        CQuietLog quiet;
+        ASSERT_TRUE(peer->SendRaw(vch));
+        ASSERT_TRUE(Answers(*peer, 9 + static_cast<uint64_t>(nBatch), 30000));
+    }
+    size_t nHeld = 0;
+    {
+        HOLD_LOCK(cs_main);
+        nHeld = mapOrphanTransactions.size();
+    }
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%d orphans of 120 inputs sent: %zu held, heap grew by %zu bytes\n", nOrphans, nHeld, nGrowth);
+    EXPECT_GT(nHeld, 0u);
+    EXPECT_LT(nGrowth, 12u * 1000 * 1000);
+
+    // They do not outlive the connection.
+    peer.reset();
+    EXPECT_TRUE(WaitUntil([] {
+        HOLD_LOCK(cs_main);
+        return mapOrphanTransactions.empty();
+    }));
+}
+
+// A peer's pending requests are bounded, so that many peers announcing the
+// same hashes cost little.
+TEST_F(P2PCostTest, RequestSchedulesOfAllPeersStaySmall)
+{
+    Start();
+    std::vector<CInv> vInv;
+    for (uint32_t i = 0; i < 50000; i++) {
+        uint256 hash;
+        uint32_t* pn = reinterpret_cast<uint32_t*>(hash.begin());
+        pn[0] = i;
+        pn[1] = 0xa11;
+        vInv.emplace_back(INV_TX, hash);
+    }
+    std::vector<Bytes> vMessages;
+    for (size_t nStart = 0; nStart < vInv.size(); nStart += 1000)
+        vMessages.push_back(FramedMessage("inv", Payload(std::vector<CInv>(vInv.begin() + nStart, vInv.begin() + nStart + 1000))));
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+    auto Announce = [&](uint64_t nNonce) {
+        vPeers.push_back(HandshakenPeer(nNonce));
+        for (size_t n = 0; n < vMessages.size(); n++) {
+            ASSERT_TRUE(vPeers.back()->SendRaw(vMessages[n]));
+            if (n % 10 == 9) {
+                ASSERT_TRUE(Answers(*vPeers.back(), nNonce * 100 + n, 30000));
+            }
+        }
+    };
+    // The first peer warms up what all peers share (the request times, caches);
+    // what the others add is the cost of a peer.
+    Announce(1000);
+    const size_t nHeapBefore = HeapBytesInUse();
+    const int nPeers = 5;
+    for (int i = 1; i <= nPeers; i++) Announce(1000 + static_cast<uint64_t>(i));
+    size_t nScheduled = 0;
+    {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) nScheduled += pnode->mapAskSchedule.size();
+    }
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%d peers announcing 50000 hashes: %zu requests scheduled, heap grew by %zu bytes\n", nPeers,
+                 nScheduled, nGrowth);
+    // An entry of a schedule and its share of the request times take about 131
+    // bytes; with every one of the 125 connection slots doing the same, the
+    // schedules must stay within a few tens of MB. (The heap figure above is
+    // for the record only: caches and queues shared by all peers blur it.)
+    const size_t nEntryBytes = 131, nSlots = 125;
+    EXPECT_GT(nScheduled, 0u);
+    EXPECT_LE(nScheduled * nEntryBytes * nSlots / (nPeers + 1), 40u * 1000 * 1000);
+}
+
+// Bans that have ended leave the list.
+TEST_F(P2PCostTest, ExpiredBansAreRemoved)
+{
+    const int64_t nNow = GetTime();
+    for (int i = 0; i < 200; i++) CNode::Ban(CNetAddr(strprintf("198.51.100.%d", i)), nNow + 10);
+    CNode::Ban(CNetAddr("203.0.113.1"), nNow + 100);
+    SetMockTime(nNow + 10);
+    EXPECT_FALSE(CNode::IsBanned(CNetAddr("198.51.100.7")));
+    EXPECT_TRUE(CNode::IsBanned(CNetAddr("203.0.113.1")));
+    CNode::Ban(CNetAddr("203.0.113.2"), nNow + 100);
+    HOLD_LOCK(CNode::cs_setBanned);
+    EXPECT_EQ(CNode::setBanned.size(), 2u);
+}
