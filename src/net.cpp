@@ -14,8 +14,8 @@
 #include "wallet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -700,27 +700,44 @@ public:
 };
 
 // Wakes the message thread before its pass timer: a whole message waits in a
-// receive queue, or a send queue drained so that held requests can go on.
-std::mutex mutexMessageWake;
-std::condition_variable condMessageWake;
-bool fMessageWake = false; // guarded by mutexMessageWake
+// receive queue, or a send queue drained so that held requests can go on. The
+// wake is a byte on a pipe and the wait a poll() with a relative timeout: a
+// condition variable's absolute deadline goes wrong under a faked clock
+// (libfaketime), and the thread then sleeps until the next wake.
+int fdMessageWake[2] = {-1, -1};
+std::once_flag onceMessageWake;
+std::atomic<bool> fMessageWakePending{false};
+
+bool MessageWakePipe()
+{
+    std::call_once(onceMessageWake, [] {
+        if (pipe2(fdMessageWake, O_NONBLOCK | O_CLOEXEC) != 0) fdMessageWake[0] = fdMessageWake[1] = -1;
+    });
+    return fdMessageWake[0] >= 0;
+}
 
 void WakeMessageHandler()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutexMessageWake);
-        fMessageWake = true;
-    }
-    condMessageWake.notify_one();
+    if (!MessageWakePipe() || fMessageWakePending.exchange(true)) return;
+    const char c = 0;
+    if (write(fdMessageWake[1], &c, 1) < 0) fMessageWakePending = false;
 }
 
 // Sleeps up to nMillis, less when woken; a wake that came during the pass
 // ends the sleep at once.
 void WaitForMessageWake(int nMillis)
 {
-    std::unique_lock<std::mutex> lock(mutexMessageWake);
-    condMessageWake.wait_for(lock, std::chrono::milliseconds(nMillis), [] { return fMessageWake; });
-    fMessageWake = false;
+    if (!MessageWakePipe()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(nMillis));
+        return;
+    }
+    struct pollfd pfd = {fdMessageWake[0], POLLIN, 0};
+    poll(&pfd, 1, nMillis);
+    // Cleared before the pipe is drained: a wake from now on leaves a byte.
+    fMessageWakePending = false;
+    char buf[64];
+    while (read(fdMessageWake[0], buf, sizeof(buf)) > 0) {
+    }
 }
 
 // True when the queue starts with a header whose payload has arrived whole, or
