@@ -150,8 +150,10 @@ void ConnectBlockCold(benchmark::State& state)
     StopScriptCheckThreads();
     mapArgs.erase("-maxsigcachesize");
 }
+// Real time: the worker threads' time does not show in this thread's CPU time.
 BENCHMARK(ConnectBlockCold)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->ArgNames({"payments", "threads"})
     ->Args({25, 1})
     ->Args({100, 1})
