@@ -8,6 +8,7 @@
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
+#include "ui_interface.h"
 #include "util.h"
 #include "version.h"
 
@@ -73,7 +74,15 @@ void FreeLibraryBuffer(Dbt& dat, const void* pOwn)
     dat.set_data(nullptr);
 }
 
+// The failed writes the current thread has met, and the text of the last one.
+thread_local unsigned int nThreadWriteFailures = 0;
+thread_local std::string strThreadWriteFailure;
+
 } // namespace
+
+unsigned int DbWriteFailuresOnThisThread() { return nThreadWriteFailures; }
+
+std::string LastDbWriteFailureOnThisThread() { return strThreadWriteFailure; }
 
 bool SyncPathToDisk(const fs::path& path)
 {
@@ -113,6 +122,20 @@ CDBEnv::CDBEnv() : fEnvOpen(false), fMockEnv(false), fileErr(nullptr)
 }
 
 CDBEnv::~CDBEnv() { EnvShutdown(); }
+
+bool CDBEnv::NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret)
+{
+    const std::string strError = DbEnv::strerror(ret);
+    OutputDebugStringF("ERROR: database %s%s%s failed: %s (%d)\n", pszWhat, strFile.empty() ? "" : " of ",
+                       strFile.c_str(), strError.c_str(), ret);
+    nThreadWriteFailures++;
+    strThreadWriteFailure = strError;
+    fWriteFailed = true;
+    SetMiscWarning(strprintf(_("Warning: The wallet database could not be written (%s). Free disk space, then "
+                               "restart: the database logs keep what was written before."),
+                             strError.c_str()));
+    return false;
+}
 
 bool CDBEnv::Open(const fs::path& pathIn)
 {
@@ -195,7 +218,8 @@ void CDBEnv::EnvShutdown()
     if (!fEnvOpen) return;
     for (auto& item : mapOpenDb) {
         if (item.second == nullptr) continue;
-        item.second->close(0);
+        const int ret = item.second->close(0);
+        if (ret != 0) NoteWriteFailure("close", item.first, ret);
         delete item.second;
     }
     mapOpenDb.clear();
@@ -203,7 +227,10 @@ void CDBEnv::EnvShutdown()
 
     fEnvOpen = false;
     const int ret = dbenv->close(0);
-    if (ret != 0) OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
+    if (ret != 0) {
+        OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
+        NoteWriteFailure("environment close", "", ret);
+    }
     dbenv.reset();
     if (!fMockEnv) DbEnv(DB_CXX_NO_EXCEPTIONS).remove(strEnvDir.c_str(), 0);
     fMockEnv = false;
@@ -255,26 +282,45 @@ bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<S
     return result == 0;
 }
 
-void CDBEnv::CheckpointLSN(const std::string& strFile)
+int CDBEnv::Checkpoint(unsigned int nKbyte, unsigned int nMinutes)
 {
-    AssertLockHeld(cs_dbEnvFiles);
+    // A page whose write failed may have left the cache (a closed file drops
+    // its pages); a checkpoint now would tell the next start's recovery to
+    // begin after the log records that are its only copy.
+    if (fWriteFailed) return DB_RUNRECOVERY;
     // Nothing of an environment in memory is ever made durable: a checkpoint
     // would only walk its whole cache.
-    if (!fEnvOpen || fMockEnv) return;
-    dbenv->txn_checkpoint(0, 0, 0);
-    dbenv->lsn_reset(strFile.c_str(), 0);
+    if (fMockEnv) return 0;
+    return dbenv->txn_checkpoint(nKbyte, nMinutes, 0);
 }
 
-void CDBEnv::CloseDb(const std::string& strFile)
+bool CDBEnv::CheckpointLSN(const std::string& strFile)
+{
+    AssertLockHeld(cs_dbEnvFiles);
+    if (!fEnvOpen) return false;
+    if (fMockEnv) return true;
+    // Pages the checkpoint could not write exist only in the logs; reset
+    // numbers would make the next start skip those records.
+    if (fWriteFailed) return false;
+    int ret = Checkpoint(0, 0);
+    if (ret != 0) return NoteWriteFailure("checkpoint", strFile, ret);
+    ret = dbenv->lsn_reset(strFile.c_str(), 0);
+    if (ret != 0) return NoteWriteFailure("log sequence reset", strFile, ret);
+    return true;
+}
+
+bool CDBEnv::CloseDb(const std::string& strFile)
 {
     HOLD_LOCK(cs_dbEnvFiles);
     auto it = mapOpenDb.find(strFile);
-    if (it == mapOpenDb.end()) return;
+    if (it == mapOpenDb.end()) return true;
+    int ret = 0;
     if (it->second != nullptr) {
-        it->second->close(0);
+        ret = it->second->close(0);
         delete it->second;
     }
     mapOpenDb.erase(it);
+    return ret == 0 || NoteWriteFailure("close", strFile, ret);
 }
 
 bool CDBEnv::RemoveDb(const std::string& strFile)
@@ -291,12 +337,14 @@ bool CDBEnv::RemoveDb(const std::string& strFile)
     return ret == 0;
 }
 
-void CDBEnv::DetachFile(const std::string& strFile)
+bool CDBEnv::DetachFile(const std::string& strFile)
 {
     AssertLockHeld(cs_dbEnvFiles);
-    CloseDb(strFile);
-    CheckpointLSN(strFile);
+    const bool fClosed = CloseDb(strFile);
+    // Never detached after a failed close: its pages may be missing.
+    const bool fDetached = fClosed && CheckpointLSN(strFile);
     mapFileUseCount.erase(strFile);
+    return fDetached;
 }
 
 void CDBEnv::Flush(bool fShutdownFlag)
@@ -314,12 +362,19 @@ void CDBEnv::Flush(bool fShutdownFlag)
             ++it;
             continue;
         }
-        CloseDb(strFile);
+        bool fWritten = CloseDb(strFile);
         OutputDebugStringF("%s checkpoint\n", strFile.c_str());
-        if (!fMockEnv) dbenv->txn_checkpoint(0, 0, 0);
-        if (strFile != BLKINDEX_FILE || fDetachDbFiles) {
+        if (fWriteFailed) {
+            fWritten = false;
+        } else {
+            const int ret = Checkpoint(0, 0);
+            if (ret != 0) fWritten = NoteWriteFailure("checkpoint", strFile, ret);
+        }
+        // A file whose pages did not all reach the disk still needs the logs.
+        if (fWritten && (strFile != BLKINDEX_FILE || fDetachDbFiles)) {
             OutputDebugStringF("%s detach\n", strFile.c_str());
-            if (!fMockEnv) dbenv->lsn_reset(strFile.c_str(), 0);
+            const int retReset = fMockEnv ? 0 : dbenv->lsn_reset(strFile.c_str(), 0);
+            if (retReset != 0) NoteWriteFailure("log sequence reset", strFile, retReset);
         }
         OutputDebugStringF("%s closed\n", strFile.c_str());
         it = mapFileUseCount.erase(it);
@@ -327,9 +382,13 @@ void CDBEnv::Flush(bool fShutdownFlag)
     OutputDebugStringF("DBFlush(%s)%s ended %15lldms\n", pszFlag, fEnvOpen ? "" : " db not started",
                        static_cast<long long>(GetWallClockMillis() - nStart));
     if (fShutdownFlag && mapFileUseCount.empty()) {
-        char** listp = nullptr;
-        dbenv->log_archive(&listp, DB_ARCH_REMOVE);
-        if (listp) LibraryFree(listp);
+        if (fWriteFailed) {
+            OutputDebugStringF("Flush(true) : a database write failed; the log files are kept for the next start\n");
+        } else {
+            char** listp = nullptr;
+            dbenv->log_archive(&listp, DB_ARCH_REMOVE);
+            if (listp) LibraryFree(listp);
+        }
         EnvShutdown();
     }
 }
@@ -343,11 +402,13 @@ bool CDBEnv::DiscardLogs()
     // The logs of an environment in memory never reach a disk, and closing it
     // would lose its files.
     if (fMockEnv) return true;
+    bool fDetached = true;
     for (const auto& item : mapFileUseCount) {
-        CloseDb(item.first);
-        CheckpointLSN(item.first);
+        if (!CloseDb(item.first) || !CheckpointLSN(item.first)) fDetached = false;
     }
     mapFileUseCount.clear();
+    // The logs are the only whole copy of what a failed write left out.
+    if (!fDetached || fWriteFailed) return error("DiscardLogs() : a database write failed; the log files are kept");
     const fs::path pathEnv = pathEnvDir;
     EnvShutdown();
 
@@ -430,7 +491,8 @@ void CDB::Close()
     }
     if (tovdb.fEnvOpen && !tovdb.fMockEnv) {
         const unsigned int nKbyte = nMinutes ? static_cast<unsigned int>(GetArg("-dblogsize", 100) * 1024) : 0;
-        tovdb.dbenv->txn_checkpoint(nKbyte, nMinutes, 0);
+        const int ret = tovdb.Checkpoint(nKbyte, nMinutes);
+        if (ret != 0 && ret != DB_RUNRECOVERY) tovdb.NoteWriteFailure("checkpoint", strFile, ret);
     }
 
     HOLD_LOCK(tovdb.cs_dbEnvFiles);
@@ -453,14 +515,16 @@ bool CDB::WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fO
 {
     Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
     Dbt datValue(const_cast<char*>(ssValue.empty() ? nullptr : &ssValue[0]), static_cast<u_int32_t>(ssValue.size()));
-    return pdbHandle->put(ptxnActive, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE) == 0;
+    const int ret = pdbHandle->put(ptxnActive, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
+    // An existing key refused by DB_NOOVERWRITE is an answer, not a failure.
+    return ret == 0 || (ret != DB_KEYEXIST && tovdb.NoteWriteFailure("write", strFile, ret));
 }
 
 bool CDB::EraseRaw(const CDataStream& ssKey)
 {
     Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
     const int ret = pdbHandle->del(ptxnActive, &datKey, 0);
-    return ret == 0 || ret == DB_NOTFOUND;
+    return ret == 0 || ret == DB_NOTFOUND || tovdb.NoteWriteFailure("erase", strFile, ret);
 }
 
 bool CDB::ExistsRaw(const CDataStream& ssKey)
@@ -515,7 +579,8 @@ bool CDB::TxnBegin()
     if (!pdbHandle || ptxnActive) return false;
     DbTxn* ptxn = nullptr;
     const int ret = tovdb.dbenv->txn_begin(nullptr, &ptxn, DB_TXN_WRITE_NOSYNC);
-    if (ret != 0 || ptxn == nullptr) return false;
+    if (ret != 0) return tovdb.NoteWriteFailure("transaction begin", strFile, ret);
+    if (ptxn == nullptr) return false;
     ptxnActive = ptxn;
     return true;
 }
@@ -525,7 +590,7 @@ bool CDB::TxnCommit()
     if (!pdbHandle || !ptxnActive) return false;
     const int ret = ptxnActive->commit(0);
     ptxnActive = nullptr;
-    return ret == 0;
+    return ret == 0 || tovdb.NoteWriteFailure("commit", strFile, ret);
 }
 
 bool CDB::TxnAbort()
@@ -533,7 +598,7 @@ bool CDB::TxnAbort()
     if (!pdbHandle || !ptxnActive) return false;
     const int ret = ptxnActive->abort();
     ptxnActive = nullptr;
-    return ret == 0;
+    return ret == 0 || tovdb.NoteWriteFailure("abort", strFile, ret);
 }
 
 // ---------------------------------------------------------------------------
@@ -585,12 +650,14 @@ bool CopyRecords(const std::string& strFile, const fs::path& pathRes, const char
         if (!KeepForRewrite(ssKey, ssValue, pszSkip)) continue;
         Dbt datKey(&ssKey[0], static_cast<u_int32_t>(ssKey.size()));
         Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], static_cast<u_int32_t>(ssValue.size()));
-        if (dbCopy.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE) > 0) fSuccess = false;
+        const int retPut = dbCopy.put(nullptr, &datKey, &datValue, DB_NOOVERWRITE);
+        if (retPut > 0) fSuccess = tovdb.NoteWriteFailure("write", pathRes.filename().string(), retPut);
     }
     if (pcursor) pcursor->close();
     db.Close();
     tovdb.CloseDb(strFile);
-    if (dbCopy.close(0) != 0) fSuccess = false;
+    const int retClose = dbCopy.close(0);
+    if (retClose != 0) fSuccess = tovdb.NoteWriteFailure("close", pathRes.filename().string(), retClose);
     return fSuccess;
 }
 
@@ -644,7 +711,9 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
             auto itUse = tovdb.mapFileUseCount.find(strFile);
             if (itUse == tovdb.mapFileUseCount.end() || itUse->second == 0) {
                 if (!tovdb.Open(GetDataDir())) return false;
-                tovdb.DetachFile(strFile);
+                // The copy is read through the environment, but the file it
+                // replaces must not be the only place of pages the logs hold.
+                if (!tovdb.DetachFile(strFile)) return error("Rewrite() : %s could not be detached", strFile.c_str());
                 OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
                 if (tovdb.fMockEnv) {
                     if (RewriteInMemory(strFile, pszSkip)) return true;

@@ -58,6 +58,9 @@ public:
     /** Flush detaches "blkindex.dat" only when this is set (other files always);
      *  set from -detachdb and by the stop command. */
     std::atomic<bool> fDetachDbFiles{false};
+    /** Set by the first write, commit, checkpoint or close of the environment
+     *  that failed; stays set for the life of the process. */
+    std::atomic<bool> fWriteFailed{false};
     bool fEnvOpen;
     /** The environment is a private in-memory one (MakeMock): its files and
      *  logs never reach the disk, and nothing is detached or copied. */
@@ -110,13 +113,21 @@ public:
     /** The library's salvage dump of strFile as text, and its result code. */
     int SalvageDump(const std::string& strFile, bool fAggressive, std::string& strDump);
 
-    /** Checkpoints the environment and resets the log sequence numbers of
-     *  strFile, so the file is complete without the log files. The caller holds
-     *  cs_dbEnvFiles and has closed the file's handle. */
-    void CheckpointLSN(const std::string& strFile);
+    /** The library's checkpoint (txn_checkpoint with these thresholds) and its
+     *  result; once a write has failed, none is taken and DB_RUNRECOVERY is
+     *  returned, since the logs then hold the only copy of lost pages. */
+    int Checkpoint(unsigned int nKbyte, unsigned int nMinutes);
 
-    /** Closes and forgets the cached library handle of strFile, if any. */
-    void CloseDb(const std::string& strFile);
+    /** Checkpoints the environment and resets the log sequence numbers of
+     *  strFile, so the file is complete without the log files. A checkpoint
+     *  that fails leaves the numbers alone (the file still needs the logs) and
+     *  gives false, as a failed reset does. The caller holds cs_dbEnvFiles and
+     *  has closed the file's handle. */
+    bool CheckpointLSN(const std::string& strFile);
+
+    /** Closes and forgets the cached library handle of strFile, if any; false
+     *  when the close could not write the file's pages. */
+    bool CloseDb(const std::string& strFile);
 
     /** Closes strFile's handle and deletes the file (in memory, the
      *  database) and its use count. False, with nothing changed, while a
@@ -125,20 +136,29 @@ public:
     bool RemoveDb(const std::string& strFile);
 
     /** Closes strFile's handle, detaches the file (CheckpointLSN) and forgets
-     *  its use count, so that the file can be copied or replaced whole. The
-     *  caller holds cs_dbEnvFiles and no handle uses the file. */
-    void DetachFile(const std::string& strFile);
+     *  its use count, so that the file can be copied or replaced whole; false
+     *  when a step failed, and then the file is not complete without the logs.
+     *  The caller holds cs_dbEnvFiles and no handle uses the file. */
+    bool DetachFile(const std::string& strFile);
 
     /** Closes, checkpoints and detaches every idle file and forgets it; with
      *  fShutdown, when no file is in use any more, also removes the unneeded log
-     *  files and closes the environment. Files in use are left alone. */
+     *  files and closes the environment. Files in use are left alone. Once a
+     *  write has failed (fWriteFailed) no log file is removed: the next start
+     *  recovers from them. */
     void Flush(bool fShutdown);
 
     /** Deletes the log files, which may still hold records of erased data:
      *  detaches every file, closes the environment, removes every log file and
      *  opens the environment again. False, with nothing changed, while a file is
-     *  in use or when the environment is not open. */
+     *  in use or when the environment is not open; false, with the logs kept,
+     *  when a file could not be detached or a write has failed before. */
     bool DiscardLogs();
+
+    /** Notes a library call on strFile (empty: the environment) that failed
+     *  with ret: logs it, counts it for the calling thread, sets fWriteFailed
+     *  and the warning of getinfo and the status bar. Returns false. */
+    bool NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret);
 
     /** Sends the messages of a library handle made outside the environment to
      *  the environment's error file. */
@@ -150,6 +170,14 @@ private:
 
 /** The process's one database environment. */
 extern CDBEnv tovdb;
+
+/** How many failed database writes the calling thread has met; a caller
+ *  compares two readings to learn whether its work was all written. */
+unsigned int DbWriteFailuresOnThisThread();
+
+/** The error text of the last failed database write the calling thread met
+ *  (the system's text, such as that of ENOSPC); empty when none. */
+std::string LastDbWriteFailureOnThisThread();
 
 /** A handle on one database file of tovdb, holding at most one transaction.
  *  Keys and values are serialized for disk at the client version. Mode letters:

@@ -62,7 +62,7 @@ void StartShutdownForFailure()
     StartShutdown();
 }
 
-bool ShutdownForFailure() { return fShutdownForFailure; }
+bool ShutdownForFailure() { return fShutdownForFailure || tovdb.fWriteFailed; }
 
 void HandleSIGTERM(int) { fRequestShutdown = true; }
 
@@ -120,6 +120,12 @@ void StopAndClose()
     // before the database environment is flushed and later destroyed.
     WaitForWalletFlushThread();
     tovdb.Flush(true);
+    if (tovdb.fWriteFailed) {
+        const std::string strMessage = "Error: a database write failed while the node ran; the database logs are kept "
+                                       "for the next start to recover from";
+        OutputDebugStringF("%s\n", strMessage.c_str());
+        fprintf(stderr, "%s\n", strMessage.c_str());
+    }
     {
         // Closes only what is open: an index that failed to open stays shut.
         HOLD_LOCK(cs_main);

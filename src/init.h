@@ -22,7 +22,9 @@ void StartShutdown();
  *  non-zero status. Callable from any thread. */
 void StartShutdownForFailure();
 
-/** True once StartShutdownForFailure was called. */
+/** True once StartShutdownForFailure was called, or once a database write
+ *  failed (the stop then logs and prints it and keeps the database logs for the
+ *  next start). */
 bool ShutdownForFailure();
 
 /** The process settings every front end starts with: the file-creation mask 077,

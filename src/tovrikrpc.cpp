@@ -422,11 +422,21 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
     if (!strWarning.empty() && !GetBoolArg("-disablesafemode") && !pcmd->allowedInSafeMode)
         throw JSONRPCError(RPCERR_SAFE_MODE, "Safe mode: " + strWarning);
 
+    // A command during which a database write failed has not stored all it
+    // would answer for: unless it reported the failure with an error of its
+    // own, it fails with the system's error text.
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    auto fnThrowIfWriteFailed = [&]() {
+        if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
+            throw JSONRPCError(RPCERR_WALLET_FAILED,
+                               "Error: the wallet database could not be written: " + LastDbWriteFailureOnThisThread());
+    };
     try {
-        if (pcmd->runsWithoutLocks)
-            return pcmd->handler(params, false);
-        return CallWithChainAndWalletLocks(*pcmd, params);
+        Value result = pcmd->runsWithoutLocks ? pcmd->handler(params, false) : CallWithChainAndWalletLocks(*pcmd, params);
+        fnThrowIfWriteFailed();
+        return result;
     } catch (const std::exception& e) {
+        fnThrowIfWriteFailed();
         throw JSONRPCError(RPCERR_COMMAND_FAILED, e.what());
     }
 }

@@ -6,6 +6,7 @@
 #include "base58.h"
 #include "crypter.h"
 #include "hash.h"
+#include "init.h"
 #include "util.h"
 #include "walletdb.h"
 
@@ -1304,11 +1305,13 @@ int64_t CWallet::AddReserveKey(const CKeyPool& keypool)
 
 int64_t CWallet::GetOldestKeyPoolTime()
 {
-    int64_t nIndex = 0;
+    // Read only: a report (getinfo) must answer on a full disk too, so it
+    // does not refill the pool first.
+    HOLD_LOCK(cs_walletState);
+    if (setKeyPool.empty()) return GetTime();
     CKeyPool keypool;
-    ReserveKeyFromKeyPool(nIndex, keypool);
-    if (nIndex == -1) return GetTime();
-    ReturnKey(nIndex);
+    if (!CWalletDB(strDbFile, "r").ReadPool(*setKeyPool.begin(), keypool))
+        throw std::runtime_error("GetOldestKeyPoolTime() : read failed");
     return keypool.nPoolTime;
 }
 
@@ -1424,7 +1427,8 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
             // an encryption that cannot begin leaves no stray entry behind.
             pwalletdbEncryption.reset(new CWalletDB(strDbFile));
             if (!pwalletdbEncryption->TxnBegin()) return false;
-            if (!pwalletdbEncryption->WriteMasterKey(nMasterKeyId, kMasterKey)) {
+            if (!pwalletdbEncryption->WriteMasterKey(nMasterKeyId, kMasterKey) ||
+                !pwalletdbEncryption->WriteRewritePending()) {
                 pwalletdbEncryption->TxnAbort();
                 return false;
             }
@@ -1440,25 +1444,31 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
             exit(1);
         }
         SetMinVersion(WALLET_FORMAT_ENCRYPTION, pEncryptingDb, true);
+        if (pwalletdbEncryption && !pwalletdbEncryption->TxnCommit()) {
+            // The file still holds every key in plain, while memory holds them
+            // encrypted only: the node stops, and the next start reads the file.
+            pEncryptingDb = nullptr;
+            OutputDebugStringF("EncryptWallet() : the encryption could not be committed; stopping\n");
+            StartShutdownForFailure();
+            return false;
+        }
         if (pwalletdbEncryption) {
-            if (!pwalletdbEncryption->TxnCommit()) exit(1);
             pEncryptingDb = nullptr;
             pwalletdbEncryption.reset();
         }
 
         Lock();
         Unlock(strWalletPassphrase);
-        NewKeyPool();
+        try {
+            NewKeyPool();
+        } catch (const std::exception& e) {
+            // A pool that could not be written is refilled later; the wallet
+            // must not stay unlocked for it.
+            OutputDebugStringF("EncryptWallet() : %s\n", e.what());
+        }
         Lock();
 
-        // Free pages of the file and records of the database logs still hold
-        // the plain keys; a fresh copy of the file and fresh logs do not.
-        if (fHasWalletFile && !(CDB::Rewrite(strDbFile) && tovdb.DiscardLogs())) {
-            OutputDebugStringF("EncryptWallet() : Warning: the wallet file could not be rewritten; unencrypted keys "
-                               "may remain on disk\n");
-            SetMiscWarning(_("Warning: The wallet file could not be rewritten after encryption; unencrypted keys may "
-                             "remain on disk."));
-        }
+        if (fHasWalletFile) FinishPendingRewrite();
     }
     NotifyKeyStoreStatusChanged(this);
     return true;
@@ -1500,12 +1510,15 @@ bool CWallet::ChangeWalletPassphrase(const SecureText& strOldWalletPassphrase, c
         if (!crypter.SetKeyFromPassphrase(strNewWalletPassphrase, masterKey.vchPassSalt, masterKey.nDeriveIterations,
                                           masterKey.nDeriveMethod) ||
             !crypter.Encrypt(vMasterKey, masterKey.vchEncryptedKey) ||
-            (fHasWalletFile && !CWalletDB(strDbFile).WriteMasterKey(item.first, masterKey))) {
+            (fHasWalletFile && !WriteMasterKeyMarkingRewrite(item.first, masterKey))) {
             Lock();
             return false;
         }
         item.second = masterKey;
         if (fWasLocked) Lock();
+        // The entry under the old passphrase, which opens every key, would
+        // otherwise stay in free pages of the file and in the logs.
+        if (fHasWalletFile) FinishPendingRewrite();
         return true;
     }
     return false;
@@ -1514,12 +1527,46 @@ bool CWallet::ChangeWalletPassphrase(const SecureText& strOldWalletPassphrase, c
 // ---------------------------------------------------------------------------
 // Loading
 
+bool CWallet::WriteMasterKeyMarkingRewrite(unsigned int nID, const CMasterKey& kMasterKey)
+{
+    CWalletDB walletdb(strDbFile);
+    if (!walletdb.TxnBegin()) return false;
+    if (!walletdb.WriteMasterKey(nID, kMasterKey) || !walletdb.WriteRewritePending()) {
+        walletdb.TxnAbort();
+        return false;
+    }
+    return walletdb.TxnCommit();
+}
+
+bool CWallet::FinishPendingRewrite()
+{
+    // Free pages of the file and records of the database logs still hold the
+    // plain keys (or the master key under a former passphrase); a fresh copy
+    // of the file and fresh logs do not. The marker goes last, so a stop
+    // anywhere before leaves the work to the next start.
+    if (CDB::Rewrite(strDbFile) && tovdb.DiscardLogs() && CWalletDB(strDbFile).EraseRewritePending()) return true;
+    OutputDebugStringF("EncryptWallet() : Warning: the wallet file could not be rewritten; unencrypted keys "
+                       "may remain on disk\n");
+    SetMiscWarning(_("Warning: The wallet file could not be rewritten after encryption; unencrypted keys may "
+                     "remain on disk."));
+    return false;
+}
+
 WalletLoadResult CWallet::LoadWallet(bool& fFirstRunRet)
 {
     if (!fHasWalletFile) return WALLET_LOAD_OK;
     fFirstRunRet = false;
     WalletLoadResult nLoadWalletRet;
     try {
+        bool fRewritePending;
+        {
+            CWalletDB walletdb(strDbFile, "cr+");
+            fRewritePending = walletdb.HasRewritePending();
+        }
+        if (fRewritePending) {
+            OutputDebugStringF("LoadWallet() : finishing the rewrite of an encryption\n");
+            FinishPendingRewrite();
+        }
         nLoadWalletRet = CWalletDB(strDbFile, "cr+").LoadWallet(this);
     } catch (const std::exception& e) {
         // The file is no database at all, or the environment cannot open.

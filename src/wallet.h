@@ -629,7 +629,8 @@ public:
     /** The pool size a top-up keeps for nSize (0: -keypool, negative taken as
      *  0), at most MAX_KEYPOOL_SIZE. */
     static unsigned int KeyPoolTarget(unsigned int nSize);
-    /** The creation time of the oldest pool entry, or now. */
+    /** The creation time of the oldest pool entry, or now; reads only (no
+     *  refill, so that it answers on a full disk). */
     int64_t GetOldestKeyPoolTime();
     /** The ids of all available pool keys. Takes cs_main, then cs_walletState. */
     void GetAllReserveKeys(std::set<CKeyID>& setAddress) const;
@@ -641,9 +642,19 @@ public:
      *  in one database transaction, renews the key pool, locks the wallet,
      *  rewrites the file and drops the logs that held plain keys (a warning
      *  when either cannot be done). False, with nothing changed, when already
-     *  encrypted or when the master key cannot be made or stored. Ends the
-     *  process when the transaction fails after keys were encrypted. */
+     *  encrypted or when the master key cannot be made or stored. When the
+     *  transaction cannot be committed after the keys were encrypted in memory,
+     *  false and the node stops (the file still holds them in plain). The
+     *  transaction also stores the "rewritepending" marker, erased once the
+     *  rewrite and the log discard are done: a start that finds it finishes
+     *  them first (LoadWallet). */
     bool EncryptWallet(const SecureText& strPassphrase);
+    /** Rewrites the file, discards the logs and erases "rewritepending", in
+     *  that order; false, with a warning, when a step fails. */
+    bool FinishPendingRewrite();
+    /** Stores the master key entry nID with the "rewritepending" marker, in
+     *  one transaction. */
+    bool WriteMasterKeyMarkingRewrite(unsigned int nID, const CMasterKey& kMasterKey);
     /** Installs the master key strPassphrase opens; false when not locked. */
     bool Unlock(const SecureText& strPassphrase);
     /** Re-protects the master key the old passphrase opens under the new one
@@ -657,7 +668,9 @@ public:
     /** Loads the file ("cr+": made when missing). 0 sets fFirstRunRet (no
      *  valid default key) and starts the flush thread; 5 rewrites the file
      *  without its key pool. A wallet without a file gives 0 and leaves the
-     *  flag. */
+     *  flag. A file holding the "rewritepending" marker of an encryption that
+     *  did not finish is first rewritten and the logs discarded; the marker
+     *  goes once both are done (a warning while they cannot be). */
     WalletLoadResult LoadWallet(bool& fFirstRunRet);
     /** Erases every "tx" record of the file. */
     WalletLoadResult ZapWalletTx();

@@ -196,6 +196,12 @@ bool CWalletDB::WriteOrderPosNext(int64_t nOrderPosNext)
 
 bool CWalletDB::WriteMinVersion(int nVersion) { return Write(std::string("minversion"), nVersion); }
 
+bool CWalletDB::WriteRewritePending() { return Write(std::string("rewritepending"), static_cast<int32_t>(1)); }
+
+bool CWalletDB::HasRewritePending() { return Exists(std::string("rewritepending")); }
+
+bool CWalletDB::EraseRewritePending() { return Erase(std::string("rewritepending")); }
+
 bool CWalletDB::EraseSetting(const std::string& strKey)
 {
     nWalletDBUpdated++;
@@ -924,7 +930,8 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state)
                 OutputDebugStringF("Flushing wallet.dat\n");
                 state.nLastFlushed = nWalletDBUpdated;
                 const int64_t nStart = GetWallClockMillis();
-                tovdb.DetachFile(strFile);
+                // A pass that could not write the file is tried again later.
+                if (!tovdb.DetachFile(strFile)) state.nLastFlushed = nUpdated - 1;
                 OutputDebugStringF("Flushed wallet.dat %lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
                 fFlushed = true;
             }
@@ -1001,7 +1008,12 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
             HOLD_LOCK(tovdb.cs_dbEnvFiles);
             auto it = tovdb.mapFileUseCount.find(wallet.strDbFile);
             if (it == tovdb.mapFileUseCount.end() || it->second == 0) {
-                tovdb.DetachFile(wallet.strDbFile);
+                // A file that could not be detached lacks pages only the logs hold.
+                if (!tovdb.DetachFile(wallet.strDbFile)) {
+                    OutputDebugStringF("error copying wallet.dat to %s - the wallet file could not be written\n",
+                                       strDest.c_str());
+                    return false;
+                }
 
                 const fs::path pathSrc = GetDataDir() / wallet.strDbFile;
                 fs::path pathDest(strDest);

@@ -353,6 +353,11 @@ public:
     /** "orderposnext" and "minversion" (the latter not counted for the flush). */
     bool WriteOrderPosNext(int64_t nOrderPosNext);
     bool WriteMinVersion(int nVersion);
+    /** "rewritepending": an encryption committed its keys, but plain ones may
+     *  still sit in free pages of the file and in the logs. */
+    bool WriteRewritePending();
+    bool HasRewritePending();
+    bool EraseRewritePending();
 
     template <typename T>
     bool ReadSetting(const std::string& strKey, T& value)

@@ -133,9 +133,11 @@ void ClientModel::updateTimer()
         newNumBlocksOfPeers = GetNumBlocksOfPeers();
     }
     const int newNumBlocks = getNumBlocks();
-    if (newNumBlocks == lastHeight && newNumBlocksOfPeers == lastPeersHeight) return;
+    const QString newWarnings = getStatusBarWarnings();
+    if (newNumBlocks == lastHeight && newNumBlocksOfPeers == lastPeersHeight && newWarnings == lastWarnings) return;
     lastHeight = newNumBlocks;
     lastPeersHeight = newNumBlocksOfPeers;
+    lastWarnings = newWarnings;
     emit numBlocksChanged(newNumBlocks, newNumBlocksOfPeers);
 }
 

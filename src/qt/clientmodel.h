@@ -70,6 +70,7 @@ private:
     OptionsModel* optionsModel;
     int lastHeight;
     int lastPeersHeight;
+    QString lastWarnings; // a new warning (a failed wallet write) redraws the status too
     int startupHeight;
     QTimer* refreshTimer;
     // Last, so that the core's signals are let go before anything else.

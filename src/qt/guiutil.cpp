@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDoubleValidator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,6 +78,15 @@ void setupAddressWidget(QLineEdit* widget, QWidget* parent)
     widget->setMaxLength(MAX_ADDRESS_LENGTH);
     widget->setValidator(new TovrikAddressValidator(parent));
     widget->setFont(tovrikAddressFont());
+}
+
+void setupAmountWidget(QLineEdit* widget, QWidget* parent)
+{
+    QDoubleValidator* amountValidator = new QDoubleValidator(parent);
+    amountValidator->setDecimals(8);
+    amountValidator->setBottom(0.0);
+    widget->setValidator(amountValidator);
+    widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 bool parseTovrikURI(const QUrl& uri, SendCoinsRecipient* pOut)

@@ -36,6 +36,9 @@ QFont tovrikAddressFont();
 /** Makes widget an address input: at most 34 characters, the address validator
  *  (owned by parent) and the address font. */
 void setupAddressWidget(QLineEdit* widget, QWidget* parent);
+/** Makes widget an amount input: a validator (owned by parent) of non-negative
+ *  numbers with up to 8 decimals, the text aligned right. */
+void setupAmountWidget(QLineEdit* widget, QWidget* parent);
 
 /** Reads a payment URI. True, and *pOut filled when given, for the scheme
  *  "quorvane" with an amount (when present and not empty) that parses in QRV and

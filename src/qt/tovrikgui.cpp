@@ -422,7 +422,11 @@ void TovrikGUI::setNumConnections(int count)
 void TovrikGUI::setNumBlocks(int count, int nTotalBlocks)
 {
     if (!clientModel || clientModel->getNumConnections() == 0) {
-        progressBarLabel->setVisible(false);
+        // A warning, such as a wallet file that could not be written, shows
+        // without peers too.
+        const QString strWarnings = clientModel ? clientModel->getStatusBarWarnings() : QString();
+        progressBarLabel->setText(strWarnings);
+        progressBarLabel->setVisible(!strWarnings.isEmpty());
         progressBar->setVisible(false);
         return;
     }

@@ -254,7 +254,7 @@ TEST_F(PeerTest, BanCoversEveryPortUntilItEnds)
     EXPECT_TRUE(CNode::IsBanned(CNetAddr("198.51.100.4")));
     SetMockTime(nNow + 600);
     EXPECT_FALSE(CNode::IsBanned(CNetAddr("198.51.100.4")));
-    EXPECT_EQ(CNode::setBanned.size(), 1u); // expired entries stay and just no longer count
+    EXPECT_TRUE(CNode::setBanned.empty()); // an expired ban leaves the list
 }
 
 TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)

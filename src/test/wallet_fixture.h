@@ -33,9 +33,14 @@ public:
     explicit CWalletTestDir(const std::string& strTag) : dir(strTag)
     {
         tovdb.Close();
+        tovdb.fWriteFailed = false; // a failed write of an earlier test is not this one's
         mapArgs["-flushwallet"] = "0";
     }
-    ~CWalletTestDir() { tovdb.Close(); }
+    ~CWalletTestDir()
+    {
+        tovdb.Close();
+        tovdb.fWriteFailed = false;
+    }
     CWalletTestDir(const CWalletTestDir&) = delete;
     CWalletTestDir& operator=(const CWalletTestDir&) = delete;
 

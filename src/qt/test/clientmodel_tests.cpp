@@ -12,6 +12,7 @@
 #include "sync.h"
 #include "ui_interface.h"
 #include "uint256.h"
+#include "util.h"
 #include "version.h"
 
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void init();
     void fixedAnswers();
     void pollAnnouncesChangesOnly();
+    void pollAnnouncesNewWarnings();
     void pollSkipsBusyChainLock();
     void connectionsFromNodeThread();
     void alertsRecomputeStatus();
@@ -76,6 +78,23 @@ void ClientModelTests::pollAnnouncesChangesOnly()
     nBestHeight = 4;
     model.updateTimer();
     QCOMPARE(blocks.count(), 2);
+}
+
+void ClientModelTests::pollAnnouncesNewWarnings()
+{
+    ClientModel model(optionsModel);
+    QSignalSpy blocks(&model, &ClientModel::numBlocksChanged);
+    nBestHeight = 5;
+    model.updateTimer();
+    QCOMPARE(blocks.count(), 1);
+    SetMiscWarning("the wallet file could not be written");
+    model.updateTimer();
+    model.updateTimer();
+    QCOMPARE(blocks.count(), 2);
+    QCOMPARE(model.getStatusBarWarnings(), QStringLiteral("the wallet file could not be written"));
+    SetMiscWarning("");
+    model.updateTimer();
+    QCOMPARE(blocks.count(), 3);
 }
 
 void ClientModelTests::pollSkipsBusyChainLock()

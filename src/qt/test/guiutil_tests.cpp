@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -52,6 +53,7 @@ private slots:
     void blockingConnection();
     void obscured();
     void addressWidgetAndFont();
+    void amountWidget();
     void dateTimeText();
     void helpMessage();
 };
@@ -324,6 +326,23 @@ void GuiUtilTests::addressWidgetAndFont()
 
     QTest::keyClicks(&edit, Address() + QStringLiteral("0 x"));
     QCOMPARE(edit.text(), Address());
+}
+
+void GuiUtilTests::amountWidget()
+{
+    QWidget parent;
+    QLineEdit edit(&parent);
+    GUIUtil::setupAmountWidget(&edit, &parent);
+    const QDoubleValidator* validator = qobject_cast<const QDoubleValidator*>(edit.validator());
+    QVERIFY(validator);
+    QCOMPARE(validator->parent(), &parent);
+    QCOMPARE(validator->decimals(), 8);
+    QCOMPARE(validator->bottom(), 0.0);
+    QCOMPARE(edit.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+
+    // Typed keys: a minus sign and a ninth decimal are refused.
+    QTest::keyClicks(&edit, QStringLiteral("-1.123456789"));
+    QCOMPARE(edit.text(), QStringLiteral("1.12345678"));
 }
 
 void GuiUtilTests::dateTimeText()

@@ -82,6 +82,7 @@ private slots:
     void outsideTextIsPlain();
     void feeQuestion();
     void connectionIndicator();
+    void warningWithoutPeers();
     void encryptionIndicator();
     void blockIndicator_data();
     void blockIndicator();
@@ -327,6 +328,25 @@ void TovrikGUITests::connectionIndicator()
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("labelConnectionsIcon"))->toolTip(), QLatin1String(test.pszToolTip));
         QCOMPARE(overview->getPeerCount(), test.count);
     }
+}
+
+void TovrikGUITests::warningWithoutPeers()
+{
+    ClientModel clientModel(optionsModel);
+    TovrikGUI window;
+    window.setClientModel(&clientModel);
+    window.show();
+    QLabel* label = window.findChild<QLabel*>(QStringLiteral("progressBarLabel"));
+    window.setNumBlocks(0, 0);
+    QVERIFY(!label->isVisible());
+    SetMiscWarning("the wallet file could not be written");
+    window.setNumBlocks(0, 0);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("the wallet file could not be written"));
+    SetMiscWarning("");
+    window.setNumBlocks(0, 0);
+    QVERIFY(!label->isVisible());
+    window.setClientModel(nullptr);
 }
 
 void TovrikGUITests::encryptionIndicator()

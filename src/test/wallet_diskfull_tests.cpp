@@ -1,0 +1,295 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// A volume that fills while the wallet writes: the database library's writes
+// fail with ENOSPC from a chosen write on, as a full disk makes them fail. Every
+// call that could not write must say so and raise the warning, and once space
+// returns the next start must find everything a call had acknowledged.
+
+#include "test/wallet_fixture.h"
+
+#include "hash.h"
+#include "key.h"
+#include "main.h"
+#include "wallet.h"
+#include "walletdb.h"
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+const char* const WALLET = "wallet.dat";
+
+// The full volume: the library's writes into the data directory fail once
+// nWritesLeft of them have gone through. Process-global, as the library's
+// replaceable system calls are.
+std::atomic<int> nWritesLeft{INT_MAX};
+std::atomic<int> nWritesRefused{0};
+std::atomic<bool> fOverwritesFit{false}; // a write within the file's present size still succeeds
+std::string strFullDir;
+
+bool RefuseWrite(int fd, size_t n, off_t nOffset)
+{
+    char szLink[64];
+    char szPath[4096];
+    snprintf(szLink, sizeof(szLink), "/proc/self/fd/%d", fd);
+    const ssize_t nLen = readlink(szLink, szPath, sizeof(szPath) - 1);
+    if (nLen <= 0) return false;
+    szPath[nLen] = '\0';
+    if (strncmp(szPath, strFullDir.c_str(), strFullDir.size()) != 0) return false;
+    if (nWritesLeft.fetch_sub(1) > 0) return false;
+    struct stat st;
+    if (fOverwritesFit && nOffset >= 0 && fstat(fd, &st) == 0 && nOffset + static_cast<off_t>(n) <= st.st_size)
+        return false;
+    nWritesLeft = 0;
+    nWritesRefused++;
+    errno = ENOSPC;
+    return true;
+}
+
+ssize_t FullWrite(int fd, const void* p, size_t n)
+{
+    return RefuseWrite(fd, n, lseek(fd, 0, SEEK_CUR)) ? -1 : ::write(fd, p, n);
+}
+
+ssize_t FullPwrite(int fd, const void* p, size_t n, off_t nOffset)
+{
+    return RefuseWrite(fd, n, nOffset) ? -1 : ::pwrite(fd, p, n, nOffset);
+}
+
+/** While it lives, the volume of dir fills after nAllowed more library writes
+ *  (with fOverwrites, writes into blocks the files already have still
+ *  succeed); its end is the space that returns. */
+class CFullDisk
+{
+public:
+    CFullDisk(const fs::path& dir, int nAllowed, bool fOverwrites = false)
+    {
+        strFullDir = fs::canonical(dir).string();
+        fOverwritesFit = fOverwrites;
+        nWritesRefused = 0;
+        nWritesLeft = nAllowed;
+        db_env_set_func_write(FullWrite);
+        db_env_set_func_pwrite(FullPwrite);
+    }
+    ~CFullDisk()
+    {
+        db_env_set_func_write(nullptr);
+        db_env_set_func_pwrite(nullptr);
+        nWritesLeft = INT_MAX;
+    }
+    CFullDisk(const CFullDisk&) = delete;
+    CFullDisk& operator=(const CFullDisk&) = delete;
+
+    static int Refused() { return nWritesRefused; }
+};
+
+/** Clears the process's record of failed writes, and the warning, on both
+ *  ends of a run. */
+class CWriteFailureReset
+{
+public:
+    CWriteFailureReset() { Reset(); }
+    ~CWriteFailureReset() { Reset(); }
+    CWriteFailureReset(const CWriteFailureReset&) = delete;
+    CWriteFailureReset& operator=(const CWriteFailureReset&) = delete;
+
+private:
+    static void Reset()
+    {
+        tovdb.fWriteFailed = false;
+        SetMiscWarning("");
+    }
+};
+
+CKey StepKey(int nStep)
+{
+    const std::string strLabel = strprintf("full disk key %d", nStep);
+    const uint256 hashSecret = Hash(strLabel.begin(), strLabel.end());
+    CKey key;
+    if (!key.SetSecret(CSecret(hashSecret.begin(), hashSecret.end()), true)) throw std::runtime_error("bad secret");
+    return key;
+}
+
+std::string StepLabel(int nStep) { return strprintf("label %d", nStep); }
+
+CWalletTx StepTx(const CWallet* pwallet, int nStep)
+{
+    CWalletTx wtx(pwallet);
+    wtx.nTime = 1500000000 + nStep;
+    wtx.vin.emplace_back(COutPoint(uint256(static_cast<uint64_t>(2000000 + nStep)), 0));
+    CScript script;
+    script.SetDestination(StepKey(nStep).GetPubKey().GetID());
+    wtx.vout.emplace_back(1000 + nStep, script);
+    return wtx;
+}
+
+// One step: a key, its label and a payment to it; true when all three were
+// acknowledged. A refusal may come as false or as an exception.
+bool WriteStep(CWallet& wallet, int nStep)
+{
+    const CKey key = StepKey(nStep);
+    try {
+        if (!wallet.AddKey(key)) return false;
+        if (!wallet.SetAddressBookName(key.GetPubKey().GetID(), StepLabel(nStep))) return false;
+        HOLD_LOCK(cs_main);
+        return wallet.AddToWallet(StepTx(&wallet, nStep));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Steps 0 .. nLast must all be in the wallet file of the current data directory.
+void ExpectSteps(const std::string& strWhere, int nLast)
+{
+    std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+    bool fFirstRun;
+    WalletLoadResult result;
+    {
+        CQuietLog quiet;
+        result = pwallet->LoadWallet(fFirstRun);
+    }
+    ASSERT_EQ(result, WALLET_LOAD_OK) << strWhere;
+    for (int nStep = 0; nStep <= nLast; nStep++) {
+        const CKeyID keyID = StepKey(nStep).GetPubKey().GetID();
+        ASSERT_TRUE(pwallet->HaveKey(keyID)) << strWhere << " step " << nStep;
+        ASSERT_EQ(pwallet->mapAddressBook.count(keyID), 1u) << strWhere << " step " << nStep;
+        EXPECT_EQ(pwallet->mapAddressBook[keyID], StepLabel(nStep)) << strWhere;
+        ASSERT_EQ(pwallet->mapWallet.count(StepTx(pwallet.get(), nStep).GetHash()), 1u) << strWhere << " step " << nStep;
+    }
+}
+
+void ExpectWarned(const std::string& strWhere)
+{
+    EXPECT_NE(GetMiscWarning().find(std::strerror(ENOSPC)), std::string::npos) << strWhere << ": " << GetMiscWarning();
+    EXPECT_TRUE(tovdb.fWriteFailed) << strWhere;
+}
+
+} // namespace
+
+// The disk fills at a different write of each run, among key, label and
+// payment writes, flush passes, backups and compacting rewrites; the stop then
+// runs on the full disk, which refuses every write or only those that need new
+// blocks. A call that answered true must survive, a backup that answered true must hold what was acknowledged before
+// it, and any refused write must leave the warning, the failed stop and logs
+// that the next start recovers from.
+TEST(WalletFullDiskTest, AcknowledgedWritesSurviveADiskThatFills)
+{
+    const int STEPS = 12;
+    for (bool fOverwrites : {false, true})
+    for (int nAllowed : {0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610}) {
+        const std::string strWhere =
+            strprintf("disk full after %d writes%s", nAllowed, fOverwrites ? ", overwrites fit" : "");
+        CWalletTestDir dir("wallet-diskfull");
+        CWriteFailureReset reset;
+        int nAcknowledged = -1;
+        int nBackedUp = -2; // the last step the last acknowledged backup holds; -2: none
+        bool fStopFailed = false;
+        {
+            CQuietLog quiet;
+            std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+            bool fFirstRun;
+            ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
+            CFullDisk full(dir.Path(), nAllowed, fOverwrites);
+            for (int nStep = 0; nStep < STEPS; nStep++) {
+                if (!WriteStep(*pwallet, nStep)) break;
+                nAcknowledged = nStep;
+                if (nStep % 3 == 1) {
+                    CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated - 1, GetTime() - 10};
+                    FlushWalletDBPass(WALLET, state);
+                }
+                if (nStep % 4 == 2 && BackupWallet(*pwallet, (dir.Path() / "backup.dat").string()))
+                    nBackedUp = nStep;
+                if (nStep % 5 == 3) CDB::Rewrite(WALLET);
+            }
+            pwallet.reset();
+            tovdb.Flush(true);
+            fStopFailed = tovdb.fWriteFailed;
+            if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
+            tovdb.Close();
+        }
+        if (nAllowed == 610) {
+            EXPECT_EQ(CFullDisk::Refused(), 0) << "the last run should never fill the disk";
+        }
+        EXPECT_EQ(fStopFailed, CFullDisk::Refused() > 0) << strWhere;
+        ExpectSteps(strWhere, nAcknowledged);
+        tovdb.Close();
+        if (nBackedUp >= -1) {
+            fs::copy_file(dir.Path() / "backup.dat", dir.Path() / WALLET, fs::copy_option::overwrite_if_exists);
+            fs::remove_all(dir.Path() / "database");
+            ExpectSteps(strWhere + ", backup", nBackedUp);
+        }
+    }
+}
+
+// The disk fills at a different write of an encryption: the commit, the new
+// key pool, the rewrite or the log discard. No key may be lost, whatever
+// encryptwallet answered; a refused write must leave the warning; once space
+// returns the next start finds the keys behind the passphrase, or still in
+// plain when the encryption never committed.
+TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
+{
+    const int KEYS = 6;
+    const SecureText strPass("full disk passphrase");
+    for (int nAllowed : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 100000}) {
+        const std::string strWhere = strprintf("disk full after %d writes", nAllowed);
+        CWalletTestDir dir("wallet-diskfull-encrypt");
+        CWriteFailureReset reset;
+        mapArgs["-keypool"] = "10";
+        {
+            CQuietLog quiet;
+            std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+            bool fFirstRun;
+            ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
+            for (int nStep = 0; nStep < KEYS; nStep++) ASSERT_TRUE(WriteStep(*pwallet, nStep));
+            pwallet->TopUpKeyPool();
+            bool fEncrypted = false;
+            {
+                CFullDisk full(dir.Path(), nAllowed);
+                try {
+                    fEncrypted = pwallet->EncryptWallet(strPass);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << strWhere << ": EncryptWallet raised " << e.what();
+                }
+                pwallet.reset();
+                tovdb.Flush(true);
+                if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
+                tovdb.Close();
+            }
+            if (nAllowed == 100000) {
+                EXPECT_TRUE(fEncrypted);
+                EXPECT_EQ(CFullDisk::Refused(), 0);
+            }
+        }
+        std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+        bool fFirstRun;
+        {
+            CQuietLog quiet;
+            ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK) << strWhere;
+        }
+        if (pwallet->IsEncrypted()) {
+            ASSERT_TRUE(pwallet->Unlock(strPass)) << strWhere;
+        }
+        for (int nStep = 0; nStep < KEYS; nStep++) {
+            CKey key;
+            ASSERT_TRUE(pwallet->GetKey(StepKey(nStep).GetPubKey().GetID(), key)) << strWhere << " key " << nStep;
+            bool fCompressed;
+            EXPECT_TRUE(key.GetSecret(fCompressed) == StepKey(nStep).GetSecret(fCompressed)) << strWhere;
+        }
+        pwallet.reset();
+        tovdb.Close();
+        mapArgs.erase("-keypool");
+    }
+}
