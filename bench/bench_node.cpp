@@ -10,6 +10,9 @@
 //   from a local node over the peer protocol, from its first RPC answer to the
 //   last block (items are blocks). The chain is the long fixture
 //   (chain_long.dat), mined at the test network's proof-of-work limit.
+// - ImportLongChain: the same chain imported by a fresh node with -loadblock
+//   (the start and stop of the process taken out); the download should take
+//   little longer than this.
 
 #include "test/chain_fixture.h"
 #include "test/test_util.h"
@@ -18,7 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <boost/filesystem.hpp>
+#include <boost/filesystem/fstream.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -207,5 +212,31 @@ void SyncFromLocalPeer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * SYNC_CHAIN_BLOCKS);
 }
 BENCHMARK(SyncFromLocalPeer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A fresh node importing the same chain with -loadblock, from its start to its
+// exit, less the same run over an empty file: what is left is the import.
+// SyncFromLocalPeer over this is how much slower the download is.
+void ImportLongChain(benchmark::State& state)
+{
+    const fs::path pathChain = SyncChainFile();
+    CTempDataDir dir("bench-import");
+    const fs::path pathEmpty = dir.Path() / "empty.dat";
+    fs::ofstream(pathEmpty).close();
+    auto run = [&](const fs::path& pathFile) {
+        fs::remove_all(dir.Path() / "testnet");
+        const auto start = std::chrono::steady_clock::now();
+        const int nStatus = CNodeProcess(dir.Path(), {"-port=" + std::to_string(FreeLoopbackPort()),
+                                                      "-loadblock=" + pathFile.string()})
+                                .WaitForExit();
+        if (nStatus != 0) throw std::runtime_error("the import run failed");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        const double nEmpty = run(pathEmpty);
+        state.SetIterationTime(std::max(0.0, run(pathChain) - nEmpty));
+    }
+    state.SetItemsProcessed(state.iterations() * SYNC_CHAIN_BLOCKS);
+}
+BENCHMARK(ImportLongChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

@@ -7,10 +7,14 @@
 //   one earlier transaction, after DisconnectBlock of the same block inside
 //   one batch that is dropped afterwards, as a reorganisation does it (items
 //   per second are transactions per second; per_payment is the time per
-//   payment, flat when connection is linear). Cold runs with the signature
+//   payment, flat when connection is linear). Cold runs with 1, 2, 4 or 8
+//   threads verifying the input scripts and with the signature
 //   cache off, warm with every signature already cached; the difference is
 //   the share of the time spent verifying signatures. Cold must run first in
 //   a process, before warm has filled the cache.
+// - DisconnectChain: the last 100 or 1,000 blocks of the long fixture chain
+//   disconnected inside one dropped batch (per_block is the time per block,
+//   flat when a reorganisation is linear in its length).
 // - ProcessFixtureChain: the main fixture chain through ProcessBlock from the
 //   genesis block on a fresh data directory (items are blocks).
 // - LoadLongBlockIndex: the chain start (LoadBlockIndex(true)) over an index of
@@ -18,6 +22,8 @@
 //   stake-modifier checksums are recomputed at load (items are index records).
 
 #include "test/chain_fixture.h"
+
+#include "scriptcheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,10 +145,23 @@ void ConnectBlockCold(benchmark::State& state)
     }
     mapArgs["-maxsigcachesize"] = "0";
     PaymentBlocks(static_cast<int>(state.range(0))); // built with the cache off too
+    StartScriptCheckThreads(static_cast<int>(state.range(1)));
     ConnectPaymentBlock(state);
+    StopScriptCheckThreads();
     mapArgs.erase("-maxsigcachesize");
 }
-BENCHMARK(ConnectBlockCold)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
+// Real time: the worker threads' time does not show in this thread's CPU time.
+BENCHMARK(ConnectBlockCold)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ArgNames({"payments", "threads"})
+    ->Args({25, 1})
+    ->Args({100, 1})
+    ->Args({400, 1})
+    ->Args({1600, 1})
+    ->Args({1600, 2})
+    ->Args({1600, 4})
+    ->Args({1600, 8});
 
 void ConnectBlockWarm(benchmark::State& state)
 {
@@ -151,6 +170,38 @@ void ConnectBlockWarm(benchmark::State& state)
     ConnectPaymentBlock(state);
 }
 BENCHMARK(ConnectBlockWarm)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1600);
+
+// The tip and the blocks below it, state.range(0) in all, read and
+// disconnected inside one batch that is dropped afterwards, as a
+// reorganisation does it.
+void DisconnectChain(benchmark::State& state)
+{
+    const int nBlocks = static_cast<int>(state.range(0));
+    CChainFixtureNode node("bench-disconnect");
+    if (!ProcessChainFixtureBlocks(ReadChainFixtureFile(CHAIN_FIXTURE_LONG))) {
+        state.SkipWithError("the long fixture no longer connects");
+        return;
+    }
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r+");
+    for (auto _ : state) {
+        txdb.TxnBegin();
+        int nDone = 0;
+        for (CBlockIndex* pindex = pindexBest; nDone < nBlocks && pindex->pprev; pindex = pindex->pprev, nDone++) {
+            CBlock block;
+            if (!block.ReadFromDisk(pindex) || !block.DisconnectBlock(txdb, pindex)) {
+                state.SkipWithError("DisconnectBlock failed");
+                break;
+            }
+        }
+        txdb.TxnDiscard();
+        if (nDone != nBlocks) state.SkipWithError("the chain is too short");
+    }
+    state.SetItemsProcessed(state.iterations() * nBlocks);
+    state.counters["per_block"] =
+        benchmark::Counter(nBlocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DisconnectChain)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000);
 
 void ProcessFixtureChain(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "miner.h"
 #include "net.h"
 #include "netbase.h"
+#include "scriptcheck.h"
 #include "tovrikrpc.h"
 #include "tovrikrpc_server.h"
 #include "txdb-leveldb.h"
@@ -37,6 +38,7 @@
 #include <set>
 #include <signal.h>
 #include <sstream>
+#include <thread>
 
 namespace fs = boost::filesystem;
 
@@ -111,6 +113,9 @@ void StopAndClose()
         StopNode();
         FreeNodes();
     }
+    // Nothing connects blocks any more; a connection still under way would
+    // finish its checks on its own thread.
+    StopScriptCheckThreads();
     // The flush thread sees fShutdown within one 500 ms nap; it must be gone
     // before the database environment is flushed and later destroyed.
     WaitForWalletFlushThread();
@@ -540,6 +545,9 @@ bool LoadChain(bool& fContinue)
         PrintBlockTree();
         return ReportDiagnosticRun("-loadblockindextest");
     }
+
+    // Block connection checks input scripts on every core.
+    StartScriptCheckThreads(static_cast<int>(std::thread::hardware_concurrency()));
 
     uiInterface.InitMessage(_("Loading block index..."));
     OutputDebugStringF("Loading block index...\n");

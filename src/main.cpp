@@ -13,6 +13,7 @@
 #include "hash.h"
 #include "hashes/hashsph.h"
 #include "protocol.h"
+#include "scriptcheck.h"
 #include "ui_interface.h"
 #include "util.h"
 #include "version.h"
@@ -881,6 +882,8 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
                                  bool fConnectingBlock, bool fBuildingBlock, CBlockTxCache* pcache) const
 {
     AssertLockHeld(cs_main);
+    // Block connection may collect the signature checks in a batch of its own.
+    CScriptCheckBatch* pchecks = fConnectingBlock ? CScriptCheckBatch::Current() : nullptr;
     if (IsCoinBase()) return true;
 
     // Cheap checks of every input before any signature work.
@@ -931,9 +934,13 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uin
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
-        if (fVerify && !VerifySignature(txPrev, pcache ? pcache->GetHash(txindex, txPrev) : txPrev.GetHash(), *this,
-                                        i, 0))
-            return Misbehave(100, error("ConnectInputs() : %s VerifySignature failed", Id10(GetHash()).c_str()));
+        if (fVerify) {
+            const uint256 hashPrev = pcache ? pcache->GetHash(txindex, txPrev) : txPrev.GetHash();
+            if (pchecks)
+                pchecks->Add(CScriptCheck(txPrev.vout[prevout.n].scriptPubKey, *this, i, hashPrev == prevout.hash));
+            else if (!VerifySignature(txPrev, hashPrev, *this, i, 0))
+                return Misbehave(100, error("ConnectInputs() : %s VerifySignature failed", Id10(GetHash()).c_str()));
+        }
 
         txindex.vSpent[prevout.n] = posSpendingTx;
     }

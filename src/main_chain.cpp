@@ -12,10 +12,12 @@
 #include "blockfile.h"
 #include "checkpoints.h"
 #include "endpoints.h"
+#include "heldlog.h"
 #include "kernel.h"
 #include "key.h"
 #include "main_orphans.h"
 #include "net.h"
+#include "scriptcheck.h"
 #include "txdb-leveldb.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -210,19 +212,25 @@ bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, uns
 // ---------------------------------------------------------------------------
 // Connection and disconnection
 
-bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
-{
-    AssertLockHeld(cs_main);
-    (void)fJustCheck;
-    if (!CheckBlock(true, true, false)) return false;
+namespace {
 
-    unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(vtx.size());
+// What the transactions of a block add up to while they are connected.
+struct CConnectTotals {
     std::map<uint256, CTxIndex> mapQueuedChanges;
-    CBlockTxCache cacheTx(mapQueuedChanges);
     int64_t nFees = 0, nValueIn = 0, nValueOut = 0, nStakeReward = 0;
+};
+
+// The transaction steps of ConnectBlock, in block order. Inside an open
+// CScriptCheckBatch the signature checks go into it, and a true result holds
+// only once the batch has passed.
+bool ConnectTransactions(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, CConnectTotals& totals)
+{
+    unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(block.vtx.size());
+    std::map<uint256, CTxIndex>& mapQueuedChanges = totals.mapQueuedChanges;
+    CBlockTxCache cacheTx(mapQueuedChanges);
     unsigned int nSigOps = 0;
 
-    for (const CTransaction& tx : vtx) {
+    for (const CTransaction& tx : block.vtx) {
         const uint256 hashTx = tx.GetHash();
 
         // A transaction may repeat an earlier id only once all of its outputs are spent.
@@ -233,40 +241,80 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
         }
 
         nSigOps += tx.GetLegacySigOpCount();
-        if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("ConnectBlock() : too many sigops"));
+        if (nSigOps > MAX_BLOCK_SIGOPS) return block.Misbehave(100, error("ConnectBlock() : too many sigops"));
 
         CDiskTxPos posThisTx(pindex->nFile, pindex->nBlockPos, nTxPos);
         nTxPos += ::GetSerializeSize(tx, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
 
         if (tx.IsCoinBase()) {
-            nValueOut += tx.GetValueOut();
+            totals.nValueOut += tx.GetValueOut();
         } else {
             PrevTxMap mapInputs;
             bool fInvalid;
-            if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid, &cacheTx)) {
-                nMisbehaviour += tx.nMisbehaviour;
-                return false;
-            }
+            if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid, &cacheTx))
+                return block.Misbehave(tx.nMisbehaviour, false);
             nSigOps += tx.GetP2SHSigOpCount(mapInputs);
-            if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("ConnectBlock() : too many sigops"));
+            if (nSigOps > MAX_BLOCK_SIGOPS) return block.Misbehave(100, error("ConnectBlock() : too many sigops"));
 
             const int64_t nTxValueIn = tx.GetValueIn(mapInputs);
             const int64_t nTxValueOut = tx.GetValueOut();
-            nValueIn += nTxValueIn;
-            nValueOut += nTxValueOut;
+            totals.nValueIn += nTxValueIn;
+            totals.nValueOut += nTxValueOut;
             if (tx.IsCoinStake())
-                nStakeReward = nTxValueOut - nTxValueIn;
+                totals.nStakeReward = nTxValueOut - nTxValueIn;
             else
-                nFees += nTxValueIn - nTxValueOut;
+                totals.nFees += nTxValueIn - nTxValueOut;
 
             if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapQueuedChanges, posThisTx, pindex, true, false,
-                                  &cacheTx)) {
-                nMisbehaviour += tx.nMisbehaviour;
-                return false;
-            }
+                                  &cacheTx))
+                return block.Misbehave(tx.nMisbehaviour, false);
         }
         mapQueuedChanges[hashTx] = CTxIndex(posThisTx, tx.vout.size());
     }
+    return true;
+}
+
+// ConnectTransactions with the signatures checked on the worker pool. When a
+// check fails there, which refusal the one-thread order gives first is not
+// known (a later rule may have refused meanwhile), so the pass leaves no trace
+// (log lines, scores) and the transactions are connected again on this thread
+// alone: the refusal, its score and its log line are always those of the
+// serial order.
+bool ConnectTransactionsChecked(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, CConnectTotals& totals)
+{
+    if (ScriptCheckThreads() > 1 && block.vtx.size() > 1) {
+        std::vector<int> vScores;
+        vScores.reserve(block.vtx.size() + 1);
+        vScores.push_back(block.nMisbehaviour);
+        for (const CTransaction& tx : block.vtx) vScores.push_back(tx.nMisbehaviour);
+
+        {
+            CScriptCheckBatch batch;
+            CHeldLog heldLog;
+            const bool fConnected = ConnectTransactions(block, txdb, pindex, totals);
+            if (batch.Wait()) return fConnected; // the held lines are written now
+            heldLog.Discard();
+        }
+        block.nMisbehaviour = vScores[0];
+        for (size_t i = 0; i < block.vtx.size(); i++) block.vtx[i].nMisbehaviour = vScores[i + 1];
+        totals = CConnectTotals();
+    }
+    return ConnectTransactions(block, txdb, pindex, totals);
+}
+
+} // namespace
+
+bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck)
+{
+    AssertLockHeld(cs_main);
+    (void)fJustCheck;
+    if (!CheckBlock(true, true, false)) return false;
+
+    CConnectTotals totals;
+    if (!ConnectTransactionsChecked(*this, txdb, pindex, totals)) return false;
+    std::map<uint256, CTxIndex>& mapQueuedChanges = totals.mapQueuedChanges;
+    const int64_t nFees = totals.nFees, nValueIn = totals.nValueIn, nValueOut = totals.nValueOut,
+                  nStakeReward = totals.nStakeReward;
 
     if (IsProofOfWork()) {
         const int64_t nReward = GetProofOfWorkReward(nFees);

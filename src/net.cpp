@@ -14,8 +14,10 @@
 #include "wallet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include <cerrno>
@@ -697,6 +699,58 @@ public:
     std::vector<CNode*> vNodesCopy;
 };
 
+// Wakes the message thread before its pass timer: a whole message waits in a
+// receive queue, or a send queue drained so that held requests can go on. The
+// wake is a byte on a pipe and the wait a poll() with a relative timeout: a
+// condition variable's absolute deadline goes wrong under a faked clock
+// (libfaketime), and the thread then sleeps until the next wake.
+int fdMessageWake[2] = {-1, -1};
+std::once_flag onceMessageWake;
+std::atomic<bool> fMessageWakePending{false};
+
+bool MessageWakePipe()
+{
+    std::call_once(onceMessageWake, [] {
+        if (pipe2(fdMessageWake, O_NONBLOCK | O_CLOEXEC) != 0) fdMessageWake[0] = fdMessageWake[1] = -1;
+    });
+    return fdMessageWake[0] >= 0;
+}
+
+void WakeMessageHandler()
+{
+    if (!MessageWakePipe() || fMessageWakePending.exchange(true)) return;
+    const char c = 0;
+    if (write(fdMessageWake[1], &c, 1) < 0) fMessageWakePending = false;
+}
+
+// Sleeps up to nMillis, less when woken; a wake that came during the pass
+// ends the sleep at once.
+void WaitForMessageWake(int nMillis)
+{
+    if (!MessageWakePipe()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(nMillis));
+        return;
+    }
+    struct pollfd pfd = {fdMessageWake[0], POLLIN, 0};
+    poll(&pfd, 1, nMillis);
+    // Cleared before the pipe is drained: a wake from now on leaves a byte.
+    fMessageWakePending = false;
+    char buf[64];
+    while (read(fdMessageWake[0], buf, sizeof(buf)) > 0) {
+    }
+}
+
+// True when the queue starts with a header whose payload has arrived whole, or
+// with bytes that are no header at all (the handler has to deal with them).
+bool HoldsWholeMessage(const CDataStream& ss)
+{
+    if (ss.size() < CMessageHeader::HEADER_SIZE) return false;
+    if (memcmp(&ss[0], pchMessageStart, CMessageHeader::MESSAGE_START_SIZE) != 0) return true;
+    uint32_t nSize = 0;
+    for (int i = 3; i >= 0; i--) nSize = (nSize << 8) | static_cast<unsigned char>(ss[CMessageHeader::MESSAGE_SIZE_OFFSET + i]);
+    return ss.size() - CMessageHeader::HEADER_SIZE >= nSize;
+}
+
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
 
 // Drops the peers marked for disconnection and those nobody holds that have
@@ -797,6 +851,7 @@ void ReceiveFromPeer(CNode* pnode)
     if (nBytes > 0) {
         pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
         pnode->nLastRecvTime = GetTime();
+        if (HoldsWholeMessage(pnode->ssRecvQueue)) WakeMessageHandler();
     } else if (nBytes == 0) {
         if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
         pnode->CloseSocketDisconnect();
@@ -816,10 +871,13 @@ void SendToPeer(CNode* pnode)
     CDataStream& ss = pnode->ssSendQueue;
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
+        const bool fWasFull = ss.size() >= SendBufferSize();
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
             pnode->nSendQueueDrained = 0;
+            WakeMessageHandler();
         } else {
+            if (fWasFull && ss.size() - static_cast<size_t>(nBytes) < SendBufferSize()) WakeMessageHandler();
             ss.erase(ss.begin(), ss.begin() + nBytes);
             // A queue that never runs empty would keep every byte ever written;
             // compacting once the written part outweighs the rest costs each
@@ -946,7 +1004,7 @@ void ThreadMessageHandler2()
             }
         }
         CIdleSlot idle;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        WaitForMessageWake(100);
         if (fRequestShutdown) StartShutdown();
     }
 }

@@ -2,6 +2,8 @@
 // Distributed under the MIT software license.
 #include "util.h"
 
+#include "heldlog.h"
+
 #include "netbase.h"
 #include "sync.h"
 #include "ui_interface.h"
@@ -14,6 +16,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -208,9 +211,45 @@ bool StartDebugLogFile(std::string* pstrErrorRet)
     return false;
 }
 
+namespace {
+thread_local std::vector<std::string>* pvHeldLog = nullptr; // the thread's CHeldLog
+} // namespace
+
+CHeldLog::CHeldLog() : fHolding(true)
+{
+    assert(!pvHeldLog);
+    pvHeldLog = &vEntries;
+}
+
+CHeldLog::~CHeldLog() { Release(); }
+
+void CHeldLog::Release()
+{
+    if (!fHolding) return;
+    fHolding = false;
+    pvHeldLog = nullptr;
+    for (const std::string& strEntry : vEntries) OutputDebugStringF("%s", strEntry.c_str());
+    vEntries.clear();
+}
+
+void CHeldLog::Discard()
+{
+    if (!fHolding) return;
+    fHolding = false;
+    pvHeldLog = nullptr;
+    vEntries.clear();
+}
+
 int OutputDebugStringF(const char* pszFormat, ...)
 {
     int ret = 0;
+    if (pvHeldLog) {
+        va_list ap;
+        va_start(ap, pszFormat);
+        pvHeldLog->push_back(vstrprintf(pszFormat, ap));
+        va_end(ap);
+        return static_cast<int>(pvHeldLog->back().size());
+    }
     if (fPrintToConsole) {
         va_list ap;
         va_start(ap, pszFormat);

@@ -6,11 +6,13 @@
 // row connects a prefix of the main fixture chain, takes a fixture block on top
 // of it and changes one thing, signing or mining it again so that nothing else
 // is broken, and submits it from a peer. The result, the block's and the
-// peer's misbehaviour and the refusal lines of the log must all be as listed.
+// peer's misbehaviour and the refusal lines of the log must all be as listed,
+// with the input scripts checked on worker threads.
 
 #include "test/chain_fixture.h"
 
 #include "net.h"
+#include "scriptcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +298,15 @@ class BlockRulesTest : public ::testing::Test
 protected:
     std::unique_ptr<CChainFixtureNode> node;
 
-    void TearDown() override { node.reset(); }
+    // Blocks connect with their scripts checked on worker threads, as on a
+    // node with several cores: every refusal must come out as in the serial
+    // order all the same.
+    void SetUp() override { StartScriptCheckThreads(4); }
+    void TearDown() override
+    {
+        node.reset();
+        StopScriptCheckThreads();
+    }
 
     void Run(const std::vector<Row>& vRows)
     {

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <leveldb/db.h>
+
+#include <map>
+#include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -218,4 +223,82 @@ TEST(InvalidChain, MissingParentCountsAsZeroTrust)
     EXPECT_EQ(bnStored.getuint256(), uint256(5000));
     nBestInvalidTrust = nSaved;
     CloseChainFixtureDb();
+}
+
+namespace {
+
+// Every key and value of the index database of the running fixture node,
+// read with LevelDB alone while the shared handle is closed.
+std::map<std::string, std::string> IndexRecords()
+{
+    CloseChainFixtureDb();
+    leveldb::DB* db = nullptr;
+    EXPECT_TRUE(leveldb::DB::Open(leveldb::Options(), (GetDataDir(true) / "txleveldb").string(), &db).ok());
+    std::map<std::string, std::string> records;
+    if (!db) return records;
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) records[it->key().ToString()] = it->value().ToString();
+    it.reset();
+    delete db;
+    return records;
+}
+
+// Only the transaction-index records.
+std::map<std::string, std::string> TxRecords(const std::map<std::string, std::string>& records)
+{
+    std::map<std::string, std::string> txRecords;
+    for (const std::pair<const std::string, std::string>& record : records)
+        if (record.first.compare(0, 3, std::string("\x02tx", 3)) == 0) txRecords.insert(record);
+    return txRecords;
+}
+
+// Disconnects the nBlocks top blocks inside one batch, as a reorganisation
+// does, then with fReconnect connects them again in the same batch; commits.
+void DisconnectTop(size_t nBlocks, bool fReconnect)
+{
+    HOLD_LOCK(cs_main);
+    CTxDB txdb("r+");
+    ASSERT_TRUE(txdb.TxnBegin());
+    std::vector<CBlockIndex*> vDisconnected;
+    for (CBlockIndex* pindex = pindexBest; vDisconnected.size() < nBlocks; pindex = pindex->pprev) {
+        CBlock block;
+        ASSERT_TRUE(block.ReadFromDisk(pindex));
+        ASSERT_TRUE(block.DisconnectBlock(txdb, pindex));
+        vDisconnected.push_back(pindex);
+    }
+    if (fReconnect) {
+        for (auto it = vDisconnected.rbegin(); it != vDisconnected.rend(); ++it) {
+            CBlock block;
+            ASSERT_TRUE(block.ReadFromDisk(*it));
+            ASSERT_TRUE(block.ConnectBlock(txdb, *it));
+        }
+    }
+    ASSERT_TRUE(txdb.TxnCommit());
+}
+
+} // namespace
+
+TEST(ChainReorgRoundTrip, DisconnectingAndReconnectingLeavesTheIndexAsItWas)
+{
+    const std::vector<CBlock>& vMain = ChainFixtureBlocks(CHAIN_FIXTURE_MAIN);
+    for (size_t nBlocks : {size_t(1), size_t(10), vMain.size() - 1}) {
+        SCOPED_TRACE(testing::Message() << nBlocks << " blocks");
+        std::map<std::string, std::string> recordsPrefix;
+        {
+            CChainFixtureNode node("reorg-prefix");
+            ASSERT_TRUE(ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - nBlocks)));
+            recordsPrefix = IndexRecords();
+        }
+        CChainFixtureNode node("reorg-round-trip");
+        ASSERT_TRUE(ProcessChainFixtureBlocks(vMain));
+        const std::map<std::string, std::string> recordsBefore = IndexRecords();
+
+        DisconnectTop(nBlocks, true);
+        EXPECT_TRUE(IndexRecords() == recordsBefore);
+
+        // Disconnected alone, the transaction index is that of the shorter chain.
+        DisconnectTop(nBlocks, false);
+        EXPECT_TRUE(TxRecords(IndexRecords()) == TxRecords(recordsPrefix));
+        EXPECT_FALSE(TxRecords(recordsPrefix).empty());
+    }
 }

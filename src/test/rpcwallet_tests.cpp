@@ -687,6 +687,66 @@ TEST_F(RpcWalletTest, ReceivedAmountsAndListingPages)
     EXPECT_EQ(find_value(CallRPCTable("listaccounts", "[0]").get_obj(), "shop").get_real(), 15.0);
 }
 
+TEST_F(RpcWalletTest, ListingPagesFollowTheOrderedHistory)
+{
+    EnableAccounts();
+    SetArg("-staking", "0");
+    const std::string strAddress = NewAddress("shop");
+    std::vector<uint256> vPayments;
+    for (uint32_t i = 0; i < 12; i++) vPayments.push_back(AddPayment(strAddress, (i + 1) * UNITS_PER_COIN, i));
+    for (int i = 0; i < 3; i++)
+        ASSERT_TRUE(CallRPCTable("move", "[\"shop\", \"b\", 0.5, 1, \"move " + std::to_string(i) + "\"]").get_bool());
+    int64_t nMoveIndex;
+    {
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        std::list<CAccountingEntry> acentries;
+        const TxItems txOrdered = pwalletMain->OrderedTxItems(acentries);
+        nMoveIndex = txOrdered.rbegin()->first;
+        // Equal order indexes among the payments and with a move.
+        pwalletMain->mapWallet[vPayments[3]].nOrderIndex = pwalletMain->mapWallet[vPayments[7]].nOrderIndex;
+        pwalletMain->mapWallet[vPayments[5]].nOrderIndex = pwalletMain->mapWallet[vPayments[7]].nOrderIndex;
+        pwalletMain->mapWallet[vPayments[9]].nOrderIndex = nMoveIndex;
+    }
+
+    // What names an entry's item: the transaction, or the move's comment.
+    auto itemOf = [](const Value& entry) {
+        const Value& txid = find_value(entry.get_obj(), "txid");
+        return txid.is_null() ? find_value(entry.get_obj(), "comment").get_str() : txid.get_str();
+    };
+    std::vector<std::string> vExpected;
+    {
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        std::list<CAccountingEntry> acentries;
+        const TxItems txOrdered = pwalletMain->OrderedTxItems(acentries, "*");
+        for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
+            // Both halves of a move carry its comment.
+            const std::string strItem =
+                it->second.first ? it->second.first->GetHash().GetHex() : it->second.second->strEntryComment;
+            if (vExpected.empty() || vExpected.back() != strItem) vExpected.push_back(strItem);
+        }
+    }
+    const Array all = CallRPCTable("listtransactions", "[\"*\", 1000]").get_array();
+    std::vector<std::string> vListed;
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (vListed.empty() || vListed.back() != itemOf(*it)) vListed.push_back(itemOf(*it));
+    EXPECT_EQ(vListed, vExpected);
+
+    // Every page is the matching slice of the whole listing, oldest first.
+    const size_t nAll = all.size();
+    ASSERT_EQ(nAll, 18u); // twelve payments, three moves of two halves
+    for (size_t nCount : {0, 1, 2, 5, 17, 18, 19})
+        for (size_t nFrom : {0, 1, 3, 17, 18, 20}) {
+            SCOPED_TRACE(testing::Message() << "count " << nCount << ", from " << nFrom);
+            const Array page = CallRPCTable("listtransactions", "[\"*\", " + std::to_string(nCount) + ", " +
+                                                                    std::to_string(nFrom) + "]")
+                                   .get_array();
+            const size_t nEnd = nAll - std::min(nFrom, nAll);
+            const size_t nBegin = nEnd - std::min(nCount, nEnd);
+            ASSERT_EQ(page.size(), nEnd - nBegin);
+            for (size_t i = 0; i < page.size(); i++) EXPECT_EQ(itemOf(page[i]), itemOf(all[nBegin + i]));
+        }
+}
+
 // ---------------------------------------------------------------------------
 // Dump file and single keys
 
