@@ -27,7 +27,8 @@
 #define QUORVANE_TEST_ASAN 1
 #endif
 #ifdef QUORVANE_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime provides this; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
 #include <chrono>
