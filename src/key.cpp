@@ -151,6 +151,24 @@ KeyPtr NewCurveKey()
     return key;
 }
 
+// Whether the public point a parsed encoding carries is the one derived from
+// its private key. This is the pairwise part of OpenSSL's key check, done by
+// the curve library, which is many times faster: a point off the curve never
+// parses, and on this curve (cofactor 1) every point on it has the group's
+// order, so nothing else of that check can fail.
+bool CarriesPublicKey(const EC_KEY* pkey, const secp256k1_pubkey& pubkeyDerived)
+{
+    const EC_POINT* point = EC_KEY_get0_public_key(pkey);
+    unsigned char vchCarried[65];
+    if (!point || EC_POINT_point2oct(EC_KEY_get0_group(pkey), point, POINT_CONVERSION_UNCOMPRESSED, vchCarried,
+                                     sizeof(vchCarried), nullptr) != sizeof(vchCarried))
+        return false;
+    unsigned char vchDerived[65];
+    size_t nSize = sizeof(vchDerived);
+    secp256k1_ec_pubkey_serialize(VerifyContext(), vchDerived, &nSize, &pubkeyDerived, SECP256K1_EC_UNCOMPRESSED);
+    return nSize == sizeof(vchDerived) && std::memcmp(vchCarried, vchDerived, nSize) == 0;
+}
+
 } // namespace
 
 CKey::CKey() : fSet(false), form(PubKeyForm::UNCOMPRESSED)
@@ -203,16 +221,16 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey)
     bool fOk = !vchPrivKey.empty() && d2i_ECPrivateKey(&pparsed, &pbegin, vchPrivKey.size()) == parsed.get();
 
     // Explicit parameters are accepted when they describe secp256k1 itself. The
-    // public key is derived anew from the private one, which the key check has
-    // found to agree with an encoded public key.
+    // public key is derived anew from the private one and must agree with the
+    // encoded public key.
     CSecret vchParsed(32, 0);
     if (fOk) {
         const EC_GROUP* group = EC_KEY_get0_group(parsed.get());
-        fOk = group && EC_GROUP_cmp(group, CurveGroup(), nullptr) == 0 && EC_KEY_check_key(parsed.get()) == 1 &&
+        fOk = group && EC_GROUP_cmp(group, CurveGroup(), nullptr) == 0 &&
               EC_KEY_priv2oct(parsed.get(), vchParsed.data(), vchParsed.size()) == vchParsed.size();
     }
     const bool fCompressed = IsCompressed();
-    if (!fOk || !LoadSecret(vchParsed.data())) {
+    if (!fOk || !LoadSecret(vchParsed.data()) || !CarriesPublicKey(parsed.get(), pubkey)) {
         ERR_clear_error();
         Reset();
         return false;
