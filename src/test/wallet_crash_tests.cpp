@@ -28,30 +28,6 @@ namespace {
 
 const char* const WALLET = "wallet.dat";
 
-// The items of step nStep, the same in the child that writes them and in the
-// parent that looks for them.
-CKey StepKey(int nStep)
-{
-    const std::string strLabel = strprintf("crash test key %d", nStep);
-    const uint256 hashSecret = Hash(strLabel.begin(), strLabel.end());
-    CKey key;
-    if (!key.SetSecret(CSecret(hashSecret.begin(), hashSecret.end()), true)) throw std::runtime_error("bad secret");
-    return key;
-}
-
-std::string StepLabel(int nStep) { return strprintf("label %d", nStep); }
-
-CWalletTx StepTx(const CWallet* pwallet, int nStep)
-{
-    CWalletTx wtx(pwallet);
-    wtx.nTime = 1500000000 + nStep;
-    wtx.vin.emplace_back(COutPoint(uint256(static_cast<uint64_t>(1000000 + nStep)), 0));
-    CScript script;
-    script.SetDestination(StepKey(nStep).GetPubKey().GetID());
-    wtx.vout.emplace_back(1000 + nStep, script);
-    return wtx;
-}
-
 // The child: loads the wallet, then writes step after step from nFirstStep on,
 // reporting each step once all its writes returned, now and then detaching the
 // file as the flush thread does and rewriting it, until it is killed.

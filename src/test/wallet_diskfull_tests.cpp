@@ -114,28 +114,6 @@ private:
     }
 };
 
-CKey StepKey(int nStep)
-{
-    const std::string strLabel = strprintf("full disk key %d", nStep);
-    const uint256 hashSecret = Hash(strLabel.begin(), strLabel.end());
-    CKey key;
-    if (!key.SetSecret(CSecret(hashSecret.begin(), hashSecret.end()), true)) throw std::runtime_error("bad secret");
-    return key;
-}
-
-std::string StepLabel(int nStep) { return strprintf("label %d", nStep); }
-
-CWalletTx StepTx(const CWallet* pwallet, int nStep)
-{
-    CWalletTx wtx(pwallet);
-    wtx.nTime = 1500000000 + nStep;
-    wtx.vin.emplace_back(COutPoint(uint256(static_cast<uint64_t>(2000000 + nStep)), 0));
-    CScript script;
-    script.SetDestination(StepKey(nStep).GetPubKey().GetID());
-    wtx.vout.emplace_back(1000 + nStep, script);
-    return wtx;
-}
-
 // One step: a key, its label and a payment to it; true when all three were
 // acknowledged. A refusal may come as false or as an exception.
 bool WriteStep(CWallet& wallet, int nStep)

@@ -9,9 +9,12 @@
 // chosen operations, to make a wallet write fail where the file would.
 
 #include "db.h"
+#include "hash.h"
+#include "key.h"
 #include "test/test_util.h"
 #include "util.h"
 #include "version.h"
+#include "wallet.h"
 #include "walletdb.h"
 
 #include <db_cxx.h>
@@ -137,6 +140,31 @@ inline CRefusingDb* InstallRefusingDb(const std::string& strFile)
     }
     tovdb.mapOpenDb[strFile] = pdb;
     return pdb;
+}
+
+// The key, label and payment of step nStep of a test that writes numbered
+// steps and later looks for the ones acknowledged: the same in every process
+// that makes or checks them.
+inline CKey StepKey(int nStep)
+{
+    const std::string strLabel = strprintf("wallet test key %d", nStep);
+    const uint256 hashSecret = Hash(strLabel.begin(), strLabel.end());
+    CKey key;
+    if (!key.SetSecret(CSecret(hashSecret.begin(), hashSecret.end()), true)) throw std::runtime_error("bad secret");
+    return key;
+}
+
+inline std::string StepLabel(int nStep) { return strprintf("label %d", nStep); }
+
+inline CWalletTx StepTx(const CWallet* pwallet, int nStep)
+{
+    CWalletTx wtx(pwallet);
+    wtx.nTime = 1500000000 + nStep;
+    wtx.vin.emplace_back(COutPoint(uint256(static_cast<uint64_t>(1000000 + nStep)), 0));
+    CScript script;
+    script.SetDestination(StepKey(nStep).GetPubKey().GetID());
+    wtx.vout.emplace_back(1000 + nStep, script);
+    return wtx;
 }
 
 #endif // QUORVANE_TEST_WALLET_FIXTURE_H
