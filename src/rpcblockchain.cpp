@@ -193,9 +193,9 @@ Value BlockReply(const CBlockIndex* pindex, const Array& params)
 
 } // namespace
 
-Value getbestblockhash(const Array& params, bool fHelp)
+Value getbestblockhash(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getbestblockhash\n"
             "Returns the hash of the best block in the longest block chain.");
@@ -203,9 +203,9 @@ Value getbestblockhash(const Array& params, bool fHelp)
     return hashBestChain.GetHex();
 }
 
-Value getblockcount(const Array& params, bool fHelp)
+Value getblockcount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getblockcount\n"
             "Returns the number of blocks in the longest block chain.");
@@ -213,9 +213,9 @@ Value getblockcount(const Array& params, bool fHelp)
     return nBestHeight.load();
 }
 
-Value getrawmempool(const Array& params, bool fHelp)
+Value getrawmempool(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getrawmempool\n"
             "Returns all transaction ids in memory pool.");
@@ -227,9 +227,9 @@ Value getrawmempool(const Array& params, bool fHelp)
     return a;
 }
 
-Value getblockhash(const Array& params, bool fHelp)
+Value getblockhash(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "getblockhash <index>\n"
             "Returns hash of block in best-block-chain at <index>.");
@@ -237,9 +237,9 @@ Value getblockhash(const Array& params, bool fHelp)
     return MainChainEntryAt(params)->GetBlockHash().GetHex();
 }
 
-Value getblock(const Array& params, bool fHelp)
+Value getblock(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "getblock <hash> [txinfo]\n"
             "txinfo optional to print more detailed tx info\n"
@@ -252,9 +252,9 @@ Value getblock(const Array& params, bool fHelp)
     return BlockReply(mi->second, params);
 }
 
-Value getblockbynumber(const Array& params, bool fHelp)
+Value getblockbynumber(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "getblock <number> [txinfo]\n"
             "txinfo optional to print more detailed tx info\n"
@@ -263,12 +263,12 @@ Value getblockbynumber(const Array& params, bool fHelp)
     return BlockReply(MainChainEntryAt(params), params);
 }
 
-Value settxfee(const Array& params, bool fHelp)
+Value settxfee(const Array& params, bool fHelpRequested)
 {
     static const std::string strUsage =
         "settxfee <amount>\n"
         "<amount> is a real and is rounded to the nearest 0.01";
-    if (fHelp || params.size() != 1) throw std::runtime_error(strUsage);
+    if (fHelpRequested || params.size() != 1) throw std::runtime_error(strUsage);
     const int64_t nAmount = AmountFromValue(params[0]);
     if (nAmount < MIN_TX_FEE) throw std::runtime_error(strUsage);
     // Down to a whole cent, not to the nearest one as the usage says.
@@ -276,9 +276,9 @@ Value settxfee(const Array& params, bool fHelp)
     return true;
 }
 
-Value getdifficulty(const Array& params, bool fHelp)
+Value getdifficulty(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getdifficulty\n"
             "Returns the difficulty as a multiple of the minimum difficulty.");
@@ -286,9 +286,9 @@ Value getdifficulty(const Array& params, bool fHelp)
     return DifficultiesToJSON();
 }
 
-Value getcheckpoint(const Array& params, bool fHelp)
+Value getcheckpoint(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getcheckpoint\n"
             "Show info of synchronized checkpoint.\n");

@@ -224,9 +224,9 @@ void RescanWholeChain()
 
 } // namespace
 
-Value dumpwallet(const Array& params, bool fHelp)
+Value dumpwallet(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "dumpwallet <filename>\n"
             "Dumps all wallet keys in a human-readable format.");
@@ -289,9 +289,9 @@ Value dumpwallet(const Array& params, bool fHelp)
     return Value();
 }
 
-Value importwallet(const Array& params, bool fHelp)
+Value importwallet(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "importwallet <filename>\n"
             "Imports keys from a wallet dump file (see dumpwallet).");
@@ -368,9 +368,9 @@ Value importwallet(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Single keys and addresses
 
-Value dumpprivkey(const Array& params, bool fHelp)
+Value dumpprivkey(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "dumpprivkey <quorvaneaddress>\n"
             "Reveals the private key corresponding to <quorvaneaddress>.");
@@ -389,9 +389,9 @@ Value dumpprivkey(const Array& params, bool fHelp)
     return CTovrikSecret(vchSecret, fCompressed).ToString();
 }
 
-Value importprivkey(const Array& params, bool fHelp)
+Value importprivkey(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "importprivkey <quorvaneprivkey> [label]\n"
             "Adds a private key (as returned by dumpprivkey) to your wallet.");
@@ -420,9 +420,9 @@ Value importprivkey(const Array& params, bool fHelp)
     return Value();
 }
 
-Value importaddress(const Array& params, bool fHelp)
+Value importaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 4)
+    if (fHelpRequested || params.size() < 1 || params.size() > 4)
         throw std::runtime_error(
             "importaddress <address> [label] [rescan default true]\n"
             "Adds an address that can be watched as if it were in your wallet but cannot be used to spend.\n"

@@ -29,9 +29,9 @@ using namespace json;
 // ---------------------------------------------------------------------------
 // Mining and staking figures
 
-Value getsubsidy(const Array& params, bool fHelp)
+Value getsubsidy(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "getsubsidy [nTarget]\n"
             "Returns proof-of-work subsidy value for the specified value of target.");
@@ -76,9 +76,9 @@ Object DifficultiesToJSON()
     return diff;
 }
 
-Value getmininginfo(const Array& params, bool fHelp)
+Value getmininginfo(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getmininginfo\n"
             "Returns an object containing mining-related information.");
@@ -113,9 +113,9 @@ int32_t ExpectedStakeTime(uint32_t nSpacing, uint64_t nNetworkWeight, uint64_t n
     return (int32_t)(uint32_t)((uint64_t)nSpacing * nNetworkWeight / nWeight);
 }
 
-Value getstakinginfo(const Array& params, bool fHelp)
+Value getstakinginfo(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getstakinginfo\n"
             "Returns an object containing staking-related information.");
@@ -401,9 +401,9 @@ bool SubmitWork(CWorkCache& cache, const std::vector<unsigned char>& vchData, co
 
 } // namespace
 
-Value getwork(const Array& params, bool fHelp)
+Value getwork(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "getwork [data]\n"
             "If [data] is not specified, returns formatted hash data to work on:\n"
@@ -428,9 +428,9 @@ Value getwork(const Array& params, bool fHelp)
     return result;
 }
 
-Value getworkex(const Array& params, bool fHelp)
+Value getworkex(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 2)
+    if (fHelpRequested || params.size() > 2)
         throw std::runtime_error(
             "getworkex [data, coinbase]\n"
             "If [data, coinbase] is not specified, returns extended work data.\n");
@@ -508,9 +508,9 @@ Array TemplateTransactions(const CBlock& block)
 
 } // namespace
 
-Value getblocktemplate(const Array& params, bool fHelp)
+Value getblocktemplate(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "getblocktemplate [params]\n"
             "Returns data needed to construct a block to work on:\n"
@@ -579,9 +579,9 @@ Value getblocktemplate(const Array& params, bool fHelp)
     return result;
 }
 
-Value submitblock(const Array& params, bool fHelp)
+Value submitblock(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "submitblock <hex data> [optional-params-obj]\n"
             "[optional-params-obj] parameter is currently ignored.\n"

@@ -29,18 +29,18 @@ int ConnectionCount()
 
 } // namespace
 
-Value getconnectioncount(const Array& params, bool fHelp)
+Value getconnectioncount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getconnectioncount\n"
             "Returns the number of connections to other nodes.");
     return ConnectionCount();
 }
 
-Value getpeerinfo(const Array& params, bool fHelp)
+Value getpeerinfo(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getpeerinfo\n"
             "Returns data about each connected network node.");
@@ -74,9 +74,9 @@ Value getpeerinfo(const Array& params, bool fHelp)
     return ret;
 }
 
-Value sendalert(const Array& params, bool fHelp)
+Value sendalert(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 6)
+    if (fHelpRequested || params.size() < 6)
         throw std::runtime_error(
             "sendalert <message> <privatekey> <minver> <maxver> <priority> <id> [cancelupto]\n"
             "<message> is the alert text message\n"
@@ -124,9 +124,9 @@ Value sendalert(const Array& params, bool fHelp)
     return result;
 }
 
-Value getinfo(const Array& params, bool fHelp)
+Value getinfo(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "getinfo\n"
             "Returns an object containing various state info.");

@@ -130,9 +130,9 @@ std::string EncodeHexTx(const CTransaction& tx)
     return HexStr(ssTx.begin(), ssTx.end());
 }
 
-Value getrawtransaction(const Array& params, bool fHelp)
+Value getrawtransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "getrawtransaction <txid> [verbose=0]\n"
             "If verbose=0, returns a string that is\n"
@@ -158,9 +158,9 @@ Value getrawtransaction(const Array& params, bool fHelp)
     return result;
 }
 
-Value listunspent(const Array& params, bool fHelp)
+Value listunspent(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 3)
+    if (fHelpRequested || params.size() > 3)
         throw std::runtime_error(
             "listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]\n"
             "Returns array of unspent transaction outputs\n"
@@ -205,9 +205,9 @@ Value listunspent(const Array& params, bool fHelp)
     return results;
 }
 
-Value createrawtransaction(const Array& params, bool fHelp)
+Value createrawtransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 2)
+    if (fHelpRequested || params.size() != 2)
         throw std::runtime_error(
             "createrawtransaction [{\"txid\":txid,\"vout\":n},...] {address:amount,...}\n"
             "Create a transaction spending given inputs\n"
@@ -253,9 +253,9 @@ Value createrawtransaction(const Array& params, bool fHelp)
     return EncodeHexTx(rawTx);
 }
 
-Value decoderawtransaction(const Array& params, bool fHelp)
+Value decoderawtransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "decoderawtransaction <hex string>\n"
             "Return a JSON object representing the serialized, hex-encoded transaction.");
@@ -267,9 +267,9 @@ Value decoderawtransaction(const Array& params, bool fHelp)
     return result;
 }
 
-Value decodescript(const Array& params, bool fHelp)
+Value decodescript(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "decodescript <hex string>\n"
             "Decode a hex-encoded script.");
@@ -286,9 +286,9 @@ Value decodescript(const Array& params, bool fHelp)
     return result;
 }
 
-Value sendrawtransaction(const Array& params, bool fHelp)
+Value sendrawtransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "sendrawtransaction <hex string>\n"
             "Submits raw transaction (serialized, hex-encoded) to local node and network.");
@@ -417,9 +417,9 @@ int ParseSigHashType(const std::string& strHashType)
 
 } // namespace
 
-Value signrawtransaction(const Array& params, bool fHelp)
+Value signrawtransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 4)
+    if (fHelpRequested || params.size() < 1 || params.size() > 4)
         throw std::runtime_error(
             "signrawtransaction <hex string> [{\"txid\":txid,\"vout\":n,\"scriptPubKey\":hex},...] [<privatekey1>,...] [sighashtype=\"ALL\"]\n"
             "Sign inputs for raw transaction (serialized, hex-encoded).\n"

@@ -221,13 +221,13 @@ void ThreadCleanWalletPassphrase(void*)
 
 } // namespace
 
-Value walletpassphrase(const Array& params, bool fHelp)
+Value walletpassphrase(const Array& params, bool fHelpRequested)
 {
     if (!WalletIsEncrypted()) {
-        if (fHelp) return true;
+        if (fHelpRequested) return true;
         throw JSONRPCError(RPCERR_WRONG_ENCRYPTION_STATE, "Error: running with an unencrypted wallet, but walletpassphrase was called.");
     }
-    if (fHelp || params.size() < 2 || params.size() > 3)
+    if (fHelpRequested || params.size() < 2 || params.size() > 3)
         throw std::runtime_error(
             "walletpassphrase <passphrase> <timeout> [stakingonly]\n"
             "Stores the wallet decryption key in memory for <timeout> seconds.\n"
@@ -272,16 +272,16 @@ Value walletpassphrase(const Array& params, bool fHelp)
     return Value();
 }
 
-Value walletpassphrasechange(const Array& params, bool fHelp)
+Value walletpassphrasechange(const Array& params, bool fHelpRequested)
 {
     if (!WalletIsEncrypted()) {
-        if (fHelp) return true;
+        if (fHelpRequested) return true;
         throw JSONRPCError(RPCERR_WRONG_ENCRYPTION_STATE, "Error: running with an unencrypted wallet, but walletpassphrasechange was called.");
     }
     static const char* const pszUsage =
         "walletpassphrasechange <oldpassphrase> <newpassphrase>\n"
         "Changes the wallet passphrase from <oldpassphrase> to <newpassphrase>.";
-    if (fHelp || params.size() != 2) throw std::runtime_error(pszUsage);
+    if (fHelpRequested || params.size() != 2) throw std::runtime_error(pszUsage);
 
     SecureText strOldPassphrase = PassphraseFromValue(params[0]);
     SecureText strNewPassphrase = PassphraseFromValue(params[1]);
@@ -292,13 +292,13 @@ Value walletpassphrasechange(const Array& params, bool fHelp)
     return Value();
 }
 
-Value walletlock(const Array& params, bool fHelp)
+Value walletlock(const Array& params, bool fHelpRequested)
 {
     if (!WalletIsEncrypted()) {
-        if (fHelp) return true;
+        if (fHelpRequested) return true;
         throw JSONRPCError(RPCERR_WRONG_ENCRYPTION_STATE, "Error: running with an unencrypted wallet, but walletlock was called.");
     }
-    if (fHelp || params.size() != 0)
+    if (fHelpRequested || params.size() != 0)
         throw std::runtime_error(
             "walletlock\n"
             "Removes the wallet encryption key from memory, locking the wallet.\n"
@@ -312,16 +312,16 @@ Value walletlock(const Array& params, bool fHelp)
     return Value();
 }
 
-Value encryptwallet(const Array& params, bool fHelp)
+Value encryptwallet(const Array& params, bool fHelpRequested)
 {
     if (WalletIsEncrypted()) {
-        if (fHelp) return true;
+        if (fHelpRequested) return true;
         throw JSONRPCError(RPCERR_WRONG_ENCRYPTION_STATE, "Error: running with an encrypted wallet, but encryptwallet was called.");
     }
     static const char* const pszUsage =
         "encryptwallet <passphrase>\n"
         "Encrypts the wallet with <passphrase>.";
-    if (fHelp || params.size() != 1) throw std::runtime_error(pszUsage);
+    if (fHelpRequested || params.size() != 1) throw std::runtime_error(pszUsage);
 
     SecureText strPassphrase = PassphraseFromValue(params[0]);
     if (strPassphrase.empty()) throw std::runtime_error(pszUsage);
@@ -333,9 +333,9 @@ Value encryptwallet(const Array& params, bool fHelp)
     return "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
 }
 
-Value keypoolrefill(const Array& params, bool fHelp)
+Value keypoolrefill(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "keypoolrefill [new-size]\n"
             "Fills the keypool." +
@@ -358,9 +358,9 @@ Value keypoolrefill(const Array& params, bool fHelp)
     return Value();
 }
 
-Value backupwallet(const Array& params, bool fHelp)
+Value backupwallet(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
@@ -426,9 +426,9 @@ void GetAccountAddresses(const std::string& strAccount, std::set<CPayDestination
         if (strName == strAccount) setAddress.insert(dest);
 }
 
-Value getnewpubkey(const Array& params, bool fHelp)
+Value getnewpubkey(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "getnewpubkey [account]\n"
             "Returns new public key for coinbase generation.");
@@ -436,9 +436,9 @@ Value getnewpubkey(const Array& params, bool fHelp)
     return HexStr(newKey.Raw().begin(), newKey.Raw().end());
 }
 
-Value getnewaddress(const Array& params, bool fHelp)
+Value getnewaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "getnewaddress [account]\n"
             "Returns a new Quorvane address for receiving payments.  "
@@ -447,18 +447,18 @@ Value getnewaddress(const Array& params, bool fHelp)
     return CTovrikAddress(NewLabelledKey(params).GetID()).ToString();
 }
 
-Value getaccountaddress(const Array& params, bool fHelp)
+Value getaccountaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "getaccountaddress <account>\n"
             "Returns the current Quorvane address for receiving payments to this account.");
     return GetAccountAddress(AccountFromValue(params[0]), false).ToString();
 }
 
-Value setaccount(const Array& params, bool fHelp)
+Value setaccount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "setaccount <quorvaneaddress> <account>\n"
             "Sets the account associated with the given address.");
@@ -476,9 +476,9 @@ Value setaccount(const Array& params, bool fHelp)
     return Value();
 }
 
-Value getaccount(const Array& params, bool fHelp)
+Value getaccount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "getaccount <quorvaneaddress>\n"
             "Returns the account associated with the given address.");
@@ -489,9 +489,9 @@ Value getaccount(const Array& params, bool fHelp)
     return "";
 }
 
-Value getaddressesbyaccount(const Array& params, bool fHelp)
+Value getaddressesbyaccount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "getaddressesbyaccount <account>\n"
             "Returns the list of addresses for the given account.");
@@ -503,9 +503,9 @@ Value getaddressesbyaccount(const Array& params, bool fHelp)
     return ret;
 }
 
-Value listaddressgroupings(const Array& /* params: any, ignored */, bool fHelp)
+Value listaddressgroupings(const Array& /* params: any, ignored */, bool fHelpRequested)
 {
-    if (fHelp)
+    if (fHelpRequested)
         throw std::runtime_error(
             "listaddressgroupings\n"
             "Lists groups of addresses which have had their common ownership\n"
@@ -571,9 +571,9 @@ CKey MultisigKeyFromText(const std::string& ks)
 
 } // namespace
 
-Value addmultisigaddress(const Array& params, bool fHelp)
+Value addmultisigaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 2 || params.size() > 3)
+    if (fHelpRequested || params.size() < 2 || params.size() > 3)
         throw std::runtime_error(
             "addmultisigaddress <nrequired> <'[\"key\",\"key\"]'> [account]\n"
             "Add a nrequired-to-sign multisignature address to the wallet\n"
@@ -597,9 +597,9 @@ Value addmultisigaddress(const Array& params, bool fHelp)
     return AddScriptAddress(inner, strAccount);
 }
 
-Value addredeemscript(const Array& params, bool fHelp)
+Value addredeemscript(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "addredeemscript <redeemScript> [account]\n"
             "Add a P2SH address with a specified redeemScript to the wallet.\n"
@@ -676,9 +676,9 @@ void AppendDescription(Object& ret, const CPayDestination& dest, bool fMine)
 
 } // namespace
 
-Value validateaddress(const Array& params, bool fHelp)
+Value validateaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "validateaddress <quorvaneaddress>\n"
             "Return information about <quorvaneaddress>.");
@@ -700,9 +700,9 @@ Value validateaddress(const Array& params, bool fHelp)
     return ret;
 }
 
-Value validatepubkey(const Array& params, bool fHelp)
+Value validatepubkey(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "validatepubkey <quorvanepubkey>\n"
             "Return information about <quorvanepubkey>.");
@@ -738,9 +738,9 @@ CKeyID KeyIDFromAddressText(const std::string& strAddress)
 
 } // namespace
 
-Value signmessage(const Array& params, bool fHelp)
+Value signmessage(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 2)
+    if (fHelpRequested || params.size() != 2)
         throw std::runtime_error(
             "signmessage <quorvaneaddress> <message>\n"
             "Sign a message with the private key of an address");
@@ -758,9 +758,9 @@ Value signmessage(const Array& params, bool fHelp)
     return EncodeBase64(&vchSig[0], vchSig.size());
 }
 
-Value verifymessage(const Array& params, bool fHelp)
+Value verifymessage(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 3)
+    if (fHelpRequested || params.size() != 3)
         throw std::runtime_error(
             "verifymessage <quorvaneaddress> <signature> <message>\n"
             "Verify a signed message");
@@ -829,9 +829,9 @@ int64_t GetAccountBalance(const std::string& strAccount, int nMinDepth)
     return GetAccountBalance(walletdb, strAccount, nMinDepth);
 }
 
-Value getreceivedbyaddress(const Array& params, bool fHelp)
+Value getreceivedbyaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "getreceivedbyaddress <quorvaneaddress> [minconf=1]\n"
             "Returns the total amount received by <quorvaneaddress> in transactions with at least [minconf] confirmations.");
@@ -851,9 +851,9 @@ Value getreceivedbyaddress(const Array& params, bool fHelp)
     return ValueFromAmount(nAmount);
 }
 
-Value getreceivedbyaccount(const Array& params, bool fHelp)
+Value getreceivedbyaccount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 1 || params.size() > 2)
+    if (fHelpRequested || params.size() < 1 || params.size() > 2)
         throw std::runtime_error(
             "getreceivedbyaccount <account> [minconf=1]\n"
             "Returns the total amount received by addresses with <account> in transactions with at least [minconf] confirmations.");
@@ -877,9 +877,9 @@ Value getreceivedbyaccount(const Array& params, bool fHelp)
     return ValueFromAmount(nAmount);
 }
 
-Value getbalance(const Array& params, bool fHelp)
+Value getbalance(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 2)
+    if (fHelpRequested || params.size() > 2)
         throw std::runtime_error(
             "getbalance [account] [minconf=1]\n"
             "If [account] is not specified, returns the server's total available balance.\n"
@@ -911,9 +911,9 @@ Value getbalance(const Array& params, bool fHelp)
     return ValueFromAmount(GetAccountBalance(AccountFromValue(params[0]), nMinDepth));
 }
 
-Value movecmd(const Array& params, bool fHelp)
+Value movecmd(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 3 || params.size() > 5)
+    if (fHelpRequested || params.size() < 3 || params.size() > 5)
         throw std::runtime_error(
             "move <fromaccount> <toaccount> <amount> [minconf=1] [comment]\n"
             "Move from one account in your wallet to another.");
@@ -1021,9 +1021,9 @@ Value ListReceived(const Array& params, bool fByAccounts)
 
 } // namespace
 
-Value listreceivedbyaddress(const Array& params, bool fHelp)
+Value listreceivedbyaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 2)
+    if (fHelpRequested || params.size() > 2)
         throw std::runtime_error(
             "listreceivedbyaddress [minconf=1] [includeempty=false]\n"
             "[minconf] is the minimum number of confirmations before payments are included.\n"
@@ -1036,9 +1036,9 @@ Value listreceivedbyaddress(const Array& params, bool fHelp)
     return ListReceived(params, false);
 }
 
-Value listreceivedbyaccount(const Array& params, bool fHelp)
+Value listreceivedbyaccount(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 2)
+    if (fHelpRequested || params.size() > 2)
         throw std::runtime_error(
             "listreceivedbyaccount [minconf=1] [includeempty=false]\n"
             "[minconf] is the minimum number of confirmations before payments are included.\n"
@@ -1119,9 +1119,9 @@ void AcentryToJSON(const CAccountingEntry& acentry, const std::string& strAccoun
 
 } // namespace
 
-Value listtransactions(const Array& params, bool fHelp)
+Value listtransactions(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 3)
+    if (fHelpRequested || params.size() > 3)
         throw std::runtime_error(
             "listtransactions [account] [count=10] [from=0]\n"
             "Returns up to [count] most recent transactions skipping the first [from] transactions for account [account].");
@@ -1151,9 +1151,9 @@ Value listtransactions(const Array& params, bool fHelp)
     return page;
 }
 
-Value listaccounts(const Array& params, bool fHelp)
+Value listaccounts(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "listaccounts [minconf=1]\n"
             "Returns Object that has account names as keys, account balances as values.");
@@ -1195,9 +1195,9 @@ Value listaccounts(const Array& params, bool fHelp)
     return ret;
 }
 
-Value listsinceblock(const Array& params, bool fHelp)
+Value listsinceblock(const Array& params, bool fHelpRequested)
 {
-    if (fHelp)
+    if (fHelpRequested)
         throw std::runtime_error(
             "listsinceblock [blockhash] [target-confirmations]\n"
             "Get all transactions in blocks since block [blockhash], or all transactions if omitted");
@@ -1243,9 +1243,9 @@ Value listsinceblock(const Array& params, bool fHelp)
     return ret;
 }
 
-Value gettransaction(const Array& params, bool fHelp)
+Value gettransaction(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error(
             "gettransaction <txid>\n"
             "Get detailed information about <txid>");
@@ -1312,9 +1312,9 @@ std::string SendToDestinationOrThrow(const CTovrikAddress& address, int64_t nAmo
 
 } // namespace
 
-Value sendtoaddress(const Array& params, bool fHelp)
+Value sendtoaddress(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 2 || params.size() > 4)
+    if (fHelpRequested || params.size() < 2 || params.size() > 4)
         throw std::runtime_error(
             "sendtoaddress <quorvaneaddress> <amount> [comment] [comment-to]\n"
             "<amount> is a real and is rounded to the nearest 0.000001" +
@@ -1330,9 +1330,9 @@ Value sendtoaddress(const Array& params, bool fHelp)
     return SendToDestinationOrThrow(address, nAmount, wtx);
 }
 
-Value sendfrom(const Array& params, bool fHelp)
+Value sendfrom(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 3 || params.size() > 6)
+    if (fHelpRequested || params.size() < 3 || params.size() > 6)
         throw std::runtime_error(
             "sendfrom <fromaccount> <toquorvaneaddress> <amount> [minconf=1] [comment] [comment-to]\n"
             "<amount> is a real and is rounded to the nearest 0.000001" +
@@ -1353,9 +1353,9 @@ Value sendfrom(const Array& params, bool fHelp)
     return SendToDestinationOrThrow(address, nAmount, wtx);
 }
 
-Value sendmany(const Array& params, bool fHelp)
+Value sendmany(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 2 || params.size() > 4)
+    if (fHelpRequested || params.size() < 2 || params.size() > 4)
         throw std::runtime_error(
             "sendmany <fromaccount> {address:amount,...} [minconf=1] [comment]\n"
             "amounts are double-precision floating point numbers" +
@@ -1417,9 +1417,9 @@ void WriteCharityRecordsOrThrow(const std::function<bool(CWalletDB&)>& fnWrite)
 
 } // namespace
 
-Value stakeforcharity(const Array& params, bool fHelp)
+Value stakeforcharity(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() < 2 || params.size() > 5)
+    if (fHelpRequested || params.size() < 2 || params.size() > 5)
         throw std::runtime_error(
             "stakeforcharity <quorvaneaddress> <percent> [Change Address] [min amount] [max amount]\n"
             "Gives a percentage of a found stake to a different address, after stake matures\n"
@@ -1476,9 +1476,9 @@ Value stakeforcharity(const Array& params, bool fHelp)
 // ---------------------------------------------------------------------------
 // Maintenance. These run without the dispatcher's locks.
 
-Value reservebalance(const Array& params, bool fHelp)
+Value reservebalance(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 2)
+    if (fHelpRequested || params.size() > 2)
         throw std::runtime_error(
             "reservebalance [<reserve> [amount]]\n"
             "<reserve> is true or false to turn balance reserve on or off.\n"
@@ -1523,27 +1523,27 @@ Value CheckSpentCoins(bool fCheckOnly, const char* pszAmountKey)
 
 } // namespace
 
-Value checkwallet(const Array& params, bool fHelp)
+Value checkwallet(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 0)
+    if (fHelpRequested || params.size() > 0)
         throw std::runtime_error(
             "checkwallet\n"
             "Check wallet for integrity.\n");
     return CheckSpentCoins(true, "amount in question");
 }
 
-Value repairwallet(const Array& params, bool fHelp)
+Value repairwallet(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 0)
+    if (fHelpRequested || params.size() > 0)
         throw std::runtime_error(
             "repairwallet\n"
             "Repair wallet if checkwallet reports any problem.\n");
     return CheckSpentCoins(false, "amount affected by repair");
 }
 
-Value resendtx(const Array& params, bool fHelp)
+Value resendtx(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "resendtx\n"
             "Re-send unconfirmed transactions.\n");
@@ -1552,9 +1552,9 @@ Value resendtx(const Array& params, bool fHelp)
     return Value();
 }
 
-Value makekeypair(const Array& params, bool fHelp)
+Value makekeypair(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "makekeypair [prefix]\n"
             "Make a public/private key pair.\n"

@@ -156,24 +156,24 @@ std::string JSONRPCExecBatch(const Array& vReq, const CRPCTable& table, size_t n
 // ---------------------------------------------------------------------------
 // Parameter and value helpers
 
-void RPCTypeCheck(const Array& params, const std::list<Value_type>& typesExpected, bool fAllowNull)
+void RPCTypeCheck(const Array& params, const std::list<Value_type>& typesExpected, bool allowNull)
 {
     size_t i = 0;
     for (Value_type t : typesExpected) {
         if (i >= params.size()) break;
         const Value& v = params[i++];
-        if (v.type() != t && !(fAllowNull && v.is_null()))
+        if (v.type() != t && !(allowNull && v.is_null()))
             throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Expected type %s, got %s", Value_type_name(t), Value_type_name(v.type())));
     }
 }
 
-void RPCTypeCheck(const Object& o, const std::map<std::string, Value_type>& typesExpected, bool fAllowNull)
+void RPCTypeCheck(const Object& o, const std::map<std::string, Value_type>& typesExpected, bool allowNull)
 {
     for (const auto& [strName, t] : typesExpected) {
         const Value& v = find_value(o, strName);
-        if (!fAllowNull && v.is_null())
+        if (!allowNull && v.is_null())
             throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Missing %s", strName.c_str()));
-        if (v.type() != t && !(fAllowNull && v.is_null()))
+        if (v.type() != t && !(allowNull && v.is_null()))
             throw JSONRPCError(RPCERR_WRONG_TYPE, strprintf("Expected type %s for %s, got %s", Value_type_name(t), strName.c_str(), Value_type_name(v.type())));
     }
 }
@@ -251,9 +251,9 @@ CTovrikAddress DistinctAddressFromText(const std::string& strAddress, std::set<C
 // ---------------------------------------------------------------------------
 // The commands of the table itself
 
-Value help(const Array& params, bool fHelp)
+Value help(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "help [command]\n"
             "List commands, or get help for a command.");
@@ -264,9 +264,9 @@ Value help(const Array& params, bool fHelp)
     return tableRPC.help(strCommand);
 }
 
-Value stop(const Array& params, bool fHelp)
+Value stop(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() > 1)
+    if (fHelpRequested || params.size() > 1)
         throw std::runtime_error(
             "stop <detach>\n"
             "<detach> is true or false to detach the database or not for this stop only\n"

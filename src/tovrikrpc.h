@@ -88,14 +88,14 @@ public:
 // takes no lock.
 
 /** Checks the kinds of the leading parameters against typesExpected, position by
- *  position, as far as both lists go; with fAllowNull a null parameter passes any
+ *  position, as far as both lists go; with allowNull a null parameter passes any
  *  check. Throws -3 "Expected type %s, got %s". */
-void RPCTypeCheck(const json::Array& params, const std::list<json::Value_type>& typesExpected, bool fAllowNull = false);
+void RPCTypeCheck(const json::Array& params, const std::list<json::Value_type>& typesExpected, bool allowNull = false);
 
 /** Checks the named members of o, in name order; members not named are ignored.
- *  Throws -3 "Missing %s" for an absent or null member (unless fAllowNull) and
+ *  Throws -3 "Missing %s" for an absent or null member (unless allowNull) and
  *  -3 "Expected type %s for %s, got %s" for one of another kind. */
-void RPCTypeCheck(const json::Object& o, const std::map<std::string, json::Value_type>& typesExpected, bool fAllowNull = false);
+void RPCTypeCheck(const json::Object& o, const std::map<std::string, json::Value_type>& typesExpected, bool allowNull = false);
 
 /** A number of coins as base units, rounded half away from zero. Throws -3
  *  "Invalid amount" for a value not above 0 or outside the money range, and the
@@ -130,10 +130,10 @@ CTovrikAddress DistinctAddressFromText(const std::string& strAddress, std::set<C
 // ---------------------------------------------------------------------------
 // Command table and dispatcher
 
-/** A command handler. With fHelp, or a parameter count outside its range, it
+/** A command handler. With fHelpRequested, or a parameter count outside its range, it
  *  throws std::runtime_error carrying its usage text and does nothing else; it
  *  reports its own failures as JSONRPCError objects and returns its result. */
-typedef json::Value (*rpcfn_type)(const json::Array& params, bool fHelp);
+typedef json::Value (*rpcfn_type)(const json::Array& params, bool fHelpRequested);
 
 /** One entry of the command table. */
 class CRPCCommand
@@ -323,88 +323,88 @@ void WaitForWalletUnlockThreads();
 // ---------------------------------------------------------------------------
 // Command handlers, named after their commands.
 
-json::Value help(const json::Array& params, bool fHelp);
-json::Value stop(const json::Array& params, bool fHelp);
+json::Value help(const json::Array& params, bool fHelpRequested);
+json::Value stop(const json::Array& params, bool fHelpRequested);
 
-json::Value getbestblockhash(const json::Array& params, bool fHelp);
-json::Value getblockcount(const json::Array& params, bool fHelp);
-json::Value getrawmempool(const json::Array& params, bool fHelp);
-json::Value getblockhash(const json::Array& params, bool fHelp);
-json::Value getblock(const json::Array& params, bool fHelp);
-json::Value getblockbynumber(const json::Array& params, bool fHelp);
-json::Value settxfee(const json::Array& params, bool fHelp);
-json::Value getdifficulty(const json::Array& params, bool fHelp);
-json::Value getcheckpoint(const json::Array& params, bool fHelp);
-json::Value getconnectioncount(const json::Array& params, bool fHelp);
-json::Value getpeerinfo(const json::Array& params, bool fHelp);
-json::Value sendalert(const json::Array& params, bool fHelp);
-json::Value getinfo(const json::Array& params, bool fHelp);
+json::Value getbestblockhash(const json::Array& params, bool fHelpRequested);
+json::Value getblockcount(const json::Array& params, bool fHelpRequested);
+json::Value getrawmempool(const json::Array& params, bool fHelpRequested);
+json::Value getblockhash(const json::Array& params, bool fHelpRequested);
+json::Value getblock(const json::Array& params, bool fHelpRequested);
+json::Value getblockbynumber(const json::Array& params, bool fHelpRequested);
+json::Value settxfee(const json::Array& params, bool fHelpRequested);
+json::Value getdifficulty(const json::Array& params, bool fHelpRequested);
+json::Value getcheckpoint(const json::Array& params, bool fHelpRequested);
+json::Value getconnectioncount(const json::Array& params, bool fHelpRequested);
+json::Value getpeerinfo(const json::Array& params, bool fHelpRequested);
+json::Value sendalert(const json::Array& params, bool fHelpRequested);
+json::Value getinfo(const json::Array& params, bool fHelpRequested);
 
-json::Value walletpassphrase(const json::Array& params, bool fHelp);
-json::Value walletpassphrasechange(const json::Array& params, bool fHelp);
-json::Value walletlock(const json::Array& params, bool fHelp);
-json::Value encryptwallet(const json::Array& params, bool fHelp);
-json::Value keypoolrefill(const json::Array& params, bool fHelp);
-json::Value backupwallet(const json::Array& params, bool fHelp);
+json::Value walletpassphrase(const json::Array& params, bool fHelpRequested);
+json::Value walletpassphrasechange(const json::Array& params, bool fHelpRequested);
+json::Value walletlock(const json::Array& params, bool fHelpRequested);
+json::Value encryptwallet(const json::Array& params, bool fHelpRequested);
+json::Value keypoolrefill(const json::Array& params, bool fHelpRequested);
+json::Value backupwallet(const json::Array& params, bool fHelpRequested);
 
-json::Value getnewpubkey(const json::Array& params, bool fHelp);
-json::Value getnewaddress(const json::Array& params, bool fHelp);
-json::Value getaccountaddress(const json::Array& params, bool fHelp);
-json::Value setaccount(const json::Array& params, bool fHelp);
-json::Value getaccount(const json::Array& params, bool fHelp);
-json::Value getaddressesbyaccount(const json::Array& params, bool fHelp);
-json::Value listaddressgroupings(const json::Array& params, bool fHelp);
+json::Value getnewpubkey(const json::Array& params, bool fHelpRequested);
+json::Value getnewaddress(const json::Array& params, bool fHelpRequested);
+json::Value getaccountaddress(const json::Array& params, bool fHelpRequested);
+json::Value setaccount(const json::Array& params, bool fHelpRequested);
+json::Value getaccount(const json::Array& params, bool fHelpRequested);
+json::Value getaddressesbyaccount(const json::Array& params, bool fHelpRequested);
+json::Value listaddressgroupings(const json::Array& params, bool fHelpRequested);
 
-json::Value addmultisigaddress(const json::Array& params, bool fHelp);
-json::Value addredeemscript(const json::Array& params, bool fHelp);
-json::Value validateaddress(const json::Array& params, bool fHelp);
-json::Value validatepubkey(const json::Array& params, bool fHelp);
-json::Value signmessage(const json::Array& params, bool fHelp);
-json::Value verifymessage(const json::Array& params, bool fHelp);
+json::Value addmultisigaddress(const json::Array& params, bool fHelpRequested);
+json::Value addredeemscript(const json::Array& params, bool fHelpRequested);
+json::Value validateaddress(const json::Array& params, bool fHelpRequested);
+json::Value validatepubkey(const json::Array& params, bool fHelpRequested);
+json::Value signmessage(const json::Array& params, bool fHelpRequested);
+json::Value verifymessage(const json::Array& params, bool fHelpRequested);
 
-json::Value getreceivedbyaddress(const json::Array& params, bool fHelp);
-json::Value getreceivedbyaccount(const json::Array& params, bool fHelp);
-json::Value getbalance(const json::Array& params, bool fHelp);
-json::Value movecmd(const json::Array& params, bool fHelp);
-json::Value listreceivedbyaddress(const json::Array& params, bool fHelp);
-json::Value listreceivedbyaccount(const json::Array& params, bool fHelp);
+json::Value getreceivedbyaddress(const json::Array& params, bool fHelpRequested);
+json::Value getreceivedbyaccount(const json::Array& params, bool fHelpRequested);
+json::Value getbalance(const json::Array& params, bool fHelpRequested);
+json::Value movecmd(const json::Array& params, bool fHelpRequested);
+json::Value listreceivedbyaddress(const json::Array& params, bool fHelpRequested);
+json::Value listreceivedbyaccount(const json::Array& params, bool fHelpRequested);
 
-json::Value listtransactions(const json::Array& params, bool fHelp);
-json::Value listaccounts(const json::Array& params, bool fHelp);
-json::Value listsinceblock(const json::Array& params, bool fHelp);
-json::Value gettransaction(const json::Array& params, bool fHelp);
+json::Value listtransactions(const json::Array& params, bool fHelpRequested);
+json::Value listaccounts(const json::Array& params, bool fHelpRequested);
+json::Value listsinceblock(const json::Array& params, bool fHelpRequested);
+json::Value gettransaction(const json::Array& params, bool fHelpRequested);
 
-json::Value sendtoaddress(const json::Array& params, bool fHelp);
-json::Value sendfrom(const json::Array& params, bool fHelp);
-json::Value sendmany(const json::Array& params, bool fHelp);
-json::Value stakeforcharity(const json::Array& params, bool fHelp);
+json::Value sendtoaddress(const json::Array& params, bool fHelpRequested);
+json::Value sendfrom(const json::Array& params, bool fHelpRequested);
+json::Value sendmany(const json::Array& params, bool fHelpRequested);
+json::Value stakeforcharity(const json::Array& params, bool fHelpRequested);
 
-json::Value reservebalance(const json::Array& params, bool fHelp);
-json::Value checkwallet(const json::Array& params, bool fHelp);
-json::Value repairwallet(const json::Array& params, bool fHelp);
-json::Value resendtx(const json::Array& params, bool fHelp);
-json::Value makekeypair(const json::Array& params, bool fHelp);
+json::Value reservebalance(const json::Array& params, bool fHelpRequested);
+json::Value checkwallet(const json::Array& params, bool fHelpRequested);
+json::Value repairwallet(const json::Array& params, bool fHelpRequested);
+json::Value resendtx(const json::Array& params, bool fHelpRequested);
+json::Value makekeypair(const json::Array& params, bool fHelpRequested);
 
-json::Value dumpwallet(const json::Array& params, bool fHelp);
-json::Value importwallet(const json::Array& params, bool fHelp);
-json::Value dumpprivkey(const json::Array& params, bool fHelp);
-json::Value importprivkey(const json::Array& params, bool fHelp);
-json::Value importaddress(const json::Array& params, bool fHelp);
+json::Value dumpwallet(const json::Array& params, bool fHelpRequested);
+json::Value importwallet(const json::Array& params, bool fHelpRequested);
+json::Value dumpprivkey(const json::Array& params, bool fHelpRequested);
+json::Value importprivkey(const json::Array& params, bool fHelpRequested);
+json::Value importaddress(const json::Array& params, bool fHelpRequested);
 
-json::Value getsubsidy(const json::Array& params, bool fHelp);
-json::Value getmininginfo(const json::Array& params, bool fHelp);
-json::Value getstakinginfo(const json::Array& params, bool fHelp);
-json::Value getwork(const json::Array& params, bool fHelp);
-json::Value getworkex(const json::Array& params, bool fHelp);
-json::Value getblocktemplate(const json::Array& params, bool fHelp);
-json::Value submitblock(const json::Array& params, bool fHelp);
+json::Value getsubsidy(const json::Array& params, bool fHelpRequested);
+json::Value getmininginfo(const json::Array& params, bool fHelpRequested);
+json::Value getstakinginfo(const json::Array& params, bool fHelpRequested);
+json::Value getwork(const json::Array& params, bool fHelpRequested);
+json::Value getworkex(const json::Array& params, bool fHelpRequested);
+json::Value getblocktemplate(const json::Array& params, bool fHelpRequested);
+json::Value submitblock(const json::Array& params, bool fHelpRequested);
 
-json::Value listunspent(const json::Array& params, bool fHelp);
-json::Value getrawtransaction(const json::Array& params, bool fHelp);
-json::Value createrawtransaction(const json::Array& params, bool fHelp);
-json::Value decoderawtransaction(const json::Array& params, bool fHelp);
-json::Value decodescript(const json::Array& params, bool fHelp);
-json::Value signrawtransaction(const json::Array& params, bool fHelp);
-json::Value sendrawtransaction(const json::Array& params, bool fHelp);
+json::Value listunspent(const json::Array& params, bool fHelpRequested);
+json::Value getrawtransaction(const json::Array& params, bool fHelpRequested);
+json::Value createrawtransaction(const json::Array& params, bool fHelpRequested);
+json::Value decoderawtransaction(const json::Array& params, bool fHelpRequested);
+json::Value decodescript(const json::Array& params, bool fHelpRequested);
+json::Value signrawtransaction(const json::Array& params, bool fHelpRequested);
+json::Value sendrawtransaction(const json::Array& params, bool fHelpRequested);
 
 #endif // QUORVANE_TOVRIKRPC_H

@@ -69,10 +69,10 @@ Object CallRPC(const std::string& strMethod, const Array& params)
 namespace {
 
 /** Converts value in place to the kind T (bool, double, int64_t, int32_t, Object
- *  or Array). A str value is first read as JSON text; with fAllowNull a null
+ *  or Array). A str value is first read as JSON text; with allowNull a null
  *  value stays null. Throws std::runtime_error when the value does not fit. */
 template <typename T>
-void ConvertTo(Value& value, bool fAllowNull = false);
+void ConvertTo(Value& value, bool allowNull = false);
 
 template <typename T>
 T ValueAs(const Value& value);
@@ -94,15 +94,15 @@ template <>
 Array ValueAs<Array>(const Value& value) { return value.get_array(); }
 
 template <typename T>
-void ConvertTo(Value& value, bool fAllowNull)
+void ConvertTo(Value& value, bool allowNull)
 {
-    if (fAllowNull && value.type() == null_type) return;
+    if (allowNull && value.type() == null_type) return;
     if (value.type() == str_type) {
         // A quoted text reads as a str value and is read once more.
         Value valueRead;
         const std::string& strJSON = value.get_str();
         if (!read_string(strJSON, valueRead)) throw std::runtime_error("Error parsing JSON:" + strJSON);
-        ConvertTo<T>(valueRead, fAllowNull);
+        ConvertTo<T>(valueRead, allowNull);
         value = std::move(valueRead);
         return;
     }

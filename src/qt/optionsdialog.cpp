@@ -16,7 +16,7 @@
 
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::OptionsDialog), model(nullptr), mapper(nullptr), fProxyRestartWarned(false),
-      fLanguageRestartWarned(false), fProxyAddressValid(true)
+      fLanguageRestartWarned(false), proxyAddressValid(true)
 {
     ui->setupUi(this);
 
@@ -103,7 +103,7 @@ void OptionsDialog::setMapper()
 void OptionsDialog::enableApplyButton()
 {
     // An edit elsewhere does not make an invalid proxy address savable.
-    if (fProxyAddressValid) ui->applyButton->setEnabled(true);
+    if (proxyAddressValid) ui->applyButton->setEnabled(true);
 }
 
 void OptionsDialog::disableApplyButton()
@@ -114,7 +114,7 @@ void OptionsDialog::disableApplyButton()
 void OptionsDialog::enableSaveButtons()
 {
     // An invalid proxy address keeps OK and Apply off until it is mended.
-    if (fProxyAddressValid) setSaveButtonState(true);
+    if (proxyAddressValid) setSaveButtonState(true);
 }
 
 void OptionsDialog::disableSaveButtons()
@@ -134,7 +134,7 @@ bool OptionsDialog::checkProxyAddress()
     // call can reach the buttons without that, so they check again.
     CService addr;
     emit proxyIpValid(ui->proxyIp, LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr));
-    return fProxyAddressValid;
+    return proxyAddressValid;
 }
 
 void OptionsDialog::on_okButton_clicked()
@@ -181,13 +181,13 @@ void OptionsDialog::updateDisplayUnit()
 
 void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
 {
-    fProxyAddressValid = fState;
-    if (fProxyAddressValid) {
+    proxyAddressValid = fState;
+    if (proxyAddressValid) {
         enableSaveButtons();
         ui->statusLabel->clear();
     } else {
         disableSaveButtons();
-        object->setValid(fProxyAddressValid);
+        object->setValid(proxyAddressValid);
         ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
     }

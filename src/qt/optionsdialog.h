@@ -55,7 +55,7 @@ private:
     MonitoredDataMapper* mapper;
     bool fProxyRestartWarned;
     bool fLanguageRestartWarned;
-    bool fProxyAddressValid;
+    bool proxyAddressValid;
 
     void setMapper();
     /** Checks the proxy field's text now (marking the field and the status

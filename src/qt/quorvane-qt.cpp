@@ -117,9 +117,9 @@ int main(int argc, char* argv[])
     // directory is reported before anything else, untranslated. Help needs
     // neither the data directory nor a readable configuration file.
     ParseParameters(argc, argv);
-    const bool fHelp = mapArgs.count("-?") || mapArgs.count("--help");
+    const bool fHelpRequested = mapArgs.count("-?") || mapArgs.count("--help");
     std::string strError;
-    if (!fHelp && !LoadOptionsAndDataDir(argc, argv, strError)) {
+    if (!fHelpRequested && !LoadOptionsAndDataDir(argc, argv, strError)) {
         QMessageBox::critical(nullptr, QStringLiteral("Quorvane"), QString::fromStdString(strError));
         return 1;
     }
@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
     InstallTranslators(app, translators);
     ConnectBridges();
 
-    if (fHelp) {
+    if (fHelpRequested) {
         GUIUtil::HelpMessageBox help;
         help.showOrPrint();
         return 1;

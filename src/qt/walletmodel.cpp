@@ -118,7 +118,7 @@ int WalletModel::getNumTransactions() const
     return int(wallet->mapWallet.size());
 }
 
-WalletModel::EncryptionStatus WalletModel::getEncryptionStatus() const
+WalletModel::WalletEncryptionStatus WalletModel::getEncryptionStatus() const
 {
     if (!wallet->IsEncrypted()) return NotEncrypted;
     return wallet->IsLocked() ? EncryptedLocked : EncryptedUnlocked;

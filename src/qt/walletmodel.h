@@ -71,7 +71,7 @@ public:
      *  on a node thread can post into the model once it is gone. */
     ~WalletModel() override;
 
-    enum EncryptionStatus {
+    enum WalletEncryptionStatus {
         NotEncrypted = 0,
         EncryptedLocked = 1,
         EncryptedUnlocked = 2 // also while unlocked for staking only
@@ -88,7 +88,7 @@ public:
     qint64 getImmatureBalance() const;
     /** Entries of the wallet's transaction map; takes cs_walletState. */
     int getNumTransactions() const;
-    EncryptionStatus getEncryptionStatus() const;
+    WalletEncryptionStatus getEncryptionStatus() const;
     bool getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const;
     /** The wallet's private key of address, for signing; false when the wallet
      *  lacks it or is locked. The caller holds an unlock context. */

@@ -289,16 +289,16 @@ TEST(RPCHelpers, HashAndHexParameters)
 
 namespace {
 
-Value FixtureEcho(const Array& params, bool fHelp)
+Value FixtureEcho(const Array& params, bool fHelpRequested)
 {
-    if (fHelp || params.size() != 1)
+    if (fHelpRequested || params.size() != 1)
         throw std::runtime_error("echo <value>\nReturns its parameter.");
     return params[0];
 }
 
-Value FixtureFail(const Array& params, bool fHelp)
+Value FixtureFail(const Array& params, bool fHelpRequested)
 {
-    if (fHelp)
+    if (fHelpRequested)
         throw std::runtime_error("fail <how>");
     if (params.at(0).get_str() == "object")
         throw JSONRPCError(RPCERR_BAD_PARAMETER, "own error");
@@ -313,7 +313,7 @@ Value FixtureHoldsMain(const Array&, bool) { return cs_main.IsHeldByCurrentThrea
 
 // Counts its runs; silent on help.
 int nFixtureRuns = 0;
-Value FixtureCount(const Array&, bool fHelp) { return fHelp ? Value() : Value(++nFixtureRuns); }
+Value FixtureCount(const Array&, bool fHelpRequested) { return fHelpRequested ? Value() : Value(++nFixtureRuns); }
 
 const CRPCCommand vFixtureCommands[] = {
     {"echo", &FixtureEcho, false, false},
