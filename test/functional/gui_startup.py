@@ -32,8 +32,12 @@ def test(framework):
     home = os.path.join(framework.tmpdir, "home")
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700)
+    # In the sanitizer build the display-less platform's own allocations that
+    # live to the end are no finding; the GUI tests suppress them the same way.
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "qt", "test", "lsan.supp")
     os.environ.update({"HOME": home, "XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "offscreen", "TZ": "UTC",
-                       "LC_ALL": "C.UTF-8", "DBUS_SESSION_BUS_ADDRESS": "disabled:"})
+                       "LC_ALL": "C.UTF-8", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+                       "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0:fast_unwind_on_malloc=0" % suppressions})
     os.environ.pop("XDG_CONFIG_HOME", None)
     node.command = lambda args, faketime=None: [qt] + args
     unreachable = "-charitylisturl=https://127.0.0.1:%d/charities.json" % free_port()
