@@ -13,6 +13,8 @@
 
 CAddrMan addrman;
 
+void AddressCurrentlyConnected(const CService& addr) { addrman.Connected(addr); }
+
 namespace {
 
 // The tables' preconditions are checked in every build, not only where assertions

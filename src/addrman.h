@@ -205,6 +205,10 @@ protected:
 /** The node's one address manager, filled from peers.dat at start-up. */
 extern CAddrMan addrman;
 
+/** Records that a peer at addr answered just now: the node's address manager's
+ *  Connected at the network-adjusted time. Takes the manager's own lock. */
+void AddressCurrentlyConnected(const CService& addr);
+
 // ---------------------------------------------------------------------------
 // Reading the body. A template because peers.dat arrives as a CDataStream and
 // tests read from other streams; every count is checked before it sizes anything.

@@ -648,7 +648,7 @@ bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vR
         }
     }
     if (result == MSG_REFUSED) return false;
-    if (result == MSG_HANDLED && pfrom->fOpenedOutbound && RefreshesAddress(strCommand)) addrman.Connected(pfrom->addrPeer);
+    if (result == MSG_HANDLED && pfrom->fOpenedOutbound && RefreshesAddress(strCommand)) AddressCurrentlyConnected(pfrom->addrPeer);
     return true;
 }
 

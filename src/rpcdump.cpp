@@ -420,6 +420,17 @@ Value importprivkey(const Array& params, bool fHelpRequested)
     return Value();
 }
 
+void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID)
+{
+    if (IsMine(*pwalletMain, script))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "The wallet already contains this address or script");
+    pwalletMain->MarkDirty();
+    if (!pwalletMain->AddWatchOnly(script, 0, keyID))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding address to wallet");
+    if (!pwalletMain->SetAddressBookName(keyID, strLabel))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
+}
+
 Value importaddress(const Array& params, bool fHelpRequested)
 {
     if (fHelpRequested || params.size() < 1 || params.size() > 4)
@@ -438,14 +449,7 @@ Value importaddress(const Array& params, bool fHelpRequested)
         throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address");
     CScript script;
     script.SetDestination(keyID);
-
-    if (IsMine(*pwalletMain, script))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "The wallet already contains this address or script");
-    pwalletMain->MarkDirty();
-    if (!pwalletMain->AddWatchOnly(script, 0, keyID))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding address to wallet");
-    if (!pwalletMain->SetAddressBookName(keyID, strLabel))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Could not write the address book entry");
+    ImportScript(script, strLabel, keyID);
 
     if (fRescan) RescanWholeChain();
     return Value();

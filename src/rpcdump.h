@@ -29,4 +29,12 @@ bool IsNodeFilePath(const std::string& strPath);
  *  file system would cut there and so name another file. */
 std::string FileNameFromValue(const json::Value& value);
 
+class CKeyID;
+class CScript;
+
+/** Adds an output script the wallet watches but cannot spend, with the label
+ *  of its key id. Needs cs_main and the wallet lock; a script the wallet owns
+ *  already, or a failed write, raises the command's JSON error (-4). */
+void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID);
+
 #endif // QUORVANE_RPCDUMP_H
