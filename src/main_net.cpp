@@ -736,14 +736,11 @@ bool ProcessMessages(CNode* pfrom)
             // Peers send what they like: none of this is a warning for the user,
             // and one short line is all a peer's bad message is worth.
             fUndecoded = true;
-            if (!pfrom->TakeLogLine()) {
-            } else if (strstr(e.what(), "end of data")) {
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a message "
-                                   "being shorter than its stated length\n",
-                                   strCommand.c_str(), nMessageSize, e.what());
-            } else {
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(),
-                                   nMessageSize, e.what());
+            if (pfrom->TakeLogLine()) {
+                const bool fShort = strstr(e.what(), "end of data") != nullptr;
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught%s\n", strCommand.c_str(),
+                                   nMessageSize, e.what(),
+                                   fShort ? ", normally caused by a message being shorter than its stated length" : "");
             }
         } catch (const std::exception& e) {
             LogException(&e, "ProcessMessages()");
