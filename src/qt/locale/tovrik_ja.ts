@@ -1,4 +1,2429 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Quorvane® Qt Wallet</source>
+        <translation>Quorvane® Qt Wallet について</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quorvane® Core - Wallet&lt;/b&gt; version</source>
+        <translation>&lt;b&gt;Quorvane® Core - ウォレット&lt;/b&gt; バージョン</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+&lt;p&gt;Quorvane® and the Quorvane logo are trademarks of the Quorvane developers.&lt;/p&gt;
+&lt;p&gt;For help and support visit &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;This is experimental software.&lt;/p&gt;
+&lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
+&lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+&lt;p&gt;Quorvane® および Quorvane のロゴは Quorvane 開発者の商標です。&lt;/p&gt;
+&lt;p&gt;ヘルプとサポートは &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt; をご覧ください。&lt;/p&gt;
+&lt;p&gt;これは実験的なソフトウェアです。&lt;/p&gt;
+&lt;p&gt;MIT ソフトウェアライセンスの下で配布されています。同梱の COPYING ファイルまたは https://opensource.org/licenses/MIT を参照してください。&lt;/p&gt;
+&lt;p&gt;この製品には、OpenSSL Toolkit (https://www.openssl.org/) で使用するために OpenSSL Project が開発したソフトウェア、楕円曲線暗号ライブラリ secp256k1、および Thomas Bernard 氏が作成した UPnP ポートマッピングライブラリ miniupnpc が含まれています。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <source>Copy &amp;Label</source>
+        <translation>ラベルをコピー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation>アドレス帳</translation>
+    </message>
+    <message>
+        <source>These are your Quorvane addresses for receiving. You may want to give a different one to each sender or source so you can keep track of how and from whom you received each transaction. You can visit </source>
+        <translation>これらは受け取り用の Quorvane アドレスです。送金者や入金元ごとに別のアドレスを渡すと、どのトランザクションを誰からどのように受け取ったかを把握できます。詳しくは </translation>
+    </message>
+    <message>
+        <source> to gain familiarity with receiving Quorvane.</source>
+        <translation> をご覧いただき、Quorvane の受け取り方法をご確認ください。</translation>
+    </message>
+    <message>
+        <source>Double-click to edit Quorvane account address or label</source>
+        <translation>ダブルクリックで Quorvane アドレスまたはラベルを編集</translation>
+    </message>
+    <message>
+        <source>&amp;New Address</source>
+        <translation>新しいアドレス(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Create a new Quorvane account address</source>
+        <translation>新しい Quorvane アドレスを作成</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>アドレスをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected Quorvane account address to the system clipboard</source>
+        <translation>選択中の Quorvane アドレスをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Show &amp;QR Code</source>
+        <translation>QR コードを表示(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>メッセージに署名(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Sign a message to prove you own an Quorvane account address</source>
+        <translation>Quorvane アドレスの所有を証明するためにメッセージに署名</translation>
+    </message>
+    <message>
+        <source>&amp;Verify Message</source>
+        <translation>メッセージを検証(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Verify a message to ensure it was signed with a specified Quorvane account address</source>
+        <translation>メッセージが指定の Quorvane アドレスで署名されたことを検証</translation>
+    </message>
+    <message>
+        <source>&amp;Stake For Charity</source>
+        <translation>チャリティーにステーク(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Stake for charity</source>
+        <translation>チャリティーにステーク</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete the currently selected Quorvane account address from the list</source>
+        <translation>選択中の Quorvane アドレスを一覧から削除</translation>
+    </message>
+    <message>
+        <source>Export Address Book Data</source>
+        <translation>アドレス帳データのエクスポート</translation>
+    </message>
+    <message>
+        <source>Comma separated file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting</source>
+        <translation>エクスポートエラー</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1.</source>
+        <translation>ファイル %1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>AddressTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ラベルなし)</translation>
+    </message>
+</context>
+<context>
+    <name>AskPassphraseDialog</name>
+    <message>
+        <source>Passphrase Dialog</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Enter your Quorvane password :</source>
+        <translation>Quorvane のパスワードを入力:</translation>
+    </message>
+    <message>
+        <source>New Quorvane password :</source>
+        <translation>新しい Quorvane パスワード:</translation>
+    </message>
+    <message>
+        <source>Repeat new Quorvane password :</source>
+        <translation>新しい Quorvane パスワードを再入力:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Serves to disable sending Quorvane if your OS account is compromised.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OS のアカウントが侵害された場合に Quorvane の送金を防ぎます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Unlock for staking only (not sending).</source>
+        <translation>ステーキング専用にロック解除 (送金不可)。</translation>
+    </message>
+    <message>
+        <source>Enter the new password for your Quorvane.&lt;br/&gt;Please use a password of &lt;b&gt;10 or more random characters&lt;/b&gt;, or &lt;b&gt;eight or more words&lt;/b&gt;.</source>
+        <translation>Quorvane ウォレットの新しいパスワードを入力してください。&lt;br/&gt;&lt;b&gt;10 文字以上のランダムな文字&lt;/b&gt;、または&lt;b&gt;8 語以上の単語&lt;/b&gt;からなるパスワードを使用してください。</translation>
+    </message>
+    <message>
+        <source>Encrypt your Quorvane</source>
+        <translation>Quorvane ウォレットを暗号化</translation>
+    </message>
+    <message>
+        <source>This operation needs your password to unlock your Quorvane.</source>
+        <translation>この操作には Quorvane ウォレットのロックを解除するパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Quorvane ウォレットのロックを解除</translation>
+    </message>
+    <message>
+        <source>Change your Quorvane password</source>
+        <translation>Quorvane のパスワードを変更</translation>
+    </message>
+    <message>
+        <source>Enter the old and new password for your Quorvane.</source>
+        <translation>Quorvane ウォレットの古いパスワードと新しいパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Confirm Quorvane encryption</source>
+        <translation>Quorvane ウォレットの暗号化の確認</translation>
+    </message>
+    <message>
+        <source>Warning: If you encrypt your Quorvane and lose your password, you will &lt;b&gt;LOSE ALL OF YOUR QUORVANE&lt;/b&gt;!</source>
+        <translation>警告: Quorvane ウォレットを暗号化してパスワードを紛失すると、&lt;b&gt;すべての QUORVANE を失います&lt;/b&gt;!</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to encrypt your Quorvane?</source>
+        <translation>Quorvane ウォレットを暗号化してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Quorvane encryption failed</source>
+        <translation>Quorvane ウォレットの暗号化に失敗しました</translation>
+    </message>
+    <message>
+        <source>The supplied passwords do not match.</source>
+        <translation>入力されたパスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>Quorvane encrypted</source>
+        <translation>Quorvane ウォレットを暗号化しました</translation>
+    </message>
+    <message>
+        <source>Quorvane will close now to finish the encryption process. Remember that encrypting your Quorvane cannot fully protect your coins from being stolen by malware infecting your computer.</source>
+        <translation>暗号化を完了するため、Quorvane を終了します。ウォレットを暗号化しても、コンピューターに感染したマルウェアによるコインの盗難を完全には防げないことにご注意ください。</translation>
+    </message>
+    <message>
+        <source>IMPORTANT: Any previous backups you have made of your wallet.dat file should be replaced with the newly generated, encrypted wallet.dat file. </source>
+        <translation>重要: 以前に作成した wallet.dat ファイルのバックアップは、新しく生成された暗号化済みの wallet.dat ファイルに置き換えてください。 </translation>
+    </message>
+    <message>
+        <source>Quorvane encryption failed due to an internal error. Your wallet.dat was not encrypted.</source>
+        <translation>内部エラーにより Quorvane ウォレットの暗号化に失敗しました。wallet.dat は暗号化されていません。</translation>
+    </message>
+    <message>
+        <source>Quorvane unlock failed</source>
+        <translation>Quorvane ウォレットのロック解除に失敗しました</translation>
+    </message>
+    <message>
+        <source>The password entered for your Quorvane decryption was incorrect.</source>
+        <translation>Quorvane ウォレットの復号用に入力されたパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Quorvane password was successfully changed.</source>
+        <translation>Quorvane のパスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>Warning: The Caps Lock key is on!</source>
+        <translation>警告: Caps Lock キーがオンになっています!</translation>
+    </message>
+</context>
+<context>
+    <name>BlockBrowser</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>QLabel { color: #266C3F; }
+</source>
+        <translation>QLabel { color: #266C3F; }
+</translation>
+    </message>
+    <message>
+        <source>Jump to Block</source>
+        <translation>ブロックへ移動</translation>
+    </message>
+    <message>
+        <source>Block Height:</source>
+        <translation>ブロック高:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Block Hash:</source>
+        <translation>ブロックハッシュ:</translation>
+    </message>
+    <message>
+        <source>0x0</source>
+        <translation>0x0</translation>
+    </message>
+    <message>
+        <source>Block Merkle:</source>
+        <translation>ブロックのマークル:</translation>
+    </message>
+    <message>
+        <source>Block nNonce:</source>
+        <translation>ブロックの nNonce:</translation>
+    </message>
+    <message>
+        <source>Block nBits:</source>
+        <translation>ブロックの nBits:</translation>
+    </message>
+    <message>
+        <source>Block Timestamp:</source>
+        <translation>ブロックのタイムスタンプ:</translation>
+    </message>
+    <message>
+        <source>Block Difficulty:</source>
+        <translation>ブロックの難易度:</translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <source>Block Hashrate:</source>
+        <translation>ブロックのハッシュレート:</translation>
+    </message>
+    <message>
+        <source>0000 KH/s</source>
+        <translation>0000 KH/s</translation>
+    </message>
+    <message>
+        <source>TX Information</source>
+        <translation>トランザクション情報</translation>
+    </message>
+    <message>
+        <source>Transaction ID:</source>
+        <translation>トランザクション ID:</translation>
+    </message>
+    <message>
+        <source>000</source>
+        <translation>000</translation>
+    </message>
+    <message>
+        <source>Value out:</source>
+        <translation>出力額:</translation>
+    </message>
+    <message>
+        <source>Fees:</source>
+        <translation>手数料:</translation>
+    </message>
+    <message>
+        <source>For more detailed information,&lt;br /&gt;please visit &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#000000;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>詳しい情報は、&lt;br /&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#000000;&quot;&gt;%2&lt;/span&gt;&lt;/a&gt; をご覧ください</translation>
+    </message>
+    <message>
+        <source>No such transaction</source>
+        <translation>該当するトランザクションはありません</translation>
+    </message>
+    <message>
+        <source>Unknown: an input&apos;s transaction is not found</source>
+        <translation>不明: 入力のトランザクションが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>ClientModel</name>
+    <message>
+        <source>Network Alert</source>
+        <translation>ネットワーク警告</translation>
+    </message>
+</context>
+<context>
+    <name>CoinControlDialog</name>
+    <message>
+        <source>Coin Control</source>
+        <translation>コインコントロール</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Bytes:</source>
+        <translation>バイト:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>金額:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>優先度:</translation>
+    </message>
+    <message>
+        <source>Fee:</source>
+        <translation>手数料:</translation>
+    </message>
+    <message>
+        <source>Low Output:</source>
+        <translation>少額出力:</translation>
+    </message>
+    <message>
+        <source>After Fee:</source>
+        <translation>手数料差引後:</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>お釣り:</translation>
+    </message>
+    <message>
+        <source>(un)select all</source>
+        <translation>すべて選択/解除</translation>
+    </message>
+    <message>
+        <source>Tree mode</source>
+        <translation>ツリー表示</translation>
+    </message>
+    <message>
+        <source>List mode</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>承認数</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>承認済み</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Copy label</source>
+        <translation>ラベルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy amount</source>
+        <translation>金額をコピー</translation>
+    </message>
+    <message>
+        <source>Copy transaction ID</source>
+        <translation>トランザクション ID をコピー</translation>
+    </message>
+    <message>
+        <source>Copy quantity</source>
+        <translation>数量をコピー</translation>
+    </message>
+    <message>
+        <source>Copy fee</source>
+        <translation>手数料をコピー</translation>
+    </message>
+    <message>
+        <source>Copy after fee</source>
+        <translation>手数料差引後の額をコピー</translation>
+    </message>
+    <message>
+        <source>Copy bytes</source>
+        <translation>バイト数をコピー</translation>
+    </message>
+    <message>
+        <source>Copy priority</source>
+        <translation>優先度をコピー</translation>
+    </message>
+    <message>
+        <source>Copy low output</source>
+        <translation>少額出力をコピー</translation>
+    </message>
+    <message>
+        <source>Copy change</source>
+        <translation>お釣りをコピー</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium-high</source>
+        <translation>やや高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>low-medium</source>
+        <translation>やや低</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>This label turns red, if the transaction size is bigger than 10000 bytes.
+
+ This means a fee of at least %1 per kb is required.
+
+ Can vary +/- 1 Byte per input.</source>
+        <translation>トランザクションのサイズが 10000 バイトを超えると、このラベルは赤くなります。
+
+ その場合、1 kB あたり %1 以上の手数料が必要です。
+
+ 入力 1 つにつき +/- 1 バイトの誤差があります。</translation>
+    </message>
+    <message>
+        <source>Transactions with higher priority get more likely into a block.
+
+This label turns red, if the priority is smaller than &quot;medium&quot;.
+
+ This means a fee of at least %1 per kb is required.</source>
+        <translation>優先度の高いトランザクションほどブロックに取り込まれやすくなります。
+
+優先度が「中」より低いと、このラベルは赤くなります。
+
+ その場合、1 kB あたり %1 以上の手数料が必要です。</translation>
+    </message>
+    <message>
+        <source>This label turns red, if any recipient receives an amount smaller than %1.
+
+ This means a fee of at least %2 is required. 
+
+ Amounts below 0.546 times the minimum relay fee are shown as DUST.</source>
+        <translation>いずれかの受取人の受取額が %1 未満の場合、このラベルは赤くなります。
+
+ その場合、%2 以上の手数料が必要です。 
+
+ 最低中継手数料の 0.546 倍未満の金額は DUST (ダスト) と表示されます。</translation>
+    </message>
+    <message>
+        <source>This label turns red, if the change is smaller than %1.
+
+ This means a fee of at least %2 is required.</source>
+        <translation>お釣りが %1 未満の場合、このラベルは赤くなります。
+
+ その場合、%2 以上の手数料が必要です。</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ラベルなし)</translation>
+    </message>
+    <message>
+        <source>(change)</source>
+        <translation>(お釣り)</translation>
+    </message>
+    <message>
+        <source>change from %1 (%2)</source>
+        <translation>%1 (%2) からのお釣り</translation>
+    </message>
+</context>
+<context>
+    <name>EditAddressDialog</name>
+    <message>
+        <source>New receiving address</source>
+        <translation>新しい受取用アドレス</translation>
+    </message>
+    <message>
+        <source>New sending address</source>
+        <translation>新しい送金用アドレス</translation>
+    </message>
+    <message>
+        <source>Edit receiving address</source>
+        <translation>受取用アドレスの編集</translation>
+    </message>
+    <message>
+        <source>Edit sending address</source>
+        <translation>送金用アドレスの編集</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>アドレスの編集</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>ラベル(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The label associated with this address book entry</source>
+        <translation>このアドレス帳エントリに関連付けられたラベル</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>アドレス(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The address associated with this address book entry. This can only be modified for sending addresses.</source>
+        <translation>このアドレス帳エントリに関連付けられたアドレス。変更できるのは送金用アドレスだけです。</translation>
+    </message>
+    <message>
+        <source>The entered address &quot;%1&quot; is not a valid Quorvane address.</source>
+        <translation>入力されたアドレス &quot;%1&quot; は有効な Quorvane アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The entered address &quot;%1&quot; is already in the address book.</source>
+        <translation>入力されたアドレス &quot;%1&quot; はすでにアドレス帳にあります。</translation>
+    </message>
+    <message>
+        <source>Could not unlock wallet.</source>
+        <translation>ウォレットのロックを解除できませんでした。</translation>
+    </message>
+    <message>
+        <source>New key generation failed.</source>
+        <translation>新しい鍵の生成に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>GUIUtil::HelpMessageBox</name>
+    <message>
+        <source>Quorvane-Qt</source>
+        <translation>Quorvane-Qt</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>command-line options</source>
+        <translation>コマンドラインオプション</translation>
+    </message>
+    <message>
+        <source>UI options</source>
+        <translation>UI オプション</translation>
+    </message>
+    <message>
+        <source>Set language, for example &quot;de_DE&quot; (default: system locale)</source>
+        <translation>言語を設定 (例: &quot;de_DE&quot;) (既定値: システムのロケール)</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>最小化して起動</translation>
+    </message>
+    <message>
+        <source>Show splash screen on startup (default: 1)</source>
+        <translation>起動時にスプラッシュ画面を表示 (既定値: 1)</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation>メイン(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
+        <translation>トランザクションを確実に素早く処理してもらうための、kB あたりの任意の手数料です。ほとんどのトランザクションは 1 kB です。推奨手数料は 0.0001 です。</translation>
+    </message>
+    <message>
+        <source>Pay transaction &amp;fee</source>
+        <translation>トランザクション手数料を支払う(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
+        <translation>予備額はステーキングに参加しないため、いつでも使えます。</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>予備額</translation>
+    </message>
+    <message>
+        <source>Automatically start Quorvane after logging in to the system.</source>
+        <translation>システムへのログイン後に Quorvane を自動的に起動します。</translation>
+    </message>
+    <message>
+        <source>&amp;Start Quorvane on system login</source>
+        <translation>システムへのログイン時に Quorvane を起動(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
+        <translation>終了時にブロックとアドレスのデータベースを切り離します。別のデータディレクトリへ移動できるようになりますが、終了に時間がかかります。ウォレットは常に切り離されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Detach databases at shutdown</source>
+        <translation>終了時にデータベースを切り離す(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>ネットワーク(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Automatically open the Quorvane client port on the router. This only works when your router supports UPnP and it is enabled.</source>
+        <translation>ルーターの Quorvane クライアント用ポートを自動的に開きます。ルーターが UPnP に対応し、有効になっている場合にのみ機能します。</translation>
+    </message>
+    <message>
+        <source>Map port using &amp;UPnP</source>
+        <translation>UPnP でポートをマッピング(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
+        <translation>SOCKS プロキシ経由で Quorvane ネットワークに接続します (例: Tor 経由で接続する場合)。</translation>
+    </message>
+    <message>
+        <source>&amp;Connect through SOCKS proxy:</source>
+        <translation>SOCKS プロキシ経由で接続(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Proxy &amp;IP:</source>
+        <translation>プロキシの IP(&amp;I):</translation>
+    </message>
+    <message>
+        <source>IP address of the proxy (e.g. 127.0.0.1)</source>
+        <translation>プロキシの IP アドレス (例: 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Port of the proxy (e.g. 9050)</source>
+        <translation>プロキシのポート (例: 9050)</translation>
+    </message>
+    <message>
+        <source>SOCKS &amp;Version:</source>
+        <translation>SOCKS バージョン(&amp;V):</translation>
+    </message>
+    <message>
+        <source>SOCKS version of the proxy (e.g. 5)</source>
+        <translation>プロキシの SOCKS バージョン (例: 5)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show only a tray icon after minimizing the window.</source>
+        <translation>ウィンドウを最小化したらトレイアイコンだけを表示します。</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to the tray instead of the taskbar</source>
+        <translation>タスクバーではなくトレイに最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimize instead of exit the application when the window is closed. When this option is enabled, the application will be closed only after selecting Quit in the menu.</source>
+        <translation>ウィンドウを閉じたときにアプリケーションを終了せず最小化します。このオプションが有効な場合、メニューで「終了」を選んだときにだけアプリケーションが終了します。</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize on close</source>
+        <translation>閉じるときに最小化(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>User Interface &amp;language:</source>
+        <translation>ユーザーインターフェースの言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>The user interface language can be set here. This setting will take effect after restarting Quorvane.</source>
+        <translation>ここでユーザーインターフェースの言語を設定できます。この設定は Quorvane の再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>&amp;Unit to show amounts in:</source>
+        <translation>金額の表示単位(&amp;U):</translation>
+    </message>
+    <message>
+        <source>Choose the default subdivision unit to show in the interface and when sending coins.</source>
+        <translation>インターフェースとコインの送金時に表示する既定の単位を選択します。</translation>
+    </message>
+    <message>
+        <source>Whether to show Quorvane addresses in the transaction list or not.</source>
+        <translation>トランザクション一覧に Quorvane アドレスを表示するかどうか。</translation>
+    </message>
+    <message>
+        <source>&amp;Display addresses in transaction list</source>
+        <translation>トランザクション一覧にアドレスを表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Whether to show coin control features or not.</source>
+        <translation>コインコントロール機能を表示するかどうか。</translation>
+    </message>
+    <message>
+        <source>Display coin &amp;control features (experts only!)</source>
+        <translation>コインコントロール機能を表示 (上級者向け!)(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This setting will take effect after restarting Quorvane.</source>
+        <translation>この設定は Quorvane の再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>The supplied proxy address is invalid.</source>
+        <translation>入力されたプロキシアドレスは無効です。</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>out of sync</source>
+        <translation>未同期</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Quorvane Balance&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorvane の残高&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The displayed information may be out of date.&lt;br /&gt; Your software automatically synchronizes with the Quorvane network,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
+        <translation>表示されている情報は古い可能性があります。&lt;br /&gt; ソフトウェアは Quorvane ネットワークと自動的に同期しますが、&lt;br /&gt; その処理はまだ完了していません。完了するまでしばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Your current spendable Quorvane balance</source>
+        <translation>現在使用可能な Quorvane の残高</translation>
+    </message>
+    <message>
+        <source>Total of Quorvane that are presently locked earning network rewards 
+ and do not yet count toward your spendable balance</source>
+        <translation>ネットワーク報酬を得るために現在ロックされている Quorvane の合計で、
+ まだ使用可能な残高には含まれません</translation>
+    </message>
+    <message>
+        <source>Mined balance that has not yet matured 
+ and do not count towards your spendable balance</source>
+        <translation>まだ成熟していない採掘残高で、
+ 使用可能な残高には含まれません</translation>
+    </message>
+    <message>
+        <source>Total of transactions that have yet to be confirmed 
+ and do not yet count toward the spendable balance</source>
+        <translation>まだ承認されていないトランザクションの合計で、
+ まだ使用可能な残高には含まれません</translation>
+    </message>
+    <message>
+        <source>Immature:</source>
+        <translation>未成熟:</translation>
+    </message>
+    <message>
+        <source>Your current total Quorvane balance</source>
+        <translation>現在の Quorvane の総残高</translation>
+    </message>
+    <message>
+        <source>Spendable:</source>
+        <translation>使用可能:</translation>
+    </message>
+    <message>
+        <source>Stake:</source>
+        <translation>ステーク:</translation>
+    </message>
+    <message>
+        <source>Unconfirmed:</source>
+        <translation>未承認:</translation>
+    </message>
+    <message>
+        <source>Total of transactions that have yet to be confirmed  
+ and do not yet count toward the spendable balance</source>
+        <translation>まだ承認されていないトランザクションの合計で、  
+ まだ使用可能な残高には含まれません</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>合計:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Recent Transactions&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;最近のトランザクション&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
+        <translation>表示されている情報は古い可能性があります。&lt;br /&gt;ソフトウェアは接続が確立されると Quorvane ネットワークと自動的に同期しますが、&lt;br /&gt; その処理はまだ完了していません。完了するまでしばらくお待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>not an https address: %1</source>
+        <translation>https のアドレスではありません: %1</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 秒以内に応答がありません</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 bytes</source>
+        <translation>応答が %1 バイトを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>RPCConsole</name>
+    <message>
+        <source>Quorvane - Debug window</source>
+        <translation>Quorvane - デバッグウィンドウ</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>Quorvane Core Wallet</source>
+        <translation>Quorvane Core ウォレット</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>クライアント名</translation>
+    </message>
+    <message>
+        <source>Client version</source>
+        <translation>クライアントのバージョン</translation>
+    </message>
+    <message>
+        <source>Using OpenSSL version</source>
+        <translation>使用中の OpenSSL のバージョン</translation>
+    </message>
+    <message>
+        <source>Build date</source>
+        <translation>ビルド日</translation>
+    </message>
+    <message>
+        <source>Startup time</source>
+        <translation>起動日時</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Number of connections</source>
+        <translation>接続数</translation>
+    </message>
+    <message>
+        <source>On testnet</source>
+        <translation>テストネット</translation>
+    </message>
+    <message>
+        <source>Block chain</source>
+        <translation>ブロックチェーン</translation>
+    </message>
+    <message>
+        <source>Current number of blocks</source>
+        <translation>現在のブロック数</translation>
+    </message>
+    <message>
+        <source>Estimated total blocks</source>
+        <translation>推定総ブロック数</translation>
+    </message>
+    <message>
+        <source>Last block time</source>
+        <translation>最終ブロックの時刻</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>デバッグログファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open the Quorvane debug log file from the current data directory. This can take a few seconds for large log files.</source>
+        <translation>現在のデータディレクトリにある Quorvane のデバッグログファイルを開きます。ログファイルが大きい場合は数秒かかることがあります。</translation>
+    </message>
+    <message>
+        <source>Command-line options</source>
+        <translation>コマンドラインオプション</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show the Quorvane-Qt help message to get a list with possible Quorvane command-line options.</source>
+        <translation>Quorvane-Qt のヘルプメッセージを表示し、使用できる Quorvane のコマンドラインオプションの一覧を確認します。</translation>
+    </message>
+    <message>
+        <source> &amp;Information </source>
+        <translation> 情報(&amp;I) </translation>
+    </message>
+    <message>
+        <source>Clear console</source>
+        <translation>コンソールをクリア</translation>
+    </message>
+    <message>
+        <source>&amp;Console</source>
+        <translation>コンソール(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Welcome to the Quorvane RPC console.</source>
+        <translation>Quorvane RPC コンソールへようこそ。</translation>
+    </message>
+    <message>
+        <source>Use up and down arrows to navigate history, and &lt;b&gt;Ctrl-L&lt;/b&gt; to clear screen.</source>
+        <translation>上下の矢印キーで履歴を移動し、&lt;b&gt;Ctrl-L&lt;/b&gt; で画面をクリアします。</translation>
+    </message>
+    <message>
+        <source>Type &lt;b&gt;help&lt;/b&gt; for an overview of available commands.</source>
+        <translation>&lt;b&gt;help&lt;/b&gt; と入力すると、使用できるコマンドの概要が表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>SendCoinsDialog</name>
+    <message>
+        <source>Send Coins</source>
+        <translation>コインの送金</translation>
+    </message>
+    <message>
+        <source>Coin Control Features</source>
+        <translation>コインコントロール機能</translation>
+    </message>
+    <message>
+        <source>Inputs...</source>
+        <translation>入力...</translation>
+    </message>
+    <message>
+        <source>automatically selected</source>
+        <translation>自動選択</translation>
+    </message>
+    <message>
+        <source>Insufficient funds!</source>
+        <translation>残高が不足しています!</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Bytes:</source>
+        <translation>バイト:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>金額:</translation>
+    </message>
+    <message>
+        <source>0.00 QRV</source>
+        <translation>0.00 QRV</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>優先度:</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Fee:</source>
+        <translation>手数料:</translation>
+    </message>
+    <message>
+        <source>Low Output:</source>
+        <translation>少額出力:</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>After Fee:</source>
+        <translation>手数料差引後:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>お釣り</translation>
+    </message>
+    <message>
+        <source>custom change address</source>
+        <translation>お釣り用アドレスを指定</translation>
+    </message>
+    <message>
+        <source>Send to multiple recipients at once</source>
+        <translation>複数の受取人に一度に送金</translation>
+    </message>
+    <message>
+        <source>Add &amp;Recipient</source>
+        <translation>受取人を追加(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove all transaction fields</source>
+        <translation>トランザクションの入力欄をすべて削除</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All</source>
+        <translation>すべてクリア(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Balance:</source>
+        <translation>残高:</translation>
+    </message>
+    <message>
+        <source>123.456 QRV</source>
+        <translation>123.456 QRV</translation>
+    </message>
+    <message>
+        <source>Confirm the send action</source>
+        <translation>送金を確認</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>送金(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+    <message>
+        <source>Copy quantity</source>
+        <translation>数量をコピー</translation>
+    </message>
+    <message>
+        <source>Copy amount</source>
+        <translation>金額をコピー</translation>
+    </message>
+    <message>
+        <source>Copy fee</source>
+        <translation>手数料をコピー</translation>
+    </message>
+    <message>
+        <source>Copy after fee</source>
+        <translation>手数料差引後の額をコピー</translation>
+    </message>
+    <message>
+        <source>Copy bytes</source>
+        <translation>バイト数をコピー</translation>
+    </message>
+    <message>
+        <source>Copy priority</source>
+        <translation>優先度をコピー</translation>
+    </message>
+    <message>
+        <source>Copy low output</source>
+        <translation>少額出力をコピー</translation>
+    </message>
+    <message>
+        <source>Copy change</source>
+        <translation>お釣りをコピー</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; to %2 (%3)</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を %2 (%3) へ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1?</source>
+        <translation>%1 を送金してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> と </translation>
+    </message>
+    <message>
+        <source>The change goes to %1, an address this wallet does not own.</source>
+        <translation>お釣りは %1 に送られます。このアドレスはこのウォレットのものではありません。</translation>
+    </message>
+    <message>
+        <source>Confirm Send Quorvane</source>
+        <translation>Quorvane の送金を確認</translation>
+    </message>
+    <message>
+        <source>Confirm custom change address</source>
+        <translation>お釣り用アドレスの確認</translation>
+    </message>
+    <message>
+        <source>The change of this payment goes to %1, which is not an address of this wallet: whoever holds its key receives it. Send the change there?</source>
+        <translation>この支払いのお釣りは %1 に送られますが、これはこのウォレットのアドレスではありません。その鍵を持つ人がお釣りを受け取ります。お釣りをこのアドレスに送りますか?</translation>
+    </message>
+    <message>
+        <source>Send Quorvane</source>
+        <translation>Quorvane を送金</translation>
+    </message>
+    <message>
+        <source>The amount to pay must be larger than 0.</source>
+        <translation>支払額は 0 より大きくなければなりません。</translation>
+    </message>
+    <message>
+        <source>The recipient address is not valid, please recheck.</source>
+        <translation>受取人のアドレスが無効です。もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>The amount exceeds your balance.</source>
+        <translation>金額が残高を超えています。</translation>
+    </message>
+    <message>
+        <source>The total exceeds your balance when the %1 transaction fee is included.</source>
+        <translation>%1 のトランザクション手数料を含めると、合計が残高を超えます。</translation>
+    </message>
+    <message>
+        <source>Duplicate address found, can only send to each address once per send operation.</source>
+        <translation>重複したアドレスがあります。1 回の送金では各アドレスに 1 回しか送金できません。</translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed.</source>
+        <translation>エラー: トランザクションの作成に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected. This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>エラー: トランザクションが拒否されました。ウォレット内のコインの一部がすでに使用済みの場合に起こることがあります。たとえば wallet.dat のコピーを使っていて、コピー側でコインを使ったのに、こちらで使用済みになっていない場合です。</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid Quorvane address</source>
+        <translation>警告: 無効な Quorvane アドレスです</translation>
+    </message>
+    <message>
+        <source>(no label)</source>
+        <translation>(ラベルなし)</translation>
+    </message>
+    <message>
+        <source>WARNING: unknown change address</source>
+        <translation>警告: 不明なお釣り用アドレスです</translation>
+    </message>
+</context>
+<context>
+    <name>SendCoinsEntry</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pay To:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;支払先:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The Quorvane address to send the payment to  (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>支払いの送金先の Quorvane アドレス (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+    <message>
+        <source>Choose address from address book</source>
+        <translation>アドレス帳からアドレスを選択</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Paste address from clipboard</source>
+        <translation>クリップボードからアドレスを貼り付け</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Remove this recipient</source>
+        <translation>この受取人を削除</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Label:&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ラベル:&lt;/span&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enter a label for this address to add it to your address book</source>
+        <translation>このアドレスのラベルを入力すると、アドレス帳に追加されます</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amount:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;金額:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+</context>
+<context>
+    <name>SignVerifyMessageDialog</name>
+    <message>
+        <source>Signatures - Sign / Verify a Message</source>
+        <translation>署名 - メッセージの署名 / 検証</translation>
+    </message>
+    <message>
+        <source>&amp;Sign Message</source>
+        <translation>メッセージに署名(&amp;S)</translation>
+    </message>
+    <message>
+        <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
+        <translation>アドレスでメッセージに署名すると、そのアドレスを所有していることを証明できます。フィッシング攻撃によって身元を譲り渡す署名をさせられるおそれがあるため、あいまいな内容には署名しないでください。同意できる、内容が完全に明記された文面にだけ署名してください。</translation>
+    </message>
+    <message>
+        <source>The address to sign the message with (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>メッセージの署名に使うアドレス (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+    <message>
+        <source>Choose an address from the address book</source>
+        <translation>アドレス帳からアドレスを選択</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Paste address from clipboard</source>
+        <translation>クリップボードからアドレスを貼り付け</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Enter the message you want to sign here</source>
+        <translation>署名するメッセージをここに入力</translation>
+    </message>
+    <message>
+        <source>Copy the current signature to the system clipboard</source>
+        <translation>現在の署名をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Sign the message to prove you own this Quorvane address</source>
+        <translation>この Quorvane アドレスの所有を証明するためにメッセージに署名</translation>
+    </message>
+    <message>
+        <source>Reset all sign message fields</source>
+        <translation>署名欄をすべてリセット</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All</source>
+        <translation>すべてクリア(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify Message</source>
+        <translation>メッセージを検証(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Enter the signing Quorvane address, message (ensure you copy line breaks, spaces, tabs, etc. exactly) and signature below to verify the message. Be careful not to read more into the signature than what is in the signed message itself, to avoid being tricked by a man-in-the-middle attack.</source>
+        <translation>メッセージを検証するには、署名した Quorvane アドレス、メッセージ (改行、スペース、タブなども正確にコピーしてください)、署名を以下に入力します。中間者攻撃にだまされないよう、署名されたメッセージ自体に書かれている以上の意味を署名から読み取らないでください。</translation>
+    </message>
+    <message>
+        <source>The account address the message was signed with (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>メッセージの署名に使われたアドレス (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+    <message>
+        <source>Verify the message to ensure it was signed with the specified Quorvane account address</source>
+        <translation>メッセージが指定の Quorvane アドレスで署名されたことを検証</translation>
+    </message>
+    <message>
+        <source>Reset all verify message fields</source>
+        <translation>検証欄をすべてリセット</translation>
+    </message>
+    <message>
+        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
+    </message>
+    <message>
+        <source>Click &quot;Sign Message&quot; to generate signature</source>
+        <translation>「メッセージに署名」をクリックすると署名が生成されます</translation>
+    </message>
+    <message>
+        <source>Enter Quorvane signature</source>
+        <translation>Quorvane の署名を入力</translation>
+    </message>
+    <message>
+        <source>The entered address is invalid.</source>
+        <translation>入力されたアドレスは無効です。</translation>
+    </message>
+    <message>
+        <source>The entered address does not refer to a key.</source>
+        <translation>入力されたアドレスは鍵を参照していません。</translation>
+    </message>
+    <message>
+        <source>Please check the address and try again.</source>
+        <translation>アドレスを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Wallet unlock was cancelled.</source>
+        <translation>ウォレットのロック解除はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Private key for the entered address is not available.</source>
+        <translation>入力されたアドレスの秘密鍵がありません。</translation>
+    </message>
+    <message>
+        <source>Message signing failed.</source>
+        <translation>メッセージの署名に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Message signed.</source>
+        <translation>メッセージに署名しました。</translation>
+    </message>
+    <message>
+        <source>The signature could not be decoded.</source>
+        <translation>署名をデコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the signature and try again.</source>
+        <translation>署名を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The signature did not match the message digest.</source>
+        <translation>署名がメッセージのダイジェストと一致しません。</translation>
+    </message>
+    <message>
+        <source>Message verification failed.</source>
+        <translation>メッセージの検証に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Message verified.</source>
+        <translation>メッセージを検証しました。</translation>
+    </message>
+</context>
+<context>
+    <name>StakeForCharityDialog</name>
+    <message>
+        <source>Stake For Charity</source>
+        <translation>チャリティーにステーク</translation>
+    </message>
+    <message>
+        <source>Percentage of your network rewards (stake rewards) to send</source>
+        <translation>送金するネットワーク報酬 (ステーク報酬) の割合</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span&gt;Percentage to give:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span&gt;寄付する割合:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Minimum amount to send</source>
+        <translation>送金する最小額</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Minimum Amount:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;最小額:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum amount to send</source>
+        <translation>送金する最大額</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Maximum Amount:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;最大額:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers 1 - 100</source>
+        <translation>1 から 100 までの整数を入力</translation>
+    </message>
+    <message>
+        <source>Account address to send percentage of network rewards to</source>
+        <translation>ネットワーク報酬の一部を送るアドレス</translation>
+    </message>
+    <message>
+        <source>                                    Charity Select:</source>
+        <translation>                                    寄付先の選択:</translation>
+    </message>
+    <message>
+        <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
+        <translation>Quorvane Orvalith™ を選ぶか、「アドレスを手動で入力」を選んで任意の Quorvane アドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Manual Address Entry</source>
+        <translation>アドレスを手動で入力</translation>
+    </message>
+    <message>
+        <source>Quorvane Foundation</source>
+        <translation>Quorvane 財団</translation>
+    </message>
+    <message>
+        <source>Click to download the current Quorvane Orvaliths™ </source>
+        <translation>クリックして最新の Quorvane Orvaliths™ をダウンロード </translation>
+    </message>
+    <message>
+        <source>Refresh Charities</source>
+        <translation>寄付先を更新</translation>
+    </message>
+    <message>
+        <source>                                    Charity Address:</source>
+        <translation>                                    寄付先のアドレス:</translation>
+    </message>
+    <message>
+        <source>Quorvane address to send percentage of network rewards to after maturity.</source>
+        <translation>成熟後にネットワーク報酬の一部を送る Quorvane アドレス。</translation>
+    </message>
+    <message>
+        <source>Enter account address to send to</source>
+        <translation>送金先のアドレスを入力</translation>
+    </message>
+    <message>
+        <source>Choose an address from the address book</source>
+        <translation>アドレス帳からアドレスを選択</translation>
+    </message>
+    <message>
+        <source>Copy the current Quorvane address to the system clipboard</source>
+        <translation>現在の Quorvane アドレスをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>The amount left over returned to you (expert only, safe to ignore)</source>
+        <translation>余った額の返却先 (上級者向け、空欄のままで問題ありません)</translation>
+    </message>
+    <message>
+        <source>                                    Change Address:</source>
+        <translation>                                    お釣り用アドレス:</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:#ffffff; background-color: #000000; white-space:nowrap;&quot;&gt;Save any changes and enable Quorvane Brevalune™ &lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:#ffffff; background-color: #000000; white-space:nowrap;&quot;&gt;変更を保存して Quorvane Brevalune™ を有効にする &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:#ffffff; background-color: #000000; white-space:nowrap;&quot;&gt;Disable Quorvane Brevalune™ &lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:#ffffff; background-color: #000000; white-space:nowrap;&quot;&gt;Quorvane Brevalune™ を無効にする &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
+        <translation>Quorvane Brevalune™ を使うと、ネットワーク報酬が成熟した後、その最大 100% を別の Quorvane アドレスに自動的に送金できます。割合とは別にトランザクション手数料 (最低 0.0001 QRV) がかかることにご注意ください。 </translation>
+    </message>
+    <message>
+        <source>Learn more at </source>
+        <translation>詳しくは: </translation>
+    </message>
+    <message>
+        <source> % </source>
+        <translation> % </translation>
+    </message>
+    <message>
+        <source>Enter Quorvane Address</source>
+        <translation>Quorvane アドレスを入力</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(任意)</translation>
+    </message>
+    <message>
+        <source>Thank you for giving to The Quorvane Foundation 
+
+</source>
+        <translation>Quorvane 財団へのご寄付ありがとうございます 
+
+</translation>
+    </message>
+    <message>
+        <source>You are sending to manually entered address: </source>
+        <translation>手動で入力したアドレスに送金します: </translation>
+    </message>
+    <message>
+        <source>The entered address:&lt;br /&gt; </source>
+        <translation>入力されたアドレス:&lt;br /&gt; </translation>
+    </message>
+    <message>
+        <source> is invalid. &lt;br /&gt;Please check the address and try again &lt;br /&gt;or select from the drop-down menu.</source>
+        <translation> は無効です。&lt;br /&gt;アドレスを確認してもう一度お試しいただくか、&lt;br /&gt;ドロップダウンメニューから選択してください。</translation>
+    </message>
+    <message>
+        <source>The entered address: &lt;br /&gt; </source>
+        <translation>入力されたアドレス: &lt;br /&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;br /&gt;is your own. &lt;br /&gt;Please check the address and try again &lt;br /&gt;or select from the drop-down menu.</source>
+        <translation> &lt;br /&gt;はご自身のアドレスです。&lt;br /&gt;アドレスを確認してもう一度お試しいただくか、&lt;br /&gt;ドロップダウンメニューから選択してください。</translation>
+    </message>
+    <message>
+        <source>Please enter whole numbers, 1 through 100, for percentage</source>
+        <translation>割合には 1 から 100 までの整数を入力してください</translation>
+    </message>
+    <message>
+        <source>Min Amount is too low, please re-enter.</source>
+        <translation>最小額が低すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Max Amount is too high, please re-enter.</source>
+        <translation>最大額が高すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Min Amount more than Max Amount, please re-enter.</source>
+        <translation>最小額が最大額を超えています。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Confirm stake for charity</source>
+        <translation>チャリティーへのステークの確認</translation>
+    </message>
+    <message>
+        <source>Send %1% of every stake reward to this address?
+
+%2</source>
+        <translation>毎回のステーク報酬の %1% をこのアドレスに送金しますか?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in the wallet file.</source>
+        <translation>ウォレットファイルに設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune is now off and saved off.</source>
+        <translation>Quorvane Brevalune を無効にし、その状態を保存しました。</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune is now off, but the wallet file could not be written.</source>
+        <translation>Quorvane Brevalune を無効にしましたが、ウォレットファイルに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Data refreshed from </source>
+        <translation>データの更新元: </translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
+        <translation>&lt;br /&gt;支援したい活動を選び、&lt;br /&gt;「有効にする」ボタンをクリックして変更を適用してください。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>Digging</source>
+        <translation>採掘</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:900; color: #000000;&quot;&gt;Quorvane Network Statistics&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:900; color: #000000;&quot;&gt;Quorvane ネットワーク統計&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Block Height&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;ブロック高&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00000</source>
+        <translation>00000</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoW Block Reward&lt;/span&gt; &lt;span style=&quot; font-size:8pt;&quot;&gt;(ended)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoW ブロック報酬&lt;/span&gt; &lt;span style=&quot; font-size:8pt;&quot;&gt;(終了)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoW Difficulty&lt;/span&gt; &lt;span style=&quot; font-size:8pt;&quot;&gt;(ended)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoW 難易度&lt;/span&gt; &lt;span style=&quot; font-size:8pt;&quot;&gt;(終了)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.0002</source>
+        <translation>0.0002</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoS Difficulty&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;PoS 難易度&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Net Hashrate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;ネットワークのハッシュレート&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0 MH/s</source>
+        <translation>0 MH/s</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Last Block Time&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;最終ブロックの時刻&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Connections&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;接続数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Current QRV Supply&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;現在の QRV 供給量&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Your Stake Weight&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;あなたのステーク量&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Stake Weight&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;ネットワークのステーク量&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Current Mining Phase&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;現在の採掘フェーズ&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>POW</source>
+        <translation>POW</translation>
+    </message>
+    <message>
+        <source>Update Statistics</source>
+        <translation>統計を更新</translation>
+    </message>
+</context>
+<context>
+    <name>TovrikGUI</name>
+    <message>
+        <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
+        <translation>致命的なエラーが発生しました。Quorvane は安全に動作を続けられないため終了します。</translation>
+    </message>
+    <message>
+        <source>%n second(s) ago</source>
+        <translation>%n 秒前</translation>
+    </message>
+    <message>
+        <source>%n minute(s) ago</source>
+        <translation>%n 分前</translation>
+    </message>
+    <message>
+        <source>%n hour(s) ago</source>
+        <translation>%n 時間前</translation>
+    </message>
+    <message>
+        <source>%n day(s) ago</source>
+        <translation>%n 日前</translation>
+    </message>
+    <message>
+        <source>%n second(s)</source>
+        <translation>%n 秒</translation>
+    </message>
+    <message>
+        <source>%n minute(s)</source>
+        <translation>%n 分</translation>
+    </message>
+    <message>
+        <source>%n hour(s)</source>
+        <translation>%n 時間</translation>
+    </message>
+    <message>
+        <source>%n day(s)</source>
+        <translation>%n 日</translation>
+    </message>
+    <message>
+        <source>Quorvane® Core - Wallet v1.9.5</source>
+        <translation>Quorvane® Core - ウォレット v1.9.5</translation>
+    </message>
+    <message>
+        <source>&amp;Overview</source>
+        <translation>概要(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show general overview of your Quorvane balance</source>
+        <translation>Quorvane の残高の概要を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>送金(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Send to an Quorvane address</source>
+        <translation>Quorvane アドレスに送金</translation>
+    </message>
+    <message>
+        <source>&amp;Receive</source>
+        <translation>受け取り(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show your list of Quorvane addresses for receiving Quorvane</source>
+        <translation>Quorvane の受け取り用アドレスの一覧を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Charity</source>
+        <translation>チャリティー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>
+        <translation>Quorvane Orvalith™ または任意のアドレスのために Quorvane をステーク</translation>
+    </message>
+    <message>
+        <source>&amp;Transactions</source>
+        <translation>トランザクション(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Browse your Quorvane transaction history</source>
+        <translation>Quorvane のトランザクション履歴を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>アドレス(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Edit the list of your stored Quorvane addresses and labels</source>
+        <translation>保存している Quorvane アドレスとラベルの一覧を編集</translation>
+    </message>
+    <message>
+        <source>&amp;Explorer</source>
+        <translation>エクスプローラー(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Explore your copy of the Quorvane blockchain</source>
+        <translation>手元の Quorvane ブロックチェーンを探索</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>統計(&amp;S)</translation>
+    </message>
+    <message>
+        <source>View Quorvane network statistics</source>
+        <translation>Quorvane ネットワークの統計を表示</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Quit application</source>
+        <translation>アプリケーションを終了</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane</source>
+        <translation>Quorvane について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show information about Quorvane</source>
+        <translation>Quorvane の情報を表示</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Qt について(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Show information about Qt</source>
+        <translation>Qt の情報を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>オプション(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Modify configuration options for your Quorvane</source>
+        <translation>Quorvane ウォレットの設定オプションを変更</translation>
+    </message>
+    <message>
+        <source>&amp;Show / Hide</source>
+        <translation>表示 / 非表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt your Quorvane...</source>
+        <translation>Quorvane ウォレットを暗号化(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Encrypt your Quorvane</source>
+        <translation>Quorvane ウォレットを暗号化</translation>
+    </message>
+    <message>
+        <source>&amp;Backup your Quorvane...</source>
+        <translation>Quorvane ウォレットをバックアップ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Backup your Quorvane to another location</source>
+        <translation>Quorvane ウォレットを別の場所にバックアップ</translation>
+    </message>
+    <message>
+        <source>&amp;Change password...</source>
+        <translation>パスワードを変更(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Change the password used for your Quorvane encryption</source>
+        <translation>Quorvane ウォレットの暗号化に使うパスワードを変更</translation>
+    </message>
+    <message>
+        <source>&amp;Unlock your Quorvane...</source>
+        <translation>Quorvane ウォレットのロックを解除(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Prompt for password to unlock your Quorvane</source>
+        <translation>Quorvane ウォレットのロックを解除するパスワードを入力</translation>
+    </message>
+    <message>
+        <source>&amp;Lock your Quorvane.</source>
+        <translation>Quorvane ウォレットをロック(&amp;L).</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Quorvane ウォレットをロック</translation>
+    </message>
+    <message>
+        <source>Sign &amp;message...</source>
+        <translation>メッセージに署名(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify message...</source>
+        <translation>メッセージを検証(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>エクスポート(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Export the data in the current tab to a file</source>
+        <translation>現在のタブのデータをファイルにエクスポート</translation>
+    </message>
+    <message>
+        <source>&amp;Debug window</source>
+        <translation>デバッグウィンドウ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Open debugging and diagnostic console</source>
+        <translation>デバッグと診断のコンソールを開く</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Tabs toolbar</source>
+        <translation>タブツールバー</translation>
+    </message>
+    <message>
+        <source>[testnet]</source>
+        <translation>[testnet]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active connection(s) to the Quorvane network</source>
+        <translation>
+            <numerusform>Quorvane ネットワークへのアクティブな接続: %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This transaction is over the size limit.  You can still send it for a fee of %1, which goes to the nodes that process your transaction and helps to support the Quorvane network.  Do you want to pay the fee?</source>
+        <translation>このトランザクションはサイズの上限を超えています。それでも %1 の手数料を支払えば送金できます。手数料はトランザクションを処理するノードに支払われ、Quorvane ネットワークの支援になります。手数料を支払いますか?</translation>
+    </message>
+    <message>
+        <source>Confirm transaction fee</source>
+        <translation>トランザクション手数料の確認</translation>
+    </message>
+    <message>
+        <source>Sent transaction</source>
+        <translation>送金済みトランザクション</translation>
+    </message>
+    <message>
+        <source>Incoming transaction</source>
+        <translation>着金トランザクション</translation>
+    </message>
+    <message>
+        <source>Date: %1
+Amount: %2
+Type: %3
+Address: %4
+</source>
+        <translation>日付: %1
+金額: %2
+種類: %3
+アドレス: %4
+</translation>
+    </message>
+    <message>
+        <source>URI handling</source>
+        <translation>URI の処理</translation>
+    </message>
+    <message>
+        <source>URI can not be parsed! This can be caused by an invalid Quorvane address or malformed URI parameters.</source>
+        <translation>URI を解析できません!Quorvane アドレスが無効か、URI パラメーターの形式が正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Backup Quorvane</source>
+        <translation>Quorvane のバックアップ</translation>
+    </message>
+    <message>
+        <source>Wallet Data (*.dat)</source>
+        <translation>ウォレットデータ (*.dat)</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>バックアップに失敗しました</translation>
+    </message>
+    <message>
+        <source>There was an error trying to save the Quorvane data to the new location.</source>
+        <translation>Quorvane のデータを新しい場所に保存する際にエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TovrikUnits</name>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;Whole Quorvane unit &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</source>
+        <translation>&lt;qt&gt;&lt;nobr&gt;Quorvane の基本単位 &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;Milli-Quorvane unit (1 / 1,000) &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</source>
+        <translation>&lt;qt&gt;&lt;nobr&gt;ミリ Quorvane (1 / 1,000) &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;&lt;nobr&gt;Micro-Quorvane unit (1 / 1,000,000) &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</source>
+        <translation>&lt;qt&gt;&lt;nobr&gt;マイクロ Quorvane (1 / 1,000,000) &lt;/ nobr&gt;&lt;br /&gt;&lt;qt/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDesc</name>
+    <message>
+        <source>Debit</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>own address</source>
+        <translation>自分のアドレス</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message numerus="yes">
+        <source>matures in %n more block(s)</source>
+        <translation>
+            <numerusform>あと %n ブロックで成熟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>未受理</translation>
+    </message>
+    <message>
+        <source>Transaction fee</source>
+        <translation>トランザクション手数料</translation>
+    </message>
+    <message>
+        <source>Debug information</source>
+        <translation>デバッグ情報</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>トランザクション</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>false</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open for %n block(s)</source>
+        <translation>
+            <numerusform>%n ブロックの間未確定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open until %1</source>
+        <translation>%1 まで未確定</translation>
+    </message>
+    <message>
+        <source>conflicted</source>
+        <translation>競合</translation>
+    </message>
+    <message>
+        <source>%1/offline</source>
+        <translation>%1/オフライン</translation>
+    </message>
+    <message>
+        <source>%1/unconfirmed</source>
+        <translation>%1/未承認</translation>
+    </message>
+    <message>
+        <source>%1 confirmations</source>
+        <translation>%1 承認</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>, has not been successfully broadcast yet</source>
+        <translation>、まだブロードキャストされていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>, broadcast through %n node(s)</source>
+        <translation>
+            <numerusform>、%n ノードを通じてブロードキャスト済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Net amount</source>
+        <translation>正味金額</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>トランザクション ID</translation>
+    </message>
+    <message>
+        <source>Generated coins must mature 60 blocks before they can be spent. When you generated this block, it was broadcast to the network to be added to the block chain. If it fails to get into the chain, its state will change to &quot;not accepted&quot; and it won&apos;t be spendable. This may occasionally happen if another node generates a block within a few seconds of yours.</source>
+        <translation>生成されたコインは、使えるようになるまでに 60 ブロックの成熟が必要です。このブロックを生成すると、ブロックチェーンに追加されるようネットワークにブロードキャストされました。チェーンに取り込まれなかった場合、状態は「未受理」に変わり、使えなくなります。別のノードがあなたのブロックの数秒以内にブロックを生成すると、まれにこうなることがあります。</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDescDialog</name>
+    <message>
+        <source>Transaction Details</source>
+        <translation>トランザクションの詳細</translation>
+    </message>
+    <message>
+        <source>This shows a detailed description of the transaction</source>
+        <translation>トランザクションの詳しい説明を表示しています</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Confirmed (%1 confirmations)</source>
+        <translation>承認済み (%1 承認)</translation>
+    </message>
+    <message>
+        <source>Open until %1</source>
+        <translation>%1 まで未確定</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open for %n more block(s)</source>
+        <translation>
+            <numerusform>あと %n ブロックの間未確定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Unconfirmed</source>
+        <translation>未承認</translation>
+    </message>
+    <message>
+        <source>Confirming (%1 of %2 recommended confirmations)</source>
+        <translation>承認中 (推奨承認数 %2 のうち %1)</translation>
+    </message>
+    <message>
+        <source>Conflicted</source>
+        <translation>競合</translation>
+    </message>
+    <message>
+        <source>Immature (%1 confirmations, will be available after %2)</source>
+        <translation>未成熟 (%1 承認、%2 後に利用可能)</translation>
+    </message>
+    <message>
+        <source>This block was not received by any other nodes and will probably not be accepted!</source>
+        <translation>このブロックはほかのどのノードにも受信されておらず、おそらく受理されません!</translation>
+    </message>
+    <message>
+        <source>Generated but not accepted</source>
+        <translation>生成されましたが受理されていません</translation>
+    </message>
+    <message>
+        <source>Mined</source>
+        <translation>採掘</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>Received with</source>
+        <translation>受取アドレス</translation>
+    </message>
+    <message>
+        <source>Received from</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>Payment to yourself</source>
+        <translation>自分宛ての支払い</translation>
+    </message>
+    <message>
+        <source>(n/a)</source>
+        <translation>(該当なし)</translation>
+    </message>
+    <message>
+        <source>Transaction status. Hover over this field to show number of confirmations.</source>
+        <translation>トランザクションの状態。この欄にマウスを重ねると承認数が表示されます。</translation>
+    </message>
+    <message>
+        <source>Date and time that the transaction was received.</source>
+        <translation>トランザクションを受信した日時。</translation>
+    </message>
+    <message>
+        <source>Type of transaction.</source>
+        <translation>トランザクションの種類。</translation>
+    </message>
+    <message>
+        <source>Destination address of transaction.</source>
+        <translation>トランザクションの宛先アドレス。</translation>
+    </message>
+    <message>
+        <source>Amount removed from or added to balance.</source>
+        <translation>残高から引かれた、または残高に加えられた金額。</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionView</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Range...</source>
+        <translation>期間...</translation>
+    </message>
+    <message>
+        <source>Received with</source>
+        <translation>受取アドレス</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>To yourself</source>
+        <translation>自分宛て</translation>
+    </message>
+    <message>
+        <source>Mined</source>
+        <translation>採掘</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Enter address or label to search</source>
+        <translation>検索するアドレスまたはラベルを入力</translation>
+    </message>
+    <message>
+        <source>Min amount</source>
+        <translation>最小額</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Copy label</source>
+        <translation>ラベルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy amount</source>
+        <translation>金額をコピー</translation>
+    </message>
+    <message>
+        <source>Copy transaction ID</source>
+        <translation>トランザクション ID をコピー</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>ラベルを編集</translation>
+    </message>
+    <message>
+        <source>Show transaction details</source>
+        <translation>トランザクションの詳細を表示</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>期間:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>Payment to yourself</source>
+        <translation>自分宛ての支払い</translation>
+    </message>
+    <message>
+        <source>Export Transaction Data</source>
+        <translation>トランザクションデータのエクスポート</translation>
+    </message>
+    <message>
+        <source>Comma separated file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>承認済み</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error exporting</source>
+        <translation>エクスポートエラー</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1.</source>
+        <translation>ファイル %1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WalletModel</name>
+    <message>
+        <source>Sending...</source>
+        <translation>送金中...</translation>
+    </message>
+</context>
 </TS>
