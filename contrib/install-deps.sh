@@ -12,7 +12,7 @@ PACKAGES=(
   libminiupnpc-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils fonts-dejavu-core
+  xvfb xauth x11-utils fonts-dejavu-core fonts-noto-cjk
   python3 faketime
 )
 
