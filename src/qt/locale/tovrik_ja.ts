@@ -1729,37 +1729,131 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
         <translation>致命的なエラーが発生しました。Quorvane は安全に動作を続けられないため終了します。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation>%n 秒前</translation>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation>%n 分前</translation>
+        <translation>
+            <numerusform>%n 分前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation>%n 時間前</translation>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation>%n 日前</translation>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s)</source>
-        <translation>%n 秒</translation>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>%n 分</translation>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>%n 時間</translation>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%n day(s)</source>
-        <translation>%n 日</translation>
+        <source>Synchronizing with the Quorvane network...</source>
+        <translation>Quorvane ネットワークと同期しています...</translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n block(s) remaining</source>
+        <translation>
+            <numerusform>残り約 %n ブロック</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %1 of %n blocks of Quorvane history (%2% done).</source>
+        <translation>
+            <numerusform>Quorvane の履歴 %n ブロックのうち %1 ブロックをダウンロードしました (%2% 完了)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %n blocks of transaction history.</source>
+        <translation>
+            <numerusform>トランザクション履歴 %n ブロックをダウンロードしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新の状態</translation>
+    </message>
+    <message>
+        <source>Catching up...</source>
+        <translation>追いついています...</translation>
+    </message>
+    <message>
+        <source>Last received block was generated %1.</source>
+        <translation>最後に受信したブロックは %1 に生成されました。</translation>
+    </message>
+    <message>
+        <source>You are not currently donating your network rewards to a charity</source>
+        <translation>現在、ネットワーク報酬をチャリティーに寄付していません</translation>
+    </message>
+    <message>
+        <source>Earning network rewards&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Estimated time to earn your next network reward is %3</source>
+        <translation>ネットワーク報酬を獲得中&lt;br&gt;あなたのステーク量: %1&lt;br&gt;ネットワークのステーク量: %2&lt;br&gt;次の報酬までの推定時間: %3</translation>
+    </message>
+    <message>
+        <source>Thank you for donating your network rewards to charity</source>
+        <translation>ネットワーク報酬をチャリティーに寄付していただきありがとうございます</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is locked</source>
+        <translation>ウォレットがロックされているため、ネットワーク報酬を獲得していません</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is offline</source>
+        <translation>オフラインのため、ネットワーク報酬を獲得していません</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is syncing</source>
+        <translation>同期中のため、ネットワーク報酬を獲得していません</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards</source>
+        <translation>ネットワーク報酬を獲得していません</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because you don&apos;t have mature Quorvane</source>
+        <translation>成熟した Quorvane がないため、ネットワーク報酬を獲得していません</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not encrypted&lt;/b&gt;</source>
+        <translation>&lt;b&gt;暗号化されていません&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;暗号化済み&lt;/b&gt;、現在&lt;b&gt;ロック中&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;暗号化済み&lt;/b&gt;、現在&lt;b&gt;ロック解除中&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Quorvane® Core - Wallet v1.9.5</source>
@@ -2121,9 +2215,11 @@ Address: %4
         <source>%1/unconfirmed</source>
         <translation>%1/未承認</translation>
     </message>
-    <message>
-        <source>%1 confirmations</source>
-        <translation>%1 承認</translation>
+    <message numerus="yes">
+        <source>%n confirmations</source>
+        <translation>
+            <numerusform>%n 承認</numerusform>
+        </translation>
     </message>
     <message>
         <source>Status</source>
@@ -2193,9 +2289,11 @@ Address: %4
         <source>Amount</source>
         <translation>金額</translation>
     </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>承認済み (%1 承認)</translation>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmations)</source>
+        <translation>
+            <numerusform>承認済み (%n 承認)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2223,9 +2321,11 @@ Address: %4
         <source>Conflicted</source>
         <translation>競合</translation>
     </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>未成熟 (%1 承認、%2 後に利用可能)</translation>
+    <message numerus="yes">
+        <source>Immature (%n confirmations, will be available after %1)</source>
+        <translation>
+            <numerusform>未成熟 (%n 承認、%1 後に利用可能)</numerusform>
+        </translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2424,6 +2524,651 @@ Address: %4
     <message>
         <source>Sending...</source>
         <translation>送金中...</translation>
+    </message>
+</context>
+<context>
+    <name>tovrik-core</name>
+    <message>
+        <source>Warning: Disk space is low!</source>
+        <translation>警告: ディスクの空き容量が不足しています!</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before.</source>
+        <translation>警告: ウォレットのデータベースに書き込めませんでした (%s)。ディスクの空き容量を確保してから再起動してください。それまでに書き込まれた内容はデータベースのログに残っています。</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>-paytxfee=&lt;amount&gt; の金額が無効です: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
+        <translation>警告: -paytxfee に非常に高い値が設定されています!これはトランザクションを送信するときに支払う手数料です。</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>-mininput=&lt;amount&gt; の金額が無効です: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid value for %s: &apos;%s&apos; (a whole number from %lld to %lld)</source>
+        <translation>%s の値が無効です: &apos;%s&apos; (%lld から %lld までの整数)</translation>
+    </message>
+    <message>
+        <source>Wallet %s resides outside data directory %s.</source>
+        <translation>ウォレット %s がデータディレクトリ %s の外にあります。</translation>
+    </message>
+    <message>
+        <source>Cannot write the lock file %s: %s</source>
+        <translation>ロックファイル %s に書き込めません: %s</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %s: %s</source>
+        <translation>ロックファイル %s をロックできません: %s</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on data directory %s.  Quorvane is probably already running.</source>
+        <translation>データディレクトリ %s のロックを取得できません。Quorvane はすでに実行中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Salvage of %s failed</source>
+        <translation>%s の修復に失敗しました</translation>
+    </message>
+    <message>
+        <source>%s corrupt, salvage failed</source>
+        <translation>%s が破損しており、修復に失敗しました</translation>
+    </message>
+    <message>
+        <source>no key could be recovered</source>
+        <translation>鍵を 1 つも復元できませんでした</translation>
+    </message>
+    <message>
+        <source>no record could be recovered</source>
+        <translation>レコードを 1 つも復元できませんでした</translation>
+    </message>
+    <message>
+        <source>; the file is left as it was.</source>
+        <translation>。ファイルは元のまま残されています。</translation>
+    </message>
+    <message>
+        <source>Salvaged %u keys of %s (key records only).</source>
+        <translation>%u 個の鍵を %s から修復しました (鍵のレコードのみ)。</translation>
+    </message>
+    <message>
+        <source>Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.</source>
+        <translation>警告: %s が破損していたため、データを修復しました!%u / %u 件のレコードを復元し、そのうち %u 件が鍵です。</translation>
+    </message>
+    <message>
+        <source> %u key records could not be read and were dropped.</source>
+        <translation> %u 件の鍵のレコードを読み取れなかったため、破棄しました。</translation>
+    </message>
+    <message>
+        <source> The file was damaged: records in the damaged part are lost.</source>
+        <translation> ファイルが損傷していました。損傷部分のレコードは失われました。</translation>
+    </message>
+    <message>
+        <source> Some records could not be stored and are lost.</source>
+        <translation> 一部のレコードを保存できず、失われました。</translation>
+    </message>
+    <message>
+        <source> Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
+        <translation> 元の %s を %s として %s に保存しました。残高やトランザクションが正しくない場合は、バックアップから復元してください。</translation>
+    </message>
+    <message>
+        <source>Verifying database integrity...</source>
+        <translation>データベースの整合性を検証しています...</translation>
+    </message>
+    <message>
+        <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
+        <translation>データベース環境 %s の初期化中にエラーが発生しました!復旧するには、そのディレクトリをバックアップしてから、wallet.dat 以外のすべてを削除してください。</translation>
+    </message>
+    <message>
+        <source>Unknown -socks proxy version requested: %i</source>
+        <translation>不明な -socks プロキシバージョンが指定されました: %i</translation>
+    </message>
+    <message>
+        <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
+        <translation>-onlynet に不明なネットワークが指定されました: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -proxy address: &apos;%s&apos;</source>
+        <translation>-proxy のアドレスが無効です: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -tor address: &apos;%s&apos;</source>
+        <translation>-tor のアドレスが無効です: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -bind address: &apos;%s&apos;</source>
+        <translation>-bind のアドレスを解決できません: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
+        <translation>どのポートでも待ち受けできませんでした。それが目的なら -listen=0 を使用してください。</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
+        <translation>-externalip のアドレスを解決できません: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
+        <translation>-reservebalance=&lt;amount&gt; の金額が無効です</translation>
+    </message>
+    <message>
+        <source>Unable to sign checkpoint, wrong checkpointkey?
+</source>
+        <translation>チェックポイントに署名できません。checkpointkey が間違っていませんか?
+</translation>
+    </message>
+    <message>
+        <source>Error loading blkindex.dat</source>
+        <translation>blkindex.dat の読み込みエラー</translation>
+    </message>
+    <message>
+        <source>%s: the output is in debug.log; the node does not start with this option.</source>
+        <translation>%s: 出力は debug.log にあります。このオプションではノードは起動しません。</translation>
+    </message>
+    <message>
+        <source>Loading block index...</source>
+        <translation>ブロックインデックスを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>A stop was requested while the block index loaded: the node does not start.</source>
+        <translation>ブロックインデックスの読み込み中に停止が要求されました。ノードは起動しません。</translation>
+    </message>
+    <message>
+        <source>Rescanning...</source>
+        <translation>再スキャンしています...</translation>
+    </message>
+    <message>
+        <source>Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log.</source>
+        <translation>警告: 読み取れないブロックでウォレットの再スキャンが止まりました。それ以降のトランザクションが欠けている可能性があります。debug.log を参照してください。</translation>
+    </message>
+    <message>
+        <source>Zapping all transactions from wallet...</source>
+        <translation>ウォレットからすべてのトランザクションを消去しています...</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet corrupted</source>
+        <translation>wallet.dat の読み込みエラー: ウォレットが破損しています</translation>
+    </message>
+    <message>
+        <source>Loading wallet...</source>
+        <translation>ウォレットを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
+        <translation>警告: wallet.dat の読み取りエラー!すべての鍵は正しく読み取れましたが、トランザクションデータやアドレス帳のエントリが欠けているか、正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet requires newer version of Quorvane</source>
+        <translation>wallet.dat の読み込みエラー: このウォレットには新しいバージョンの Quorvane が必要です</translation>
+    </message>
+    <message>
+        <source>Wallet needed to be rewritten: restart Quorvane to complete</source>
+        <translation>ウォレットを書き直す必要がありました。完了するには Quorvane を再起動してください</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat</source>
+        <translation>wallet.dat の読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Cannot downgrade wallet</source>
+        <translation>ウォレットをダウングレードできません</translation>
+    </message>
+    <message>
+        <source>Cannot initialize keypool</source>
+        <translation>鍵プールを初期化できません</translation>
+    </message>
+    <message>
+        <source>Cannot write default address</source>
+        <translation>既定のアドレスを書き込めません</translation>
+    </message>
+    <message>
+        <source>Importing blockchain data file.</source>
+        <translation>ブロックチェーンのデータファイルをインポートしています。</translation>
+    </message>
+    <message>
+        <source>Importing bootstrap blockchain data file.</source>
+        <translation>ブロックチェーンのブートストラップファイルをインポートしています。</translation>
+    </message>
+    <message>
+        <source>Loading addresses...</source>
+        <translation>アドレスを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Error: could not start node</source>
+        <translation>エラー: ノードを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot open the log file %s</source>
+        <translation>ログファイル %s を開けません</translation>
+    </message>
+    <message>
+        <source>Done loading</source>
+        <translation>読み込み完了</translation>
+    </message>
+    <message>
+        <source>Cannot use %s: %s</source>
+        <translation>%s を使用できません: %s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>エラー: %s</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Block creation options:</source>
+        <translation>ブロック作成オプション:</translation>
+    </message>
+    <message>
+        <source>SSL options: (see the Quorvane manual for SSL setup instructions)</source>
+        <translation>SSL オプション: (SSL の設定方法は Quorvane のマニュアルを参照してください)</translation>
+    </message>
+    <message>
+        <source>This help message</source>
+        <translation>このヘルプメッセージ</translation>
+    </message>
+    <message>
+        <source>Specify configuration file (default: quorvane.conf)</source>
+        <translation>設定ファイルを指定 (既定値: quorvane.conf)</translation>
+    </message>
+    <message>
+        <source>Specify pid file (default: quorvaned.pid)</source>
+        <translation>pid ファイルを指定 (既定値: quorvaned.pid)</translation>
+    </message>
+    <message>
+        <source>Specify data directory</source>
+        <translation>データディレクトリを指定</translation>
+    </message>
+    <message>
+        <source>Specify wallet file (within data directory)</source>
+        <translation>ウォレットファイルを指定 (データディレクトリ内)</translation>
+    </message>
+    <message>
+        <source>Set database cache size in megabytes (default: 25)</source>
+        <translation>データベースのキャッシュサイズをメガバイト単位で設定 (既定値: 25)</translation>
+    </message>
+    <message>
+        <source>Set database disk log size in megabytes (default: 100)</source>
+        <translation>データベースのディスクログのサイズをメガバイト単位で設定 (既定値: 100)</translation>
+    </message>
+    <message>
+        <source>Specify connection timeout in milliseconds (default: 5000)</source>
+        <translation>接続のタイムアウトをミリ秒単位で指定 (既定値: 5000)</translation>
+    </message>
+    <message>
+        <source>Connect through socks proxy</source>
+        <translation>SOCKS プロキシ経由で接続</translation>
+    </message>
+    <message>
+        <source>Select the version of socks proxy to use (4-5, default: 5)</source>
+        <translation>使用する SOCKS プロキシのバージョンを選択 (4-5、既定値: 5)</translation>
+    </message>
+    <message>
+        <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
+        <translation>Tor の秘匿サービスへの接続にプロキシを使用 (既定値: -proxy と同じ)</translation>
+    </message>
+    <message>
+        <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
+        <translation>-addnode、-seednode、-connect で DNS の名前解決を許可</translation>
+    </message>
+    <message>
+        <source>Listen for connections on &lt;port&gt; (default: 5757 or testnet: 15757)</source>
+        <translation>&lt;port&gt; で接続を待ち受け (既定値: 5757、テストネットでは 15757)</translation>
+    </message>
+    <message>
+        <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
+        <translation>ピアとの接続数の上限を &lt;n&gt; にする (既定値: 125)</translation>
+    </message>
+    <message>
+        <source>Add a node to connect to and attempt to keep the connection open</source>
+        <translation>接続するノードを追加し、接続を維持するよう試みる</translation>
+    </message>
+    <message>
+        <source>Connect only to the specified node(s)</source>
+        <translation>指定したノードにのみ接続</translation>
+    </message>
+    <message>
+        <source>Connect to a node to retrieve peer addresses, and disconnect</source>
+        <translation>ノードに接続してピアのアドレスを取得し、切断する</translation>
+    </message>
+    <message>
+        <source>Specify your own public address</source>
+        <translation>自分の公開アドレスを指定</translation>
+    </message>
+    <message>
+        <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
+        <translation>ネットワーク &lt;net&gt; (IPv4、IPv6、Tor) のノードにのみ接続</translation>
+    </message>
+    <message>
+        <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
+        <translation>自分の IP アドレスを検出 (既定値: 待ち受け中で -externalip がない場合は 1)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 (off)</source>
+        <translation>IRC でピアを探す (既定値: 0 (オフ)</translation>
+    </message>
+    <message>
+        <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
+        <translation>外部からの接続を受け付ける (既定値: -proxy と -connect がない場合は 1)</translation>
+    </message>
+    <message>
+        <source>Bind to given address. Use [host]:port notation for IPv6</source>
+        <translation>指定したアドレスにバインド。IPv6 には [host]:port の表記を使用</translation>
+    </message>
+    <message>
+        <source>Find peers using DNS lookup (default: 1)</source>
+        <translation>DNS の名前解決でピアを探す (既定値: 1)</translation>
+    </message>
+    <message>
+        <source>Stake your coins to support network and gain reward (default: 1)</source>
+        <translation>コインをステークしてネットワークを支え、報酬を得る (既定値: 1)</translation>
+    </message>
+    <message>
+        <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
+        <translation>ほかのノードと時刻を同期。NTP で同期しているなど、システムの時刻が正確な場合は無効にしてください (既定値: 1)</translation>
+    </message>
+    <message>
+        <source>Sync checkpoints policy (default: strict)</source>
+        <translation>チェックポイントの同期ポリシー (既定値: strict)</translation>
+    </message>
+    <message>
+        <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
+        <translation>不正な動作をするピアを切断するしきい値 (既定値: 100)</translation>
+    </message>
+    <message>
+        <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
+        <translation>不正な動作をするピアの再接続を禁止する秒数 (既定値: 86400)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
+        <translation>接続ごとの受信バッファーの上限、&lt;n&gt;*1000 バイト (既定値: 5000)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
+        <translation>接続ごとの送信バッファーの上限、&lt;n&gt;*1000 バイト (既定値: 1000)</translation>
+    </message>
+    <message>
+        <source>Use UPnP to map the listening port (default: 1 when listening)</source>
+        <translation>UPnP で待ち受けポートをマッピング (既定値: 待ち受け中は 1)</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
+        <translation>ブロックとアドレスのデータベースを切り離す。終了に時間がかかるようになります (既定値: 0)</translation>
+    </message>
+    <message>
+        <source>Fee per KB to add to transactions you send</source>
+        <translation>送信するトランザクションに加える KB あたりの手数料</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
+        <translation>トランザクションの作成時、この値より小さい入力を無視 (既定値: 0.01)</translation>
+    </message>
+    <message>
+        <source>Accept command line and JSON-RPC commands</source>
+        <translation>コマンドラインと JSON-RPC のコマンドを受け付ける</translation>
+    </message>
+    <message>
+        <source>Use the test network</source>
+        <translation>テストネットワークを使用</translation>
+    </message>
+    <message>
+        <source>Output extra debugging information. Implies all other -debug* options</source>
+        <translation>追加のデバッグ情報を出力。ほかのすべての -debug* オプションを含みます</translation>
+    </message>
+    <message>
+        <source>Output extra network debugging information</source>
+        <translation>追加のネットワークデバッグ情報を出力</translation>
+    </message>
+    <message>
+        <source>Prepend debug output with timestamp</source>
+        <translation>デバッグ出力の先頭にタイムスタンプを付ける</translation>
+    </message>
+    <message>
+        <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
+        <translation>クライアントの起動時に debug.log ファイルを縮小 (既定値: -debug がない場合は 1)</translation>
+    </message>
+    <message>
+        <source>Send trace/debug info to console instead of debug.log file</source>
+        <translation>トレースやデバッグの情報を debug.log ファイルではなくコンソールに出力</translation>
+    </message>
+    <message>
+        <source>Username for JSON-RPC connections</source>
+        <translation>JSON-RPC 接続のユーザー名</translation>
+    </message>
+    <message>
+        <source>Password for JSON-RPC connections</source>
+        <translation>JSON-RPC 接続のパスワード</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 5758 or testnet: 15758)</source>
+        <translation>&lt;port&gt; で JSON-RPC 接続を待ち受け (既定値: 5758、テストネットでは 15758)</translation>
+    </message>
+    <message>
+        <source>Allow JSON-RPC connections from specified IP address</source>
+        <translation>指定した IP アドレスからの JSON-RPC 接続を許可</translation>
+    </message>
+    <message>
+        <source>Send commands to node running on &lt;ip&gt; (default: 127.0.0.1)</source>
+        <translation>&lt;ip&gt; で動作中のノードにコマンドを送信 (既定値: 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
+        <translation>最良ブロックが変わったときにコマンドを実行 (cmd 内の %s はブロックハッシュに置き換えられます)</translation>
+    </message>
+    <message>
+        <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
+        <translation>ウォレットのトランザクションが変わったときにコマンドを実行 (cmd 内の %s は TxID に置き換えられます)</translation>
+    </message>
+    <message>
+        <source>Require a confirmations for change (default: 0)</source>
+        <translation>お釣りに承認を必要とする (既定値: 0)</translation>
+    </message>
+    <message>
+        <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
+        <translation>トランザクションスクリプトに正規の PUSH 演算子の使用を強制 (既定値: 1)</translation>
+    </message>
+    <message>
+        <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
+        <translation>関係する警告を受信したときにコマンドを実行 (cmd 内の %s はメッセージに置き換えられます)</translation>
+    </message>
+    <message>
+        <source>Upgrade wallet to latest format</source>
+        <translation>ウォレットを最新の形式にアップグレード</translation>
+    </message>
+    <message>
+        <source>Set key pool size to &lt;n&gt; (default: 100)</source>
+        <translation>鍵プールのサイズを &lt;n&gt; に設定 (既定値: 100)</translation>
+    </message>
+    <message>
+        <source>Rescan the block chain for missing wallet transactions</source>
+        <translation>欠けているウォレットのトランザクションを探してブロックチェーンを再スキャン</translation>
+    </message>
+    <message>
+        <source>Clear list of orphaned wallet transactions (implies -rescan)</source>
+        <translation>孤立したウォレットのトランザクションの一覧を消去 (-rescan を含みます)</translation>
+    </message>
+    <message>
+        <source>Attempt to recover private keys from a corrupt wallet.dat</source>
+        <translation>破損した wallet.dat から秘密鍵の復元を試みる</translation>
+    </message>
+    <message>
+        <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
+        <translation>起動時に検査するブロック数 (既定値: 2500、0 = すべて)</translation>
+    </message>
+    <message>
+        <source>How thorough the block verification is (0-6, default: 1)</source>
+        <translation>ブロック検証の徹底度 (0-6、既定値: 1)</translation>
+    </message>
+    <message>
+        <source>Imports blocks from external blk000?.dat file</source>
+        <translation>外部の blk000?.dat ファイルからブロックをインポート</translation>
+    </message>
+    <message>
+        <source>Set minimum block size in bytes (default: 0)</source>
+        <translation>ブロックの最小サイズをバイト単位で設定 (既定値: 0)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 250000)</source>
+        <translation>ブロックの最大サイズをバイト単位で設定 (既定値: 250000)</translation>
+    </message>
+    <message>
+        <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
+        <translation>高優先度/低手数料のトランザクションの最大サイズをバイト単位で設定 (既定値: 27000)</translation>
+    </message>
+    <message>
+        <source>Use OpenSSL (https) for JSON-RPC connections</source>
+        <translation>JSON-RPC 接続に OpenSSL (https) を使用</translation>
+    </message>
+    <message>
+        <source>Server certificate file (default: server.cert)</source>
+        <translation>サーバー証明書ファイル (既定値: server.cert)</translation>
+    </message>
+    <message>
+        <source>Server private key (default: server.pem)</source>
+        <translation>サーバーの秘密鍵 (既定値: server.pem)</translation>
+    </message>
+    <message>
+        <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
+        <translation>使用できる暗号 (既定値: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
+        <translation>警告: 無効なチェックポイントが見つかりました!表示されているトランザクションは正しくない可能性があります!アップグレードするか、開発者に知らせる必要があるかもしれません。</translation>
+    </message>
+    <message>
+        <source>Warning: This version is obsolete, upgrade required!</source>
+        <translation>警告: このバージョンは古くなっています。アップグレードが必要です!</translation>
+    </message>
+    <message>
+        <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
+        <translation>警告: 同期チェックポイントの違反を検出しましたが、スキップしました!</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer. Quorvane is probably already running.</source>
+        <translation>このコンピューターの %s にバインドできません。Quorvane はすでに実行中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
+        <translation>このコンピューターの %s にバインドできません (bind がエラー %d を返しました、%s)</translation>
+    </message>
+    <message>
+        <source>Quorvane version</source>
+        <translation>Quorvane バージョン</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Start Quorvane server</source>
+        <translation>Quorvane サーバーを起動</translation>
+    </message>
+    <message>
+        <source>Send command to -server or quorvaned</source>
+        <translation>-server または quorvaned にコマンドを送信</translation>
+    </message>
+    <message>
+        <source>List commands</source>
+        <translation>コマンドの一覧</translation>
+    </message>
+    <message>
+        <source>Get help for a command</source>
+        <translation>コマンドのヘルプを表示</translation>
+    </message>
+    <message>
+        <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
+%s
+If the file does not exist, create it with owner-readable-only file permissions.</source>
+        <translation>設定ファイルに rpcpassword=&lt;password&gt; を設定する必要があります:
+%s
+ファイルが存在しない場合は、所有者だけが読み取れるアクセス権で作成してください。</translation>
+    </message>
+    <message>
+        <source>To use the %s option</source>
+        <translation>%s オプションを使うには</translation>
+    </message>
+    <message>
+        <source>%s, you must set a rpcpassword in the configuration file:
+ %s
+It is recommended you use the following random password:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(you do not need to remember this password)
+The username and password MUST NOT be the same.
+If the file does not exist, create it with owner-readable-only file permissions.
+It is also recommended to set alertnotify so you are notified of problems;
+for example: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</source>
+        <translation>%s、設定ファイルに rpcpassword を設定する必要があります:
+ %s
+次のランダムなパスワードの使用をお勧めします:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(このパスワードを覚えておく必要はありません)
+ユーザー名とパスワードを同じにしてはいけません。
+ファイルが存在しない場合は、所有者だけが読み取れるアクセス権で作成してください。
+問題が起きたときに通知を受け取れるよう、alertnotify の設定もお勧めします。
+例: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
+        <translation>IPv6 で待ち受ける RPC ポート %u の設定中にエラーが発生したため、IPv4 に切り替えます: %s</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
+        <translation>IPv4 で待ち受ける RPC ポート %u の設定中にエラーが発生しました: %s</translation>
+    </message>
+    <message>
+        <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong Quorvane will not work properly.</source>
+        <translation>警告: コンピューターの日付と時刻が正しいか確認してください!時計が狂っていると Quorvane は正しく動作しません。</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk.</source>
+        <translation>警告: 暗号化の後にウォレットファイルを書き直せませんでした。暗号化されていない鍵がディスクに残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Error: Wallet locked, unable to create transaction  </source>
+        <translation>エラー: ウォレットがロックされているため、トランザクションを作成できません  </translation>
+    </message>
+    <message>
+        <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
+        <translation>エラー: ウォレットはステーキング専用にロック解除されているため、トランザクションを作成できません。</translation>
+    </message>
+    <message>
+        <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
+        <translation>エラー: このトランザクションは、金額、複雑さ、または最近受け取った資金の使用のため、%s 以上の手数料が必要です  </translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed  </source>
+        <translation>エラー: トランザクションの作成に失敗しました  </translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>送金中...</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>エラー: トランザクションが拒否されました。ウォレット内のコインの一部がすでに使用済みの場合に起こることがあります。たとえば wallet.dat のコピーを使っていて、コピー側でコインを使ったのに、こちらで使用済みになっていない場合です。</translation>
+    </message>
+    <message>
+        <source>Invalid amount</source>
+        <translation>無効な金額</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>残高が不足しています</translation>
     </message>
 </context>
 </TS>

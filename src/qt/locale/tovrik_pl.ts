@@ -1729,37 +1729,153 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
         <translation>Wystąpił błąd krytyczny. Quorvane nie może dalej bezpiecznie działać i zostanie zamknięty.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation>%n sekund temu</translation>
+        <translation>
+            <numerusform>%n sekundę temu</numerusform>
+            <numerusform>%n sekundy temu</numerusform>
+            <numerusform>%n sekund temu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation>%n minut temu</translation>
+        <translation>
+            <numerusform>%n minutę temu</numerusform>
+            <numerusform>%n minuty temu</numerusform>
+            <numerusform>%n minut temu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation>%n godzin temu</translation>
+        <translation>
+            <numerusform>%n godzinę temu</numerusform>
+            <numerusform>%n godziny temu</numerusform>
+            <numerusform>%n godzin temu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation>%n dni temu</translation>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s)</source>
-        <translation>%n sekund</translation>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>%n minut</translation>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>%n godzin</translation>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%n day(s)</source>
-        <translation>%n dni</translation>
+        <source>Synchronizing with the Quorvane network...</source>
+        <translation>Synchronizacja z siecią Quorvane...</translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n block(s) remaining</source>
+        <translation>
+            <numerusform>pozostał ~%n blok</numerusform>
+            <numerusform>pozostały ~%n bloki</numerusform>
+            <numerusform>pozostało ~%n bloków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %1 of %n blocks of Quorvane history (%2% done).</source>
+        <translation>
+            <numerusform>Pobrano %1 z %n bloku historii Quorvane (ukończono %2%).</numerusform>
+            <numerusform>Pobrano %1 z %n bloków historii Quorvane (ukończono %2%).</numerusform>
+            <numerusform>Pobrano %1 z %n bloków historii Quorvane (ukończono %2%).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %n blocks of transaction history.</source>
+        <translation>
+            <numerusform>Pobrano %n blok historii transakcji.</numerusform>
+            <numerusform>Pobrano %n bloki historii transakcji.</numerusform>
+            <numerusform>Pobrano %n bloków historii transakcji.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktualny</translation>
+    </message>
+    <message>
+        <source>Catching up...</source>
+        <translation>Nadrabianie zaległości...</translation>
+    </message>
+    <message>
+        <source>Last received block was generated %1.</source>
+        <translation>Ostatni odebrany blok został wygenerowany %1.</translation>
+    </message>
+    <message>
+        <source>You are not currently donating your network rewards to a charity</source>
+        <translation>Obecnie nie przekazujesz swoich nagród sieciowych na cele charytatywne</translation>
+    </message>
+    <message>
+        <source>Earning network rewards&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Estimated time to earn your next network reward is %3</source>
+        <translation>Zdobywasz nagrody sieciowe&lt;br&gt;Twoja waga: %1&lt;br&gt;Waga sieci: %2&lt;br&gt;Szacowany czas do następnej nagrody: %3</translation>
+    </message>
+    <message>
+        <source>Thank you for donating your network rewards to charity</source>
+        <translation>Dziękujemy za przekazywanie nagród sieciowych na cele charytatywne</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is locked</source>
+        <translation>Brak nagród sieciowych, ponieważ portfel jest zablokowany</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is offline</source>
+        <translation>Brak nagród sieciowych, ponieważ program jest offline</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is syncing</source>
+        <translation>Brak nagród sieciowych, ponieważ trwa synchronizacja</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards</source>
+        <translation>Brak nagród sieciowych</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because you don&apos;t have mature Quorvane</source>
+        <translation>Brak nagród sieciowych, ponieważ nie masz dojrzałych Quorvane</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not encrypted&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Niezaszyfrowany&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zaszyfrowany&lt;/b&gt; i obecnie &lt;b&gt;zablokowany&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zaszyfrowany&lt;/b&gt; i obecnie &lt;b&gt;odblokowany&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Quorvane® Core - Wallet v1.9.5</source>
@@ -2127,9 +2243,13 @@ Adres: %4
         <source>%1/unconfirmed</source>
         <translation>%1/niepotwierdzona</translation>
     </message>
-    <message>
-        <source>%1 confirmations</source>
-        <translation>%1 potwierdzeń</translation>
+    <message numerus="yes">
+        <source>%n confirmations</source>
+        <translation>
+            <numerusform>%n potwierdzenie</numerusform>
+            <numerusform>%n potwierdzenia</numerusform>
+            <numerusform>%n potwierdzeń</numerusform>
+        </translation>
     </message>
     <message>
         <source>Status</source>
@@ -2201,9 +2321,13 @@ Adres: %4
         <source>Amount</source>
         <translation>Kwota</translation>
     </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potwierdzona (%1 potwierdzeń)</translation>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmations)</source>
+        <translation>
+            <numerusform>Potwierdzona (%n potwierdzenie)</numerusform>
+            <numerusform>Potwierdzona (%n potwierdzenia)</numerusform>
+            <numerusform>Potwierdzona (%n potwierdzeń)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2233,9 +2357,13 @@ Adres: %4
         <source>Conflicted</source>
         <translation>W konflikcie</translation>
     </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Niedojrzała (%1 potwierdzeń, będzie dostępna po %2)</translation>
+    <message numerus="yes">
+        <source>Immature (%n confirmations, will be available after %1)</source>
+        <translation>
+            <numerusform>Niedojrzała (%n potwierdzenie, będzie dostępna po %1)</numerusform>
+            <numerusform>Niedojrzała (%n potwierdzenia, będzie dostępna po %1)</numerusform>
+            <numerusform>Niedojrzała (%n potwierdzeń, będzie dostępna po %1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2434,6 +2562,651 @@ Adres: %4
     <message>
         <source>Sending...</source>
         <translation>Wysyłanie...</translation>
+    </message>
+</context>
+<context>
+    <name>tovrik-core</name>
+    <message>
+        <source>Warning: Disk space is low!</source>
+        <translation>Uwaga: mało miejsca na dysku!</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before.</source>
+        <translation>Uwaga: nie można zapisać bazy danych portfela (%s). Zwolnij miejsce na dysku, a następnie uruchom program ponownie: dzienniki bazy danych zachowują to, co zostało zapisane wcześniej.</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Nieprawidłowa kwota dla -paytxfee=&lt;amount&gt;: „%s”</translation>
+    </message>
+    <message>
+        <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
+        <translation>Uwaga: ustawiono bardzo wysoką wartość -paytxfee! To jest opłata transakcyjna, którą zapłacisz przy wysyłaniu transakcji.</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Nieprawidłowa kwota dla -mininput=&lt;amount&gt;: „%s”</translation>
+    </message>
+    <message>
+        <source>Invalid value for %s: &apos;%s&apos; (a whole number from %lld to %lld)</source>
+        <translation>Nieprawidłowa wartość dla %s: „%s” (liczba całkowita od %lld do %lld)</translation>
+    </message>
+    <message>
+        <source>Wallet %s resides outside data directory %s.</source>
+        <translation>Portfel %s znajduje się poza katalogiem danych %s.</translation>
+    </message>
+    <message>
+        <source>Cannot write the lock file %s: %s</source>
+        <translation>Nie można zapisać pliku blokady %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %s: %s</source>
+        <translation>Nie można zablokować pliku blokady %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on data directory %s.  Quorvane is probably already running.</source>
+        <translation>Nie można zablokować katalogu danych %s. Quorvane prawdopodobnie już działa.</translation>
+    </message>
+    <message>
+        <source>Salvage of %s failed</source>
+        <translation>Odzyskiwanie %s nie powiodło się</translation>
+    </message>
+    <message>
+        <source>%s corrupt, salvage failed</source>
+        <translation>%s jest uszkodzony, odzyskiwanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>no key could be recovered</source>
+        <translation>nie udało się odzyskać żadnego klucza</translation>
+    </message>
+    <message>
+        <source>no record could be recovered</source>
+        <translation>nie udało się odzyskać żadnego rekordu</translation>
+    </message>
+    <message>
+        <source>; the file is left as it was.</source>
+        <translation>; plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>Salvaged %u keys of %s (key records only).</source>
+        <translation>Odzyskano %u kluczy z %s (tylko rekordy kluczy).</translation>
+    </message>
+    <message>
+        <source>Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.</source>
+        <translation>Uwaga: %s jest uszkodzony, dane odzyskane! Odzyskano %u z %u rekordów, w tym %u kluczy.</translation>
+    </message>
+    <message>
+        <source> %u key records could not be read and were dropped.</source>
+        <translation> Nie można odczytać rekordów kluczy (%u), zostały pominięte.</translation>
+    </message>
+    <message>
+        <source> The file was damaged: records in the damaged part are lost.</source>
+        <translation> Plik był uszkodzony: rekordy w uszkodzonej części zostały utracone.</translation>
+    </message>
+    <message>
+        <source> Some records could not be stored and are lost.</source>
+        <translation> Niektórych rekordów nie można było zapisać i zostały utracone.</translation>
+    </message>
+    <message>
+        <source> Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
+        <translation> Oryginalny %s zapisano jako %s w %s; jeśli saldo lub transakcje są nieprawidłowe, przywróć portfel z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Verifying database integrity...</source>
+        <translation>Sprawdzanie integralności bazy danych...</translation>
+    </message>
+    <message>
+        <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
+        <translation>Błąd inicjalizacji środowiska bazy danych %s! Aby to naprawić, ZRÓB KOPIĘ ZAPASOWĄ TEGO KATALOGU, a następnie usuń z niego wszystko oprócz wallet.dat.</translation>
+    </message>
+    <message>
+        <source>Unknown -socks proxy version requested: %i</source>
+        <translation>Zażądano nieznanej wersji proxy -socks: %i</translation>
+    </message>
+    <message>
+        <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
+        <translation>W -onlynet podano nieznaną sieć: „%s”</translation>
+    </message>
+    <message>
+        <source>Invalid -proxy address: &apos;%s&apos;</source>
+        <translation>Nieprawidłowy adres -proxy: „%s”</translation>
+    </message>
+    <message>
+        <source>Invalid -tor address: &apos;%s&apos;</source>
+        <translation>Nieprawidłowy adres -tor: „%s”</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -bind address: &apos;%s&apos;</source>
+        <translation>Nie można rozwiązać adresu -bind: „%s”</translation>
+    </message>
+    <message>
+        <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
+        <translation>Nie udało się nasłuchiwać na żadnym porcie. Użyj -listen=0, jeśli tego chcesz.</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
+        <translation>Nie można rozwiązać adresu -externalip: „%s”</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
+        <translation>Nieprawidłowa kwota dla -reservebalance=&lt;amount&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to sign checkpoint, wrong checkpointkey?
+</source>
+        <translation>Nie można podpisać punktu kontrolnego, błędny checkpointkey?
+</translation>
+    </message>
+    <message>
+        <source>Error loading blkindex.dat</source>
+        <translation>Błąd wczytywania blkindex.dat</translation>
+    </message>
+    <message>
+        <source>%s: the output is in debug.log; the node does not start with this option.</source>
+        <translation>%s: wynik jest w debug.log; z tą opcją węzeł się nie uruchamia.</translation>
+    </message>
+    <message>
+        <source>Loading block index...</source>
+        <translation>Wczytywanie indeksu bloków...</translation>
+    </message>
+    <message>
+        <source>A stop was requested while the block index loaded: the node does not start.</source>
+        <translation>Podczas wczytywania indeksu bloków zażądano zatrzymania: węzeł się nie uruchamia.</translation>
+    </message>
+    <message>
+        <source>Rescanning...</source>
+        <translation>Ponowne skanowanie...</translation>
+    </message>
+    <message>
+        <source>Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log.</source>
+        <translation>Uwaga: ponowne skanowanie portfela zatrzymało się na bloku, którego nie można odczytać; może brakować transakcji po nim. Zobacz debug.log.</translation>
+    </message>
+    <message>
+        <source>Zapping all transactions from wallet...</source>
+        <translation>Usuwanie wszystkich transakcji z portfela...</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet corrupted</source>
+        <translation>Błąd wczytywania wallet.dat: portfel jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Loading wallet...</source>
+        <translation>Wczytywanie portfela...</translation>
+    </message>
+    <message>
+        <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
+        <translation>Uwaga: błąd odczytu wallet.dat! Wszystkie klucze odczytano poprawnie, ale może brakować danych transakcji lub wpisów książki adresowej albo mogą one być nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet requires newer version of Quorvane</source>
+        <translation>Błąd wczytywania wallet.dat: portfel wymaga nowszej wersji Quorvane</translation>
+    </message>
+    <message>
+        <source>Wallet needed to be rewritten: restart Quorvane to complete</source>
+        <translation>Portfel wymagał ponownego zapisania: uruchom ponownie Quorvane, aby zakończyć</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat</source>
+        <translation>Błąd wczytywania wallet.dat</translation>
+    </message>
+    <message>
+        <source>Cannot downgrade wallet</source>
+        <translation>Nie można obniżyć wersji portfela</translation>
+    </message>
+    <message>
+        <source>Cannot initialize keypool</source>
+        <translation>Nie można zainicjalizować puli kluczy</translation>
+    </message>
+    <message>
+        <source>Cannot write default address</source>
+        <translation>Nie można zapisać adresu domyślnego</translation>
+    </message>
+    <message>
+        <source>Importing blockchain data file.</source>
+        <translation>Importowanie pliku danych blockchainu.</translation>
+    </message>
+    <message>
+        <source>Importing bootstrap blockchain data file.</source>
+        <translation>Importowanie pliku startowego blockchainu.</translation>
+    </message>
+    <message>
+        <source>Loading addresses...</source>
+        <translation>Wczytywanie adresów...</translation>
+    </message>
+    <message>
+        <source>Error: could not start node</source>
+        <translation>Błąd: nie można uruchomić węzła</translation>
+    </message>
+    <message>
+        <source>Cannot open the log file %s</source>
+        <translation>Nie można otworzyć pliku dziennika %s</translation>
+    </message>
+    <message>
+        <source>Done loading</source>
+        <translation>Wczytywanie zakończone</translation>
+    </message>
+    <message>
+        <source>Cannot use %s: %s</source>
+        <translation>Nie można użyć %s: %s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>Błąd: %s</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Block creation options:</source>
+        <translation>Opcje tworzenia bloków:</translation>
+    </message>
+    <message>
+        <source>SSL options: (see the Quorvane manual for SSL setup instructions)</source>
+        <translation>Opcje SSL: (instrukcje konfiguracji SSL znajdziesz w podręczniku Quorvane)</translation>
+    </message>
+    <message>
+        <source>This help message</source>
+        <translation>Ten komunikat pomocy</translation>
+    </message>
+    <message>
+        <source>Specify configuration file (default: quorvane.conf)</source>
+        <translation>Wskaż plik konfiguracyjny (domyślnie: quorvane.conf)</translation>
+    </message>
+    <message>
+        <source>Specify pid file (default: quorvaned.pid)</source>
+        <translation>Wskaż plik pid (domyślnie: quorvaned.pid)</translation>
+    </message>
+    <message>
+        <source>Specify data directory</source>
+        <translation>Wskaż katalog danych</translation>
+    </message>
+    <message>
+        <source>Specify wallet file (within data directory)</source>
+        <translation>Wskaż plik portfela (w katalogu danych)</translation>
+    </message>
+    <message>
+        <source>Set database cache size in megabytes (default: 25)</source>
+        <translation>Ustaw rozmiar pamięci podręcznej bazy danych w megabajtach (domyślnie: 25)</translation>
+    </message>
+    <message>
+        <source>Set database disk log size in megabytes (default: 100)</source>
+        <translation>Ustaw rozmiar dziennika dyskowego bazy danych w megabajtach (domyślnie: 100)</translation>
+    </message>
+    <message>
+        <source>Specify connection timeout in milliseconds (default: 5000)</source>
+        <translation>Wskaż limit czasu połączenia w milisekundach (domyślnie: 5000)</translation>
+    </message>
+    <message>
+        <source>Connect through socks proxy</source>
+        <translation>Łącz przez proxy SOCKS</translation>
+    </message>
+    <message>
+        <source>Select the version of socks proxy to use (4-5, default: 5)</source>
+        <translation>Wybierz wersję używanego proxy SOCKS (4-5, domyślnie: 5)</translation>
+    </message>
+    <message>
+        <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
+        <translation>Używaj proxy do łączenia z ukrytymi usługami Tor (domyślnie: tak jak -proxy)</translation>
+    </message>
+    <message>
+        <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
+        <translation>Zezwalaj na wyszukiwanie DNS dla -addnode, -seednode i -connect</translation>
+    </message>
+    <message>
+        <source>Listen for connections on &lt;port&gt; (default: 5757 or testnet: 15757)</source>
+        <translation>Nasłuchuj połączeń na &lt;port&gt; (domyślnie: 5757 lub w sieci testowej: 15757)</translation>
+    </message>
+    <message>
+        <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
+        <translation>Utrzymuj najwyżej &lt;n&gt; połączeń z peerami (domyślnie: 125)</translation>
+    </message>
+    <message>
+        <source>Add a node to connect to and attempt to keep the connection open</source>
+        <translation>Dodaj węzeł do połączenia i staraj się utrzymać połączenie otwarte</translation>
+    </message>
+    <message>
+        <source>Connect only to the specified node(s)</source>
+        <translation>Łącz tylko z podanymi węzłami</translation>
+    </message>
+    <message>
+        <source>Connect to a node to retrieve peer addresses, and disconnect</source>
+        <translation>Połącz się z węzłem, aby pobrać adresy peerów, i rozłącz</translation>
+    </message>
+    <message>
+        <source>Specify your own public address</source>
+        <translation>Podaj własny adres publiczny</translation>
+    </message>
+    <message>
+        <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
+        <translation>Łącz tylko z węzłami w sieci &lt;net&gt; (IPv4, IPv6 lub Tor)</translation>
+    </message>
+    <message>
+        <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
+        <translation>Wykrywaj własny adres IP (domyślnie: 1 przy nasłuchiwaniu i bez -externalip)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 (off)</source>
+        <translation>Wyszukuj peery przez IRC (domyślnie: 0 (wyłączone)</translation>
+    </message>
+    <message>
+        <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
+        <translation>Akceptuj połączenia z zewnątrz (domyślnie: 1, jeśli nie ma -proxy ani -connect)</translation>
+    </message>
+    <message>
+        <source>Bind to given address. Use [host]:port notation for IPv6</source>
+        <translation>Powiąż z podanym adresem. Dla IPv6 użyj zapisu [host]:port</translation>
+    </message>
+    <message>
+        <source>Find peers using DNS lookup (default: 1)</source>
+        <translation>Wyszukuj peery przez DNS (domyślnie: 1)</translation>
+    </message>
+    <message>
+        <source>Stake your coins to support network and gain reward (default: 1)</source>
+        <translation>Stakuj monety, aby wspierać sieć i otrzymywać nagrody (domyślnie: 1)</translation>
+    </message>
+    <message>
+        <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
+        <translation>Synchronizuj czas z innymi węzłami. Wyłącz, jeśli czas w systemie jest dokładny, np. synchronizowany przez NTP (domyślnie: 1)</translation>
+    </message>
+    <message>
+        <source>Sync checkpoints policy (default: strict)</source>
+        <translation>Zasady synchronizacji punktów kontrolnych (domyślnie: strict)</translation>
+    </message>
+    <message>
+        <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
+        <translation>Próg rozłączania źle zachowujących się peerów (domyślnie: 100)</translation>
+    </message>
+    <message>
+        <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
+        <translation>Liczba sekund, przez które źle zachowujące się peery nie mogą się ponownie połączyć (domyślnie: 86400)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
+        <translation>Maksymalny bufor odbioru na połączenie, &lt;n&gt;*1000 bajtów (domyślnie: 5000)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
+        <translation>Maksymalny bufor wysyłania na połączenie, &lt;n&gt;*1000 bajtów (domyślnie: 1000)</translation>
+    </message>
+    <message>
+        <source>Use UPnP to map the listening port (default: 1 when listening)</source>
+        <translation>Używaj UPnP do mapowania portu nasłuchu (domyślnie: 1 przy nasłuchiwaniu)</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
+        <translation>Odłączaj bazy danych bloków i adresów. Wydłuża czas zamykania (domyślnie: 0)</translation>
+    </message>
+    <message>
+        <source>Fee per KB to add to transactions you send</source>
+        <translation>Opłata za KB dodawana do wysyłanych transakcji</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
+        <translation>Przy tworzeniu transakcji ignoruj wejścia o wartości mniejszej niż ta (domyślnie: 0.01)</translation>
+    </message>
+    <message>
+        <source>Accept command line and JSON-RPC commands</source>
+        <translation>Akceptuj polecenia z wiersza poleceń i JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Use the test network</source>
+        <translation>Używaj sieci testowej</translation>
+    </message>
+    <message>
+        <source>Output extra debugging information. Implies all other -debug* options</source>
+        <translation>Wypisuj dodatkowe informacje debugowania. Włącza wszystkie pozostałe opcje -debug*</translation>
+    </message>
+    <message>
+        <source>Output extra network debugging information</source>
+        <translation>Wypisuj dodatkowe informacje debugowania sieci</translation>
+    </message>
+    <message>
+        <source>Prepend debug output with timestamp</source>
+        <translation>Poprzedzaj wyjście debugowania znacznikiem czasu</translation>
+    </message>
+    <message>
+        <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
+        <translation>Zmniejszaj plik debug.log przy starcie klienta (domyślnie: 1, gdy nie ma -debug)</translation>
+    </message>
+    <message>
+        <source>Send trace/debug info to console instead of debug.log file</source>
+        <translation>Wysyłaj informacje śledzenia i debugowania na konsolę zamiast do pliku debug.log</translation>
+    </message>
+    <message>
+        <source>Username for JSON-RPC connections</source>
+        <translation>Nazwa użytkownika dla połączeń JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Password for JSON-RPC connections</source>
+        <translation>Hasło dla połączeń JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 5758 or testnet: 15758)</source>
+        <translation>Nasłuchuj połączeń JSON-RPC na &lt;port&gt; (domyślnie: 5758 lub w sieci testowej: 15758)</translation>
+    </message>
+    <message>
+        <source>Allow JSON-RPC connections from specified IP address</source>
+        <translation>Zezwalaj na połączenia JSON-RPC z podanego adresu IP</translation>
+    </message>
+    <message>
+        <source>Send commands to node running on &lt;ip&gt; (default: 127.0.0.1)</source>
+        <translation>Wysyłaj polecenia do węzła działającego na &lt;ip&gt; (domyślnie: 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
+        <translation>Wykonaj polecenie, gdy zmieni się najlepszy blok (%s w poleceniu zastępowane jest hashem bloku)</translation>
+    </message>
+    <message>
+        <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
+        <translation>Wykonaj polecenie, gdy zmieni się transakcja portfela (%s w poleceniu zastępowane jest TxID)</translation>
+    </message>
+    <message>
+        <source>Require a confirmations for change (default: 0)</source>
+        <translation>Wymagaj potwierdzeń dla reszty (domyślnie: 0)</translation>
+    </message>
+    <message>
+        <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
+        <translation>Wymuszaj używanie kanonicznych operatorów PUSH w skryptach transakcji (domyślnie: 1)</translation>
+    </message>
+    <message>
+        <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
+        <translation>Wykonaj polecenie po otrzymaniu istotnego alertu (%s w poleceniu zastępowane jest wiadomością)</translation>
+    </message>
+    <message>
+        <source>Upgrade wallet to latest format</source>
+        <translation>Zaktualizuj portfel do najnowszego formatu</translation>
+    </message>
+    <message>
+        <source>Set key pool size to &lt;n&gt; (default: 100)</source>
+        <translation>Ustaw rozmiar puli kluczy na &lt;n&gt; (domyślnie: 100)</translation>
+    </message>
+    <message>
+        <source>Rescan the block chain for missing wallet transactions</source>
+        <translation>Przeskanuj ponownie łańcuch bloków w poszukiwaniu brakujących transakcji portfela</translation>
+    </message>
+    <message>
+        <source>Clear list of orphaned wallet transactions (implies -rescan)</source>
+        <translation>Wyczyść listę osieroconych transakcji portfela (włącza -rescan)</translation>
+    </message>
+    <message>
+        <source>Attempt to recover private keys from a corrupt wallet.dat</source>
+        <translation>Spróbuj odzyskać klucze prywatne z uszkodzonego wallet.dat</translation>
+    </message>
+    <message>
+        <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
+        <translation>Ile bloków sprawdzać przy starcie (domyślnie: 2500, 0 = wszystkie)</translation>
+    </message>
+    <message>
+        <source>How thorough the block verification is (0-6, default: 1)</source>
+        <translation>Jak dokładna jest weryfikacja bloków (0-6, domyślnie: 1)</translation>
+    </message>
+    <message>
+        <source>Imports blocks from external blk000?.dat file</source>
+        <translation>Importuje bloki z zewnętrznego pliku blk000?.dat</translation>
+    </message>
+    <message>
+        <source>Set minimum block size in bytes (default: 0)</source>
+        <translation>Ustaw minimalny rozmiar bloku w bajtach (domyślnie: 0)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 250000)</source>
+        <translation>Ustaw maksymalny rozmiar bloku w bajtach (domyślnie: 250000)</translation>
+    </message>
+    <message>
+        <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
+        <translation>Ustaw maksymalny rozmiar transakcji o wysokim priorytecie i niskiej opłacie w bajtach (domyślnie: 27000)</translation>
+    </message>
+    <message>
+        <source>Use OpenSSL (https) for JSON-RPC connections</source>
+        <translation>Używaj OpenSSL (https) dla połączeń JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Server certificate file (default: server.cert)</source>
+        <translation>Plik certyfikatu serwera (domyślnie: server.cert)</translation>
+    </message>
+    <message>
+        <source>Server private key (default: server.pem)</source>
+        <translation>Klucz prywatny serwera (domyślnie: server.pem)</translation>
+    </message>
+    <message>
+        <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
+        <translation>Akceptowane szyfry (domyślnie: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
+        <translation>OSTRZEŻENIE: znaleziono nieprawidłowy punkt kontrolny! Wyświetlane transakcje mogą być nieprawidłowe! Być może musisz zaktualizować program lub powiadomić deweloperów.</translation>
+    </message>
+    <message>
+        <source>Warning: This version is obsolete, upgrade required!</source>
+        <translation>Uwaga: ta wersja jest przestarzała, wymagana aktualizacja!</translation>
+    </message>
+    <message>
+        <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
+        <translation>OSTRZEŻENIE: wykryto naruszenie zsynchronizowanego punktu kontrolnego, ale je pominięto!</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer. Quorvane is probably already running.</source>
+        <translation>Nie można powiązać z %s na tym komputerze. Quorvane prawdopodobnie już działa.</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
+        <translation>Nie można powiązać z %s na tym komputerze (bind zwrócił błąd %d, %s)</translation>
+    </message>
+    <message>
+        <source>Quorvane version</source>
+        <translation>Wersja Quorvane</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Start Quorvane server</source>
+        <translation>Uruchom serwer Quorvane</translation>
+    </message>
+    <message>
+        <source>Send command to -server or quorvaned</source>
+        <translation>Wyślij polecenie do -server lub quorvaned</translation>
+    </message>
+    <message>
+        <source>List commands</source>
+        <translation>Lista poleceń</translation>
+    </message>
+    <message>
+        <source>Get help for a command</source>
+        <translation>Uzyskaj pomoc dotyczącą polecenia</translation>
+    </message>
+    <message>
+        <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
+%s
+If the file does not exist, create it with owner-readable-only file permissions.</source>
+        <translation>Musisz ustawić rpcpassword=&lt;password&gt; w pliku konfiguracyjnym:
+%s
+Jeśli plik nie istnieje, utwórz go z uprawnieniami do odczytu tylko dla właściciela.</translation>
+    </message>
+    <message>
+        <source>To use the %s option</source>
+        <translation>Aby użyć opcji %s</translation>
+    </message>
+    <message>
+        <source>%s, you must set a rpcpassword in the configuration file:
+ %s
+It is recommended you use the following random password:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(you do not need to remember this password)
+The username and password MUST NOT be the same.
+If the file does not exist, create it with owner-readable-only file permissions.
+It is also recommended to set alertnotify so you are notified of problems;
+for example: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</source>
+        <translation>%s, musisz ustawić rpcpassword w pliku konfiguracyjnym:
+ %s
+Zalecamy użycie następującego losowego hasła:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(nie musisz zapamiętywać tego hasła)
+Nazwa użytkownika i hasło NIE MOGĄ być takie same.
+Jeśli plik nie istnieje, utwórz go z uprawnieniami do odczytu tylko dla właściciela.
+Zalecamy też ustawienie alertnotify, aby otrzymywać powiadomienia o problemach;
+na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
+        <translation>Wystąpił błąd podczas konfigurowania nasłuchu portu RPC %u przez IPv6, używam IPv4: %s</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
+        <translation>Wystąpił błąd podczas konfigurowania nasłuchu portu RPC %u przez IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong Quorvane will not work properly.</source>
+        <translation>Uwaga: sprawdź, czy data i godzina na Twoim komputerze są poprawne! Jeśli zegar jest źle ustawiony, Quorvane nie będzie działać prawidłowo.</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk.</source>
+        <translation>Uwaga: po zaszyfrowaniu nie można było ponownie zapisać pliku portfela; na dysku mogą pozostać niezaszyfrowane klucze.</translation>
+    </message>
+    <message>
+        <source>Error: Wallet locked, unable to create transaction  </source>
+        <translation>Błąd: portfel jest zablokowany, nie można utworzyć transakcji  </translation>
+    </message>
+    <message>
+        <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
+        <translation>Błąd: portfel odblokowany tylko do stakingu, nie można utworzyć transakcji.</translation>
+    </message>
+    <message>
+        <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
+        <translation>Błąd: ta transakcja wymaga opłaty transakcyjnej co najmniej %s ze względu na kwotę, złożoność lub użycie niedawno otrzymanych środków  </translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed  </source>
+        <translation>Błąd: nie udało się utworzyć transakcji  </translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Wysyłanie...</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>Błąd: transakcja została odrzucona. Może się tak zdarzyć, jeśli część monet w portfelu została już wydana, np. gdy użyto kopii wallet.dat i monety wydano w kopii, ale nie oznaczono ich tutaj jako wydanych.</translation>
+    </message>
+    <message>
+        <source>Invalid amount</source>
+        <translation>Nieprawidłowa kwota</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Niewystarczające środki</translation>
     </message>
 </context>
 </TS>

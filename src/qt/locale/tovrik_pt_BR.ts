@@ -1729,37 +1729,142 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
         <translation>Ocorreu um erro fatal. O Quorvane não pode mais continuar com segurança e será encerrado.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation>há %n segundos</translation>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation>há %n minutos</translation>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation>há %n horas</translation>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation>há %n dias</translation>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s)</source>
-        <translation>%n segundos</translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>%n minutos</translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>%n horas</translation>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%n day(s)</source>
-        <translation>%n dias</translation>
+        <source>Synchronizing with the Quorvane network...</source>
+        <translation>Sincronizando com a rede Quorvane...</translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n block(s) remaining</source>
+        <translation>
+            <numerusform>~%n bloco restante</numerusform>
+            <numerusform>~%n blocos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %1 of %n blocks of Quorvane history (%2% done).</source>
+        <translation>
+            <numerusform>Baixado %1 de %n bloco do histórico do Quorvane (%2% concluído).</numerusform>
+            <numerusform>Baixados %1 de %n blocos do histórico do Quorvane (%2% concluído).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %n blocks of transaction history.</source>
+        <translation>
+            <numerusform>Baixado %n bloco do histórico de transações.</numerusform>
+            <numerusform>Baixados %n blocos do histórico de transações.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Catching up...</source>
+        <translation>Atualizando...</translation>
+    </message>
+    <message>
+        <source>Last received block was generated %1.</source>
+        <translation>O último bloco recebido foi gerado %1.</translation>
+    </message>
+    <message>
+        <source>You are not currently donating your network rewards to a charity</source>
+        <translation>No momento, você não está doando suas recompensas da rede para caridade</translation>
+    </message>
+    <message>
+        <source>Earning network rewards&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Estimated time to earn your next network reward is %3</source>
+        <translation>Ganhando recompensas da rede&lt;br&gt;Seu peso é %1&lt;br&gt;O peso da rede é %2&lt;br&gt;Tempo estimado para ganhar sua próxima recompensa da rede: %3</translation>
+    </message>
+    <message>
+        <source>Thank you for donating your network rewards to charity</source>
+        <translation>Obrigado por doar suas recompensas da rede para caridade</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is locked</source>
+        <translation>Não está ganhando recompensas da rede porque a carteira está bloqueada</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is offline</source>
+        <translation>Não está ganhando recompensas da rede porque o software está offline</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is syncing</source>
+        <translation>Não está ganhando recompensas da rede porque o software está sincronizando</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards</source>
+        <translation>Não está ganhando recompensas da rede</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because you don&apos;t have mature Quorvane</source>
+        <translation>Não está ganhando recompensas da rede porque você não tem Quorvane maduros</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not encrypted&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Não criptografada&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Criptografada&lt;/b&gt; e atualmente &lt;b&gt;bloqueada&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Criptografada&lt;/b&gt; e atualmente &lt;b&gt;desbloqueada&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Quorvane® Core - Wallet v1.9.5</source>
@@ -2124,9 +2229,12 @@ Endereço: %4
         <source>%1/unconfirmed</source>
         <translation>%1/não confirmada</translation>
     </message>
-    <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmações</translation>
+    <message numerus="yes">
+        <source>%n confirmations</source>
+        <translation>
+            <numerusform>%n confirmação</numerusform>
+            <numerusform>%n confirmações</numerusform>
+        </translation>
     </message>
     <message>
         <source>Status</source>
@@ -2197,9 +2305,12 @@ Endereço: %4
         <source>Amount</source>
         <translation>Valor</translation>
     </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmações)</translation>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmations)</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmação)</numerusform>
+            <numerusform>Confirmada (%n confirmações)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2228,9 +2339,12 @@ Endereço: %4
         <source>Conflicted</source>
         <translation>Em conflito</translation>
     </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Imatura (%1 confirmações, estará disponível após %2)</translation>
+    <message numerus="yes">
+        <source>Immature (%n confirmations, will be available after %1)</source>
+        <translation>
+            <numerusform>Imatura (%n confirmação, estará disponível após %1)</numerusform>
+            <numerusform>Imatura (%n confirmações, estará disponível após %1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2429,6 +2543,651 @@ Endereço: %4
     <message>
         <source>Sending...</source>
         <translation>Enviando...</translation>
+    </message>
+</context>
+<context>
+    <name>tovrik-core</name>
+    <message>
+        <source>Warning: Disk space is low!</source>
+        <translation>Aviso: pouco espaço em disco!</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before.</source>
+        <translation>Aviso: não foi possível gravar o banco de dados da carteira (%s). Libere espaço em disco e reinicie: os logs do banco de dados preservam o que foi gravado antes.</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Valor inválido para -paytxfee=&lt;amount&gt;: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
+        <translation>Aviso: -paytxfee está definido com um valor muito alto! Esta é a taxa de transação que você pagará ao enviar uma transação.</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Valor inválido para -mininput=&lt;amount&gt;: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid value for %s: &apos;%s&apos; (a whole number from %lld to %lld)</source>
+        <translation>Valor inválido para %s: &apos;%s&apos; (um número inteiro de %lld a %lld)</translation>
+    </message>
+    <message>
+        <source>Wallet %s resides outside data directory %s.</source>
+        <translation>A carteira %s está fora do diretório de dados %s.</translation>
+    </message>
+    <message>
+        <source>Cannot write the lock file %s: %s</source>
+        <translation>Não foi possível gravar o arquivo de bloqueio %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %s: %s</source>
+        <translation>Não foi possível bloquear o arquivo de bloqueio %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on data directory %s.  Quorvane is probably already running.</source>
+        <translation>Não foi possível obter um bloqueio no diretório de dados %s. Provavelmente o Quorvane já está em execução.</translation>
+    </message>
+    <message>
+        <source>Salvage of %s failed</source>
+        <translation>Falha ao recuperar %s</translation>
+    </message>
+    <message>
+        <source>%s corrupt, salvage failed</source>
+        <translation>%s corrompido, falha na recuperação</translation>
+    </message>
+    <message>
+        <source>no key could be recovered</source>
+        <translation>nenhuma chave pôde ser recuperada</translation>
+    </message>
+    <message>
+        <source>no record could be recovered</source>
+        <translation>nenhum registro pôde ser recuperado</translation>
+    </message>
+    <message>
+        <source>; the file is left as it was.</source>
+        <translation>; o arquivo foi mantido como estava.</translation>
+    </message>
+    <message>
+        <source>Salvaged %u keys of %s (key records only).</source>
+        <translation>Recuperadas %u chaves de %s (somente registros de chaves).</translation>
+    </message>
+    <message>
+        <source>Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.</source>
+        <translation>Aviso: %s corrompido, dados recuperados! %u de %u registros recuperados, %u deles chaves.</translation>
+    </message>
+    <message>
+        <source> %u key records could not be read and were dropped.</source>
+        <translation> %u registros de chaves não puderam ser lidos e foram descartados.</translation>
+    </message>
+    <message>
+        <source> The file was damaged: records in the damaged part are lost.</source>
+        <translation> O arquivo estava danificado: os registros da parte danificada foram perdidos.</translation>
+    </message>
+    <message>
+        <source> Some records could not be stored and are lost.</source>
+        <translation> Alguns registros não puderam ser armazenados e foram perdidos.</translation>
+    </message>
+    <message>
+        <source> Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
+        <translation> O %s original foi salvo como %s em %s; se o seu saldo ou as suas transações estiverem incorretos, restaure a partir de um backup.</translation>
+    </message>
+    <message>
+        <source>Verifying database integrity...</source>
+        <translation>Verificando a integridade do banco de dados...</translation>
+    </message>
+    <message>
+        <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
+        <translation>Erro ao inicializar o ambiente do banco de dados %s! Para recuperar, FAÇA BACKUP DESSE DIRETÓRIO e depois remova tudo dele, exceto o wallet.dat.</translation>
+    </message>
+    <message>
+        <source>Unknown -socks proxy version requested: %i</source>
+        <translation>Versão de proxy -socks desconhecida solicitada: %i</translation>
+    </message>
+    <message>
+        <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
+        <translation>Rede desconhecida especificada em -onlynet: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -proxy address: &apos;%s&apos;</source>
+        <translation>Endereço -proxy inválido: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -tor address: &apos;%s&apos;</source>
+        <translation>Endereço -tor inválido: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -bind address: &apos;%s&apos;</source>
+        <translation>Não foi possível resolver o endereço -bind: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
+        <translation>Falha ao escutar em qualquer porta. Use -listen=0 se for isso que você deseja.</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
+        <translation>Não foi possível resolver o endereço -externalip: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
+        <translation>Valor inválido para -reservebalance=&lt;amount&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to sign checkpoint, wrong checkpointkey?
+</source>
+        <translation>Não foi possível assinar o checkpoint; checkpointkey errada?
+</translation>
+    </message>
+    <message>
+        <source>Error loading blkindex.dat</source>
+        <translation>Erro ao carregar blkindex.dat</translation>
+    </message>
+    <message>
+        <source>%s: the output is in debug.log; the node does not start with this option.</source>
+        <translation>%s: a saída está no debug.log; o nó não inicia com esta opção.</translation>
+    </message>
+    <message>
+        <source>Loading block index...</source>
+        <translation>Carregando índice de blocos...</translation>
+    </message>
+    <message>
+        <source>A stop was requested while the block index loaded: the node does not start.</source>
+        <translation>Uma parada foi solicitada enquanto o índice de blocos era carregado: o nó não inicia.</translation>
+    </message>
+    <message>
+        <source>Rescanning...</source>
+        <translation>Reexaminando...</translation>
+    </message>
+    <message>
+        <source>Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log.</source>
+        <translation>Aviso: o reexame da carteira parou em um bloco que não pôde ser lido; transações posteriores a ele podem estar faltando. Veja o debug.log.</translation>
+    </message>
+    <message>
+        <source>Zapping all transactions from wallet...</source>
+        <translation>Apagando todas as transações da carteira...</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet corrupted</source>
+        <translation>Erro ao carregar wallet.dat: carteira corrompida</translation>
+    </message>
+    <message>
+        <source>Loading wallet...</source>
+        <translation>Carregando carteira...</translation>
+    </message>
+    <message>
+        <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
+        <translation>Aviso: erro ao ler wallet.dat! Todas as chaves foram lidas corretamente, mas os dados de transações ou as entradas do catálogo de endereços podem estar faltando ou incorretos.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet requires newer version of Quorvane</source>
+        <translation>Erro ao carregar wallet.dat: a carteira requer uma versão mais recente do Quorvane</translation>
+    </message>
+    <message>
+        <source>Wallet needed to be rewritten: restart Quorvane to complete</source>
+        <translation>A carteira precisou ser regravada: reinicie o Quorvane para concluir</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat</source>
+        <translation>Erro ao carregar wallet.dat</translation>
+    </message>
+    <message>
+        <source>Cannot downgrade wallet</source>
+        <translation>Não é possível fazer downgrade da carteira</translation>
+    </message>
+    <message>
+        <source>Cannot initialize keypool</source>
+        <translation>Não foi possível inicializar o keypool</translation>
+    </message>
+    <message>
+        <source>Cannot write default address</source>
+        <translation>Não foi possível gravar o endereço padrão</translation>
+    </message>
+    <message>
+        <source>Importing blockchain data file.</source>
+        <translation>Importando arquivo de dados da blockchain.</translation>
+    </message>
+    <message>
+        <source>Importing bootstrap blockchain data file.</source>
+        <translation>Importando arquivo de bootstrap da blockchain.</translation>
+    </message>
+    <message>
+        <source>Loading addresses...</source>
+        <translation>Carregando endereços...</translation>
+    </message>
+    <message>
+        <source>Error: could not start node</source>
+        <translation>Erro: não foi possível iniciar o nó</translation>
+    </message>
+    <message>
+        <source>Cannot open the log file %s</source>
+        <translation>Não foi possível abrir o arquivo de log %s</translation>
+    </message>
+    <message>
+        <source>Done loading</source>
+        <translation>Carregamento concluído</translation>
+    </message>
+    <message>
+        <source>Cannot use %s: %s</source>
+        <translation>Não é possível usar %s: %s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>Erro: %s</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Block creation options:</source>
+        <translation>Opções de criação de blocos:</translation>
+    </message>
+    <message>
+        <source>SSL options: (see the Quorvane manual for SSL setup instructions)</source>
+        <translation>Opções de SSL: (veja o manual do Quorvane para instruções de configuração do SSL)</translation>
+    </message>
+    <message>
+        <source>This help message</source>
+        <translation>Esta mensagem de ajuda</translation>
+    </message>
+    <message>
+        <source>Specify configuration file (default: quorvane.conf)</source>
+        <translation>Especificar o arquivo de configuração (padrão: quorvane.conf)</translation>
+    </message>
+    <message>
+        <source>Specify pid file (default: quorvaned.pid)</source>
+        <translation>Especificar o arquivo pid (padrão: quorvaned.pid)</translation>
+    </message>
+    <message>
+        <source>Specify data directory</source>
+        <translation>Especificar o diretório de dados</translation>
+    </message>
+    <message>
+        <source>Specify wallet file (within data directory)</source>
+        <translation>Especificar o arquivo da carteira (dentro do diretório de dados)</translation>
+    </message>
+    <message>
+        <source>Set database cache size in megabytes (default: 25)</source>
+        <translation>Definir o tamanho do cache do banco de dados em megabytes (padrão: 25)</translation>
+    </message>
+    <message>
+        <source>Set database disk log size in megabytes (default: 100)</source>
+        <translation>Definir o tamanho do log em disco do banco de dados em megabytes (padrão: 100)</translation>
+    </message>
+    <message>
+        <source>Specify connection timeout in milliseconds (default: 5000)</source>
+        <translation>Especificar o tempo limite de conexão em milissegundos (padrão: 5000)</translation>
+    </message>
+    <message>
+        <source>Connect through socks proxy</source>
+        <translation>Conectar por proxy SOCKS</translation>
+    </message>
+    <message>
+        <source>Select the version of socks proxy to use (4-5, default: 5)</source>
+        <translation>Selecionar a versão do proxy SOCKS a usar (4-5, padrão: 5)</translation>
+    </message>
+    <message>
+        <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
+        <translation>Usar proxy para acessar serviços ocultos do Tor (padrão: o mesmo que -proxy)</translation>
+    </message>
+    <message>
+        <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
+        <translation>Permitir consultas DNS para -addnode, -seednode e -connect</translation>
+    </message>
+    <message>
+        <source>Listen for connections on &lt;port&gt; (default: 5757 or testnet: 15757)</source>
+        <translation>Escutar conexões na &lt;port&gt; (padrão: 5757 ou testnet: 15757)</translation>
+    </message>
+    <message>
+        <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
+        <translation>Manter no máximo &lt;n&gt; conexões com pares (padrão: 125)</translation>
+    </message>
+    <message>
+        <source>Add a node to connect to and attempt to keep the connection open</source>
+        <translation>Adicionar um nó para conectar e tentar manter a conexão aberta</translation>
+    </message>
+    <message>
+        <source>Connect only to the specified node(s)</source>
+        <translation>Conectar apenas aos nós especificados</translation>
+    </message>
+    <message>
+        <source>Connect to a node to retrieve peer addresses, and disconnect</source>
+        <translation>Conectar a um nó para obter endereços de pares e desconectar</translation>
+    </message>
+    <message>
+        <source>Specify your own public address</source>
+        <translation>Especificar seu próprio endereço público</translation>
+    </message>
+    <message>
+        <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
+        <translation>Conectar apenas a nós da rede &lt;net&gt; (IPv4, IPv6 ou Tor)</translation>
+    </message>
+    <message>
+        <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
+        <translation>Descobrir o próprio endereço IP (padrão: 1 ao escutar e sem -externalip)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 (off)</source>
+        <translation>Encontrar pares usando IRC (padrão: 0 (desligado)</translation>
+    </message>
+    <message>
+        <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
+        <translation>Aceitar conexões de fora (padrão: 1 se não houver -proxy ou -connect)</translation>
+    </message>
+    <message>
+        <source>Bind to given address. Use [host]:port notation for IPv6</source>
+        <translation>Vincular ao endereço informado. Use a notação [host]:porta para IPv6</translation>
+    </message>
+    <message>
+        <source>Find peers using DNS lookup (default: 1)</source>
+        <translation>Encontrar pares usando consulta DNS (padrão: 1)</translation>
+    </message>
+    <message>
+        <source>Stake your coins to support network and gain reward (default: 1)</source>
+        <translation>Fazer stake das suas moedas para apoiar a rede e ganhar recompensas (padrão: 1)</translation>
+    </message>
+    <message>
+        <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
+        <translation>Sincronizar o horário com outros nós. Desative se o horário do seu sistema for preciso, por exemplo, sincronizado por NTP (padrão: 1)</translation>
+    </message>
+    <message>
+        <source>Sync checkpoints policy (default: strict)</source>
+        <translation>Política de sincronização de checkpoints (padrão: strict)</translation>
+    </message>
+    <message>
+        <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
+        <translation>Limite para desconectar pares com mau comportamento (padrão: 100)</translation>
+    </message>
+    <message>
+        <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
+        <translation>Número de segundos para impedir que pares com mau comportamento se reconectem (padrão: 86400)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
+        <translation>Buffer máximo de recebimento por conexão, &lt;n&gt;*1000 bytes (padrão: 5000)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
+        <translation>Buffer máximo de envio por conexão, &lt;n&gt;*1000 bytes (padrão: 1000)</translation>
+    </message>
+    <message>
+        <source>Use UPnP to map the listening port (default: 1 when listening)</source>
+        <translation>Usar UPnP para mapear a porta de escuta (padrão: 1 ao escutar)</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
+        <translation>Desanexar os bancos de dados de blocos e endereços. Aumenta o tempo de encerramento (padrão: 0)</translation>
+    </message>
+    <message>
+        <source>Fee per KB to add to transactions you send</source>
+        <translation>Taxa por KB a adicionar às transações que você envia</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
+        <translation>Ao criar transações, ignorar entradas com valor menor que este (padrão: 0.01)</translation>
+    </message>
+    <message>
+        <source>Accept command line and JSON-RPC commands</source>
+        <translation>Aceitar comandos de linha de comando e JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Use the test network</source>
+        <translation>Usar a rede de testes</translation>
+    </message>
+    <message>
+        <source>Output extra debugging information. Implies all other -debug* options</source>
+        <translation>Exibir informações extras de depuração. Implica todas as outras opções -debug*</translation>
+    </message>
+    <message>
+        <source>Output extra network debugging information</source>
+        <translation>Exibir informações extras de depuração de rede</translation>
+    </message>
+    <message>
+        <source>Prepend debug output with timestamp</source>
+        <translation>Prefixar a saída de depuração com data e hora</translation>
+    </message>
+    <message>
+        <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
+        <translation>Reduzir o arquivo debug.log ao iniciar o cliente (padrão: 1 sem -debug)</translation>
+    </message>
+    <message>
+        <source>Send trace/debug info to console instead of debug.log file</source>
+        <translation>Enviar informações de rastreamento/depuração para o console em vez do arquivo debug.log</translation>
+    </message>
+    <message>
+        <source>Username for JSON-RPC connections</source>
+        <translation>Nome de usuário para conexões JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Password for JSON-RPC connections</source>
+        <translation>Senha para conexões JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 5758 or testnet: 15758)</source>
+        <translation>Escutar conexões JSON-RPC na &lt;port&gt; (padrão: 5758 ou testnet: 15758)</translation>
+    </message>
+    <message>
+        <source>Allow JSON-RPC connections from specified IP address</source>
+        <translation>Permitir conexões JSON-RPC a partir do endereço IP especificado</translation>
+    </message>
+    <message>
+        <source>Send commands to node running on &lt;ip&gt; (default: 127.0.0.1)</source>
+        <translation>Enviar comandos para o nó em execução em &lt;ip&gt; (padrão: 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
+        <translation>Executar um comando quando o melhor bloco mudar (%s no comando é substituído pelo hash do bloco)</translation>
+    </message>
+    <message>
+        <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
+        <translation>Executar um comando quando uma transação da carteira mudar (%s no comando é substituído pelo TxID)</translation>
+    </message>
+    <message>
+        <source>Require a confirmations for change (default: 0)</source>
+        <translation>Exigir confirmações para o troco (padrão: 0)</translation>
+    </message>
+    <message>
+        <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
+        <translation>Exigir que os scripts de transação usem operadores PUSH canônicos (padrão: 1)</translation>
+    </message>
+    <message>
+        <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
+        <translation>Executar um comando quando um alerta relevante for recebido (%s no comando é substituído pela mensagem)</translation>
+    </message>
+    <message>
+        <source>Upgrade wallet to latest format</source>
+        <translation>Atualizar a carteira para o formato mais recente</translation>
+    </message>
+    <message>
+        <source>Set key pool size to &lt;n&gt; (default: 100)</source>
+        <translation>Definir o tamanho do keypool como &lt;n&gt; (padrão: 100)</translation>
+    </message>
+    <message>
+        <source>Rescan the block chain for missing wallet transactions</source>
+        <translation>Reexaminar a cadeia de blocos em busca de transações da carteira ausentes</translation>
+    </message>
+    <message>
+        <source>Clear list of orphaned wallet transactions (implies -rescan)</source>
+        <translation>Limpar a lista de transações órfãs da carteira (implica -rescan)</translation>
+    </message>
+    <message>
+        <source>Attempt to recover private keys from a corrupt wallet.dat</source>
+        <translation>Tentar recuperar chaves privadas de um wallet.dat corrompido</translation>
+    </message>
+    <message>
+        <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
+        <translation>Quantos blocos verificar ao iniciar (padrão: 2500, 0 = todos)</translation>
+    </message>
+    <message>
+        <source>How thorough the block verification is (0-6, default: 1)</source>
+        <translation>Quão rigorosa é a verificação dos blocos (0-6, padrão: 1)</translation>
+    </message>
+    <message>
+        <source>Imports blocks from external blk000?.dat file</source>
+        <translation>Importa blocos de um arquivo blk000?.dat externo</translation>
+    </message>
+    <message>
+        <source>Set minimum block size in bytes (default: 0)</source>
+        <translation>Definir o tamanho mínimo do bloco em bytes (padrão: 0)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 250000)</source>
+        <translation>Definir o tamanho máximo do bloco em bytes (padrão: 250000)</translation>
+    </message>
+    <message>
+        <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
+        <translation>Definir o tamanho máximo de transações de alta prioridade/baixa taxa em bytes (padrão: 27000)</translation>
+    </message>
+    <message>
+        <source>Use OpenSSL (https) for JSON-RPC connections</source>
+        <translation>Usar OpenSSL (https) para conexões JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Server certificate file (default: server.cert)</source>
+        <translation>Arquivo de certificado do servidor (padrão: server.cert)</translation>
+    </message>
+    <message>
+        <source>Server private key (default: server.pem)</source>
+        <translation>Chave privada do servidor (padrão: server.pem)</translation>
+    </message>
+    <message>
+        <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
+        <translation>Cifras aceitas (padrão: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
+        <translation>AVISO: checkpoint inválido encontrado! As transações exibidas podem não estar corretas! Talvez seja necessário atualizar ou avisar os desenvolvedores.</translation>
+    </message>
+    <message>
+        <source>Warning: This version is obsolete, upgrade required!</source>
+        <translation>Aviso: esta versão está obsoleta, é necessário atualizar!</translation>
+    </message>
+    <message>
+        <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
+        <translation>AVISO: violação de checkpoint sincronizado detectada, mas ignorada!</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer. Quorvane is probably already running.</source>
+        <translation>Não foi possível vincular a %s neste computador. Provavelmente o Quorvane já está em execução.</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
+        <translation>Não foi possível vincular a %s neste computador (bind retornou o erro %d, %s)</translation>
+    </message>
+    <message>
+        <source>Quorvane version</source>
+        <translation>Versão do Quorvane</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Start Quorvane server</source>
+        <translation>Iniciar o servidor Quorvane</translation>
+    </message>
+    <message>
+        <source>Send command to -server or quorvaned</source>
+        <translation>Enviar comando para -server ou quorvaned</translation>
+    </message>
+    <message>
+        <source>List commands</source>
+        <translation>Listar comandos</translation>
+    </message>
+    <message>
+        <source>Get help for a command</source>
+        <translation>Obter ajuda sobre um comando</translation>
+    </message>
+    <message>
+        <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
+%s
+If the file does not exist, create it with owner-readable-only file permissions.</source>
+        <translation>Você precisa definir rpcpassword=&lt;password&gt; no arquivo de configuração:
+%s
+Se o arquivo não existir, crie-o com permissão de leitura somente para o dono.</translation>
+    </message>
+    <message>
+        <source>To use the %s option</source>
+        <translation>Para usar a opção %s</translation>
+    </message>
+    <message>
+        <source>%s, you must set a rpcpassword in the configuration file:
+ %s
+It is recommended you use the following random password:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(you do not need to remember this password)
+The username and password MUST NOT be the same.
+If the file does not exist, create it with owner-readable-only file permissions.
+It is also recommended to set alertnotify so you are notified of problems;
+for example: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</source>
+        <translation>%s, você precisa definir um rpcpassword no arquivo de configuração:
+ %s
+Recomenda-se usar a seguinte senha aleatória:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(você não precisa memorizar esta senha)
+O nome de usuário e a senha NÃO PODEM ser iguais.
+Se o arquivo não existir, crie-o com permissão de leitura somente para o dono.
+Também é recomendável definir alertnotify para ser avisado de problemas;
+por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
+        <translation>Ocorreu um erro ao configurar a porta RPC %u para escutar em IPv6; usando IPv4: %s</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
+        <translation>Ocorreu um erro ao configurar a porta RPC %u para escutar em IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong Quorvane will not work properly.</source>
+        <translation>Aviso: verifique se a data e a hora do seu computador estão corretas! Se o relógio estiver errado, o Quorvane não funcionará corretamente.</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk.</source>
+        <translation>Aviso: não foi possível regravar o arquivo da carteira após a criptografia; chaves não criptografadas podem ter ficado no disco.</translation>
+    </message>
+    <message>
+        <source>Error: Wallet locked, unable to create transaction  </source>
+        <translation>Erro: carteira bloqueada, não é possível criar a transação  </translation>
+    </message>
+    <message>
+        <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
+        <translation>Erro: carteira desbloqueada apenas para staking, não é possível criar a transação.</translation>
+    </message>
+    <message>
+        <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
+        <translation>Erro: esta transação requer uma taxa de transação de pelo menos %s devido ao valor, à complexidade ou ao uso de fundos recebidos recentemente  </translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed  </source>
+        <translation>Erro: falha ao criar a transação  </translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>Erro: a transação foi rejeitada. Isso pode acontecer se algumas das moedas da sua carteira já tiverem sido gastas, por exemplo, se você usou uma cópia do wallet.dat e as moedas foram gastas na cópia, mas não foram marcadas como gastas aqui.</translation>
+    </message>
+    <message>
+        <source>Invalid amount</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Saldo insuficiente</translation>
     </message>
 </context>
 </TS>

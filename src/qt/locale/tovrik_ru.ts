@@ -1729,37 +1729,153 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
         <translation>Произошла критическая ошибка. Quorvane больше не может безопасно продолжать работу и будет закрыт.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation>%n секунд назад</translation>
+        <translation>
+            <numerusform>%n секунду назад</numerusform>
+            <numerusform>%n секунды назад</numerusform>
+            <numerusform>%n секунд назад</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation>%n минут назад</translation>
+        <translation>
+            <numerusform>%n минуту назад</numerusform>
+            <numerusform>%n минуты назад</numerusform>
+            <numerusform>%n минут назад</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation>%n часов назад</translation>
+        <translation>
+            <numerusform>%n час назад</numerusform>
+            <numerusform>%n часа назад</numerusform>
+            <numerusform>%n часов назад</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation>%n дней назад</translation>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s)</source>
-        <translation>%n секунд</translation>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>%n минут</translation>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>%n часов</translation>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%n day(s)</source>
-        <translation>%n дней</translation>
+        <source>Synchronizing with the Quorvane network...</source>
+        <translation>Синхронизация с сетью Quorvane...</translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n block(s) remaining</source>
+        <translation>
+            <numerusform>осталось ~%n блок</numerusform>
+            <numerusform>осталось ~%n блока</numerusform>
+            <numerusform>осталось ~%n блоков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %1 of %n blocks of Quorvane history (%2% done).</source>
+        <translation>
+            <numerusform>Загружено %1 из %n блока истории Quorvane (%2% готово).</numerusform>
+            <numerusform>Загружено %1 из %n блоков истории Quorvane (%2% готово).</numerusform>
+            <numerusform>Загружено %1 из %n блоков истории Quorvane (%2% готово).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %n blocks of transaction history.</source>
+        <translation>
+            <numerusform>Загружен %n блок истории транзакций.</numerusform>
+            <numerusform>Загружено %n блока истории транзакций.</numerusform>
+            <numerusform>Загружено %n блоков истории транзакций.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Синхронизировано</translation>
+    </message>
+    <message>
+        <source>Catching up...</source>
+        <translation>Догоняем сеть...</translation>
+    </message>
+    <message>
+        <source>Last received block was generated %1.</source>
+        <translation>Последний полученный блок создан %1.</translation>
+    </message>
+    <message>
+        <source>You are not currently donating your network rewards to a charity</source>
+        <translation>Сейчас вы не жертвуете сетевые вознаграждения на благотворительность</translation>
+    </message>
+    <message>
+        <source>Earning network rewards&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Estimated time to earn your next network reward is %3</source>
+        <translation>Стейкинг идёт&lt;br&gt;Ваш вес: %1&lt;br&gt;Вес сети: %2&lt;br&gt;Ожидаемое время до следующего вознаграждения: %3</translation>
+    </message>
+    <message>
+        <source>Thank you for donating your network rewards to charity</source>
+        <translation>Спасибо, что жертвуете сетевые вознаграждения на благотворительность</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is locked</source>
+        <translation>Стейкинг не идёт: кошелёк заблокирован</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is offline</source>
+        <translation>Стейкинг не идёт: нет подключения к сети</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is syncing</source>
+        <translation>Стейкинг не идёт: идёт синхронизация</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards</source>
+        <translation>Стейкинг не идёт</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because you don&apos;t have mature Quorvane</source>
+        <translation>Стейкинг не идёт: нет зрелых монет Quorvane</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not encrypted&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Не зашифрован&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Зашифрован&lt;/b&gt; и сейчас &lt;b&gt;заблокирован&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Зашифрован&lt;/b&gt; и сейчас &lt;b&gt;разблокирован&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Quorvane® Core - Wallet v1.9.5</source>
@@ -2127,9 +2243,13 @@ Address: %4
         <source>%1/unconfirmed</source>
         <translation>%1/не подтверждено</translation>
     </message>
-    <message>
-        <source>%1 confirmations</source>
-        <translation>%1 подтверждений</translation>
+    <message numerus="yes">
+        <source>%n confirmations</source>
+        <translation>
+            <numerusform>%n подтверждение</numerusform>
+            <numerusform>%n подтверждения</numerusform>
+            <numerusform>%n подтверждений</numerusform>
+        </translation>
     </message>
     <message>
         <source>Status</source>
@@ -2201,9 +2321,13 @@ Address: %4
         <source>Amount</source>
         <translation>Сумма</translation>
     </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Подтверждена (%1 подтверждений)</translation>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmations)</source>
+        <translation>
+            <numerusform>Подтверждена (%n подтверждение)</numerusform>
+            <numerusform>Подтверждена (%n подтверждения)</numerusform>
+            <numerusform>Подтверждена (%n подтверждений)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2233,9 +2357,13 @@ Address: %4
         <source>Conflicted</source>
         <translation>Конфликт</translation>
     </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Незрелая (%1 подтверждений, будет доступна после %2)</translation>
+    <message numerus="yes">
+        <source>Immature (%n confirmations, will be available after %1)</source>
+        <translation>
+            <numerusform>Незрелая (%n подтверждение, будет доступна после %1)</numerusform>
+            <numerusform>Незрелая (%n подтверждения, будет доступна после %1)</numerusform>
+            <numerusform>Незрелая (%n подтверждений, будет доступна после %1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2434,6 +2562,651 @@ Address: %4
     <message>
         <source>Sending...</source>
         <translation>Отправка...</translation>
+    </message>
+</context>
+<context>
+    <name>tovrik-core</name>
+    <message>
+        <source>Warning: Disk space is low!</source>
+        <translation>Внимание: заканчивается место на диске!</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before.</source>
+        <translation>Внимание: не удалось записать базу данных кошелька (%s). Освободите место на диске и перезапустите программу: журналы базы данных сохраняют всё, что было записано ранее.</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Неверная сумма для -paytxfee=&lt;amount&gt;: «%s»</translation>
+    </message>
+    <message>
+        <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
+        <translation>Внимание: установлено очень большое значение -paytxfee! Это комиссия, которую вы заплатите при отправке транзакции.</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>Неверная сумма для -mininput=&lt;amount&gt;: «%s»</translation>
+    </message>
+    <message>
+        <source>Invalid value for %s: &apos;%s&apos; (a whole number from %lld to %lld)</source>
+        <translation>Неверное значение для %s: «%s» (целое число от %lld до %lld)</translation>
+    </message>
+    <message>
+        <source>Wallet %s resides outside data directory %s.</source>
+        <translation>Кошелёк %s находится вне каталога данных %s.</translation>
+    </message>
+    <message>
+        <source>Cannot write the lock file %s: %s</source>
+        <translation>Не удалось записать файл блокировки %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %s: %s</source>
+        <translation>Не удалось заблокировать файл блокировки %s: %s</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on data directory %s.  Quorvane is probably already running.</source>
+        <translation>Не удалось заблокировать каталог данных %s. Вероятно, Quorvane уже запущен.</translation>
+    </message>
+    <message>
+        <source>Salvage of %s failed</source>
+        <translation>Не удалось восстановить %s</translation>
+    </message>
+    <message>
+        <source>%s corrupt, salvage failed</source>
+        <translation>%s повреждён, восстановить не удалось</translation>
+    </message>
+    <message>
+        <source>no key could be recovered</source>
+        <translation>не удалось восстановить ни одного ключа</translation>
+    </message>
+    <message>
+        <source>no record could be recovered</source>
+        <translation>не удалось восстановить ни одной записи</translation>
+    </message>
+    <message>
+        <source>; the file is left as it was.</source>
+        <translation>; файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Salvaged %u keys of %s (key records only).</source>
+        <translation>Восстановлено %u ключей из %s (только записи ключей).</translation>
+    </message>
+    <message>
+        <source>Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.</source>
+        <translation>Внимание: %s повреждён, данные восстановлены! Восстановлено записей: %u из %u, из них ключей: %u.</translation>
+    </message>
+    <message>
+        <source> %u key records could not be read and were dropped.</source>
+        <translation> Не удалось прочитать записи ключей (%u), они отброшены.</translation>
+    </message>
+    <message>
+        <source> The file was damaged: records in the damaged part are lost.</source>
+        <translation> Файл был повреждён: записи в повреждённой части утеряны.</translation>
+    </message>
+    <message>
+        <source> Some records could not be stored and are lost.</source>
+        <translation> Некоторые записи не удалось сохранить, они утеряны.</translation>
+    </message>
+    <message>
+        <source> Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
+        <translation> Исходный %s сохранён как %s в %s; если баланс или транзакции неверны, восстановите кошелёк из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Verifying database integrity...</source>
+        <translation>Проверка целостности базы данных...</translation>
+    </message>
+    <message>
+        <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
+        <translation>Ошибка инициализации среды базы данных %s! Для восстановления СДЕЛАЙТЕ РЕЗЕРВНУЮ КОПИЮ ЭТОГО КАТАЛОГА, затем удалите из него всё, кроме wallet.dat.</translation>
+    </message>
+    <message>
+        <source>Unknown -socks proxy version requested: %i</source>
+        <translation>Запрошена неизвестная версия прокси -socks: %i</translation>
+    </message>
+    <message>
+        <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
+        <translation>В -onlynet указана неизвестная сеть: «%s»</translation>
+    </message>
+    <message>
+        <source>Invalid -proxy address: &apos;%s&apos;</source>
+        <translation>Неверный адрес -proxy: «%s»</translation>
+    </message>
+    <message>
+        <source>Invalid -tor address: &apos;%s&apos;</source>
+        <translation>Неверный адрес -tor: «%s»</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -bind address: &apos;%s&apos;</source>
+        <translation>Не удалось разрешить адрес -bind: «%s»</translation>
+    </message>
+    <message>
+        <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
+        <translation>Не удалось начать прослушивание ни на одном порту. Если вам это и нужно, используйте -listen=0.</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
+        <translation>Не удалось разрешить адрес -externalip: «%s»</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
+        <translation>Неверная сумма для -reservebalance=&lt;amount&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to sign checkpoint, wrong checkpointkey?
+</source>
+        <translation>Не удалось подписать контрольную точку. Неверный checkpointkey?
+</translation>
+    </message>
+    <message>
+        <source>Error loading blkindex.dat</source>
+        <translation>Ошибка загрузки blkindex.dat</translation>
+    </message>
+    <message>
+        <source>%s: the output is in debug.log; the node does not start with this option.</source>
+        <translation>%s: результат записан в debug.log; с этим параметром узел не запускается.</translation>
+    </message>
+    <message>
+        <source>Loading block index...</source>
+        <translation>Загрузка индекса блоков...</translation>
+    </message>
+    <message>
+        <source>A stop was requested while the block index loaded: the node does not start.</source>
+        <translation>Во время загрузки индекса блоков была запрошена остановка: узел не запускается.</translation>
+    </message>
+    <message>
+        <source>Rescanning...</source>
+        <translation>Повторное сканирование...</translation>
+    </message>
+    <message>
+        <source>Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log.</source>
+        <translation>Внимание: повторное сканирование кошелька остановилось на блоке, который не удалось прочитать; транзакции после него могут отсутствовать. См. debug.log.</translation>
+    </message>
+    <message>
+        <source>Zapping all transactions from wallet...</source>
+        <translation>Удаление всех транзакций из кошелька...</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet corrupted</source>
+        <translation>Ошибка загрузки wallet.dat: кошелёк повреждён</translation>
+    </message>
+    <message>
+        <source>Loading wallet...</source>
+        <translation>Загрузка кошелька...</translation>
+    </message>
+    <message>
+        <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
+        <translation>Внимание: ошибка чтения wallet.dat! Все ключи прочитаны верно, но данные транзакций или записи адресной книги могут отсутствовать или быть неверными.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet requires newer version of Quorvane</source>
+        <translation>Ошибка загрузки wallet.dat: кошельку нужна более новая версия Quorvane</translation>
+    </message>
+    <message>
+        <source>Wallet needed to be rewritten: restart Quorvane to complete</source>
+        <translation>Кошелёк потребовалось перезаписать: перезапустите Quorvane для завершения</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat</source>
+        <translation>Ошибка загрузки wallet.dat</translation>
+    </message>
+    <message>
+        <source>Cannot downgrade wallet</source>
+        <translation>Невозможно понизить версию кошелька</translation>
+    </message>
+    <message>
+        <source>Cannot initialize keypool</source>
+        <translation>Не удалось инициализировать пул ключей</translation>
+    </message>
+    <message>
+        <source>Cannot write default address</source>
+        <translation>Не удалось записать адрес по умолчанию</translation>
+    </message>
+    <message>
+        <source>Importing blockchain data file.</source>
+        <translation>Импорт файла данных блокчейна.</translation>
+    </message>
+    <message>
+        <source>Importing bootstrap blockchain data file.</source>
+        <translation>Импорт файла начальной загрузки блокчейна.</translation>
+    </message>
+    <message>
+        <source>Loading addresses...</source>
+        <translation>Загрузка адресов...</translation>
+    </message>
+    <message>
+        <source>Error: could not start node</source>
+        <translation>Ошибка: не удалось запустить узел</translation>
+    </message>
+    <message>
+        <source>Cannot open the log file %s</source>
+        <translation>Не удалось открыть файл журнала %s</translation>
+    </message>
+    <message>
+        <source>Done loading</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>Cannot use %s: %s</source>
+        <translation>Невозможно использовать %s: %s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>Ошибка: %s</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Block creation options:</source>
+        <translation>Параметры создания блоков:</translation>
+    </message>
+    <message>
+        <source>SSL options: (see the Quorvane manual for SSL setup instructions)</source>
+        <translation>Параметры SSL: (инструкции по настройке SSL см. в руководстве Quorvane)</translation>
+    </message>
+    <message>
+        <source>This help message</source>
+        <translation>Эта справка</translation>
+    </message>
+    <message>
+        <source>Specify configuration file (default: quorvane.conf)</source>
+        <translation>Указать файл конфигурации (по умолчанию: quorvane.conf)</translation>
+    </message>
+    <message>
+        <source>Specify pid file (default: quorvaned.pid)</source>
+        <translation>Указать pid-файл (по умолчанию: quorvaned.pid)</translation>
+    </message>
+    <message>
+        <source>Specify data directory</source>
+        <translation>Указать каталог данных</translation>
+    </message>
+    <message>
+        <source>Specify wallet file (within data directory)</source>
+        <translation>Указать файл кошелька (внутри каталога данных)</translation>
+    </message>
+    <message>
+        <source>Set database cache size in megabytes (default: 25)</source>
+        <translation>Размер кэша базы данных в мегабайтах (по умолчанию: 25)</translation>
+    </message>
+    <message>
+        <source>Set database disk log size in megabytes (default: 100)</source>
+        <translation>Размер дискового журнала базы данных в мегабайтах (по умолчанию: 100)</translation>
+    </message>
+    <message>
+        <source>Specify connection timeout in milliseconds (default: 5000)</source>
+        <translation>Тайм-аут подключения в миллисекундах (по умолчанию: 5000)</translation>
+    </message>
+    <message>
+        <source>Connect through socks proxy</source>
+        <translation>Подключаться через SOCKS-прокси</translation>
+    </message>
+    <message>
+        <source>Select the version of socks proxy to use (4-5, default: 5)</source>
+        <translation>Версия используемого SOCKS-прокси (4-5, по умолчанию: 5)</translation>
+    </message>
+    <message>
+        <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
+        <translation>Использовать прокси для доступа к скрытым сервисам Tor (по умолчанию: как -proxy)</translation>
+    </message>
+    <message>
+        <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
+        <translation>Разрешить поиск в DNS для -addnode, -seednode и -connect</translation>
+    </message>
+    <message>
+        <source>Listen for connections on &lt;port&gt; (default: 5757 or testnet: 15757)</source>
+        <translation>Принимать подключения на &lt;port&gt; (по умолчанию: 5757, в тестовой сети: 15757)</translation>
+    </message>
+    <message>
+        <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
+        <translation>Поддерживать не более &lt;n&gt; подключений к пирам (по умолчанию: 125)</translation>
+    </message>
+    <message>
+        <source>Add a node to connect to and attempt to keep the connection open</source>
+        <translation>Добавить узел для подключения и стараться поддерживать соединение открытым</translation>
+    </message>
+    <message>
+        <source>Connect only to the specified node(s)</source>
+        <translation>Подключаться только к указанным узлам</translation>
+    </message>
+    <message>
+        <source>Connect to a node to retrieve peer addresses, and disconnect</source>
+        <translation>Подключиться к узлу, чтобы получить адреса пиров, и отключиться</translation>
+    </message>
+    <message>
+        <source>Specify your own public address</source>
+        <translation>Указать свой публичный адрес</translation>
+    </message>
+    <message>
+        <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
+        <translation>Подключаться только к узлам в сети &lt;net&gt; (IPv4, IPv6 или Tor)</translation>
+    </message>
+    <message>
+        <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
+        <translation>Определять свой IP-адрес (по умолчанию: 1 при прослушивании и без -externalip)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 (off)</source>
+        <translation>Искать пиров через IRC (по умолчанию: 0 (выкл.)</translation>
+    </message>
+    <message>
+        <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
+        <translation>Принимать подключения извне (по умолчанию: 1, если нет -proxy или -connect)</translation>
+    </message>
+    <message>
+        <source>Bind to given address. Use [host]:port notation for IPv6</source>
+        <translation>Привязаться к указанному адресу. Для IPv6 используйте запись [host]:port</translation>
+    </message>
+    <message>
+        <source>Find peers using DNS lookup (default: 1)</source>
+        <translation>Искать пиров через DNS (по умолчанию: 1)</translation>
+    </message>
+    <message>
+        <source>Stake your coins to support network and gain reward (default: 1)</source>
+        <translation>Стейкинг монет для поддержки сети и получения вознаграждения (по умолчанию: 1)</translation>
+    </message>
+    <message>
+        <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
+        <translation>Синхронизировать время с другими узлами. Отключите, если время в вашей системе точное, например синхронизируется по NTP (по умолчанию: 1)</translation>
+    </message>
+    <message>
+        <source>Sync checkpoints policy (default: strict)</source>
+        <translation>Политика синхронизации контрольных точек (по умолчанию: strict)</translation>
+    </message>
+    <message>
+        <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
+        <translation>Порог отключения пиров, нарушающих правила (по умолчанию: 100)</translation>
+    </message>
+    <message>
+        <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
+        <translation>Число секунд, в течение которых нарушающим правила пирам запрещено переподключаться (по умолчанию: 86400)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
+        <translation>Максимальный буфер приёма на подключение, &lt;n&gt;*1000 байт (по умолчанию: 5000)</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
+        <translation>Максимальный буфер отправки на подключение, &lt;n&gt;*1000 байт (по умолчанию: 1000)</translation>
+    </message>
+    <message>
+        <source>Use UPnP to map the listening port (default: 1 when listening)</source>
+        <translation>Использовать UPnP для проброса порта прослушивания (по умолчанию: 1 при прослушивании)</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
+        <translation>Отключать базы данных блоков и адресов. Увеличивает время завершения работы (по умолчанию: 0)</translation>
+    </message>
+    <message>
+        <source>Fee per KB to add to transactions you send</source>
+        <translation>Комиссия за КБ, добавляемая к отправляемым вами транзакциям</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
+        <translation>При создании транзакций игнорировать входы со значением меньше этого (по умолчанию: 0.01)</translation>
+    </message>
+    <message>
+        <source>Accept command line and JSON-RPC commands</source>
+        <translation>Принимать команды из командной строки и JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Use the test network</source>
+        <translation>Использовать тестовую сеть</translation>
+    </message>
+    <message>
+        <source>Output extra debugging information. Implies all other -debug* options</source>
+        <translation>Выводить дополнительную отладочную информацию. Включает все остальные параметры -debug*</translation>
+    </message>
+    <message>
+        <source>Output extra network debugging information</source>
+        <translation>Выводить дополнительную отладочную информацию о сети</translation>
+    </message>
+    <message>
+        <source>Prepend debug output with timestamp</source>
+        <translation>Добавлять метку времени к отладочному выводу</translation>
+    </message>
+    <message>
+        <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
+        <translation>Сжимать файл debug.log при запуске клиента (по умолчанию: 1, если нет -debug)</translation>
+    </message>
+    <message>
+        <source>Send trace/debug info to console instead of debug.log file</source>
+        <translation>Выводить трассировку и отладочную информацию в консоль вместо файла debug.log</translation>
+    </message>
+    <message>
+        <source>Username for JSON-RPC connections</source>
+        <translation>Имя пользователя для подключений JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Password for JSON-RPC connections</source>
+        <translation>Пароль для подключений JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 5758 or testnet: 15758)</source>
+        <translation>Принимать подключения JSON-RPC на &lt;port&gt; (по умолчанию: 5758, в тестовой сети: 15758)</translation>
+    </message>
+    <message>
+        <source>Allow JSON-RPC connections from specified IP address</source>
+        <translation>Разрешить подключения JSON-RPC с указанного IP-адреса</translation>
+    </message>
+    <message>
+        <source>Send commands to node running on &lt;ip&gt; (default: 127.0.0.1)</source>
+        <translation>Отправлять команды узлу, запущенному на &lt;ip&gt; (по умолчанию: 127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
+        <translation>Выполнить команду при смене лучшего блока (%s в команде заменяется хешем блока)</translation>
+    </message>
+    <message>
+        <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
+        <translation>Выполнить команду при изменении транзакции кошелька (%s в команде заменяется на TxID)</translation>
+    </message>
+    <message>
+        <source>Require a confirmations for change (default: 0)</source>
+        <translation>Требовать подтверждения для сдачи (по умолчанию: 0)</translation>
+    </message>
+    <message>
+        <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
+        <translation>Требовать, чтобы скрипты транзакций использовали канонические операторы PUSH (по умолчанию: 1)</translation>
+    </message>
+    <message>
+        <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
+        <translation>Выполнить команду при получении соответствующего оповещения (%s в команде заменяется сообщением)</translation>
+    </message>
+    <message>
+        <source>Upgrade wallet to latest format</source>
+        <translation>Обновить кошелёк до последнего формата</translation>
+    </message>
+    <message>
+        <source>Set key pool size to &lt;n&gt; (default: 100)</source>
+        <translation>Размер пула ключей &lt;n&gt; (по умолчанию: 100)</translation>
+    </message>
+    <message>
+        <source>Rescan the block chain for missing wallet transactions</source>
+        <translation>Повторно просканировать цепочку блоков в поисках недостающих транзакций кошелька</translation>
+    </message>
+    <message>
+        <source>Clear list of orphaned wallet transactions (implies -rescan)</source>
+        <translation>Очистить список осиротевших транзакций кошелька (включает -rescan)</translation>
+    </message>
+    <message>
+        <source>Attempt to recover private keys from a corrupt wallet.dat</source>
+        <translation>Попытаться восстановить закрытые ключи из повреждённого wallet.dat</translation>
+    </message>
+    <message>
+        <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
+        <translation>Сколько блоков проверять при запуске (по умолчанию: 2500, 0 = все)</translation>
+    </message>
+    <message>
+        <source>How thorough the block verification is (0-6, default: 1)</source>
+        <translation>Насколько тщательно проверять блоки (0-6, по умолчанию: 1)</translation>
+    </message>
+    <message>
+        <source>Imports blocks from external blk000?.dat file</source>
+        <translation>Импортировать блоки из внешнего файла blk000?.dat</translation>
+    </message>
+    <message>
+        <source>Set minimum block size in bytes (default: 0)</source>
+        <translation>Минимальный размер блока в байтах (по умолчанию: 0)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 250000)</source>
+        <translation>Максимальный размер блока в байтах (по умолчанию: 250000)</translation>
+    </message>
+    <message>
+        <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
+        <translation>Максимальный размер высокоприоритетных транзакций с низкой комиссией в байтах (по умолчанию: 27000)</translation>
+    </message>
+    <message>
+        <source>Use OpenSSL (https) for JSON-RPC connections</source>
+        <translation>Использовать OpenSSL (https) для подключений JSON-RPC</translation>
+    </message>
+    <message>
+        <source>Server certificate file (default: server.cert)</source>
+        <translation>Файл сертификата сервера (по умолчанию: server.cert)</translation>
+    </message>
+    <message>
+        <source>Server private key (default: server.pem)</source>
+        <translation>Закрытый ключ сервера (по умолчанию: server.pem)</translation>
+    </message>
+    <message>
+        <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
+        <translation>Допустимые шифры (по умолчанию: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
+        <translation>ВНИМАНИЕ: обнаружена неверная контрольная точка! Показанные транзакции могут быть неверными! Возможно, нужно обновить программу или сообщить разработчикам.</translation>
+    </message>
+    <message>
+        <source>Warning: This version is obsolete, upgrade required!</source>
+        <translation>Внимание: эта версия устарела, требуется обновление!</translation>
+    </message>
+    <message>
+        <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
+        <translation>ВНИМАНИЕ: обнаружено нарушение синхронизированной контрольной точки, но оно пропущено!</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer. Quorvane is probably already running.</source>
+        <translation>Не удалось привязаться к %s на этом компьютере. Вероятно, Quorvane уже запущен.</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
+        <translation>Не удалось привязаться к %s на этом компьютере (bind вернул ошибку %d, %s)</translation>
+    </message>
+    <message>
+        <source>Quorvane version</source>
+        <translation>Версия Quorvane</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Start Quorvane server</source>
+        <translation>Запустить сервер Quorvane</translation>
+    </message>
+    <message>
+        <source>Send command to -server or quorvaned</source>
+        <translation>Отправить команду -server или quorvaned</translation>
+    </message>
+    <message>
+        <source>List commands</source>
+        <translation>Список команд</translation>
+    </message>
+    <message>
+        <source>Get help for a command</source>
+        <translation>Получить справку по команде</translation>
+    </message>
+    <message>
+        <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
+%s
+If the file does not exist, create it with owner-readable-only file permissions.</source>
+        <translation>Необходимо задать rpcpassword=&lt;password&gt; в файле конфигурации:
+%s
+Если файла нет, создайте его с правами на чтение только для владельца.</translation>
+    </message>
+    <message>
+        <source>To use the %s option</source>
+        <translation>Чтобы использовать параметр %s</translation>
+    </message>
+    <message>
+        <source>%s, you must set a rpcpassword in the configuration file:
+ %s
+It is recommended you use the following random password:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(you do not need to remember this password)
+The username and password MUST NOT be the same.
+If the file does not exist, create it with owner-readable-only file permissions.
+It is also recommended to set alertnotify so you are notified of problems;
+for example: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</source>
+        <translation>%s, необходимо задать rpcpassword в файле конфигурации:
+ %s
+Рекомендуется использовать следующий случайный пароль:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(запоминать этот пароль не нужно)
+Имя пользователя и пароль НЕ ДОЛЖНЫ совпадать.
+Если файла нет, создайте его с правами на чтение только для владельца.
+Также рекомендуется задать alertnotify, чтобы получать уведомления о проблемах;
+например: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
+        <translation>Ошибка при настройке прослушивания RPC-порта %u по IPv6, используется IPv4: %s</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
+        <translation>Ошибка при настройке прослушивания RPC-порта %u по IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong Quorvane will not work properly.</source>
+        <translation>Внимание: проверьте правильность даты и времени на компьютере! Если часы идут неверно, Quorvane не будет работать правильно.</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk.</source>
+        <translation>Внимание: после шифрования не удалось перезаписать файл кошелька; на диске могут остаться незашифрованные ключи.</translation>
+    </message>
+    <message>
+        <source>Error: Wallet locked, unable to create transaction  </source>
+        <translation>Ошибка: кошелёк заблокирован, невозможно создать транзакцию  </translation>
+    </message>
+    <message>
+        <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
+        <translation>Ошибка: кошелёк разблокирован только для стейкинга, невозможно создать транзакцию.</translation>
+    </message>
+    <message>
+        <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
+        <translation>Ошибка: для этой транзакции требуется комиссия не менее %s из-за её суммы, сложности или использования недавно полученных средств  </translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed  </source>
+        <translation>Ошибка: не удалось создать транзакцию  </translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>Ошибка: транзакция отклонена. Это может произойти, если часть монет в кошельке уже потрачена, например если вы пользовались копией wallet.dat и монеты были потрачены в копии, но не отмечены как потраченные здесь.</translation>
+    </message>
+    <message>
+        <source>Invalid amount</source>
+        <translation>Неверная сумма</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Недостаточно средств</translation>
     </message>
 </context>
 </TS>

@@ -1729,37 +1729,131 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>A fatal error occurred. Quorvane can no longer continue safely and will quit.</source>
         <translation>发生致命错误。Quorvane 无法再安全地继续运行，即将退出。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation>%n 秒前</translation>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation>%n 分钟前</translation>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation>%n 小时前</translation>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation>%n 天前</translation>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n second(s)</source>
-        <translation>%n 秒</translation>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>%n 分钟</translation>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>%n 小时</translation>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%n day(s)</source>
-        <translation>%n 天</translation>
+        <source>Synchronizing with the Quorvane network...</source>
+        <translation>正在与 Quorvane 网络同步...</translation>
+    </message>
+    <message numerus="yes">
+        <source>~%n block(s) remaining</source>
+        <translation>
+            <numerusform>剩余约 %n 个区块</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %1 of %n blocks of Quorvane history (%2% done).</source>
+        <translation>
+            <numerusform>已下载 Quorvane 历史记录 %n 个区块中的 %1 个（已完成 %2%）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloaded %n blocks of transaction history.</source>
+        <translation>
+            <numerusform>已下载 %n 个区块的交易历史记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Catching up...</source>
+        <translation>正在追赶...</translation>
+    </message>
+    <message>
+        <source>Last received block was generated %1.</source>
+        <translation>最后收到的区块生成于 %1。</translation>
+    </message>
+    <message>
+        <source>You are not currently donating your network rewards to a charity</source>
+        <translation>您目前没有将网络奖励捐赠给慈善机构</translation>
+    </message>
+    <message>
+        <source>Earning network rewards&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Estimated time to earn your next network reward is %3</source>
+        <translation>正在赚取网络奖励&lt;br&gt;您的权重为 %1&lt;br&gt;全网权重为 %2&lt;br&gt;预计获得下一次网络奖励的时间为 %3</translation>
+    </message>
+    <message>
+        <source>Thank you for donating your network rewards to charity</source>
+        <translation>感谢您将网络奖励捐赠给慈善机构</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is locked</source>
+        <translation>钱包已锁定，未在赚取网络奖励</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is offline</source>
+        <translation>软件处于离线状态，未在赚取网络奖励</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because software is syncing</source>
+        <translation>软件正在同步，未在赚取网络奖励</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards</source>
+        <translation>未在赚取网络奖励</translation>
+    </message>
+    <message>
+        <source>Not earning network rewards because you don&apos;t have mature Quorvane</source>
+        <translation>您没有已成熟的 Quorvane，未在赚取网络奖励</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Not encrypted&lt;/b&gt;</source>
+        <translation>&lt;b&gt;未加密&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;已加密&lt;/b&gt;，当前&lt;b&gt;已锁定&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
+        <translation>&lt;b&gt;已加密&lt;/b&gt;，当前&lt;b&gt;已解锁&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Quorvane® Core - Wallet v1.9.5</source>
@@ -2121,9 +2215,11 @@ Address: %4
         <source>%1/unconfirmed</source>
         <translation>%1/未确认</translation>
     </message>
-    <message>
-        <source>%1 confirmations</source>
-        <translation>%1 次确认</translation>
+    <message numerus="yes">
+        <source>%n confirmations</source>
+        <translation>
+            <numerusform>%n 次确认</numerusform>
+        </translation>
     </message>
     <message>
         <source>Status</source>
@@ -2193,9 +2289,11 @@ Address: %4
         <source>Amount</source>
         <translation>金额</translation>
     </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>已确认 (%1 次确认)</translation>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmations)</source>
+        <translation>
+            <numerusform>已确认（%n 次确认）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2223,9 +2321,11 @@ Address: %4
         <source>Conflicted</source>
         <translation>有冲突</translation>
     </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>未成熟（%1 次确认，将在 %2 后可用）</translation>
+    <message numerus="yes">
+        <source>Immature (%n confirmations, will be available after %1)</source>
+        <translation>
+            <numerusform>未成熟（%n 次确认，将在 %1 后可用）</numerusform>
+        </translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2424,6 +2524,651 @@ Address: %4
     <message>
         <source>Sending...</source>
         <translation>正在发送...</translation>
+    </message>
+</context>
+<context>
+    <name>tovrik-core</name>
+    <message>
+        <source>Warning: Disk space is low!</source>
+        <translation>警告：磁盘空间不足！</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before.</source>
+        <translation>警告：无法写入钱包数据库 (%s)。请释放磁盘空间后重新启动：数据库日志会保留之前写入的内容。</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>-paytxfee=&lt;amount&gt; 的金额无效：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
+        <translation>警告：-paytxfee 设置得非常高！这是您发送交易时将支付的交易手续费。</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
+        <translation>-mininput=&lt;amount&gt; 的金额无效：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid value for %s: &apos;%s&apos; (a whole number from %lld to %lld)</source>
+        <translation>%s 的值无效：&apos;%s&apos;（应为 %lld 到 %lld 之间的整数）</translation>
+    </message>
+    <message>
+        <source>Wallet %s resides outside data directory %s.</source>
+        <translation>钱包 %s 位于数据目录 %s 之外。</translation>
+    </message>
+    <message>
+        <source>Cannot write the lock file %s: %s</source>
+        <translation>无法写入锁文件 %s：%s</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %s: %s</source>
+        <translation>无法锁定锁文件 %s：%s</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on data directory %s.  Quorvane is probably already running.</source>
+        <translation>无法锁定数据目录 %s。Quorvane 可能已在运行。</translation>
+    </message>
+    <message>
+        <source>Salvage of %s failed</source>
+        <translation>修复 %s 失败</translation>
+    </message>
+    <message>
+        <source>%s corrupt, salvage failed</source>
+        <translation>%s 已损坏，修复失败</translation>
+    </message>
+    <message>
+        <source>no key could be recovered</source>
+        <translation>未能恢复任何密钥</translation>
+    </message>
+    <message>
+        <source>no record could be recovered</source>
+        <translation>未能恢复任何记录</translation>
+    </message>
+    <message>
+        <source>; the file is left as it was.</source>
+        <translation>；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Salvaged %u keys of %s (key records only).</source>
+        <translation>已修复 %u 个密钥，来自 %s（仅密钥记录）。</translation>
+    </message>
+    <message>
+        <source>Warning: %s corrupt, data salvaged! %u of %u records recovered, %u of them keys.</source>
+        <translation>警告：%s 已损坏，数据已修复！恢复了 %u / %u 条记录，其中 %u 条为密钥。</translation>
+    </message>
+    <message>
+        <source> %u key records could not be read and were dropped.</source>
+        <translation> 有 %u 条密钥记录无法读取，已丢弃。</translation>
+    </message>
+    <message>
+        <source> The file was damaged: records in the damaged part are lost.</source>
+        <translation> 文件已损坏：损坏部分中的记录已丢失。</translation>
+    </message>
+    <message>
+        <source> Some records could not be stored and are lost.</source>
+        <translation> 部分记录无法保存，已丢失。</translation>
+    </message>
+    <message>
+        <source> Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
+        <translation> 原始 %s 已另存为 %s，位于 %s；如果您的余额或交易不正确，应从备份中恢复。</translation>
+    </message>
+    <message>
+        <source>Verifying database integrity...</source>
+        <translation>正在验证数据库完整性...</translation>
+    </message>
+    <message>
+        <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
+        <translation>初始化数据库环境 %s 时出错！要恢复，请先备份该目录，然后删除其中除 wallet.dat 以外的所有内容。</translation>
+    </message>
+    <message>
+        <source>Unknown -socks proxy version requested: %i</source>
+        <translation>请求了未知的 -socks 代理版本：%i</translation>
+    </message>
+    <message>
+        <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
+        <translation>-onlynet 中指定了未知网络：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -proxy address: &apos;%s&apos;</source>
+        <translation>无效的 -proxy 地址：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid -tor address: &apos;%s&apos;</source>
+        <translation>无效的 -tor 地址：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -bind address: &apos;%s&apos;</source>
+        <translation>无法解析 -bind 地址：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
+        <translation>无法在任何端口上监听。如果您希望如此，请使用 -listen=0。</translation>
+    </message>
+    <message>
+        <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
+        <translation>无法解析 -externalip 地址：&apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
+        <translation>-reservebalance=&lt;amount&gt; 的金额无效</translation>
+    </message>
+    <message>
+        <source>Unable to sign checkpoint, wrong checkpointkey?
+</source>
+        <translation>无法签名检查点，checkpointkey 是否有误？
+</translation>
+    </message>
+    <message>
+        <source>Error loading blkindex.dat</source>
+        <translation>加载 blkindex.dat 出错</translation>
+    </message>
+    <message>
+        <source>%s: the output is in debug.log; the node does not start with this option.</source>
+        <translation>%s：输出已写入 debug.log；使用此选项时节点不会启动。</translation>
+    </message>
+    <message>
+        <source>Loading block index...</source>
+        <translation>正在加载区块索引...</translation>
+    </message>
+    <message>
+        <source>A stop was requested while the block index loaded: the node does not start.</source>
+        <translation>加载区块索引时收到停止请求：节点不会启动。</translation>
+    </message>
+    <message>
+        <source>Rescanning...</source>
+        <translation>正在重新扫描...</translation>
+    </message>
+    <message>
+        <source>Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log.</source>
+        <translation>警告：钱包重新扫描停在了一个无法读取的区块；该区块之后的交易可能缺失。请参阅 debug.log。</translation>
+    </message>
+    <message>
+        <source>Zapping all transactions from wallet...</source>
+        <translation>正在清除钱包中的所有交易...</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet corrupted</source>
+        <translation>加载 wallet.dat 出错：钱包已损坏</translation>
+    </message>
+    <message>
+        <source>Loading wallet...</source>
+        <translation>正在加载钱包...</translation>
+    </message>
+    <message>
+        <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
+        <translation>警告：读取 wallet.dat 出错！所有密钥都已正确读取，但交易数据或地址簿条目可能缺失或不正确。</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: Wallet requires newer version of Quorvane</source>
+        <translation>加载 wallet.dat 出错：钱包需要更新版本的 Quorvane</translation>
+    </message>
+    <message>
+        <source>Wallet needed to be rewritten: restart Quorvane to complete</source>
+        <translation>钱包需要重写：请重新启动 Quorvane 以完成</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat</source>
+        <translation>加载 wallet.dat 出错</translation>
+    </message>
+    <message>
+        <source>Cannot downgrade wallet</source>
+        <translation>无法降级钱包</translation>
+    </message>
+    <message>
+        <source>Cannot initialize keypool</source>
+        <translation>无法初始化密钥池</translation>
+    </message>
+    <message>
+        <source>Cannot write default address</source>
+        <translation>无法写入默认地址</translation>
+    </message>
+    <message>
+        <source>Importing blockchain data file.</source>
+        <translation>正在导入区块链数据文件。</translation>
+    </message>
+    <message>
+        <source>Importing bootstrap blockchain data file.</source>
+        <translation>正在导入区块链引导数据文件。</translation>
+    </message>
+    <message>
+        <source>Loading addresses...</source>
+        <translation>正在加载地址...</translation>
+    </message>
+    <message>
+        <source>Error: could not start node</source>
+        <translation>错误：无法启动节点</translation>
+    </message>
+    <message>
+        <source>Cannot open the log file %s</source>
+        <translation>无法打开日志文件 %s</translation>
+    </message>
+    <message>
+        <source>Done loading</source>
+        <translation>加载完成</translation>
+    </message>
+    <message>
+        <source>Cannot use %s: %s</source>
+        <translation>无法使用 %s：%s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>错误：%s</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项:</translation>
+    </message>
+    <message>
+        <source>Block creation options:</source>
+        <translation>区块创建选项:</translation>
+    </message>
+    <message>
+        <source>SSL options: (see the Quorvane manual for SSL setup instructions)</source>
+        <translation>SSL 选项：（SSL 设置说明请参阅 Quorvane 手册）</translation>
+    </message>
+    <message>
+        <source>This help message</source>
+        <translation>此帮助信息</translation>
+    </message>
+    <message>
+        <source>Specify configuration file (default: quorvane.conf)</source>
+        <translation>指定配置文件（默认：quorvane.conf）</translation>
+    </message>
+    <message>
+        <source>Specify pid file (default: quorvaned.pid)</source>
+        <translation>指定 pid 文件（默认：quorvaned.pid）</translation>
+    </message>
+    <message>
+        <source>Specify data directory</source>
+        <translation>指定数据目录</translation>
+    </message>
+    <message>
+        <source>Specify wallet file (within data directory)</source>
+        <translation>指定钱包文件（在数据目录中）</translation>
+    </message>
+    <message>
+        <source>Set database cache size in megabytes (default: 25)</source>
+        <translation>设置数据库缓存大小，单位为兆字节（默认：25）</translation>
+    </message>
+    <message>
+        <source>Set database disk log size in megabytes (default: 100)</source>
+        <translation>设置数据库磁盘日志大小，单位为兆字节（默认：100）</translation>
+    </message>
+    <message>
+        <source>Specify connection timeout in milliseconds (default: 5000)</source>
+        <translation>指定连接超时，单位为毫秒（默认：5000）</translation>
+    </message>
+    <message>
+        <source>Connect through socks proxy</source>
+        <translation>通过 SOCKS 代理连接</translation>
+    </message>
+    <message>
+        <source>Select the version of socks proxy to use (4-5, default: 5)</source>
+        <translation>选择要使用的 SOCKS 代理版本（4-5，默认：5）</translation>
+    </message>
+    <message>
+        <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
+        <translation>使用代理访问 Tor 隐藏服务（默认：与 -proxy 相同）</translation>
+    </message>
+    <message>
+        <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
+        <translation>允许对 -addnode、-seednode 和 -connect 进行 DNS 查询</translation>
+    </message>
+    <message>
+        <source>Listen for connections on &lt;port&gt; (default: 5757 or testnet: 15757)</source>
+        <translation>在 &lt;port&gt; 上监听连接（默认：5757，测试网：15757）</translation>
+    </message>
+    <message>
+        <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
+        <translation>最多与 &lt;n&gt; 个节点保持连接（默认：125）</translation>
+    </message>
+    <message>
+        <source>Add a node to connect to and attempt to keep the connection open</source>
+        <translation>添加一个要连接的节点，并尽量保持连接</translation>
+    </message>
+    <message>
+        <source>Connect only to the specified node(s)</source>
+        <translation>仅连接到指定的节点</translation>
+    </message>
+    <message>
+        <source>Connect to a node to retrieve peer addresses, and disconnect</source>
+        <translation>连接到一个节点以获取节点地址，然后断开</translation>
+    </message>
+    <message>
+        <source>Specify your own public address</source>
+        <translation>指定您自己的公网地址</translation>
+    </message>
+    <message>
+        <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
+        <translation>仅连接到 &lt;net&gt; 网络中的节点（IPv4、IPv6 或 Tor）</translation>
+    </message>
+    <message>
+        <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
+        <translation>发现自己的 IP 地址（默认：监听且未设置 -externalip 时为 1）</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 (off)</source>
+        <translation>通过 IRC 查找节点（默认：0（关闭）</translation>
+    </message>
+    <message>
+        <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
+        <translation>接受外部连接（默认：未设置 -proxy 或 -connect 时为 1）</translation>
+    </message>
+    <message>
+        <source>Bind to given address. Use [host]:port notation for IPv6</source>
+        <translation>绑定到指定地址。IPv6 请使用 [host]:port 表示法</translation>
+    </message>
+    <message>
+        <source>Find peers using DNS lookup (default: 1)</source>
+        <translation>通过 DNS 查询查找节点（默认：1）</translation>
+    </message>
+    <message>
+        <source>Stake your coins to support network and gain reward (default: 1)</source>
+        <translation>质押您的币以支持网络并获得奖励（默认：1）</translation>
+    </message>
+    <message>
+        <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
+        <translation>与其他节点同步时间。如果您的系统时间准确（例如通过 NTP 同步），请禁用（默认：1）</translation>
+    </message>
+    <message>
+        <source>Sync checkpoints policy (default: strict)</source>
+        <translation>检查点同步策略（默认：strict）</translation>
+    </message>
+    <message>
+        <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
+        <translation>断开行为异常节点的阈值（默认：100）</translation>
+    </message>
+    <message>
+        <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
+        <translation>禁止行为异常的节点重新连接的秒数（默认：86400）</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
+        <translation>每个连接的最大接收缓冲区，&lt;n&gt;*1000 字节（默认：5000）</translation>
+    </message>
+    <message>
+        <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
+        <translation>每个连接的最大发送缓冲区，&lt;n&gt;*1000 字节（默认：1000）</translation>
+    </message>
+    <message>
+        <source>Use UPnP to map the listening port (default: 1 when listening)</source>
+        <translation>使用 UPnP 映射监听端口（默认：监听时为 1）</translation>
+    </message>
+    <message>
+        <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
+        <translation>分离区块和地址数据库。会增加关闭时间（默认：0）</translation>
+    </message>
+    <message>
+        <source>Fee per KB to add to transactions you send</source>
+        <translation>为您发送的交易添加的每 KB 手续费</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
+        <translation>创建交易时，忽略金额小于此值的输入（默认：0.01）</translation>
+    </message>
+    <message>
+        <source>Accept command line and JSON-RPC commands</source>
+        <translation>接受命令行和 JSON-RPC 命令</translation>
+    </message>
+    <message>
+        <source>Use the test network</source>
+        <translation>使用测试网络</translation>
+    </message>
+    <message>
+        <source>Output extra debugging information. Implies all other -debug* options</source>
+        <translation>输出额外的调试信息。包含所有其他 -debug* 选项</translation>
+    </message>
+    <message>
+        <source>Output extra network debugging information</source>
+        <translation>输出额外的网络调试信息</translation>
+    </message>
+    <message>
+        <source>Prepend debug output with timestamp</source>
+        <translation>在调试输出前添加时间戳</translation>
+    </message>
+    <message>
+        <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
+        <translation>客户端启动时收缩 debug.log 文件（默认：未设置 -debug 时为 1）</translation>
+    </message>
+    <message>
+        <source>Send trace/debug info to console instead of debug.log file</source>
+        <translation>将跟踪/调试信息发送到控制台，而不是 debug.log 文件</translation>
+    </message>
+    <message>
+        <source>Username for JSON-RPC connections</source>
+        <translation>JSON-RPC 连接的用户名</translation>
+    </message>
+    <message>
+        <source>Password for JSON-RPC connections</source>
+        <translation>JSON-RPC 连接的密码</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 5758 or testnet: 15758)</source>
+        <translation>在 &lt;port&gt; 上监听 JSON-RPC 连接（默认：5758，测试网：15758）</translation>
+    </message>
+    <message>
+        <source>Allow JSON-RPC connections from specified IP address</source>
+        <translation>允许来自指定 IP 地址的 JSON-RPC 连接</translation>
+    </message>
+    <message>
+        <source>Send commands to node running on &lt;ip&gt; (default: 127.0.0.1)</source>
+        <translation>向运行在 &lt;ip&gt; 上的节点发送命令（默认：127.0.0.1）</translation>
+    </message>
+    <message>
+        <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
+        <translation>最佳区块变化时执行命令（命令中的 %s 会被替换为区块哈希）</translation>
+    </message>
+    <message>
+        <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
+        <translation>钱包交易变化时执行命令（命令中的 %s 会被替换为 TxID）</translation>
+    </message>
+    <message>
+        <source>Require a confirmations for change (default: 0)</source>
+        <translation>找零需要确认（默认：0）</translation>
+    </message>
+    <message>
+        <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
+        <translation>强制交易脚本使用规范的 PUSH 操作符（默认：1）</translation>
+    </message>
+    <message>
+        <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
+        <translation>收到相关警报时执行命令（命令中的 %s 会被替换为消息）</translation>
+    </message>
+    <message>
+        <source>Upgrade wallet to latest format</source>
+        <translation>将钱包升级到最新格式</translation>
+    </message>
+    <message>
+        <source>Set key pool size to &lt;n&gt; (default: 100)</source>
+        <translation>将密钥池大小设置为 &lt;n&gt;（默认：100）</translation>
+    </message>
+    <message>
+        <source>Rescan the block chain for missing wallet transactions</source>
+        <translation>重新扫描区块链以查找缺失的钱包交易</translation>
+    </message>
+    <message>
+        <source>Clear list of orphaned wallet transactions (implies -rescan)</source>
+        <translation>清除孤立钱包交易列表（包含 -rescan）</translation>
+    </message>
+    <message>
+        <source>Attempt to recover private keys from a corrupt wallet.dat</source>
+        <translation>尝试从损坏的 wallet.dat 中恢复私钥</translation>
+    </message>
+    <message>
+        <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
+        <translation>启动时检查的区块数（默认：2500，0 = 全部）</translation>
+    </message>
+    <message>
+        <source>How thorough the block verification is (0-6, default: 1)</source>
+        <translation>区块验证的彻底程度（0-6，默认：1）</translation>
+    </message>
+    <message>
+        <source>Imports blocks from external blk000?.dat file</source>
+        <translation>从外部 blk000?.dat 文件导入区块</translation>
+    </message>
+    <message>
+        <source>Set minimum block size in bytes (default: 0)</source>
+        <translation>设置最小区块大小，单位为字节（默认：0）</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 250000)</source>
+        <translation>设置最大区块大小，单位为字节（默认：250000）</translation>
+    </message>
+    <message>
+        <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
+        <translation>设置高优先级/低手续费交易的最大大小，单位为字节（默认：27000）</translation>
+    </message>
+    <message>
+        <source>Use OpenSSL (https) for JSON-RPC connections</source>
+        <translation>JSON-RPC 连接使用 OpenSSL (https)</translation>
+    </message>
+    <message>
+        <source>Server certificate file (default: server.cert)</source>
+        <translation>服务器证书文件（默认：server.cert）</translation>
+    </message>
+    <message>
+        <source>Server private key (default: server.pem)</source>
+        <translation>服务器私钥（默认：server.pem）</translation>
+    </message>
+    <message>
+        <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
+        <translation>可接受的加密算法（默认：TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH）</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
+        <translation>警告：发现无效的检查点！显示的交易可能不正确！您可能需要升级，或通知开发者。</translation>
+    </message>
+    <message>
+        <source>Warning: This version is obsolete, upgrade required!</source>
+        <translation>警告：此版本已过时，需要升级！</translation>
+    </message>
+    <message>
+        <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
+        <translation>警告：检测到违反同步检查点，但已跳过！</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer. Quorvane is probably already running.</source>
+        <translation>无法绑定到本机的 %s。Quorvane 可能已在运行。</translation>
+    </message>
+    <message>
+        <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
+        <translation>无法绑定到本机的 %s（bind 返回错误 %d，%s）</translation>
+    </message>
+    <message>
+        <source>Quorvane version</source>
+        <translation>Quorvane 版本</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>用法:</translation>
+    </message>
+    <message>
+        <source>Start Quorvane server</source>
+        <translation>启动 Quorvane 服务器</translation>
+    </message>
+    <message>
+        <source>Send command to -server or quorvaned</source>
+        <translation>向 -server 或 quorvaned 发送命令</translation>
+    </message>
+    <message>
+        <source>List commands</source>
+        <translation>列出命令</translation>
+    </message>
+    <message>
+        <source>Get help for a command</source>
+        <translation>获取命令帮助</translation>
+    </message>
+    <message>
+        <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
+%s
+If the file does not exist, create it with owner-readable-only file permissions.</source>
+        <translation>您必须在配置文件中设置 rpcpassword=&lt;password&gt;：
+%s
+如果该文件不存在，请创建它，并设置为仅所有者可读的文件权限。</translation>
+    </message>
+    <message>
+        <source>To use the %s option</source>
+        <translation>要使用 %s 选项</translation>
+    </message>
+    <message>
+        <source>%s, you must set a rpcpassword in the configuration file:
+ %s
+It is recommended you use the following random password:
+rpcuser=quorvanerpc
+rpcpassword=%s
+(you do not need to remember this password)
+The username and password MUST NOT be the same.
+If the file does not exist, create it with owner-readable-only file permissions.
+It is also recommended to set alertnotify so you are notified of problems;
+for example: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</source>
+        <translation>%s，您必须在配置文件中设置 rpcpassword：
+ %s
+建议您使用以下随机密码：
+rpcuser=quorvanerpc
+rpcpassword=%s
+（您无需记住此密码）
+用户名和密码不能相同。
+如果该文件不存在，请创建它，并设置为仅所有者可读的文件权限。
+还建议设置 alertnotify，以便在出现问题时收到通知；
+例如：alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.com
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
+        <translation>设置 RPC 端口 %u 以在 IPv6 上监听时出错，改用 IPv4：%s</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
+        <translation>设置 RPC 端口 %u 以在 IPv4 上监听时出错：%s</translation>
+    </message>
+    <message>
+        <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong Quorvane will not work properly.</source>
+        <translation>警告：请检查您电脑的日期和时间是否正确！如果时钟不准，Quorvane 将无法正常工作。</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk.</source>
+        <translation>警告：加密后无法重写钱包文件；磁盘上可能残留未加密的密钥。</translation>
+    </message>
+    <message>
+        <source>Error: Wallet locked, unable to create transaction  </source>
+        <translation>错误：钱包已锁定，无法创建交易  </translation>
+    </message>
+    <message>
+        <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
+        <translation>错误：钱包仅为权益质押解锁，无法创建交易。</translation>
+    </message>
+    <message>
+        <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
+        <translation>错误：由于金额、复杂度或使用了最近收到的资金，此交易需要至少 %s 的交易手续费  </translation>
+    </message>
+    <message>
+        <source>Error: Transaction creation failed  </source>
+        <translation>错误：创建交易失败  </translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在发送...</translation>
+    </message>
+    <message>
+        <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
+        <translation>错误：交易被拒绝。如果钱包中的部分币已被花费，就可能发生这种情况，例如您使用了 wallet.dat 的副本，币在副本中被花费了，但在这里没有标记为已花费。</translation>
+    </message>
+    <message>
+        <source>Invalid amount</source>
+        <translation>金额无效</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>余额不足</translation>
     </message>
 </context>
 </TS>
