@@ -660,11 +660,11 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>トランザクションを確実に素早く処理してもらうための、kB あたりの任意の手数料です。ほとんどのトランザクションは 1 kB です。推奨手数料は 0.0001 です。</translation>
+        <translation>トランザクションを素早く処理してもらうための任意の手数料 (kB あたり) です。大半は 1 kB で、推奨額は 0.0001 です。</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
-        <translation>トランザクション手数料を支払う(&amp;F)</translation>
+        <translation>トランザクション手数料を払う(&amp;F)</translation>
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
@@ -1505,7 +1505,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Ctrl+C</source>

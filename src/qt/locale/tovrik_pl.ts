@@ -1465,11 +1465,11 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Wybierz Quorvane Orvalith™ lub „Ręczne wprowadzenie adresu”, aby podać dowolny adres Quorvane.</translation>
+        <translation>Wybierz Quorvane Orvalith™ lub „Wpisz adres ręcznie”, aby podać dowolny adres Quorvane.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Ręczne wprowadzenie adresu</translation>
+        <translation>Wpisz adres ręcznie</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1505,7 +1505,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
+        <translation>&amp;Kopia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>

@@ -1465,11 +1465,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Selecione um Quorvane Orvalith™ ou &quot;Inserir endereço manualmente&quot; para digitar qualquer endereço Quorvane.</translation>
+        <translation>Selecione um Quorvane Orvalith™ ou &quot;Endereço manual&quot; para digitar qualquer endereço Quorvane.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Inserir endereço manualmente</translation>
+        <translation>Endereço manual</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1505,7 +1505,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
+        <translation>&amp;Cópia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
