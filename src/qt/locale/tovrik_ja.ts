@@ -2129,7 +2129,7 @@ Address: %4
     </message>
     <message>
         <source>Source</source>
-        <translation>送金元</translation>
+        <translation>発生元</translation>
     </message>
     <message>
         <source>Generated</source>
@@ -2349,7 +2349,7 @@ Address: %4
     </message>
     <message>
         <source>Received from</source>
-        <translation>送金元</translation>
+        <translation>受け取り元</translation>
     </message>
     <message>
         <source>Payment to yourself</source>
