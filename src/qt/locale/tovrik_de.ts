@@ -1928,7 +1928,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation>S&amp;tatistik</translation>
+        <translation>Stat&amp;istik</translation>
     </message>
     <message>
         <source>View Quorvane network statistics</source>
@@ -1960,7 +1960,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>Modify configuration options for your Quorvane</source>

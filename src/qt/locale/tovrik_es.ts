@@ -1888,7 +1888,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Receive</source>
-        <translation>&amp;Recibir</translation>
+        <translation>Rec&amp;ibir</translation>
     </message>
     <message>
         <source>Show your list of Quorvane addresses for receiving Quorvane</source>
@@ -1936,7 +1936,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>Quit application</source>
@@ -1988,7 +1988,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Change password...</source>
-        <translation>Cambiar la &amp;contraseña...</translation>
+        <translation>Ca&amp;mbiar la contraseña...</translation>
     </message>
     <message>
         <source>Change the password used for your Quorvane encryption</source>
