@@ -1883,7 +1883,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation>&amp;Przegląd</translation>
+        <translation>P&amp;rzegląd</translation>
     </message>
     <message>
         <source>Show general overview of your Quorvane balance</source>
@@ -1931,7 +1931,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Explorer</source>
-        <translation>&amp;Eksplorator</translation>
+        <translation>E&amp;ksplorator</translation>
     </message>
     <message>
         <source>Explore your copy of the Quorvane blockchain</source>
@@ -1947,7 +1947,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Zakończ</translation>
+        <translation>Zak&amp;ończ</translation>
     </message>
     <message>
         <source>Quit application</source>
@@ -1971,7 +1971,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>&amp;Opcje...</translation>
+        <translation>O&amp;pcje...</translation>
     </message>
     <message>
         <source>Modify configuration options for your Quorvane</source>
@@ -1999,7 +1999,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Change password...</source>
-        <translation>&amp;Zmień hasło...</translation>
+        <translation>Zmień &amp;hasło...</translation>
     </message>
     <message>
         <source>Change the password used for your Quorvane encryption</source>

@@ -1896,7 +1896,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Caridade</translation>
+        <translation>Car&amp;idade</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>
@@ -1920,7 +1920,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Explorer</source>
-        <translation>E&amp;xplorador</translation>
+        <translation>Exp&amp;lorador</translation>
     </message>
     <message>
         <source>Explore your copy of the Quorvane blockchain</source>

@@ -1891,7 +1891,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>&amp;Отправить</translation>
+        <translation>Отп&amp;равить</translation>
     </message>
     <message>
         <source>Send to an Quorvane address</source>
@@ -1931,7 +1931,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Explorer</source>
-        <translation>&amp;Обозреватель</translation>
+        <translation>Обо&amp;зреватель</translation>
     </message>
     <message>
         <source>Explore your copy of the Quorvane blockchain</source>
@@ -1939,7 +1939,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation>&amp;Статистика</translation>
+        <translation>Стат&amp;истика</translation>
     </message>
     <message>
         <source>View Quorvane network statistics</source>
@@ -2015,7 +2015,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Lock your Quorvane.</source>
-        <translation>&amp;Заблокировать кошелёк Quorvane.</translation>
+        <translation>За&amp;блокировать кошелёк Quorvane.</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
@@ -2039,7 +2039,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Debug window</source>
-        <translation>Окно &amp;отладки</translation>
+        <translation>Окно о&amp;тладки</translation>
     </message>
     <message>
         <source>Open debugging and diagnostic console</source>

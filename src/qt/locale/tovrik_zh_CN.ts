@@ -1869,7 +1869,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>发送(&amp;S)</translation>
+        <translation>发送(&amp;N)</translation>
     </message>
     <message>
         <source>Send to an Quorvane address</source>
@@ -1917,7 +1917,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation>统计(&amp;S)</translation>
+        <translation>统计(&amp;I)</translation>
     </message>
     <message>
         <source>View Quorvane network statistics</source>
@@ -1925,7 +1925,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>退出(&amp;X)</translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>Quit application</source>
