@@ -34,7 +34,7 @@ namespace {
 [[noreturn]] void handleRunawayException(const std::exception* e)
 {
     PrintExceptionContinue(e, "Runaway exception");
-    QMessageBox::critical(nullptr, QStringLiteral("Runaway exception"),
+    QMessageBox::critical(nullptr, QCoreApplication::translate("TovrikGUI", "Runaway exception"),
                           QCoreApplication::translate("TovrikGUI", "A fatal error occurred. Quorvane can no longer "
                                                                    "continue safely and will quit.") +
                               QStringLiteral("\n\n") + QString::fromStdString(GetMiscWarning()));

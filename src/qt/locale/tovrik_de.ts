@@ -680,7 +680,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Start Quorvane on system login</source>
-        <translation>Quorvane bei der System&amp;anmeldung starten</translation>
+        <translation>Quorvane bei der Systemanmeldung &amp;starten</translation>
     </message>
     <message>
         <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
@@ -827,7 +827,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Quorvane Balance&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ihr Quorvane-Guthaben&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorvane-Guthaben&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt; Your software automatically synchronizes with the Quorvane network,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
@@ -892,6 +892,54 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>Die angezeigten Informationen sind möglicherweise veraltet.&lt;br /&gt;Ihre Software synchronisiert sich nach dem Verbindungsaufbau automatisch mit dem Quorvane-Netzwerk,&lt;br /&gt; dieser Vorgang ist jedoch noch nicht abgeschlossen. Bitte haben Sie Geduld.</translation>
+    </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation>Wallet nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation>Klicken Sie in der Menüleiste auf „Einstellungen“ und dann auf „Wallet verschlüsseln“, um zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Wallet entsperren</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation>Nach dem Entsperren werden gesendete Transaktionen automatisch signiert, ohne erneut nach Ihrem Passwort zu fragen, bis die Wallet gesperrt oder geschlossen wird. &lt;br /&gt;Mit gereiftem Guthaben erzielen Sie Netzwerkbelohnungen. &lt;br /&gt;Das automatische Spenden von Netzwerkbelohnungen ist möglich, wenn es unter „Wohltätigkeit“ aktiviert ist.</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation>Nach dem Entsperren werden gesendete Transaktionen automatisch signiert, ohne erneut nach Ihrem Passwort zu fragen, bis die Wallet gesperrt oder geschlossen wird. &lt;br /&gt;Mit gereiftem Guthaben erzielen Sie Netzwerkbelohnungen. &lt;br /&gt;Brevalune-Spenden von Netzwerkbelohnungen sind möglich, wenn sie unter „Wohltätigkeit“ aktiviert sind.</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Wallet sperren</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation>Nach dem Sperren wird beim Senden von Transaktionen nach Ihrem Passwort gefragt. &lt;br /&gt;Solange die Wallet gesperrt ist, erzielen Sie keine Netzwerkbelohnungen und können sie nicht automatisch spenden.</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation>Nach dem Sperren wird beim Senden von Transaktionen nach Ihrem Passwort gefragt. &lt;br /&gt;Solange die Wallet gesperrt ist, erzielen Sie keine Netzwerkbelohnungen und können sie nicht automatisch mit Brevalune spenden.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation>Bitte warten, bis sich mehr Gegenstellen verbinden</translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation>Bitte warten Sie auf eine stabilere Verbindung zum Quorvane-Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation>Bitte die vollständige Synchronisation abwarten</translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation>Die vollständige Synchronisation mit dem Netzwerk kann lange dauern. &lt;br /&gt;Bitte lassen Sie diese Software so oft wie möglich laufen, damit der Vorgang abgeschlossen wird.</translation>
     </message>
 </context>
 <context>
@@ -1346,7 +1394,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Enter the signing Quorvane address, message (ensure you copy line breaks, spaces, tabs, etc. exactly) and signature below to verify the message. Be careful not to read more into the signature than what is in the signed message itself, to avoid being tricked by a man-in-the-middle attack.</source>
-        <translation>Geben Sie unten die signierende Quorvane-Adresse, die Nachricht (achten Sie darauf, Zeilenumbrüche, Leerzeichen, Tabulatoren usw. genau zu übernehmen) und die Signatur ein, um die Nachricht zu verifizieren. Lesen Sie nicht mehr in die Signatur hinein, als in der signierten Nachricht selbst steht, um nicht durch einen Man-in-the-Middle-Angriff getäuscht zu werden.</translation>
+        <translation>Geben Sie unten die signierende Quorvane-Adresse, die Nachricht (Zeilenumbrüche, Leerzeichen, Tabulatoren usw. exakt kopieren) und die Signatur ein, um die Nachricht zu verifizieren. Deuten Sie nicht mehr in die Signatur hinein, als in der Nachricht selbst steht, um keinem Man-in-the-Middle-Angriff aufzusitzen.</translation>
     </message>
     <message>
         <source>The account address the message was signed with (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
@@ -1635,6 +1683,58 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;Wählen Sie einen Zweck, den Sie unterstützen möchten,&lt;br /&gt;und klicken Sie auf „Aktivieren“, um die Änderungen zu übernehmen.</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation>&lt;br /&gt;Klicken Sie oben auf „Aktivieren“, um zu speichern &lt;br /&gt;und Quorvane Brevalune zu starten.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation>Ihre Spende wird von der %1 &lt;br /&gt;unter der Leitung des Vorstands und der Gemeinschaft verwendet.</translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation>Sie können an jede beliebige Quorvane-Adresse spenden.</translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation>Danke für Ihre Spende an die %1</translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation>Sie müssen Ihre Quorvane-Software entsperren, &lt;br /&gt;damit Quorvane Brevalune fortfahren kann mit: </translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation>Bitte geben Sie die Quorvane-Adresse ein &lt;br /&gt;oder wählen Sie aus der Liste &lt;br /&gt;und klicken Sie dann auf „Aktivieren“</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation>Bitte entsperren Sie Ihre Quorvane-Software zum Senden (nicht nur zum Staken), &lt;br /&gt; damit Quorvane Brevalune fortfahren kann.</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation>Bitte entsperren Sie Ihre Quorvane-Software zum Ausgeben, nicht nur zum Staken, &lt;br /&gt;damit Quorvane Brevalune fortfahren kann.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>Die eingegebene Wechselgeldadresse:&lt;br /&gt;„%1“ &lt;br /&gt;ist ungültig. &lt;br /&gt;Bitte prüfen Sie die Adresse und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>Die eingegebene Wechselgeldadresse:&lt;br /&gt;„%1“&lt;br /&gt;gehört nicht Ihnen. &lt;br /&gt;Bitte prüfen Sie die Adresse und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation>Quorvane Brevalune aktiviert für:&lt;br /&gt; %1 mit einem Anteil von %2 %</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Update Statistics</source>
         <translation>Statistik aktualisieren</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation>Proof of Work / Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation>Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation>Statistik aktualisieren %1</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2224,10 @@ Adresse: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Beim Speichern der Quorvane-Daten am neuen Ort ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation>Unbehandelte Ausnahme</translation>
     </message>
 </context>
 <context>

@@ -664,7 +664,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
-        <translation>Pagar &amp;comisión de transacción</translation>
+        <translation>Pagar comisión de &amp;transacción</translation>
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
@@ -827,7 +827,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Quorvane Balance&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Su saldo de Quorvane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saldo de Quorvane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt; Your software automatically synchronizes with the Quorvane network,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
@@ -892,6 +892,54 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>La información mostrada puede estar desactualizada.&lt;br /&gt;Su software se sincroniza automáticamente con la red de Quorvane una vez establecida la conexión,&lt;br /&gt; pero este proceso aún no ha terminado. Tenga paciencia mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation>Monedero sin cifrar</translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation>Haga clic en «Configuración» y luego en «Cifrar el monedero» en la barra de menús para cifrarlo.</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Desbloquear su monedero</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation>Tras desbloquearlo, las transacciones enviadas se firmarán automáticamente sin volver a pedir la contraseña hasta que se bloquee o se cierre. &lt;br /&gt;Obtendrá recompensas de la red si tiene saldo maduro. &lt;br /&gt;La donación automática de recompensas de la red será posible si está activada en «Causas».</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation>Tras desbloquearlo, las transacciones enviadas se firmarán automáticamente sin volver a pedir la contraseña hasta que se bloquee o se cierre. &lt;br /&gt;Obtendrá recompensas de la red si tiene saldo maduro. &lt;br /&gt;Las donaciones Brevalune de recompensas de la red serán posibles si están activadas en «Causas».</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Bloquear el monedero</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation>Tras bloquearlo, el envío de transacciones le pedirá la contraseña. &lt;br /&gt;Mientras esté bloqueado no obtendrá recompensas de la red ni podrá donarlas automáticamente.</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation>Tras bloquearlo, el envío de transacciones le pedirá la contraseña. &lt;br /&gt;Mientras esté bloqueado no obtendrá recompensas de la red ni podrá donarlas automáticamente con Brevalune.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation>Espere a que se conecten más pares</translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation>Espere a tener una conexión más sólida con la red de Quorvane.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation>Espere a la sincronización completa</translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation>La sincronización completa con la red puede tardar mucho. &lt;br /&gt;Deje que este software se ejecute tan a menudo como sea posible para terminar el proceso.</translation>
     </message>
 </context>
 <context>
@@ -1465,11 +1513,11 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Elija un Quorvane Orvalith™ o «Introducción manual de dirección» para introducir cualquier dirección de Quorvane.</translation>
+        <translation>Elija un Quorvane Orvalith™ o «Dirección manual» para introducir cualquier dirección de Quorvane.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Introducción manual de dirección</translation>
+        <translation>Dirección manual</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1635,6 +1683,58 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;Elija una causa benéfica&lt;br /&gt;y haga clic en el botón «Activar» para aplicar los cambios.</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation>&lt;br /&gt;Haga clic en el botón «Activar» de arriba para guardar &lt;br /&gt;e iniciar Quorvane Brevalune.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation>Su donación la usará la %1 &lt;br /&gt;bajo la dirección de la junta y la comunidad.</translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation>Puede donar a cualquier dirección de Quorvane que desee.</translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation>Gracias por donar a la %1</translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation>Debe desbloquear su software Quorvane &lt;br /&gt;para que Quorvane Brevalune pueda continuar hacia: </translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation>Introduzca la dirección de Quorvane &lt;br /&gt;o elíjala del menú desplegable &lt;br /&gt;y haga clic en «Activar»</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation>Desbloquee su software Quorvane para enviar (no solo para hacer stake) &lt;br /&gt; para que Quorvane Brevalune pueda continuar.</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation>Desbloquee su software Quorvane para gastar, no solo para hacer stake, &lt;br /&gt;para que Quorvane Brevalune pueda continuar.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>La dirección de cambio introducida:&lt;br /&gt;«%1» &lt;br /&gt;no es válida. &lt;br /&gt;Compruebe la dirección e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>La dirección de cambio introducida:&lt;br /&gt;«%1»&lt;br /&gt;no es suya. &lt;br /&gt;Compruebe la dirección e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation>Quorvane Brevalune activado hacia:&lt;br /&gt; %1 con un porcentaje del %2 %</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>Update Statistics</source>
         <translation>Actualizar estadísticas</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation>Prueba de trabajo / prueba de participación</translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation>Prueba de participación</translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation>Actualizar estadísticas %1</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2224,10 @@ Dirección: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Se ha producido un error al guardar los datos de Quorvane en la nueva ubicación.</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation>Excepción no controlada</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,54 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>Les informations affichées peuvent être obsolètes.&lt;br /&gt;Votre logiciel se synchronise automatiquement avec le réseau Quorvane une fois la connexion établie,&lt;br /&gt; mais cette opération n&apos;est pas encore terminée. Veuillez patienter.</translation>
     </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation>Portefeuille non chiffré</translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation>Cliquez sur «&#xa0;Réglages&#xa0;» puis «&#xa0;Chiffrer le portefeuille&#xa0;» dans la barre de menus pour chiffrer.</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Déverrouiller votre portefeuille</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation>Une fois déverrouillé, les transactions envoyées sont signées automatiquement sans redemander votre mot de passe jusqu&apos;au verrouillage ou à la fermeture. &lt;br /&gt;Vous gagnerez des récompenses du réseau si vous avez un solde arrivé à maturité. &lt;br /&gt;Le don automatique des récompenses du réseau sera possible s&apos;il est activé sous «&#xa0;Œuvres&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation>Une fois déverrouillé, les transactions envoyées sont signées automatiquement sans redemander votre mot de passe jusqu&apos;au verrouillage ou à la fermeture. &lt;br /&gt;Vous gagnerez des récompenses du réseau si vous avez un solde arrivé à maturité. &lt;br /&gt;Les dons Brevalune des récompenses du réseau seront possibles s&apos;ils sont activés sous «&#xa0;Œuvres&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Verrouiller votre portefeuille</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation>Une fois verrouillé, l&apos;envoi de transactions vous demandera votre mot de passe. &lt;br /&gt;Vous ne gagnerez pas de récompenses du réseau tant que le portefeuille est verrouillé et ne pourrez pas les donner automatiquement.</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation>Une fois verrouillé, l&apos;envoi de transactions vous demandera votre mot de passe. &lt;br /&gt;Vous ne gagnerez pas de récompenses du réseau tant que le portefeuille est verrouillé et ne pourrez pas les donner automatiquement avec Brevalune.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation>Veuillez patienter, d&apos;autres pairs vont se connecter</translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation>Veuillez patienter jusqu&apos;à une connexion plus solide au réseau Quorvane.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation>Veuillez patienter jusqu&apos;à la synchronisation complète</translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation>La synchronisation complète avec le réseau peut prendre longtemps. &lt;br /&gt;Laissez ce logiciel tourner aussi souvent que possible pour terminer l&apos;opération.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1465,11 +1513,11 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Choisissez un Quorvane Orvalith™ ou «&#xa0;Saisie manuelle de l&apos;adresse&#xa0;» pour saisir n&apos;importe quelle adresse Quorvane.</translation>
+        <translation>Choisissez un Quorvane Orvalith™ ou «&#xa0;Adresse manuelle&#xa0;» pour saisir n&apos;importe quelle adresse Quorvane.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Saisie manuelle de l&apos;adresse</translation>
+        <translation>Adresse manuelle</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1635,6 +1683,58 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;Choisissez une cause qui vous tient à cœur&lt;br /&gt;et cliquez sur «&#xa0;Activer&#xa0;» pour appliquer les modifications.</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation>&lt;br /&gt;Cliquez sur le bouton «&#xa0;Activer&#xa0;» ci-dessus pour enregistrer &lt;br /&gt;et démarrer Quorvane Brevalune.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation>Votre don sera utilisé par la %1 &lt;br /&gt;sous la direction du conseil et de la communauté.</translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation>Vous pouvez donner à n&apos;importe quelle adresse Quorvane.</translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation>Merci pour votre don à la %1</translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation>Vous devez déverrouiller votre logiciel Quorvane &lt;br /&gt;pour que Quorvane Brevalune puisse continuer vers&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation>Veuillez saisir l&apos;adresse Quorvane &lt;br /&gt;ou la choisir dans la liste déroulante &lt;br /&gt;puis cliquez sur «&#xa0;Activer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation>Veuillez déverrouiller votre logiciel Quorvane pour l&apos;envoi (pas seulement pour le staking) &lt;br /&gt; pour que Quorvane Brevalune puisse continuer.</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation>Veuillez déverrouiller votre logiciel Quorvane pour les dépenses, pas seulement pour le staking, &lt;br /&gt;pour que Quorvane Brevalune puisse continuer.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>L&apos;adresse de monnaie saisie&#xa0;:&lt;br /&gt;«&#xa0;%1&#xa0;» &lt;br /&gt;n&apos;est pas valide. &lt;br /&gt;Veuillez vérifier l&apos;adresse et réessayer.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>L&apos;adresse de monnaie saisie&#xa0;:&lt;br /&gt;«&#xa0;%1&#xa0;»&lt;br /&gt;n&apos;est pas la vôtre. &lt;br /&gt;Veuillez vérifier l&apos;adresse et réessayer.</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation>Quorvane Brevalune activé vers&#xa0;:&lt;br /&gt; %1 à un taux de %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     <message>
         <source>Update Statistics</source>
         <translation>Actualiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation>Preuve de travail / preuve d&apos;enjeu</translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation>Preuve d&apos;enjeu</translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation>Actualiser les statistiques %1</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2224,10 @@ Adresse&#xa0;: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des données Quorvane au nouvel emplacement.</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation>Exception non gérée</translation>
     </message>
 </context>
 <context>

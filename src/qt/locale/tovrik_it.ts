@@ -664,7 +664,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
-        <translation>Paga la &amp;commissione di transazione</translation>
+        <translation>Paga la &amp;commissione</translation>
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
@@ -680,7 +680,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Start Quorvane on system login</source>
-        <translation>&amp;Avvia Quorvane all&apos;accesso al sistema</translation>
+        <translation>Avvia &amp;Quorvane all&apos;accesso al sistema</translation>
     </message>
     <message>
         <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
@@ -800,7 +800,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>&amp;Applica</translation>
+        <translation>A&amp;pplica</translation>
     </message>
     <message>
         <source>default</source>
@@ -892,6 +892,54 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>Le informazioni mostrate potrebbero non essere aggiornate.&lt;br /&gt;Il software si sincronizza automaticamente con la rete Quorvane una volta stabilita la connessione,&lt;br /&gt; ma l&apos;operazione non è ancora terminata. Attendi con pazienza.</translation>
+    </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation>Portafoglio non cifrato</translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation>Fai clic su &quot;Impostazioni&quot; e poi su &quot;Cifra il portafoglio&quot; nella barra dei menu per cifrarlo.</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Sblocca il tuo portafoglio</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation>Dopo lo sblocco, le transazioni inviate verranno firmate automaticamente senza richiedere di nuovo la password fino al blocco o alla chiusura. &lt;br /&gt;Otterrai ricompense di rete se hai un saldo maturo. &lt;br /&gt;La donazione automatica delle ricompense di rete sarà possibile se attivata in &quot;Beneficenza&quot;.</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation>Dopo lo sblocco, le transazioni inviate verranno firmate automaticamente senza richiedere di nuovo la password fino al blocco o alla chiusura. &lt;br /&gt;Otterrai ricompense di rete se hai un saldo maturo. &lt;br /&gt;Le donazioni Brevalune delle ricompense di rete saranno possibili se attivate in &quot;Beneficenza&quot;.</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Blocca il portafoglio</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation>Dopo il blocco, l&apos;invio di transazioni richiederà la password. &lt;br /&gt;Mentre il portafoglio è bloccato non otterrai ricompense di rete e non potrai donarle automaticamente.</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation>Dopo il blocco, l&apos;invio di transazioni richiederà la password. &lt;br /&gt;Mentre il portafoglio è bloccato non otterrai ricompense di rete e non potrai donarle automaticamente con Brevalune.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation>Attendi che si connettano altri peer</translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation>Attendi una connessione più stabile alla rete Quorvane.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation>Attendi la sincronizzazione completa</translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation>La sincronizzazione completa con la rete può richiedere molto tempo. &lt;br /&gt;Lascia in esecuzione questo software il più spesso possibile per completare l&apos;operazione.</translation>
     </message>
 </context>
 <context>
@@ -1465,11 +1513,11 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Scegli un Quorvane Orvalith™ oppure &quot;Inserimento manuale dell&apos;indirizzo&quot; per inserire un qualsiasi indirizzo Quorvane.</translation>
+        <translation>Scegli un Quorvane Orvalith™ oppure &quot;Indirizzo manuale&quot; per inserire un qualsiasi indirizzo Quorvane.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Inserimento manuale dell&apos;indirizzo</translation>
+        <translation>Indirizzo manuale</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1635,6 +1683,58 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;Scegli una causa che ritieni benefica&lt;br /&gt;e fai clic sul pulsante &quot;Attiva&quot; per applicare le modifiche.</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation>&lt;br /&gt;Fai clic sul pulsante &quot;Attiva&quot; qui sopra per salvare &lt;br /&gt;e avviare Quorvane Brevalune.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation>La tua donazione sarà usata dalla %1 &lt;br /&gt;sotto la guida del consiglio e della comunità.</translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation>Puoi donare a qualsiasi indirizzo Quorvane desideri.</translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation>Grazie per la tua donazione alla %1</translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation>Devi sbloccare il software Quorvane &lt;br /&gt;perché Quorvane Brevalune possa procedere verso: </translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation>Inserisci l&apos;indirizzo Quorvane &lt;br /&gt;oppure sceglilo dal menu a tendina &lt;br /&gt;e poi fai clic su &quot;Attiva&quot;</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation>Sblocca il software Quorvane per l&apos;invio (non solo per lo staking) &lt;br /&gt; perché Quorvane Brevalune possa procedere.</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation>Sblocca il software Quorvane per le spese, non solo per lo staking, &lt;br /&gt;perché Quorvane Brevalune possa procedere.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>L&apos;indirizzo di resto inserito:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;non è valido. &lt;br /&gt;Controlla l&apos;indirizzo e riprova.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>L&apos;indirizzo di resto inserito:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;non è tuo. &lt;br /&gt;Controlla l&apos;indirizzo e riprova.</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation>Quorvane Brevalune attivato verso:&lt;br /&gt; %1 con una percentuale del %2%</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>Update Statistics</source>
         <translation>Aggiorna le statistiche</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation>Proof of Work / Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation>Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation>Aggiorna le statistiche %1</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2224,10 @@ Indirizzo: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Si è verificato un errore durante il salvataggio dei dati di Quorvane nella nuova posizione.</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation>Eccezione non gestita</translation>
     </message>
 </context>
 <context>

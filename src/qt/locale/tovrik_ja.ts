@@ -893,6 +893,54 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>表示されている情報は古い可能性があります。&lt;br /&gt;ソフトウェアは接続が確立されると Quorvane ネットワークと自動的に同期しますが、&lt;br /&gt; その処理はまだ完了していません。完了するまでしばらくお待ちください。</translation>
     </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1635,6 +1683,58 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;支援したい活動を選び、&lt;br /&gt;「有効にする」ボタンをクリックして変更を適用してください。</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Update Statistics</source>
         <translation>統計を更新</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2212,10 @@ Address: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Quorvane のデータを新しい場所に保存する際にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -823,7 +823,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <name>OverviewPage</name>
     <message>
         <source>out of sync</source>
-        <translation>niet gesynchroniseerd</translation>
+        <translation>niet synchroon</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Quorvane Balance&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -892,6 +892,54 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>The displayed information may be out of date.&lt;br /&gt;Your software automatically synchronizes with the Quorvane network after a connection is established,&lt;br /&gt; but this process has not completed yet. Please be patient while it does.</source>
         <translation>De getoonde informatie is mogelijk verouderd.&lt;br /&gt;Uw software synchroniseert automatisch met het Quorvane-netwerk zodra er verbinding is,&lt;br /&gt; maar dit proces is nog niet voltooid. Even geduld alstublieft.</translation>
+    </message>
+    <message>
+        <source>Quorvane not encrypted</source>
+        <translation>Portemonnee niet versleuteld</translation>
+    </message>
+    <message>
+        <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
+        <translation>Klik in de menubalk op &apos;Instellingen&apos; en dan op &apos;Portemonnee versleutelen&apos; om te versleutelen.</translation>
+    </message>
+    <message>
+        <source>Unlock your Quorvane</source>
+        <translation>Uw portemonnee ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
+        <translation>Na het ontgrendelen worden verzonden transacties automatisch ondertekend zonder opnieuw om uw wachtwoord te vragen, totdat de portemonnee wordt vergrendeld of gesloten. &lt;br /&gt;Met volgroeid saldo verdient u netwerkbeloningen. &lt;br /&gt;Automatisch doneren van netwerkbeloningen is mogelijk als het onder &apos;Goed doel&apos; is ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
+        <translation>Na het ontgrendelen worden verzonden transacties automatisch ondertekend zonder opnieuw om uw wachtwoord te vragen, totdat de portemonnee wordt vergrendeld of gesloten. &lt;br /&gt;Met volgroeid saldo verdient u netwerkbeloningen. &lt;br /&gt;Brevalune-donaties van netwerkbeloningen zijn mogelijk als ze onder &apos;Goed doel&apos; zijn ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Lock your Quorvane</source>
+        <translation>Portemonnee vergrendelen</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
+        <translation>Na het vergrendelen wordt bij het verzenden van transacties om uw wachtwoord gevraagd. &lt;br /&gt;Zolang de portemonnee vergrendeld is, verdient u geen netwerkbeloningen en kunt u ze niet automatisch doneren.</translation>
+    </message>
+    <message>
+        <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
+        <translation>Na het vergrendelen wordt bij het verzenden van transacties om uw wachtwoord gevraagd. &lt;br /&gt;Zolang de portemonnee vergrendeld is, verdient u geen netwerkbeloningen en kunt u ze niet automatisch doneren met Brevalune.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow more peers to connect</source>
+        <translation>Even wachten tot meer peers verbinden</translation>
+    </message>
+    <message>
+        <source>Please wait and allow a stronger connection to the Quorvane network.</source>
+        <translation>Wacht op een sterkere verbinding met het Quorvane-netwerk.</translation>
+    </message>
+    <message>
+        <source>Please wait and allow full sync</source>
+        <translation>Wacht op volledige synchronisatie</translation>
+    </message>
+    <message>
+        <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
+        <translation>Volledige synchronisatie met het netwerk kan lang duren. &lt;br /&gt;Laat deze software zo vaak mogelijk draaien om het proces te voltooien.</translation>
     </message>
 </context>
 <context>
@@ -1465,11 +1513,11 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Select an Quorvane Orvalith™ or select &apos;Manual Address Entry&apos; to enter any Quorvane address.</source>
-        <translation>Kies een Quorvane Orvalith™ of kies &apos;Adres handmatig invoeren&apos; om een willekeurig Quorvane-adres in te voeren.</translation>
+        <translation>Kies een Quorvane Orvalith™ of kies &apos;Handmatig adres&apos; om een willekeurig Quorvane-adres in te voeren.</translation>
     </message>
     <message>
         <source>Manual Address Entry</source>
-        <translation>Adres handmatig invoeren</translation>
+        <translation>Handmatig adres</translation>
     </message>
     <message>
         <source>Quorvane Foundation</source>
@@ -1635,6 +1683,58 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>&lt;br /&gt;Select a cause you find charitable&lt;br /&gt;and click the &apos;Enable&apos; button to apply changes.</source>
         <translation>&lt;br /&gt;Kies een doel dat u goed vindt&lt;br /&gt;en klik op de knop &apos;Inschakelen&apos; om de wijzigingen toe te passen.</translation>
     </message>
+    <message>
+        <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
+        <translation>&lt;br /&gt;Klik hierboven op de knop &apos;Inschakelen&apos; om op te slaan &lt;br /&gt;en Quorvane Brevalune te starten.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Meer informatie</translation>
+    </message>
+    <message>
+        <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
+        <translation>Uw gift wordt door de %1 &lt;br /&gt;besteed onder leiding van het bestuur en de gemeenschap.</translation>
+    </message>
+    <message>
+        <source>You can donate to any Quorvane address you wish.</source>
+        <translation>U kunt doneren aan elk Quorvane-adres dat u wilt.</translation>
+    </message>
+    <message>
+        <source>Thank you for donating to the %1</source>
+        <translation>Bedankt voor uw gift aan de %1</translation>
+    </message>
+    <message>
+        <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
+        <translation>U moet uw Quorvane-software ontgrendelen &lt;br /&gt;zodat Quorvane Brevalune kan doorgaan naar: </translation>
+    </message>
+    <message>
+        <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
+        <translation>Voer het Quorvane-adres in &lt;br /&gt;of kies uit de keuzelijst &lt;br /&gt;en klik dan op &apos;Inschakelen&apos;</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
+        <translation>Ontgrendel uw Quorvane-software voor verzenden (niet alleen voor staken) &lt;br /&gt; zodat Quorvane Brevalune kan doorgaan.</translation>
+    </message>
+    <message>
+        <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
+        <translation>Ontgrendel uw Quorvane-software voor uitgeven, niet alleen voor staken, &lt;br /&gt;zodat Quorvane Brevalune kan doorgaan.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>Het ingevoerde wisselgeldadres:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is ongeldig. &lt;br /&gt;Controleer het adres en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
+        <translation>Het ingevoerde wisselgeldadres:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is niet van uzelf. &lt;br /&gt;Controleer het adres en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
+        <translation>Quorvane Brevalune ingeschakeld naar:&lt;br /&gt; %1 met een percentage van %2%</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPage</name>
@@ -1721,6 +1821,18 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Update Statistics</source>
         <translation>Statistieken bijwerken</translation>
+    </message>
+    <message>
+        <source>Proof of Work / Proof of Stake</source>
+        <translation>Proof of Work / Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Proof of Stake</source>
+        <translation>Proof of Stake</translation>
+    </message>
+    <message>
+        <source>Update Statistics %1</source>
+        <translation>Statistieken bijwerken %1</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2224,10 @@ Adres: %4
     <message>
         <source>There was an error trying to save the Quorvane data to the new location.</source>
         <translation>Er is een fout opgetreden bij het opslaan van de Quorvane-gegevens op de nieuwe locatie.</translation>
+    </message>
+    <message>
+        <source>Runaway exception</source>
+        <translation>Onverwerkte uitzondering</translation>
     </message>
 </context>
 <context>

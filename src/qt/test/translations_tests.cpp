@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTranslator>
@@ -170,6 +171,10 @@ private:
     std::unique_ptr<ClientModel> clientModel;
 
     void AddLanguageRows();
+    // What the window shows without a translation.
+    QSet<QString> setEnglishTexts;
+
+    QSet<QString> WindowTexts();
     QStringList UntranslatedTexts(const QString& lang);
 };
 
@@ -192,6 +197,7 @@ void TranslationsTests::initTestCase()
     optionsModel = std::make_unique<OptionsModel>();
     walletModel = std::make_unique<WalletModel>(&history->wallet, optionsModel.get());
     clientModel = std::make_unique<ClientModel>(optionsModel.get());
+    setEnglishTexts = WindowTexts();
 }
 
 void TranslationsTests::AddLanguageRows()
@@ -224,18 +230,30 @@ void TranslationsTests::filesComplete()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// The texts of the main window (each page shown in turn) and of the dialogs of
-// its menus that equal a source text which lang leaves untranslated.
-QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
+QString WithoutMarkup(const QString& text)
 {
-    QString strError;
-    QSet<QString> setTranslated;
-    for (const TsMessage& message : ReadTs(TsPath(lang), &strError))
-        if (IsTranslated(message)) setTranslated << message.source;
-    QTranslator translator;
-    if (!translator.load(lang, QStringLiteral(":/translations/"))) return {QStringLiteral("no translator for ") + lang};
-    QCoreApplication::installTranslator(&translator);
+    static const QRegularExpression reTag(QStringLiteral("<[^>]*>"));
+    return QString(text).remove(reTag);
+}
 
+// Words of prose in a text shown outside a translation: two words or more, not
+// a date (the locale's, not the translation's), not a language's own name in
+// the language list, and not a text of the toolkit's own translations.
+bool LooksLikeEnglishText(const QString& text)
+{
+    static const QRegularExpression reWords(QStringLiteral("[A-Za-z]{2,}\\s+[A-Za-z]{2,}"));
+    static const QRegularExpression reYear(QStringLiteral("\\d{4}"));
+    static const QRegularExpression reLanguage(QStringLiteral("\\([a-z]{2,3}(_[A-Z]{2})?(@[a-z]+)?(\\.qm)?\\)$"));
+    static const QSet<QString> setToolkitTexts = {QStringLiteral("Show Details..."), QStringLiteral("Hide Details...")};
+    const QString strPlain = WithoutMarkup(text);
+    return strPlain.contains(reWords) && !strPlain.contains(reYear) && !strPlain.contains(reLanguage) &&
+           !setToolkitTexts.contains(strPlain);
+}
+
+// The texts of the main window (each page shown in turn) and of the dialogs of
+// its menus, with the translators installed now.
+QSet<QString> TranslationsTests::WindowTexts()
+{
     QSet<QString> texts;
     {
         TovrikGUI window;
@@ -273,12 +291,30 @@ QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
     vDialogs.emplace_back(coinControl);
     vDialogs.emplace_back(new GUIUtil::HelpMessageBox());
     for (const auto& dialog : vDialogs) texts += VisibleTexts(dialog.get());
-    vDialogs.clear();
+    return texts;
+}
+
+// The texts of the window in lang that it leaves in English: a source text
+// that lang has not translated, or an English text shown the same in lang
+// that is no source text at all (one the program does not translate).
+QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
+{
+    QString strError;
+    QSet<QString> setTranslated;
+    for (const TsMessage& message : ReadTs(TsPath(lang), &strError))
+        if (IsTranslated(message)) setTranslated << message.source;
+    QTranslator translator;
+    if (!translator.load(lang, QStringLiteral(":/translations/"))) return {QStringLiteral("no translator for ") + lang};
+    QCoreApplication::installTranslator(&translator);
+    const QSet<QString> texts = WindowTexts();
     QCoreApplication::removeTranslator(&translator);
 
     QStringList faults;
-    for (const QString& text : texts)
-        if (setSources.contains(text) && !setTranslated.contains(text)) faults << text;
+    for (const QString& text : texts) {
+        if (setTranslated.contains(text) || setTranslated.contains(WithoutMarkup(text))) continue;
+        if (setSources.contains(text) || (setEnglishTexts.contains(text) && LooksLikeEnglishText(text)))
+            faults << text;
+    }
     faults.sort();
     return faults;
 }
@@ -303,7 +339,7 @@ void TranslationsTests::untranslatedTextsAreFound()
 {
     const QStringList faults = UntranslatedTexts(QStringLiteral("ko_KR"));
     for (const char* pszText : {"&File", "&Overview", "Show general overview of your Quorvane balance", "Amount", "Options",
-                                "Edit sending address", "&Copy Address"})
+                                "Edit sending address", "&Copy Address", "Please wait and allow more peers to connect"})
         QVERIFY2(faults.contains(QLatin1String(pszText)), pszText);
 }
 
