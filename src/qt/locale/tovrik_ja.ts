@@ -895,51 +895,51 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Quorvane not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ウォレットは暗号化されていません</translation>
     </message>
     <message>
         <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化するには、メニューバーの「設定」から「Quorvane ウォレットを暗号化」をクリックしてください。</translation>
     </message>
     <message>
         <source>Unlock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ウォレットのロックを解除</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを解除すると、ロックするか終了するまで、送金するトランザクションはパスワードを再入力せずに自動的に署名されます。&lt;br /&gt;成熟した残高があれば、採掘してネットワーク報酬を得られます。&lt;br /&gt;「チャリティー」で有効にしていれば、ネットワーク報酬を自動的に寄付できます。</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを解除すると、ロックするか終了するまで、送金するトランザクションはパスワードを再入力せずに自動的に署名されます。&lt;br /&gt;成熟した残高があれば、採掘してネットワーク報酬を得られます。&lt;br /&gt;「チャリティー」で有効にしていれば、Brevalune でネットワーク報酬を寄付できます。</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ウォレットをロック</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックすると、送金時にパスワードの入力を求められます。&lt;br /&gt;ロック中はネットワーク報酬を得られず、報酬を自動的に寄付することもできません。</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックすると、送金時にパスワードの入力を求められます。&lt;br /&gt;ロック中はネットワーク報酬を得られず、Brevalune で報酬を自動的に寄付することもできません。</translation>
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのノードとの接続が増えるまでお待ちください</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ネットワークとの接続が安定するまでお待ちください。</translation>
     </message>
     <message>
         <source>Please wait and allow full sync</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に同期するまでお待ちください</translation>
     </message>
     <message>
         <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークとの完全な同期には長い時間がかかることがあります。&lt;br /&gt;処理を完了できるよう、このソフトウェアをできるだけ頻繁に実行してください。</translation>
     </message>
 </context>
 <context>
@@ -1685,55 +1685,55 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;上の「有効にする」ボタンをクリックすると保存され、&lt;br /&gt;Quorvane Brevalune が開始されます。</translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
-        <translation type="unfinished"></translation>
+        <translation>寄付は %1 により、&lt;br /&gt;理事会とコミュニティの指導の下で使われます。</translation>
     </message>
     <message>
         <source>You can donate to any Quorvane address you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>任意の Quorvane アドレスに寄付できます。</translation>
     </message>
     <message>
         <source>Thank you for donating to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのご寄付ありがとうございます</translation>
     </message>
     <message>
         <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune が送金を続けるには、&lt;br /&gt;Quorvane ウォレットのロックを解除してください。送金先: </translation>
     </message>
     <message>
         <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane アドレスを入力するか &lt;br /&gt;ドロップダウンから選択し、&lt;br /&gt;「有効にする」をクリックしてください</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune を続行するには、&lt;br /&gt; Quorvane ウォレットを送金用に (ステーキング専用ではなく) ロック解除してください。</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune を続行するには、&lt;br /&gt;ステーキング専用ではなく支払い用に Quorvane ウォレットのロックを解除してください。</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力されたお釣り用アドレス:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;は無効です。&lt;br /&gt;アドレスを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力されたお釣り用アドレス:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;はあなたのアドレスではありません。&lt;br /&gt;アドレスを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune を有効にしました:&lt;br /&gt; %1 に %2% の割合で送金</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中...</translation>
     </message>
 </context>
 <context>
@@ -1824,15 +1824,15 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Proof of Work / Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Work / Proof of Stake</translation>
     </message>
     <message>
         <source>Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Stake</translation>
     </message>
     <message>
         <source>Update Statistics %1</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を更新 %1</translation>
     </message>
 </context>
 <context>
@@ -2215,7 +2215,7 @@ Address: %4
     </message>
     <message>
         <source>Runaway exception</source>
-        <translation type="unfinished"></translation>
+        <translation>処理されない例外</translation>
     </message>
 </context>
 <context>

@@ -895,51 +895,51 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Quorvane not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfel Quorvane nie jest zaszyfrowany</translation>
     </message>
     <message>
         <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zaszyfrować, wybierz na pasku menu „Ustawienia”, a potem „Zaszyfruj portfel Quorvane”.</translation>
     </message>
     <message>
         <source>Unlock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj portfel Quorvane</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odblokowaniu wysyłane transakcje będą podpisywane automatycznie, bez ponownego pytania o hasło, aż do zablokowania lub zamknięcia portfela. &lt;br /&gt;Jeśli masz dojrzałe saldo, będziesz wydobywać i zdobywać nagrody sieciowe. &lt;br /&gt;Automatyczne przekazywanie nagród sieciowych będzie możliwe, jeśli włączysz je na karcie „Dobroczynność”.</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odblokowaniu wysyłane transakcje będą podpisywane automatycznie, bez ponownego pytania o hasło, aż do zablokowania lub zamknięcia portfela. &lt;br /&gt;Jeśli masz dojrzałe saldo, będziesz wydobywać i zdobywać nagrody sieciowe. &lt;br /&gt;Przekazywanie nagród sieciowych przez Brevalune będzie możliwe, jeśli włączysz je na karcie „Dobroczynność”.</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj portfel Quorvane</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zablokowaniu wysyłanie transakcji będzie wymagać hasła. &lt;br /&gt;Gdy portfel jest zablokowany, nie zdobywasz nagród sieciowych i nie możesz ich automatycznie przekazywać.</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zablokowaniu wysyłanie transakcji będzie wymagać hasła. &lt;br /&gt;Gdy portfel jest zablokowany, nie zdobywasz nagród sieciowych i nie możesz ich automatycznie przekazywać przez Brevalune.</translation>
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczekaj, aż połączy się więcej węzłów</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczekaj na silniejsze połączenie z siecią Quorvane.</translation>
     </message>
     <message>
         <source>Please wait and allow full sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczekaj na pełną synchronizację</translation>
     </message>
     <message>
         <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna synchronizacja z siecią może długo potrwać. &lt;br /&gt;Uruchamiaj ten program jak najczęściej, aby mógł ją dokończyć.</translation>
     </message>
 </context>
 <context>
@@ -1685,55 +1685,55 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Kliknij przycisk „Włącz” powyżej, aby zapisać &lt;br /&gt;i uruchomić Quorvane Brevalune.</translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiedz się więcej</translation>
     </message>
     <message>
         <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja darowizna trafi do %1 &lt;br /&gt;i zostanie wykorzystana pod nadzorem zarządu i społeczności.</translation>
     </message>
     <message>
         <source>You can donate to any Quorvane address you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz przekazywać darowizny na dowolny adres Quorvane.</translation>
     </message>
     <message>
         <source>Thank you for donating to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za darowiznę dla %1</translation>
     </message>
     <message>
         <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj portfel Quorvane, &lt;br /&gt;aby Quorvane Brevalune mógł wysyłać na adres: </translation>
     </message>
     <message>
         <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj adres Quorvane &lt;br /&gt;lub wybierz go z listy, &lt;br /&gt;a następnie kliknij „Włącz”</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj portfel Quorvane do wysyłania (nie tylko do stakingu), &lt;br /&gt; aby Quorvane Brevalune mógł działać.</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj portfel Quorvane do wydawania, nie tylko do stakingu, &lt;br /&gt;aby Quorvane Brevalune mógł działać.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podany adres reszty:&lt;br /&gt;„%1” &lt;br /&gt;jest nieprawidłowy. &lt;br /&gt;Sprawdź adres i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podany adres reszty:&lt;br /&gt;„%1”&lt;br /&gt;nie należy do Ciebie. &lt;br /&gt;Sprawdź adres i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune włączony na adres:&lt;br /&gt; %1 z udziałem %2%</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
 </context>
 <context>
@@ -1824,15 +1824,15 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Proof of Work / Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Work / Proof of Stake</translation>
     </message>
     <message>
         <source>Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Stake</translation>
     </message>
     <message>
         <source>Update Statistics %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj statystyki %1</translation>
     </message>
 </context>
 <context>
@@ -2239,7 +2239,7 @@ Adres: %4
     </message>
     <message>
         <source>Runaway exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsłużony wyjątek</translation>
     </message>
 </context>
 <context>

@@ -895,51 +895,51 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Quorvane not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Carteira Quorvane não criptografada</translation>
     </message>
     <message>
         <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para criptografar, clique em &quot;Configurações&quot; e depois em &quot;Criptografar sua carteira Quorvane&quot; na barra de menus.</translation>
     </message>
     <message>
         <source>Unlock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear sua carteira Quorvane</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao desbloquear, as transações enviadas serão assinadas automaticamente, sem pedir a senha de novo, até a carteira ser bloqueada ou fechada. &lt;br /&gt;Se você tiver saldo maduro, estará minerando para ganhar recompensas da rede. &lt;br /&gt;A doação automática das recompensas da rede será possível, se ativada em &quot;Caridade&quot;.</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao desbloquear, as transações enviadas serão assinadas automaticamente, sem pedir a senha de novo, até a carteira ser bloqueada ou fechada. &lt;br /&gt;Se você tiver saldo maduro, estará minerando para ganhar recompensas da rede. &lt;br /&gt;Doações das recompensas da rede pelo Brevalune serão possíveis, se ativadas em &quot;Caridade&quot;.</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sua carteira Quorvane</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao bloquear, o envio de transações pedirá a sua senha. &lt;br /&gt;Enquanto a carteira estiver bloqueada, você não ganha recompensas da rede e não pode doá-las automaticamente.</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao bloquear, o envio de transações pedirá a sua senha. &lt;br /&gt;Enquanto a carteira estiver bloqueada, você não ganha recompensas da rede e não pode doá-las automaticamente com o Brevalune.</translation>
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto mais pares se conectam</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde até que a conexão com a rede Quorvane fique mais forte.</translation>
     </message>
     <message>
         <source>Please wait and allow full sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a sincronização completa</translation>
     </message>
     <message>
         <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização completa com a rede pode levar muito tempo. &lt;br /&gt;Deixe este software em execução sempre que possível para concluir o processo.</translation>
     </message>
 </context>
 <context>
@@ -1685,55 +1685,55 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Clique no botão &quot;Ativar&quot; acima para salvar &lt;br /&gt;e iniciar o Quorvane Brevalune.</translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais</translation>
     </message>
     <message>
         <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua doação será usada pela %1 &lt;br /&gt;sob a orientação do conselho e da comunidade.</translation>
     </message>
     <message>
         <source>You can donate to any Quorvane address you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode doar para qualquer endereço Quorvane que quiser.</translation>
     </message>
     <message>
         <source>Thank you for donating to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por doar à %1</translation>
     </message>
     <message>
         <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa desbloquear sua carteira Quorvane &lt;br /&gt;para que o Quorvane Brevalune continue enviando para: </translation>
     </message>
     <message>
         <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o endereço Quorvane &lt;br /&gt;ou escolha no menu suspenso &lt;br /&gt;e depois clique em &quot;Ativar&quot;</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueie sua carteira Quorvane para envio (não apenas para staking) &lt;br /&gt; para que o Quorvane Brevalune continue.</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueie sua carteira Quorvane para gastos, não apenas para staking, &lt;br /&gt;para que o Quorvane Brevalune continue.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de troco informado:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;é inválido. &lt;br /&gt;Verifique o endereço e tente novamente.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de troco informado:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;não é seu. &lt;br /&gt;Verifique o endereço e tente novamente.</translation>
     </message>
     <message>
         <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune ativado para:&lt;br /&gt; %1 com uma taxa de %2%</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
 </context>
 <context>
@@ -1824,15 +1824,15 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Proof of Work / Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Work / Proof of Stake</translation>
     </message>
     <message>
         <source>Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Stake</translation>
     </message>
     <message>
         <source>Update Statistics %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar estatísticas %1</translation>
     </message>
 </context>
 <context>
@@ -2227,7 +2227,7 @@ Endereço: %4
     </message>
     <message>
         <source>Runaway exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceção não tratada</translation>
     </message>
 </context>
 <context>

@@ -895,51 +895,51 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Quorvane not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошелёк Quorvane не зашифрован</translation>
     </message>
     <message>
         <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы зашифровать, выберите в строке меню «Настройки», затем «Зашифровать кошелёк Quorvane».</translation>
     </message>
     <message>
         <source>Unlock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать кошелёк Quorvane</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>После разблокировки отправляемые транзакции будут подписываться автоматически, без повторного запроса пароля, пока кошелёк не будет заблокирован или закрыт. &lt;br /&gt;При наличии зрелого баланса вы будете добывать монеты и получать сетевые вознаграждения. &lt;br /&gt;Если включить на вкладке «Благотворительность», станет возможным автоматическое пожертвование сетевых вознаграждений.</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>После разблокировки отправляемые транзакции будут подписываться автоматически, без повторного запроса пароля, пока кошелёк не будет заблокирован или закрыт. &lt;br /&gt;При наличии зрелого баланса вы будете добывать монеты и получать сетевые вознаграждения. &lt;br /&gt;Если включить на вкладке «Благотворительность», станут возможны пожертвования сетевых вознаграждений через Brevalune.</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать кошелёк Quorvane</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
-        <translation type="unfinished"></translation>
+        <translation>После блокировки при отправке транзакций будет запрашиваться пароль. &lt;br /&gt;Пока кошелёк заблокирован, вы не получаете сетевые вознаграждения и не можете автоматически их жертвовать.</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>После блокировки при отправке транзакций будет запрашиваться пароль. &lt;br /&gt;Пока кошелёк заблокирован, вы не получаете сетевые вознаграждения и не можете автоматически жертвовать их через Brevalune.</translation>
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пока подключится больше узлов</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пока соединение с сетью Quorvane станет устойчивее.</translation>
     </message>
     <message>
         <source>Please wait and allow full sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите полной синхронизации</translation>
     </message>
     <message>
         <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная синхронизация с сетью может занять много времени. &lt;br /&gt;Запускайте программу как можно чаще, чтобы она завершила процесс.</translation>
     </message>
 </context>
 <context>
@@ -1685,55 +1685,55 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Нажмите кнопку «Включить» выше, чтобы сохранить &lt;br /&gt;и запустить Quorvane Brevalune.</translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше пожертвование будет направлено в %1 &lt;br /&gt;и использовано под руководством правления и сообщества.</translation>
     </message>
     <message>
         <source>You can donate to any Quorvane address you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете жертвовать на любой адрес Quorvane.</translation>
     </message>
     <message>
         <source>Thank you for donating to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо за пожертвование в %1</translation>
     </message>
     <message>
         <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокируйте кошелёк Quorvane, &lt;br /&gt;чтобы Quorvane Brevalune продолжил отправку на адрес: </translation>
     </message>
     <message>
         <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес Quorvane &lt;br /&gt;или выберите его из списка, &lt;br /&gt;а затем нажмите «Включить»</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокируйте кошелёк Quorvane для отправки (не только для стейкинга), &lt;br /&gt; чтобы Quorvane Brevalune мог продолжить.</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокируйте кошелёк Quorvane для расходования, а не только для стейкинга, &lt;br /&gt;чтобы Quorvane Brevalune мог продолжить.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый адрес для сдачи:&lt;br /&gt;«%1» &lt;br /&gt;недопустим. &lt;br /&gt;Проверьте адрес и повторите попытку.</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый адрес для сдачи:&lt;br /&gt;«%1»&lt;br /&gt;вам не принадлежит. &lt;br /&gt;Проверьте адрес и повторите попытку.</translation>
     </message>
     <message>
         <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune включён на адрес:&lt;br /&gt; %1 с долей %2%</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
 </context>
 <context>
@@ -1824,15 +1824,15 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Proof of Work / Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Work / Proof of Stake</translation>
     </message>
     <message>
         <source>Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Stake</translation>
     </message>
     <message>
         <source>Update Statistics %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить статистику %1</translation>
     </message>
 </context>
 <context>
@@ -2239,7 +2239,7 @@ Address: %4
     </message>
     <message>
         <source>Runaway exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанное исключение</translation>
     </message>
 </context>
 <context>

@@ -895,51 +895,51 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Quorvane not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane 钱包未加密</translation>
     </message>
     <message>
         <source>Click &apos;Settings&apos; then &apos;Encrypt your Quorvane&apos; in the menu bar to encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>要加密，请在菜单栏中点击“设置”，然后点击“加密 Quorvane 钱包”。</translation>
     </message>
     <message>
         <source>Unlock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁 Quorvane 钱包</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Automatic donation of network rewards will be possible, if enabled under &apos;Charity&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁后，发送交易时将自动签名，在锁定或关闭之前不会再次要求输入密码。&lt;br /&gt;如果您有已成熟的余额，将进行挖矿以赚取网络奖励。&lt;br /&gt;如果在“慈善”中启用，将可以自动捐赠网络奖励。</translation>
     </message>
     <message>
         <source>Unlock and send transactions will automatically be signed without again prompting for your password until locked or closed. &lt;br /&gt;You will be mining to earn network rewards if you have any mature balance. &lt;br /&gt;Brevalune donations of network rewards will be possible, if enabled under &apos;Charity.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁后，发送交易时将自动签名，在锁定或关闭之前不会再次要求输入密码。&lt;br /&gt;如果您有已成熟的余额，将进行挖矿以赚取网络奖励。&lt;br /&gt;如果在“慈善”中启用，将可以通过 Brevalune 捐赠网络奖励。</translation>
     </message>
     <message>
         <source>Lock your Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定 Quorvane 钱包</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定后，发送交易时将要求输入密码。&lt;br /&gt;锁定期间您不会赚取网络奖励，也无法自动捐赠奖励。</translation>
     </message>
     <message>
         <source>Lock and send transactions will prompt you for your passowrd. &lt;br /&gt;You will not earn network rewards while locked and can not automatically donate them with Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定后，发送交易时将要求输入密码。&lt;br /&gt;锁定期间您不会赚取网络奖励，也无法通过 Brevalune 自动捐赠奖励。</translation>
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待更多节点连接</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待与 Quorvane 网络的连接更稳定。</translation>
     </message>
     <message>
         <source>Please wait and allow full sync</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待完全同步</translation>
     </message>
     <message>
         <source>Full network synchronization can take a long time. &lt;br /&gt;Please allow this software to run as often as possible and finish the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>与网络完全同步可能需要很长时间。&lt;br /&gt;请尽量经常运行本软件，以便完成同步过程。</translation>
     </message>
 </context>
 <context>
@@ -1685,55 +1685,55 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&lt;br /&gt;Click the &apos;Enable&apos; button above to save &lt;br /&gt;and start Quorvane Brevalune.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;点击上方的“启用”按钮以保存&lt;br /&gt;并启动 Quorvane Brevalune。</translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多</translation>
     </message>
     <message>
         <source>Your donation will be used by the %1 &lt;br /&gt;under the guidance of the board and community.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的捐款将由 %1 &lt;br /&gt;在理事会和社区的指导下使用。</translation>
     </message>
     <message>
         <source>You can donate to any Quorvane address you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以捐赠给任意 Quorvane 地址。</translation>
     </message>
     <message>
         <source>Thank you for donating to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>感谢您向 %1 捐赠</translation>
     </message>
     <message>
         <source>You must unlock your Quorvane software &lt;br /&gt;for Quorvane Brevalune to proceed to: </source>
-        <translation type="unfinished"></translation>
+        <translation>您必须解锁 Quorvane 钱包，&lt;br /&gt;Quorvane Brevalune 才能继续发送到: </translation>
     </message>
     <message>
         <source>Please enter the Quorvane address &lt;br /&gt;or select from the drop-down &lt;br /&gt;and then click &apos;Enable&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 Quorvane 地址&lt;br /&gt;或从下拉菜单中选择，&lt;br /&gt;然后点击“启用”</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for sending (not staking only) &lt;br /&gt; for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 Quorvane 钱包解锁用于发送（而不仅是权益质押），&lt;br /&gt; 以便 Quorvane Brevalune 继续。</translation>
     </message>
     <message>
         <source>Please unlock your Quorvane software for spending, not staking only, &lt;br /&gt;for Quorvane Brevalune to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 Quorvane 钱包解锁用于花费，而不仅是权益质押，&lt;br /&gt;以便 Quorvane Brevalune 继续。</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot; &lt;br /&gt;is invalid. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的找零地址:&lt;br /&gt;“%1” &lt;br /&gt;无效。&lt;br /&gt;请检查地址后重试。</translation>
     </message>
     <message>
         <source>The entered change address:&lt;br /&gt;&quot;%1&quot;&lt;br /&gt;is not your own. &lt;br /&gt;Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的找零地址:&lt;br /&gt;“%1”&lt;br /&gt;不是您自己的地址。&lt;br /&gt;请检查地址后重试。</translation>
     </message>
     <message>
         <source>Quorvane Brevalune enabled to:&lt;br /&gt; %1 at a rate of %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Brevalune 已启用，发送到:&lt;br /&gt; %1，比例为 %2%</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载...</translation>
     </message>
 </context>
 <context>
@@ -1824,15 +1824,15 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Proof of Work / Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Work / Proof of Stake</translation>
     </message>
     <message>
         <source>Proof of Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof of Stake</translation>
     </message>
     <message>
         <source>Update Statistics %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新统计 %1</translation>
     </message>
 </context>
 <context>
@@ -2215,7 +2215,7 @@ Address: %4
     </message>
     <message>
         <source>Runaway exception</source>
-        <translation type="unfinished"></translation>
+        <translation>未处理的异常</translation>
     </message>
 </context>
 <context>
