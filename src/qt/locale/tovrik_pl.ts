@@ -788,7 +788,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Pokazuj funkcje &amp;kontroli monet (tylko dla ekspertów!)</translation>
+        <translation>Pokazuj &amp;kontrolę monet (dla ekspertów!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1446,7 +1446,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Message signed.</source>
-        <translation>Wiadomość podpisana.</translation>
+        <translation>Podpisano.</translation>
     </message>
     <message>
         <source>The signature could not be decoded.</source>

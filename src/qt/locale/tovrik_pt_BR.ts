@@ -788,7 +788,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Exibir recursos de &amp;controle de moedas (somente para especialistas!)</translation>
+        <translation>Exibir &amp;controle de moedas (para especialistas!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>

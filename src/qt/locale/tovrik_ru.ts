@@ -788,7 +788,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Показывать функции &amp;управления монетами (только для опытных!)</translation>
+        <translation>&amp;Управление монетами (для опытных!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1342,7 +1342,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Sign Message</source>
-        <translation>&amp;Подписать сообщение</translation>
+        <translation>&amp;Подписать</translation>
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
@@ -1446,7 +1446,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Message signed.</source>
-        <translation>Сообщение подписано.</translation>
+        <translation>Подписано.</translation>
     </message>
     <message>
         <source>The signature could not be decoded.</source>
