@@ -660,7 +660,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionale Transaktionsgebühr pro kB, die dafür sorgt, dass Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen wird eine Gebühr von 0.0001.</translation>
+        <translation>Optionale Gebühr pro kB, damit Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen: 0.0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>

@@ -660,7 +660,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Comisión de transacción opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría de las transacciones ocupan 1 kB. Se recomienda una comisión de 0.0001.</translation>
+        <translation>Comisión opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría ocupan 1 kB. Se recomienda 0.0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>

@@ -660,7 +660,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Commissione di transazione facoltativa per kB che aiuta a far elaborare rapidamente le tue transazioni. La maggior parte delle transazioni è di 1 kB. Commissione consigliata: 0.0001.</translation>
+        <translation>Commissione facoltativa per kB che velocizza l&apos;elaborazione delle tue transazioni. La maggior parte è di 1 kB. Consigliata: 0.0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
