@@ -50,14 +50,18 @@ Value Value::SharedArray(Array&& array)
     return value;
 }
 
-const std::string* Value::shared_text() const { return type_ == array_type && fShared_ ? &data_.pshared->strText : nullptr; }
+const std::string* Value::shared_text() const
+{
+    return type_ == array_type && fShared_ ? &data_.pshared->strText : nullptr;
+}
 
 void Value::ReleaseShared() noexcept
 {
     if (data_.pshared->nHolders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete data_.pshared;
 }
 
-Value::Value(const Value& other) : type_(other.type_), fUnsigned_(other.fUnsigned_), fShared_(other.fShared_), data_(other.data_)
+Value::Value(const Value& other)
+    : type_(other.type_), fUnsigned_(other.fUnsigned_), fShared_(other.fShared_), data_(other.data_)
 {
     if (fShared_) {
         data_.pshared->nHolders.fetch_add(1, std::memory_order_relaxed);

@@ -260,7 +260,8 @@ TEST(JsonValue, SharedArrayReadsWritesAndChangesAsItsArray)
     EXPECT_EQ(shared.get_array(), elements);
     for (bool fPretty : {false, true}) {
         EXPECT_EQ(write_string(shared, fPretty), write_string(plain, fPretty));
-        EXPECT_EQ(write_string(Value(Object{Pair("t", shared)}), fPretty), write_string(Value(Object{Pair("t", plain)}), fPretty));
+        EXPECT_EQ(write_string(Value(Object{Pair("t", shared)}), fPretty),
+                  write_string(Value(Object{Pair("t", plain)}), fPretty));
     }
 
     // Copies share it; a change made through one copy is that copy's own.

@@ -447,7 +447,8 @@ TEST_F(MiningCommandsTest, KeptTemplateEqualsAFreshOne)
     ASSERT_NE(ptxCoinBase, nullptr);
     const CTransaction txParent = SpendChainFixtureOutput(*ptxCoinBase, 0, (uint32_t)GetAdjustedTime());
     const CTransaction txChild = SpendChainFixtureOutput(txParent, 0, (uint32_t)GetAdjustedTime());
-    for (const CTransaction& tx : {txParent, txChild}) ASSERT_TRUE(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(tx)) + "]").type() == str_type);
+    for (const CTransaction& tx : {txParent, txChild})
+        ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(tx)) + "]"), Value(tx.GetHash().GetHex()));
 
     const Value tmplFirst = CallRPCTable("getblocktemplate");
     // Later calls within the template's life: only the block time moves, as far
@@ -483,7 +484,7 @@ TEST_F(MiningCommandsTest, TemplateFollowsThePoolAndTheTip)
 
     // A transaction added to the pool: kept out for 5 seconds, then in.
     EXPECT_EQ(TemplateTxIds(), vNone);
-    ASSERT_TRUE(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(txPaid)) + "]").type() == str_type);
+    ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(txPaid)) + "]"), Value(txPaid.GetHash().GetHex()));
     SetMockTime(GetTime() + 5);
     EXPECT_EQ(TemplateTxIds(), vNone);
     SetMockTime(GetTime() + 1);
