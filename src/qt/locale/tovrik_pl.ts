@@ -1553,7 +1553,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopia</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Ctrl+C</source>

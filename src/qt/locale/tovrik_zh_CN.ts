@@ -1553,7 +1553,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>复制</translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
