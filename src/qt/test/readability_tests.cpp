@@ -9,7 +9,11 @@
 #include "readability.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 class ReadabilityTests : public QObject
@@ -20,6 +24,9 @@ private slots:
     void contrastRatio();
     void textOnBackground();
     void textWiderThanLabel();
+    void cellWiderThanColumn();
+    void cellOnBackground();
+    void buttonFace();
 };
 
 void ReadabilityTests::contrastRatio()
@@ -78,6 +85,137 @@ void ReadabilityTests::textWiderThanLabel()
         QApplication::processEvents();
         const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
         QCOMPARE(faults.filter(QStringLiteral("px wide")).isEmpty(), fRoom);
+    }
+}
+
+namespace {
+
+// The faults of a shown table of one cell holding text, whose column is
+// nExtra pixels wider than the cell needs.
+QStringList OneCellTableFaults(const QString& text, int nExtra, Qt::TextElideMode elide, const QString& toolTip,
+                               const QString& style = QStringLiteral("background: #ffffff; color: #000000;"),
+                               const QBrush& foreground = QBrush(), const QBrush& background = QBrush())
+{
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("T")});
+    QStandardItem* item = new QStandardItem(text);
+    item->setToolTip(toolTip);
+    if (foreground.style() != Qt::NoBrush) item->setForeground(foreground);
+    if (background.style() != Qt::NoBrush) item->setBackground(background);
+    model.setItem(0, 0, item);
+    QWidget window;
+    window.setStyleSheet(style);
+    QTableView* view = new QTableView(&window);
+    view->setModel(&model);
+    view->setTextElideMode(elide);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setGeometry(0, 0, 500, 120);
+    window.resize(500, 120);
+    window.show();
+    QApplication::processEvents();
+    view->setColumnWidth(0, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(0) + nExtra);
+    QApplication::processEvents();
+    return ReadabilityFaults(&window, window.grab().toImage());
+}
+
+} // namespace
+
+void ReadabilityTests::cellWiderThanColumn()
+{
+    const QString address = QStringLiteral("EX2f454eYSKkhpQTLSpME4YfzXA5XBsWAn");
+    struct Case {
+        int nExtra;
+        Qt::TextElideMode elide;
+        bool fToolTip; // the whole text as the cell's tip
+        bool fCut;
+    };
+    const Case vCases[] = {
+        {0, Qt::ElideRight, false, false},
+        {-1, Qt::ElideRight, false, true},
+        {-40, Qt::ElideRight, true, true},
+        {-40, Qt::ElideMiddle, false, true},
+        {-40, Qt::ElideMiddle, true, false},
+    };
+    for (const Case& c : vCases) {
+        const QStringList faults =
+            OneCellTableFaults(address, c.nExtra, c.elide, c.fToolTip ? address : QString());
+        QVERIFY2(faults.filter(QStringLiteral("cell 0,0: text")).isEmpty() == !c.fCut,
+                 qPrintable(QString::number(c.nExtra) + ": " + faults.join("; ")));
+    }
+
+    // A column as wide as its header asks, and one as wide as the bare title,
+    // which leaves no room for the section's margins.
+    const QString title = QStringLiteral("Confirmations");
+    for (const bool fHint : {true, false}) {
+        QStandardItemModel model(1, 1);
+        model.setHorizontalHeaderLabels({title});
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: #ffffff; color: #000000;"));
+        QTableView* view = new QTableView(&window);
+        view->setModel(&model);
+        view->setGeometry(0, 0, 400, 100);
+        window.resize(400, 100);
+        window.show();
+        QApplication::processEvents();
+        QFont bold = view->horizontalHeader()->font();
+        bold.setBold(true);
+        view->setColumnWidth(0, fHint ? view->horizontalHeader()->sectionSizeHint(0)
+                                      : QFontMetrics(bold).horizontalAdvance(title));
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        QCOMPARE(faults.filter(QStringLiteral("title")).isEmpty(), fHint);
+    }
+}
+
+void ReadabilityTests::cellOnBackground()
+{
+    struct Case {
+        const char* pszStyle; // of the window
+        QBrush foreground;    // the cell's, or none
+        QBrush background;
+        bool fReadable;
+    };
+    const Case vCases[] = {
+        {"background: #ffffff; color: #000000;", QBrush(), QBrush(), true},
+        {"background: #ffffff; color: #000000;", QBrush(QColor("#767676")), QBrush(), true},
+        {"background: #ffffff; color: #000000;", QBrush(QColor("#777777")), QBrush(), false},
+        {"background: #018457; color: #000000;", QBrush(), QBrush(), false},
+        {"background: #ffffff; color: #000000;", QBrush(), QBrush(QColor("#0f5127")), false},
+        {"background: #ffffff; color: #000000;", QBrush(Qt::white), QBrush(QColor("#0f5127")), true},
+    };
+    for (const Case& c : vCases) {
+        const QStringList faults = OneCellTableFaults(QStringLiteral("49.00"), 40, Qt::ElideRight, QString(),
+                                                      QString::fromLatin1(c.pszStyle), c.foreground, c.background);
+        QVERIFY2(faults.filter(QStringLiteral("contrast")).isEmpty() == c.fReadable,
+                 qPrintable(QString::fromLatin1(c.pszStyle) + ": " + faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::buttonFace()
+{
+    // The face is drawn in the style sheet's colour, the margin around it in
+    // the window's black, which must not count.
+    struct Case {
+        const char* pszFace;
+        bool fReadable;
+    };
+    const Case vCases[] = {
+        {"#757575", true}, // black on it: 4.56
+        {"#747474", false}, // 4.49
+        {"#ffffff", true},
+    };
+    for (const Case& c : vCases) {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background: #000000; } QPushButton { color: #000000; "
+                                            "background-color: %1; border: none; padding: 7px; margin: 5px; }")
+                                 .arg(QLatin1String(c.pszFace)));
+        QPushButton* button = new QPushButton(QStringLiteral("Cancel"), &window);
+        button->move(10, 10);
+        window.resize(200, 80);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszFace) + QStringLiteral(": ") + faults.join("; ")));
     }
 }
 
