@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QItemDelegate>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -291,6 +295,49 @@ void AddHeaderFaults(const QHeaderView* header, QStringList* pFaults)
     }
 }
 
+// Whether spin can step up (or down): a button that cannot is drawn off.
+bool CanStep(const QAbstractSpinBox* spin, bool fUp)
+{
+    if (spin->wrapping()) return true;
+    if (const QDoubleSpinBox* box = qobject_cast<const QDoubleSpinBox*>(spin))
+        return fUp ? box->value() < box->maximum() : box->value() > box->minimum();
+    if (const QSpinBox* box = qobject_cast<const QSpinBox*>(spin))
+        return fUp ? box->value() < box->maximum() : box->value() > box->minimum();
+    return true;
+}
+
+// The step buttons of spin whose arrow does not show: nothing inside the
+// button, clear of its edges, stands out from the rest by the 3:1 that a
+// control's parts need.
+void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QAbstractSpinBox* spin, QStringList* pFaults)
+{
+    if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons) return;
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.buttonSymbols = spin->buttonSymbols();
+    option.frame = spin->hasFrame();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                         QStyle::SC_SpinBoxDown;
+    for (const QStyle::SubControl control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, control, spin);
+        if (!spin->visibleRegion().contains(button) || !CanStep(spin, control == QStyle::SC_SpinBoxUp)) continue;
+        const QRect rect = ShotRect(window, shot, spin, button.adjusted(3, 2, -3, -2));
+        double dLightest = 0, dDarkest = 1;
+        for (int y = rect.top(); y <= rect.bottom(); y++)
+            for (int x = rect.left(); x <= rect.right(); x++) {
+                const double dLuminance = Luminance(QColor(shot.pixel(x, y)));
+                dLightest = std::max(dLightest, dLuminance);
+                dDarkest = std::min(dDarkest, dLuminance);
+            }
+        const double dContrast = (dLightest + 0.05) / (dDarkest + 0.05);
+        if (rect.isEmpty() || dContrast < 3)
+            *pFaults << QStringLiteral("%1: no %2 arrow to see (contrast %3 in its button)")
+                            .arg(Name(spin), control == QStyle::SC_SpinBoxUp ? QStringLiteral("up")
+                                                                              : QStringLiteral("down"))
+                            .arg(QString::number(std::max(1.0, dContrast), 'f', 2));
+    }
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -307,6 +354,10 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& shot)
         if (!w->isVisibleTo(window) || !w->isEnabled() || w->width() < 3 || w->height() < 3) continue;
         if (const QHeaderView* header = qobject_cast<const QHeaderView*>(w)) {
             AddHeaderFaults(header, &faults);
+            continue;
+        }
+        if (const QAbstractSpinBox* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+            AddSpinBoxFaults(window, shot, spin, &faults);
             continue;
         }
         if (const QAbstractItemView* view = qobject_cast<const QAbstractItemView*>(w)) {

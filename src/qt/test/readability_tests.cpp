@@ -8,7 +8,10 @@
 #include "qttest_util.h"
 #include "readability.h"
 
+#include "guiutil.h"
+
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +30,7 @@ private slots:
     void cellWiderThanColumn();
     void cellOnBackground();
     void buttonFace();
+    void spinBoxArrows();
 };
 
 void ReadabilityTests::contrastRatio()
@@ -216,6 +220,33 @@ void ReadabilityTests::buttonFace()
         QApplication::processEvents();
         const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszFace) + QStringLiteral(": ") + faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::spinBoxArrows()
+{
+    // A border of the box's own leaves the style's step buttons blank; the
+    // program's sheet draws their arrows. At its least value the box's down
+    // arrow is drawn off, as it should.
+    const QString border = QStringLiteral("QDoubleSpinBox { border: 2px solid #ffffff; background-color: #018457; }");
+    struct Case {
+        bool fProgramSheet;
+        double dValue;
+        int nFaults;
+    };
+    const Case vCases[] = {{false, 5, 2}, {true, 5, 0}, {true, 0, 0}, {false, 0, 1}};
+    for (const Case& c : vCases) {
+        QWidget window;
+        window.setStyleSheet((c.fProgramSheet ? GUIUtil::loadStyleSheet() : QString()) + border);
+        QDoubleSpinBox* spin = new QDoubleSpinBox(&window);
+        spin->setRange(0, 10);
+        spin->setValue(c.dValue);
+        spin->setGeometry(5, 5, 200, 30);
+        window.resize(210, 40);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage()).filter(QStringLiteral("arrow"));
+        QVERIFY2(faults.size() == c.nFaults, qPrintable(faults.join("; ")));
     }
 }
 
