@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -71,6 +72,9 @@ std::vector<QColor> TextColours(const QWidget* w, QString* pText)
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
                qobject_cast<const QPushButton*>(w)) {
         *pText = static_cast<const QAbstractButton*>(w)->text();
+    } else if (const QLineEdit* edit = qobject_cast<const QLineEdit*>(w)) {
+        if (edit->echoMode() != QLineEdit::Normal) return {};
+        *pText = edit->text();
     } else if (const QToolButton* button = qobject_cast<const QToolButton*>(w)) {
         const Qt::ToolButtonStyle style = button->toolButtonStyle();
         if (style == Qt::ToolButtonIconOnly || style == Qt::ToolButtonFollowStyle) return {};
@@ -369,7 +373,10 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& shot)
         if (vColours.empty()) continue;
         const QRect rect = ShotRect(window, shot, w, w->rect());
         if (rect.width() < 3 || rect.height() < 3) continue;
-        const bool fButtonFace = qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+        // A button's face or a field lies inside a margin or border of
+        // another colour.
+        const bool fButtonFace = qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) ||
+                                 qobject_cast<const QLineEdit*>(w);
         for (const QColor& colour : vColours) {
             const double dContrast =
                 fButtonFace ? FaceContrast(shot, rect, static_cast<int>(w->fontMetrics().height() * dScale), colour)

@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -31,6 +32,7 @@ private slots:
     void cellOnBackground();
     void buttonFace();
     void spinBoxArrows();
+    void fieldText();
 };
 
 void ReadabilityTests::contrastRatio()
@@ -247,6 +249,29 @@ void ReadabilityTests::spinBoxArrows()
         QApplication::processEvents();
         const QStringList faults = ReadabilityFaults(&window, window.grab().toImage()).filter(QStringLiteral("arrow"));
         QVERIFY2(faults.size() == c.nFaults, qPrintable(faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::fieldText()
+{
+    // An invalid field's red, inside the field's black border.
+    struct Case {
+        const char* pszColour;
+        bool fReadable;
+    };
+    const Case vCases[] = {{"#000000", true}, {"#ffffff", false}};
+    for (const Case& c : vCases) {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background: #018457; } QLineEdit { border: 2px solid #000000; "
+                                            "padding: 7px; background: #ff0000; color: %1; }")
+                                 .arg(QLatin1String(c.pszColour)));
+        QLineEdit* edit = new QLineEdit(QStringLiteral("not base64!"), &window);
+        edit->setGeometry(5, 5, 300, 40);
+        window.resize(310, 50);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(faults.join("; ")));
     }
 }
 
