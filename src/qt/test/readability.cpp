@@ -22,6 +22,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QListView>
 #include <QTableView>
@@ -49,18 +50,24 @@ QString Name(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
 }
 
-// The colours a rich text names for its runs; empty for plain text or when it
-// names none (the palette's colour is then the text's).
-std::vector<QColor> NamedColours(const QString& text)
+// The colours a style sheet or rich text names.
+std::vector<QColor> StyleColours(const QString& text)
 {
     std::vector<QColor> vColours;
-    if (!Qt::mightBeRichText(text)) return vColours;
-    static const QRegularExpression re(QStringLiteral("color\\s*(?:=\\s*\"?|:\\s*)(#[0-9a-fA-F]{3,8}|[a-zA-Z]+)"));
+    static const QRegularExpression re(QStringLiteral("(?<![-\\w])color\\s*(?:=\\s*\"?|:\\s*)(#[0-9a-fA-F]{3,8}|[a-zA-Z]+)"));
     for (auto it = re.globalMatch(text); it.hasNext();) {
         const QColor colour(it.next().captured(1));
         if (colour.isValid()) vColours.push_back(colour);
     }
     return vColours;
+}
+
+// The colours a rich text names for its runs; empty for plain text or when it
+// names none (the palette's colour is then the text's).
+std::vector<QColor> NamedColours(const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) return {};
+    return StyleColours(text);
 }
 
 // The text colours of w, or none when w shows no text to check.
@@ -164,6 +171,28 @@ int NeededWidth(const QLabel* label)
     for (const QString& line : plain.split(QLatin1Char('\n')))
         nWidth = std::max(nWidth, label->fontMetrics().horizontalAdvance(line));
     return nWidth;
+}
+
+// The colours the document of edit names, for its runs and in its default
+// style sheet, and its palette's, when any has too little contrast with the
+// edge of its viewport.
+void AddDocumentFaults(QWidget* window, const QImage& shot, const QTextEdit* edit, QStringList* pFaults)
+{
+    if (edit->toPlainText().trimmed().isEmpty()) return;
+    std::vector<QColor> vColours = StyleColours(edit->document()->defaultStyleSheet() + edit->toHtml());
+    vColours.push_back(edit->palette().color(QPalette::Active, QPalette::Text));
+    const QRect rect = ShotRect(window, shot, edit->viewport(), edit->viewport()->rect());
+    if (rect.width() < 3 || rect.height() < 3) return;
+    QStringList names;
+    for (const QColor& colour : vColours) {
+        if (names.contains(colour.name())) continue;
+        names << colour.name();
+        const double dContrast = EdgeContrast(shot, rect, colour);
+        if (dContrast < MIN_TEXT_CONTRAST)
+            *pFaults << QStringLiteral("%1: contrast %2 of %3 on its background (%4)")
+                            .arg(Name(edit), QString::number(dContrast, 'f', 2), colour.name(),
+                                 edit->toPlainText().simplified().left(60));
+    }
 }
 
 // The options a view gives its delegate, as far as they decide a cell's size.
@@ -358,6 +387,10 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& shot)
         if (!w->isVisibleTo(window) || !w->isEnabled() || w->width() < 3 || w->height() < 3) continue;
         if (const QHeaderView* header = qobject_cast<const QHeaderView*>(w)) {
             AddHeaderFaults(header, &faults);
+            continue;
+        }
+        if (const QTextEdit* edit = qobject_cast<const QTextEdit*>(w)) {
+            AddDocumentFaults(window, shot, edit, &faults);
             continue;
         }
         if (const QAbstractSpinBox* spin = qobject_cast<const QAbstractSpinBox*>(w)) {

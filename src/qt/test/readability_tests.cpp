@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 class ReadabilityTests : public QObject
@@ -33,6 +34,7 @@ private slots:
     void buttonFace();
     void spinBoxArrows();
     void fieldText();
+    void documentColours();
 };
 
 void ReadabilityTests::contrastRatio()
@@ -272,6 +274,36 @@ void ReadabilityTests::fieldText()
         QApplication::processEvents();
         const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::documentColours()
+{
+    // The colours a document's style sheet gives its classes count, a run's
+    // background colour does not.
+    struct Case {
+        const char* pszStyleSheet;
+        const char* pszHtml;
+        bool fReadable;
+    };
+    const Case vCases[] = {
+        {"td.request { color: #018457; }", "<table><tr><td class=\"request\">getinfo</td></tr></table>", true},
+        {"td.request { color: #1ab06c; }", "<table><tr><td class=\"request\">getinfo</td></tr></table>", false},
+        {"", "<span style=\"background-color: #ffffff;\">plain</span>", true},
+        {"", "<span style=\"color: #ff0000;\">error</span>", false},
+    };
+    for (const Case& c : vCases) {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QTextEdit { background: #ffffff; color: #000000; }"));
+        QTextEdit* edit = new QTextEdit(&window);
+        edit->document()->setDefaultStyleSheet(QString::fromLatin1(c.pszStyleSheet));
+        edit->setHtml(QString::fromLatin1(c.pszHtml));
+        edit->setGeometry(0, 0, 300, 100);
+        window.resize(300, 100);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszHtml) + QStringLiteral(": ") + faults.join("; ")));
     }
 }
 
