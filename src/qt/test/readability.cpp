@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
@@ -328,6 +330,40 @@ void AddHeaderFaults(const QHeaderView* header, QStringList* pFaults)
     }
 }
 
+// The contrast of the lightest and the darkest pixel of rect: whether
+// anything in it stands out from the rest.
+double InnerContrast(const QImage& shot, const QRect& rect)
+{
+    double dLightest = 0, dDarkest = 1;
+    for (int y = rect.top(); y <= rect.bottom(); y++)
+        for (int x = rect.left(); x <= rect.right(); x++) {
+            const double dLuminance = Luminance(QColor(shot.pixel(x, y)));
+            dLightest = std::max(dLightest, dLuminance);
+            dDarkest = std::min(dDarkest, dLuminance);
+        }
+    return rect.isEmpty() ? 1 : (dLightest + 0.05) / (dDarkest + 0.05);
+}
+
+// The least contrast of a control's part, such as an arrow, with what is
+// around it.
+static const double MIN_PART_CONTRAST = 3;
+
+// A combo box whose drop-down arrow does not show.
+void AddComboBoxFaults(QWidget* window, const QImage& shot, const QComboBox* combo, QStringList* pFaults)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    if (!combo->visibleRegion().contains(arrow)) return;
+    const double dContrast = InnerContrast(shot, ShotRect(window, shot, combo, arrow.adjusted(2, 2, -2, -2)));
+    if (dContrast < MIN_PART_CONTRAST)
+        *pFaults << QStringLiteral("%1: no drop-down arrow to see (contrast %2 in its button)")
+                        .arg(Name(combo), QString::number(dContrast, 'f', 2));
+}
+
 // Whether spin can step up (or down): a button that cannot is drawn off.
 bool CanStep(const QAbstractSpinBox* spin, bool fUp)
 {
@@ -354,20 +390,12 @@ void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QAbstractSpinBo
     for (const QStyle::SubControl control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
         const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, control, spin);
         if (!spin->visibleRegion().contains(button) || !CanStep(spin, control == QStyle::SC_SpinBoxUp)) continue;
-        const QRect rect = ShotRect(window, shot, spin, button.adjusted(3, 2, -3, -2));
-        double dLightest = 0, dDarkest = 1;
-        for (int y = rect.top(); y <= rect.bottom(); y++)
-            for (int x = rect.left(); x <= rect.right(); x++) {
-                const double dLuminance = Luminance(QColor(shot.pixel(x, y)));
-                dLightest = std::max(dLightest, dLuminance);
-                dDarkest = std::min(dDarkest, dLuminance);
-            }
-        const double dContrast = (dLightest + 0.05) / (dDarkest + 0.05);
-        if (rect.isEmpty() || dContrast < 3)
+        const double dContrast = InnerContrast(shot, ShotRect(window, shot, spin, button.adjusted(3, 2, -3, -2)));
+        if (dContrast < MIN_PART_CONTRAST)
             *pFaults << QStringLiteral("%1: no %2 arrow to see (contrast %3 in its button)")
                             .arg(Name(spin), control == QStyle::SC_SpinBoxUp ? QStringLiteral("up")
                                                                               : QStringLiteral("down"))
-                            .arg(QString::number(std::max(1.0, dContrast), 'f', 2));
+                            .arg(QString::number(dContrast, 'f', 2));
     }
 }
 
@@ -391,6 +419,10 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& shot)
         }
         if (const QTextEdit* edit = qobject_cast<const QTextEdit*>(w)) {
             AddDocumentFaults(window, shot, edit, &faults);
+            continue;
+        }
+        if (const QComboBox* combo = qobject_cast<const QComboBox*>(w)) {
+            AddComboBoxFaults(window, shot, combo, &faults);
             continue;
         }
         if (const QAbstractSpinBox* spin = qobject_cast<const QAbstractSpinBox*>(w)) {

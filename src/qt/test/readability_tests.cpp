@@ -11,6 +11,7 @@
 #include "guiutil.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +36,7 @@ private slots:
     void spinBoxArrows();
     void fieldText();
     void documentColours();
+    void comboBoxArrow();
 };
 
 void ReadabilityTests::contrastRatio()
@@ -304,6 +306,25 @@ void ReadabilityTests::documentColours()
         QApplication::processEvents();
         const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszHtml) + QStringLiteral(": ") + faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::comboBoxArrow()
+{
+    // On the box's green the style's own light arrow hardly shows; the
+    // program's sheet draws it black.
+    const QString box = QStringLiteral("QComboBox { border: 2px solid #000000; background-color: #018457; color: #ffffff; }");
+    for (const bool fProgramSheet : {false, true}) {
+        QWidget window;
+        window.setStyleSheet((fProgramSheet ? GUIUtil::loadStyleSheet() : QString()) + box);
+        QComboBox* combo = new QComboBox(&window);
+        combo->addItem(QStringLiteral("QRV"));
+        combo->setGeometry(5, 5, 120, 30);
+        window.resize(130, 40);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage()).filter(QStringLiteral("arrow"));
+        QVERIFY2(faults.isEmpty() == fProgramSheet, qPrintable(faults.join("; ")));
     }
 }
 
