@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qttools5-dev-tools
+  qtbase5-dev qttools5-dev-tools qttranslations5-l10n
   libboost-filesystem-dev libboost-program-options-dev libboost-thread-dev
   libboost-system-dev libboost-iostreams-dev
   libssl-dev libdb5.3++-dev libleveldb-dev libsnappy-dev
