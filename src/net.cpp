@@ -862,30 +862,36 @@ void AcceptConnection(SOCKET hListenSocket)
 // False when the message thread holds the queue and nothing was read.
 bool ReceiveFromPeer(CNode* pnode)
 {
-    TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
-    if (!lockRecv) return false;
-    const size_t nPending = pnode->ssRecvQueue.size();
-    if (nPending > ReceiveFloodSize()) {
-        if (!pnode->fDisconnectRequested)
-            OutputDebugStringF("socket recv flood control disconnect (%zu bytes)\n", nPending);
-        pnode->CloseSocketDisconnect();
-        return true;
+    bool fWholeMessage = false;
+    {
+        TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+        if (!lockRecv) return false;
+        const size_t nPending = pnode->ssRecvQueue.size();
+        if (nPending > ReceiveFloodSize()) {
+            if (!pnode->fDisconnectRequested)
+                OutputDebugStringF("socket recv flood control disconnect (%zu bytes)\n", nPending);
+            pnode->CloseSocketDisconnect();
+            return true;
+        }
+        char pchBuf[0x10000];
+        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+        if (nBytes > 0) {
+            pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
+            pnode->nLastRecvTime = GetTime();
+            fWholeMessage = HoldsWholeMessage(pnode->ssRecvQueue);
+        } else if (nBytes == 0) {
+            if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
+            pnode->CloseSocketDisconnect();
+        } else {
+            const int nErr = errno;
+            if (IgnoredSocketError(nErr)) return true;
+            if (!pnode->fDisconnectRequested) OutputDebugStringF("socket recv error %d\n", nErr);
+            pnode->CloseSocketDisconnect();
+        }
     }
-    char pchBuf[0x10000];
-    const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
-    if (nBytes > 0) {
-        pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
-        pnode->nLastRecvTime = GetTime();
-        if (HoldsWholeMessage(pnode->ssRecvQueue)) WakeMessageHandler();
-    } else if (nBytes == 0) {
-        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
-        pnode->CloseSocketDisconnect();
-    } else {
-        const int nErr = errno;
-        if (IgnoredSocketError(nErr)) return true;
-        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket recv error %d\n", nErr);
-        pnode->CloseSocketDisconnect();
-    }
+    // Only once the queue is free again: a pass woken while it is held skips
+    // the peer and then sleeps its whole timeout.
+    if (fWholeMessage) WakeMessageHandler();
     return true;
 }
 
