@@ -5,11 +5,12 @@
 // transactions, and adding one more confirmed transaction to such a wallet,
 // whose display time walks the history from the top (it must not cost a pass
 // over the whole history per transaction, or a rescan becomes quadratic). The
-// full ordered history, which the listing commands build, for comparison. The
-// listing and balance commands through the command table on such a wallet,
-// its payments waiting in the memory pool; items are requests. Each command
-// also runs on the earlier path beside it (its name ending in Plain): the
-// whole history ordered per call, every depth and trust computed afresh.
+// full ordered history, which the listing commands built per call before they
+// walked the order index, for comparison. The listing and balance commands
+// through the command table on such a wallet, its payments waiting in the
+// memory pool; items are requests. Each command also runs on the earlier path
+// beside it (its name ending in Plain): the whole history ordered per call,
+// every depth and trust computed afresh.
 
 #include "main.h"
 #include "test/wallet_fixture.h"
