@@ -4,8 +4,10 @@
 // The history page on a wallet of 20,000 transactions: typing five characters
 // into its search field, each of which re-filters the whole table (and the
 // view re-sorts what passes). One iteration is the keystrokes and the
-// field's clearing; items are keystrokes. The program's main (with the
-// application object) is bench_qt_tables.cpp's.
+// field's clearing; items are keystrokes. The Plain run reads every row's
+// roles on each keystroke and re-filters only, as the filter did before it
+// kept its rows. The program's main (with the application object) is
+// bench_qt_tables.cpp's.
 
 #include "qttest_util.h"
 
@@ -21,12 +23,15 @@
 
 namespace {
 
-void BM_HistorySearchTyping(benchmark::State& state)
+// fRowCache false: the filter reads every row's roles again on each keystroke,
+// as it did before it kept them.
+void HistorySearchTyping(benchmark::State& state, bool fRowCache)
 {
     CLargeHistory& large = LargeHistory();
     WalletModel walletModel(&large.history.wallet, &large.optionsModel);
     TransactionView view;
     view.setModel(&walletModel);
+    view.filterProxy()->setRowCacheEnabled(fRowCache);
     QLineEdit* search = nullptr;
     for (QLineEdit* edit : view.findChildren<QLineEdit*>())
         if (edit->placeholderText() == QStringLiteral("Enter address or label to search")) search = edit;
@@ -46,6 +51,10 @@ void BM_HistorySearchTyping(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * strTyped.size());
     state.counters["rows"] = view.filterProxy()->sourceModel()->rowCount();
 }
+void BM_HistorySearchTyping(benchmark::State& state) { HistorySearchTyping(state, true); }
 BENCHMARK(BM_HistorySearchTyping)->Unit(benchmark::kMillisecond);
+
+void BM_HistorySearchTypingPlain(benchmark::State& state) { HistorySearchTyping(state, false); }
+BENCHMARK(BM_HistorySearchTypingPlain)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,9 +5,12 @@
 // transactions, and adding one more confirmed transaction to such a wallet,
 // whose display time walks the history from the top (it must not cost a pass
 // over the whole history per transaction, or a rescan becomes quadratic). The
-// full ordered history, which the listing commands build, for comparison. The
-// listing and balance commands through the command table on such a wallet,
-// its payments waiting in the memory pool; items are requests.
+// full ordered history, which the listing commands built per call before they
+// walked the order index, for comparison. The listing and balance commands
+// through the command table on such a wallet, its payments waiting in the
+// memory pool; items are requests. Each command also runs on the earlier path
+// beside it (its name ending in Plain): the whole history ordered per call,
+// every depth and trust computed afresh.
 
 #include "main.h"
 #include "test/wallet_fixture.h"
@@ -17,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -145,8 +149,8 @@ void OrderedHistory(benchmark::State& state)
 BENCHMARK(OrderedHistory)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // A command run the way the RPC server runs it, on a loaded wallet of
-// state.range(0) pooled payments.
-void WalletCommand(benchmark::State& state, const char* pszMethod, const json::Array& params)
+// state.range(0) pooled payments; fnRun is one request.
+void WalletCommand(benchmark::State& state, const std::function<json::Value()>& fnRun)
 {
     CBigWallet big(static_cast<uint32_t>(state.range(0)));
     std::unique_ptr<CWallet> pwallet = big.Load();
@@ -161,11 +165,28 @@ void WalletCommand(benchmark::State& state, const char* pszMethod, const json::A
     }
     CWallet* pwalletSaved = pwalletMain;
     pwalletMain = pwallet.get();
-    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute(pszMethod, params));
+    for (auto _ : state) benchmark::DoNotOptimize(fnRun());
     pwalletMain = pwalletSaved;
     state.SetItemsProcessed(state.iterations());
     HOLD_LOCK(cs_main);
     mempool.clear();
+}
+
+void WalletCommand(benchmark::State& state, const char* pszMethod, const json::Array& params)
+{
+    WalletCommand(state, [&]() { return tableRPC.execute(pszMethod, params); });
+}
+
+// The same request on the earlier code path, under the locks the command
+// table takes: the whole history ordered before the walk, and balances that
+// compute every transaction's depth, trust and credit afresh.
+void PlainCommand(benchmark::State& state, const std::function<json::Value()>& fnPlain)
+{
+    WalletCommand(state, [&]() {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(pwalletMain->cs_walletState);
+        return fnPlain();
+    });
 }
 
 void RpcListTransactions(benchmark::State& state)
@@ -174,13 +195,32 @@ void RpcListTransactions(benchmark::State& state)
 }
 BENCHMARK(RpcListTransactions)->Args({20000, 10})->Args({20000, 1000})->Unit(benchmark::kMillisecond);
 
+void RpcListTransactionsPlain(benchmark::State& state)
+{
+    const int64_t nCount = state.range(1);
+    PlainCommand(state, [&]() { return json::Value(ListTransactionsPage("*", nCount, 0, true)); });
+}
+BENCHMARK(RpcListTransactionsPlain)->Args({20000, 10})->Args({20000, 1000})->Unit(benchmark::kMillisecond);
+
 void RpcGetBalance(benchmark::State& state) { WalletCommand(state, "getbalance", json::Array()); }
 BENCHMARK(RpcGetBalance)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void RpcGetBalancePlain(benchmark::State& state)
+{
+    PlainCommand(state, []() { return ValueFromAmount(pwalletMain->GetBalancePlain()); });
+}
+BENCHMARK(RpcGetBalancePlain)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void RpcGetBalanceAll(benchmark::State& state)
 {
     WalletCommand(state, "getbalance", json::Array{json::Value("*"), json::Value(0)});
 }
 BENCHMARK(RpcGetBalanceAll)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void RpcGetBalanceAllPlain(benchmark::State& state)
+{
+    PlainCommand(state, []() { return ValueFromAmount(GetAllAccountsBalance(0, false)); });
+}
+BENCHMARK(RpcGetBalanceAllPlain)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -787,9 +788,9 @@ namespace {
 // Whether what wtx received counts in the netted balances: once it is mature,
 // or once an output of it is spent. The wallet calls a reward immature for
 // some blocks after it may be staked, and the spender's debit counts at once.
-bool ReceivedCounts(const CWalletTx& wtx)
+bool ReceivedCounts(const CWalletTx& wtx, bool fUseCache = false)
 {
-    if (wtx.GetBlocksToMaturity() == 0) return true;
+    if ((fUseCache ? wtx.GetBlocksToMaturityCached() : wtx.GetBlocksToMaturity()) == 0) return true;
     for (unsigned int i = 0; i < wtx.vout.size(); i++)
         if (wtx.IsSpent(i)) return true;
     return false;
@@ -821,6 +822,27 @@ int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, in
         nBalance -= nSent + nFee;
     }
     return nBalance + walletdb.GetAccountCreditDebit(strAccount);
+}
+
+int64_t GetAllAccountsBalance(int nMinDepth, bool fUseCache)
+{
+    // Received, less sent and fees, over all trusted transactions; the
+    // accounting entries cancel out across accounts.
+    int64_t nBalance = 0;
+    for (const auto& [hash, wtx] : pwalletMain->mapWallet) {
+        if (!wtx.IsTrusted(fUseCache)) continue;
+        int64_t allFee;
+        std::string strSentAccount;
+        std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
+        wtx.GetAmounts(listReceived, listSent, allFee, strSentAccount);
+        const int nDepth = fUseCache ? wtx.GetDepthInMainChainCached() : wtx.GetDepthInMainChain();
+        if (nDepth >= nMinDepth && ReceivedCounts(wtx, fUseCache))
+            for (const auto& r : listReceived)
+                if (IsMine(*pwalletMain, r.first) || !IsSeen(r.first)) nBalance += r.second; // not watched only
+        for (const auto& r : listSent) nBalance -= r.second;
+        nBalance -= allFee;
+    }
+    return nBalance;
 }
 
 int64_t GetAccountBalance(const std::string& strAccount, int nMinDepth)
@@ -888,24 +910,7 @@ Value getbalance(const Array& params, bool fHelpRequested)
     if (params.size() == 0) return ValueFromAmount(pwalletMain->GetBalance());
 
     const int nMinDepth = MinConfFromParams(params, 1);
-    if (params[0].get_str() == "*") {
-        // Received, less sent and fees, over all trusted transactions; the
-        // accounting entries cancel out across accounts.
-        int64_t nBalance = 0;
-        for (const auto& [hash, wtx] : pwalletMain->mapWallet) {
-            if (!wtx.IsTrusted()) continue;
-            int64_t allFee;
-            std::string strSentAccount;
-            std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
-            wtx.GetAmounts(listReceived, listSent, allFee, strSentAccount);
-            if (wtx.GetDepthInMainChain() >= nMinDepth && ReceivedCounts(wtx))
-                for (const auto& r : listReceived)
-                    if (IsMine(*pwalletMain, r.first) || !IsSeen(r.first)) nBalance += r.second; // not watched only
-            for (const auto& r : listSent) nBalance -= r.second;
-            nBalance -= allFee;
-        }
-        return ValueFromAmount(nBalance);
-    }
+    if (params[0].get_str() == "*") return ValueFromAmount(GetAllAccountsBalance(nMinDepth, true));
 
     accountingDeprecationCheck();
     return ValueFromAmount(GetAccountBalance(AccountFromValue(params[0]), nMinDepth));
@@ -1131,16 +1136,31 @@ Value listtransactions(const Array& params, bool fHelpRequested)
     const int64_t nFrom = params.size() > 2 ? params[2].get_int64() : 0;
     if (nCount < 0) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Negative count");
     if (nFrom < 0) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Negative from");
+    return ListTransactionsPage(strAccount, nCount, nFrom, false);
+}
+
+Array ListTransactionsPage(const std::string& strAccount, int64_t nCount, int64_t nFrom, bool fPlainWalk)
+{
+    assert(nCount >= 0 && nFrom >= 0);
     // Both are at least 0, so neither the sum nor the page bounds can overflow.
     const uint64_t nWanted = (uint64_t)nCount + (uint64_t)nFrom;
 
     Array ret;
     std::list<CAccountingEntry> acentries;
-    const TxItems txOrdered = pwalletMain->OrderedTxItems(acentries, strAccount);
-    for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
-        if (CWalletTx* const pwtx = it->second.first) ListTransactions(*pwtx, strAccount, 0, true, ret);
-        if (CAccountingEntry* const pacentry = it->second.second) AcentryToJSON(*pacentry, strAccount, ret);
-        if (ret.size() >= nWanted) break;
+    if (fPlainWalk) {
+        const TxItems txOrdered = pwalletMain->OrderedTxItems(acentries, strAccount);
+        for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
+            if (CWalletTx* const pwtx = it->second.first) ListTransactions(*pwtx, strAccount, 0, true, ret);
+            if (CAccountingEntry* const pacentry = it->second.second) AcentryToJSON(*pacentry, strAccount, ret);
+            if (ret.size() >= nWanted) break;
+        }
+    } else {
+        pwalletMain->ReadAccountingEntries(strAccount, acentries);
+        pwalletMain->WalkHistoryNewestFirst(acentries, [&](const CWalletTx* pwtx, const CAccountingEntry* pacentry) {
+            if (pwtx) ListTransactions(*pwtx, strAccount, 0, true, ret);
+            if (pacentry) AcentryToJSON(*pacentry, strAccount, ret);
+            return ret.size() < nWanted;
+        });
     }
 
     const uint64_t nSize = ret.size();

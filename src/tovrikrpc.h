@@ -318,6 +318,16 @@ CTovrikAddress GetAccountAddress(const std::string& strAccount, bool bForceNew =
  *  its accounting entries (read through walletdb, or a handle of its own). */
 int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, int nMinDepth);
 int64_t GetAccountBalance(const std::string& strAccount, int nMinDepth);
+/** listtransactions' page of nCount entries after the newest nFrom (both at
+ *  least 0) for strAccount ("*": all), oldest first. fPlainWalk builds the
+ *  whole ordered history first (OrderedTxItems) instead of walking the order
+ *  index from the top; both give the same page. Needs cs_main and the main
+ *  wallet's cs_walletState. */
+json::Array ListTransactionsPage(const std::string& strAccount, int64_t nCount, int64_t nFrom, bool fPlainWalk);
+/** getbalance "*": received at nMinDepth, less sent and fees, of the trusted
+ *  transactions; with fUseCache their depths and trust from the per-transaction
+ *  caches, else computed afresh. Needs cs_main and the main wallet's lock. */
+int64_t GetAllAccountsBalance(int nMinDepth, bool fUseCache);
 /** Throws the deprecation text unless -enableaccounts is set and -staking is off. */
 void accountingDeprecationCheck();
 /** Returns once no thread started by walletpassphrase runs any more; the node

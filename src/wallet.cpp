@@ -113,6 +113,11 @@ void CWalletTx::Init(const CWallet* pwalletIn)
     nCreditCache = 0;
     nAvailableCreditCache = 0;
     nChangeCache = 0;
+    nDepthCache = 0;
+    nBlocksToMaturityCache = 0;
+    pindexDepthTip = nullptr;
+    nDepthTipHeight = 0;
+    nDepthPoolUpdates = 0;
 }
 
 void CWalletTx::BindWallet(const CWallet* pwalletIn)
@@ -127,6 +132,7 @@ void CWalletTx::MarkDirty()
     fCreditValid = false;
     fAvailableCreditValid = false;
     fChangeValid = false;
+    fDepthValid = false;
 }
 
 void CWalletTx::PackExtras(std::map<std::string, std::string>& mapPacked) const
@@ -245,7 +251,7 @@ int64_t CWalletTx::GetCredit(bool fUseCache) const
     AssertLockHeld(cs_main);
     AssertLockHeld(pOwnerWallet->cs_walletState);
     // Maturity first: an immature reward counts for nothing, cache or not.
-    if (IsImmatureReward()) return 0;
+    if (IsImmatureReward(fUseCache)) return 0;
     if (fUseCache && fCreditValid) return nCreditCache;
     nCreditCache = pOwnerWallet->GetCredit(*this);
     fCreditValid = true;
@@ -256,7 +262,7 @@ int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const
 {
     AssertLockHeld(cs_main);
     AssertLockHeld(pOwnerWallet->cs_walletState);
-    if (IsImmatureReward()) return 0;
+    if (IsImmatureReward(fUseCache)) return 0;
     if (fUseCache && fAvailableCreditValid) return nAvailableCreditCache;
 
     int64_t nCredit = 0;
@@ -279,12 +285,43 @@ int64_t CWalletTx::GetChange() const
     return nChangeCache;
 }
 
-bool CWalletTx::IsTrusted() const
+void CWalletTx::RefreshDepthCache() const
+{
+    AssertLockHeld(cs_main);
+    AssertLockHeld(pOwnerWallet->cs_walletState);
+    // A confirmed depth changes only with the best block; an unconfirmed one
+    // also when the memory pool takes or drops a transaction. The count is
+    // read first, so that a change during the computation is seen next time.
+    const uint32_t nPoolUpdates = nTransactionsUpdated;
+    if (fDepthValid && pindexDepthTip == pindexBest && nDepthTipHeight == nBestHeight &&
+        (nDepthCache >= 1 || nDepthPoolUpdates == nPoolUpdates))
+        return;
+    nDepthCache = GetDepthInMainChain();
+    nBlocksToMaturityCache = GetBlocksToMaturity();
+    pindexDepthTip = pindexBest;
+    nDepthTipHeight = nBestHeight;
+    nDepthPoolUpdates = nPoolUpdates;
+    fDepthValid = true;
+}
+
+int CWalletTx::GetDepthInMainChainCached() const
+{
+    RefreshDepthCache();
+    return nDepthCache;
+}
+
+int CWalletTx::GetBlocksToMaturityCached() const
+{
+    RefreshDepthCache();
+    return nBlocksToMaturityCache;
+}
+
+bool CWalletTx::IsTrusted(bool fUseCache) const
 {
     AssertLockHeld(cs_main);
     AssertLockHeld(pOwnerWallet->cs_walletState);
     if (!IsFinal()) return false;
-    const int nDepth = GetDepthInMainChain();
+    const int nDepth = fUseCache ? GetDepthInMainChainCached() : GetDepthInMainChain();
     if (nDepth >= 1) return true;
     if (nDepth < 0) return false;
     if (fConfChange || vin.empty() || GetDebit() <= 0) return false;
@@ -497,9 +534,22 @@ void CWallet::RestoreTx(const uint256& hashTx, const std::optional<CWalletTx>& w
         mi->second = *wtxBefore;
         return;
     }
-    for (auto it = mapTxSpends.begin(); it != mapTxSpends.end();)
-        it = it->second == hashTx ? mapTxSpends.erase(it) : std::next(it);
-    mapTxOrdered.erase(std::make_pair(mi->second.nOrderIndex, hashTx));
+    UnindexWalletTx(hashTx);
+}
+
+void CWallet::UnindexWalletTx(const uint256& hashTx)
+{
+    AssertLockHeld(cs_walletState);
+    auto mi = mapWallet.find(hashTx);
+    if (mi == mapWallet.end()) return;
+    const CWalletTx& wtx = mi->second;
+    if (!wtx.IsCoinBase()) {
+        for (const CTxIn& txin : wtx.vin) {
+            auto range = mapTxSpends.equal_range(txin.prevout);
+            for (auto it = range.first; it != range.second;) it = it->second == hashTx ? mapTxSpends.erase(it) : std::next(it);
+        }
+    }
+    mapTxOrdered.erase(std::make_pair(wtx.nOrderIndex, hashTx));
     mapWallet.erase(mi);
 }
 
@@ -555,40 +605,19 @@ uint32_t CWallet::ComputeTimeSmart(const CWalletTx& wtx, uint32_t nBlockTime) co
     const int64_t nLatestTolerated = static_cast<uint32_t>(nLatestNow + 300);
 
     std::list<CAccountingEntry> acentries;
-    if (fHasWalletFile) {
-        try {
-            CWalletDB(strDbFile).ListAccountCreditDebit("", acentries);
-        } catch (const std::exception& e) {
-            OutputDebugStringF("AddToWallet() : accounting entries not read: %s\n", e.what());
-        }
+    try {
+        ReadAccountingEntries("", acentries);
+    } catch (const std::exception& e) {
+        OutputDebugStringF("AddToWallet() : accounting entries not read: %s\n", e.what());
     }
-    std::vector<const CAccountingEntry*> vEntries;
-    for (const CAccountingEntry& entry : acentries) vEntries.push_back(&entry);
-    std::stable_sort(vEntries.begin(), vEntries.end(), [](const CAccountingEntry* a, const CAccountingEntry* b) {
-        return a->nOrderIndex < b->nOrderIndex;
+    WalkHistoryNewestFirst(acentries, [&](const CWalletTx* pwtx, const CAccountingEntry* pacentry) {
+        if (pwtx == &wtx) return true;
+        const int64_t nItemTime = pwtx ? pwtx->GetTxTime() : pacentry->nEntryTime;
+        if (nItemTime > nLatestTolerated) return true;
+        nLatestEntry = static_cast<uint32_t>(nItemTime);
+        if (nItemTime > nLatestNow) nLatestNow = static_cast<uint32_t>(nItemTime);
+        return false;
     });
-
-    // The history from the top: among equal positions the entries were listed
-    // after the transactions, so the walk down meets them first.
-    auto itTx = mapTxOrdered.rbegin();
-    auto itEntry = vEntries.rbegin();
-    while (itTx != mapTxOrdered.rend() || itEntry != vEntries.rend()) {
-        int64_t nItemTime;
-        if (itEntry != vEntries.rend() && (itTx == mapTxOrdered.rend() || (*itEntry)->nOrderIndex >= itTx->first.first)) {
-            nItemTime = (*itEntry)->nEntryTime;
-            ++itEntry;
-        } else {
-            const CWalletTx* pwtx = itTx->second;
-            ++itTx;
-            if (pwtx == &wtx) continue;
-            nItemTime = pwtx->nSmartTime ? pwtx->nSmartTime : pwtx->nRecvTime;
-        }
-        if (nItemTime <= nLatestTolerated) {
-            nLatestEntry = static_cast<uint32_t>(nItemTime);
-            if (nItemTime > nLatestNow) nLatestNow = static_cast<uint32_t>(nItemTime);
-            break;
-        }
-    }
     return std::max(nLatestEntry, std::min(nBlockTime, nLatestNow));
 }
 
@@ -749,7 +778,7 @@ bool CWallet::EraseFromWallet(const uint256& hash)
     // The record goes first: a failed erase must not leave a transaction that
     // the next start loads back.
     if (!CWalletDB(strDbFile, "r+").EraseTx(hash)) return false;
-    mapWallet.erase(hash);
+    UnindexWalletTx(hash);
     return true;
 }
 
@@ -808,10 +837,41 @@ TxItems CWallet::OrderedTxItems(std::list<CAccountingEntry>& acentries, const st
     AssertLockHeld(cs_walletState);
     TxItems txOrdered;
     for (auto& item : mapWallet) txOrdered.insert(std::make_pair(item.second.nOrderIndex, TxPair(&item.second, nullptr)));
-    acentries.clear();
-    if (fHasWalletFile) CWalletDB(strDbFile).ListAccountCreditDebit(strAccount, acentries);
+    ReadAccountingEntries(strAccount, acentries);
     for (CAccountingEntry& entry : acentries) txOrdered.insert(std::make_pair(entry.nOrderIndex, TxPair(nullptr, &entry)));
     return txOrdered;
+}
+
+void CWallet::ReadAccountingEntries(const std::string& strAccount, std::list<CAccountingEntry>& acentries) const
+{
+    acentries.clear();
+    if (fHasWalletFile) CWalletDB(strDbFile).ListAccountCreditDebit(strAccount, acentries);
+}
+
+void CWallet::WalkHistoryNewestFirst(
+    const std::list<CAccountingEntry>& acentries,
+    const std::function<bool(const CWalletTx* pwtx, const CAccountingEntry* pacentry)>& fnItem) const
+{
+    AssertLockHeld(cs_walletState);
+    std::vector<const CAccountingEntry*> vEntries;
+    vEntries.reserve(acentries.size());
+    for (const CAccountingEntry& entry : acentries) vEntries.push_back(&entry);
+    std::stable_sort(vEntries.begin(), vEntries.end(), [](const CAccountingEntry* a, const CAccountingEntry* b) {
+        return a->nOrderIndex < b->nOrderIndex;
+    });
+
+    // Among equal positions the entries were inserted after the transactions,
+    // so the walk down meets them first.
+    auto itTx = mapTxOrdered.rbegin();
+    auto itEntry = vEntries.rbegin();
+    while (itTx != mapTxOrdered.rend() || itEntry != vEntries.rend()) {
+        if (itEntry != vEntries.rend() && (itTx == mapTxOrdered.rend() || (*itEntry)->nOrderIndex >= itTx->first.first)) {
+            if (!fnItem(nullptr, *itEntry++)) return;
+        } else {
+            if (!fnItem(itTx->second, nullptr)) return;
+            ++itTx;
+        }
+    }
 }
 
 int64_t CWallet::IncOrderPosNext(CWalletDB* pwalletdb)
@@ -954,6 +1014,16 @@ int64_t CWallet::GetBalance() const
     int64_t nTotal = 0;
     for (const auto& item : mapWallet)
         if (item.second.IsTrusted()) nTotal += item.second.GetAvailableCredit();
+    return nTotal;
+}
+
+int64_t CWallet::GetBalancePlain() const
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    int64_t nTotal = 0;
+    for (const auto& item : mapWallet)
+        if (item.second.IsTrusted(false)) nTotal += item.second.GetAvailableCredit(false);
     return nTotal;
 }
 

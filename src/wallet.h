@@ -116,6 +116,14 @@ public:
     mutable int64_t nCreditCache;
     mutable int64_t nAvailableCreditCache;
     mutable int64_t nChangeCache;
+    // The depth and blocks to maturity as last computed, with the chain tip
+    // and the memory pool's change count they were computed at.
+    mutable bool fDepthValid;
+    mutable int nDepthCache;
+    mutable int nBlocksToMaturityCache;
+    mutable const CBlockIndex* pindexDepthTip;
+    mutable int nDepthTipHeight;
+    mutable uint32_t nDepthPoolUpdates;
 
     CWalletTx() { Init(nullptr); }
     explicit CWalletTx(const CWallet* pwalletIn) { Init(pwalletIn); }
@@ -154,11 +162,19 @@ public:
     int64_t GetAvailableCredit(bool fUseCache = true) const;
     int64_t GetChange() const;
 
+    /** GetDepthInMainChain and GetBlocksToMaturity, remembered while the
+     *  best block stays and, for a depth below 1, while the memory pool does
+     *  not change (nTransactionsUpdated); MarkDirty forgets them. Needs
+     *  cs_main and the owner's cs_walletState. */
+    int GetDepthInMainChainCached() const;
+    int GetBlocksToMaturityCached() const;
+
     /** Whether unconfirmed value may count as the wallet's: final, and
      *  confirmed, or sent by the wallet with every unconfirmed ancestor among
      *  the supporting transactions, final and the wallet's own (each walked
-     *  once). Never with -confchange. Needs cs_main and the owner's lock. */
-    bool IsTrusted() const;
+     *  once). Never with -confchange. With fUseCache its own depth comes from
+     *  GetDepthInMainChainCached. Needs cs_main and the owner's lock. */
+    bool IsTrusted(bool fUseCache = true) const;
 
     /** Spent flags of output n; n beyond the outputs throws std::runtime_error. */
     bool IsSpent(unsigned int nOut) const;
@@ -218,7 +234,12 @@ public:
 
 private:
     /** A coinbase or coinstake that needs more blocks; needs cs_main. */
-    bool IsImmatureReward() const { return (IsCoinBase() || IsCoinStake()) && GetBlocksToMaturity() > 0; }
+    bool IsImmatureReward(bool fUseCache) const
+    {
+        return (IsCoinBase() || IsCoinStake()) && (fUseCache ? GetBlocksToMaturityCached() : GetBlocksToMaturity()) > 0;
+    }
+    /** Computes the depth cache when it is not valid for the chain now. */
+    void RefreshDepthCache() const;
     /** The bookkeeping the stored form keeps in the extras map. */
     void PackExtras(std::map<std::string, std::string>& mapPacked) const;
     void UnpackExtras(char fAnySpent);
@@ -398,6 +419,18 @@ public:
      *  all; "" the default account), which acentries receives and must outlive
      *  the result. Needs cs_walletState. */
     TxItems OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount = "");
+    /** The accounting entries of strAccount ("*": all) as the file lists them
+     *  (none without a file). Throws what ListAccountCreditDebit throws. */
+    void ReadAccountingEntries(const std::string& strAccount, std::list<CAccountingEntry>& acentries) const;
+    /** The history exactly opposite to OrderedTxItems's order, from the
+     *  highest order position down: each item to fnItem (the other pointer
+     *  null) until it returns false. The transactions come from the order
+     *  index, so a walk that stops early costs only what it visited; the
+     *  entries are acentries (as ReadAccountingEntries gives them). Needs
+     *  cs_walletState; fnItem must not add or remove transactions. */
+    void WalkHistoryNewestFirst(
+        const std::list<CAccountingEntry>& acentries,
+        const std::function<bool(const CWalletTx* pwtx, const CAccountingEntry* pacentry)>& fnItem) const;
     /** The next order position, advanced and written as "orderposnext"
      *  (through pwalletdb, or a handle of its own). Needs cs_walletState. */
     int64_t IncOrderPosNext(CWalletDB* pwalletdb = nullptr);
@@ -438,6 +471,9 @@ public:
      *  staked: a spent output is not counted); GetNewMint equals
      *  GetImmatureBalance. Take cs_main, then cs_walletState. */
     int64_t GetBalance() const;
+    /** GetBalance with every cache of the transactions bypassed: each
+     *  transaction's trust and unspent credit computed afresh. */
+    int64_t GetBalancePlain() const;
     int64_t GetUnconfirmedBalance() const;
     int64_t GetImmatureBalance() const;
     int64_t GetStake() const;
@@ -688,6 +724,9 @@ private:
      *  the smart time without rebuilding the whole history per transaction. */
     std::map<std::pair<int64_t, uint256>, const CWalletTx*> mapTxOrdered;
 
+    /** Removes hashTx from mapWallet and from both indexes. Needs
+     *  cs_walletState. */
+    void UnindexWalletTx(const uint256& hashTx);
     bool AddKeyWithMetadata(const CKey& key, const CKeyMetadata& meta);
     /** The display time of a new transaction already in a block: the time of
      *  the newest history item not more than 300 s ahead, bounded by the block

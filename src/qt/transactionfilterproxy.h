@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QSortFilterProxyModel>
+#include <QString>
+#include <QVector>
 
 /** A sorting proxy over the transaction table that shows the rows within a
  *  date range (both ends included), of the chosen record types, whose address
@@ -35,11 +37,41 @@ public:
     void setShowInactive(bool showInactive);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /** Connects the row cache to the source's changes before the base proxy
+     *  handles them. */
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+    /** With false every test reads the source's roles again and a changed
+     *  setting only re-filters, as before the row cache; the rows shown are
+     *  the same (rows of equal sort keys may stand in another order). */
+    void setRowCacheEnabled(bool enabled);
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
 private:
+    // What the filter reads of a source row that only a change of the row
+    // itself changes (its address, its label, its type, time and amount),
+    // with the search texts case-folded once; the status is read each time.
+    struct RowKey {
+        bool valid = false;
+        int type = 0;
+        qint64 msecs = 0;
+        qint64 absAmount = 0;
+        QString addressFolded;
+        QString labelFolded;
+    };
+    const RowKey& rowKey(int sourceRow, const QModelIndex& sourceParent) const;
+    bool filterAcceptsRowPlain(int sourceRow, const QModelIndex& sourceParent) const;
+    /** Tests every row again after a setting changed (and sorts again). */
+    void refilter();
+    void forgetRows();
+    void forgetRows(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+
+    mutable QVector<RowKey> rowKeys; // by source row of the root
+    bool rowCacheEnabled = true;
+    QString addrPrefixFolded;
+    qint64 msecsFrom;
+    qint64 msecsTo;
     QDateTime dateFrom;
     QDateTime dateTo;
     QString addrPrefix;

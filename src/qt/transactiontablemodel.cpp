@@ -195,6 +195,11 @@ void TransactionTableModel::updateConfirmations()
     emitColumnChanged(ColumnAddress);
 }
 
+void TransactionTableModel::updateLabels()
+{
+    emitColumnChanged(ColumnAddress);
+}
+
 void TransactionTableModel::updateDisplayUnit()
 {
     emitColumnChanged(ColumnAmount);

@@ -63,6 +63,9 @@ public slots:
     void updateConfirmations();
     /** Announces the amount column as changed. */
     void updateDisplayUnit();
+    /** An address-book label changed: announces the address column (its
+     *  texts and label role) as changed. */
+    void updateLabels();
 
 private:
     CWallet* wallet;

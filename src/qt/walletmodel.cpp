@@ -336,6 +336,8 @@ void WalletModel::updateTransaction(const QString& hash, int status)
 void WalletModel::updateAddressBook(const QString& address, const QString& label, bool isMine, int status)
 {
     if (addressTableModel) addressTableModel->updateEntry(address, label, isMine, status);
+    // The history shows and filters by the labels.
+    if (transactionTableModel) transactionTableModel->updateLabels();
 }
 
 void WalletModel::pollBalanceChanged()

@@ -706,6 +706,7 @@ TEST_F(RpcWalletTest, ListingPagesFollowTheOrderedHistory)
         pwalletMain->mapWallet[vPayments[3]].nOrderIndex = pwalletMain->mapWallet[vPayments[7]].nOrderIndex;
         pwalletMain->mapWallet[vPayments[5]].nOrderIndex = pwalletMain->mapWallet[vPayments[7]].nOrderIndex;
         pwalletMain->mapWallet[vPayments[9]].nOrderIndex = nMoveIndex;
+        pwalletMain->RebuildTxOrder();
     }
 
     // What names an entry's item: the transaction, or the move's comment.

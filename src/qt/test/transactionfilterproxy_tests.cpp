@@ -82,6 +82,7 @@ class TransactionFilterProxyTests : public QObject
 
 private slots:
     void filterCases();
+    void rowCacheFollowsTheSource();
     void rowLimit();
 };
 
@@ -122,10 +123,13 @@ void TransactionFilterProxyTests::filterCases()
     };
     QStandardItemModel* source = SourceModel(this);
     for (const Case& c : vCases) {
-        TransactionFilterProxy proxy;
-        proxy.setSourceModel(source);
-        c.set(proxy);
-        QVERIFY2(Shown(proxy) == c.shown, c.pszName);
+        for (bool fCache : {true, false}) {
+            TransactionFilterProxy proxy;
+            proxy.setRowCacheEnabled(fCache);
+            proxy.setSourceModel(source);
+            c.set(proxy);
+            QVERIFY2(Shown(proxy) == c.shown, c.pszName);
+        }
     }
     // A changed setting re-filters at once.
     TransactionFilterProxy proxy;
@@ -134,6 +138,59 @@ void TransactionFilterProxyTests::filterCases()
     QCOMPARE(Shown(proxy), (QStringList{"mined", "not accepted"}));
     proxy.setAddressPrefix(QString());
     QCOMPARE(Shown(proxy), All());
+}
+
+// The cached rows follow every change of the source, and searches in any
+// script find what reading the roles each time finds.
+void TransactionFilterProxyTests::rowCacheFollowsTheSource()
+{
+    QStandardItemModel* source = SourceModel(this);
+    TransactionFilterProxy cached, plain;
+    plain.setRowCacheEnabled(false);
+    cached.setSourceModel(source);
+    plain.setSourceModel(source);
+    auto expectSame = [&](const char* pszStep) {
+        for (const QString& strSearch : {QString(), QStringLiteral("qaddr"), QStringLiteral("bob"),
+                                         QStringLiteral("\u03c3"), QStringLiteral("\u03c2"), QStringLiteral("STRASSE"),
+                                         QStringLiteral("stra\u00df"), QStringLiteral("\u00e9cole"), QStringLiteral("i\u0307")}) {
+            cached.setAddressPrefix(strSearch);
+            plain.setAddressPrefix(strSearch);
+            QVERIFY2(Shown(cached) == Shown(plain), (QByteArray(pszStep) + " / " + strSearch.toUtf8()).constData());
+        }
+    };
+    expectSame("as built");
+
+    // Labels in other scripts and cases.
+    source->item(0)->setData(QStringLiteral("\u03a3\u039f\u03a6\u0399\u0391\u03a3"), TransactionTableModel::RecordLabelRole);
+    source->item(1)->setData(QStringLiteral("Stra\u00dfe"), TransactionTableModel::RecordLabelRole);
+    source->item(2)->setData(QStringLiteral("\u00c9COLE \u0130stanbul"), TransactionTableModel::RecordLabelRole);
+    expectSame("labels changed");
+    cached.setAddressPrefix(QStringLiteral("bob"));
+    QCOMPARE(Shown(cached), (QStringList{"received"}));
+    source->item(3)->setData(QStringLiteral("Stranger"), TransactionTableModel::RecordLabelRole);
+    expectSame("a label renamed");
+    cached.setAddressPrefix(QStringLiteral("bob"));
+    QCOMPARE(Shown(cached), QStringList());
+
+    // Rows inserted, removed and their amounts and times changed.
+    QStandardItem* item = new QStandardItem(QStringLiteral("inserted"));
+    item->setData(4, TransactionTableModel::RecordTypeRole);
+    item->setData(QDateTime::fromTime_t(4500), TransactionTableModel::RecordDateRole);
+    item->setData(QStringLiteral("QAddrNew"), TransactionTableModel::RecordAddressRole);
+    item->setData(QStringLiteral("Friend Ann"), TransactionTableModel::RecordLabelRole);
+    item->setData(COIN, TransactionTableModel::NetAmountRole);
+    item->setData(int(RecordStatus::StateConfirmed), TransactionTableModel::RecordStateRole);
+    source->insertRow(2, QList<QStandardItem*>{item});
+    expectSame("a row inserted");
+    source->removeRow(0);
+    expectSame("a row removed");
+    source->item(1)->setData(QDateTime::fromTime_t(99), TransactionTableModel::RecordDateRole);
+    source->item(2)->setData(-9 * COIN, TransactionTableModel::NetAmountRole);
+    cached.setMinAmount(5 * COIN);
+    plain.setMinAmount(5 * COIN);
+    cached.setDateRange(QDateTime::fromTime_t(100), TransactionFilterProxy::MAX_DATE);
+    plain.setDateRange(QDateTime::fromTime_t(100), TransactionFilterProxy::MAX_DATE);
+    expectSame("times and amounts changed");
 }
 
 void TransactionFilterProxyTests::rowLimit()

@@ -228,6 +228,17 @@ void TransactionViewTests::typeAmountAndSearchFilters()
     QCOMPARE(proxy->rowCount(), 1);
     search->clear();
     QCOMPARE(proxy->rowCount(), nAll);
+
+    // A label given after the rows were searched once is searched too.
+    search->setText(QStringLiteral("corner shop"));
+    QCOMPARE(proxy->rowCount(), 0);
+    CPayDestination dest;
+    QVERIFY(ExtractDestination(stranger, dest));
+    history->wallet.SetAddressBookName(dest, "Corner Shop");
+    QCoreApplication::processEvents();
+    search->setText(QStringLiteral("corner sho"));
+    QCOMPARE(proxy->rowCount(), 1);
+    search->clear();
 }
 
 void TransactionViewTests::exportWritesShownRows()
