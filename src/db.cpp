@@ -184,14 +184,15 @@ bool CDBEnv::Open(const fs::path& pathIn)
     return true;
 }
 
-void CDBEnv::MakeMock()
+void CDBEnv::MakeMock(uint64_t nCacheBytes)
 {
     if (fEnvOpen) throw std::runtime_error("CDBEnv::MakeMock(): already initialized");
     if (fShutdown) throw std::runtime_error("CDBEnv::MakeMock(): during shutdown");
     OutputDebugStringF("CDBEnv::MakeMock()\n");
 
     dbenv.reset(new DbEnv(DB_CXX_NO_EXCEPTIONS));
-    dbenv->set_cachesize(1, 0, 1);
+    const uint64_t nGiB = uint64_t(1) << 30;
+    dbenv->set_cachesize(static_cast<u_int32_t>(nCacheBytes / nGiB), static_cast<u_int32_t>(nCacheBytes % nGiB), 1);
     dbenv->set_lg_bsize(41943040);
     dbenv->set_lg_max(10485760);
     dbenv->set_lk_max_locks(10000);

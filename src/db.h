@@ -17,6 +17,7 @@
 #include <db_cxx.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& v
 class CDBEnv
 {
 public:
+    /** The cache of an in-memory environment unless its maker asks for less. */
+    static constexpr uint64_t MOCK_CACHE_BYTES = uint64_t(1) << 30;
+
     /** Flush detaches "blkindex.dat" only when this is set (other files always);
      *  set from -detachdb and by the stop command. */
     std::atomic<bool> fDetachDbFiles{false};
@@ -89,10 +93,11 @@ public:
 
     /** Opens a private environment that keeps its files and logs in memory,
      *  for tests and fuzz targets: each file name is its own in-memory
-     *  database. Throws std::runtime_error "CDBEnv::MakeMock(): already
-     *  initialized", "...: during shutdown" or "...: error %d opening database
-     *  environment". */
-    void MakeMock();
+     *  database, and all of them together must fit in nCacheBytes of cache
+     *  (an in-memory page has nowhere else to go). Throws std::runtime_error
+     *  "CDBEnv::MakeMock(): already initialized", "...: during shutdown" or
+     *  "...: error %d opening database environment". */
+    void MakeMock(uint64_t nCacheBytes = MOCK_CACHE_BYTES);
 
     /** Closes the cached library handles and the environment and removes its
      *  region files; nothing when not open. */
