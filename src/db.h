@@ -160,6 +160,19 @@ public:
      *  when a file could not be detached or a write has failed before. */
     bool DiscardLogs();
 
+    /** Files whose log-sequence reset failed, with the library's error. The
+     *  cache may then hold pages of the file with reset numbers that never
+     *  reached the disk, and a log record made on such a page cannot be
+     *  replayed onto the page the disk has: no later write to the file is
+     *  acknowledged while the environment stays open. Guarded by
+     *  cs_dbEnvFiles. */
+    std::map<std::string, int> mapResetFailed;
+
+    /** Resets strFile's log sequence numbers (nothing for a mock environment);
+     *  a failure is noted (NoteWriteFailure) and kept in mapResetFailed, and
+     *  gives false. The caller holds cs_dbEnvFiles. */
+    bool ResetLSN(const std::string& strFile);
+
     /** Notes a library call on strFile (empty: the environment) that failed
      *  with ret: logs it, counts it for the calling thread, sets fWriteFailed
      *  and the warning of getinfo and the status bar. Returns false. */
@@ -197,6 +210,9 @@ protected:
     std::string strFile;
     DbTxn* ptxnActive;
     bool fReadOnlyHandle;
+    /** The error of the file's failed log-sequence reset (mapResetFailed),
+     *  with which every write of this handle is refused; 0 when none. */
+    int nResetFailure;
 
 public:
     /** Opens (or shares) strFile's library handle and counts this user; opens
