@@ -25,10 +25,9 @@ namespace {
 
 const char* const FUZZ_WALLET = "fuzz.dat";
 
-// The file of one input fits many times over in a cache of a few megabytes,
-// where the default one would have the library spread the pages of successive
-// inputs over a gigabyte of fresh memory. Longer inputs are skipped: their
-// records might not fit.
+// The file of one input fits many times over in a cache of a few megabytes;
+// the default gigabyte would be memory the run holds for nothing. Longer
+// inputs are skipped: their records might not fit.
 const uint64_t FUZZ_CACHE_BYTES = 4 << 20;
 const size_t MAX_FUZZ_INPUT_BYTES = 1 << 20;
 
