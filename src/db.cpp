@@ -184,14 +184,15 @@ bool CDBEnv::Open(const fs::path& pathIn)
     return true;
 }
 
-void CDBEnv::MakeMock()
+void CDBEnv::MakeMock(uint64_t nCacheBytes)
 {
     if (fEnvOpen) throw std::runtime_error("CDBEnv::MakeMock(): already initialized");
     if (fShutdown) throw std::runtime_error("CDBEnv::MakeMock(): during shutdown");
     OutputDebugStringF("CDBEnv::MakeMock()\n");
 
     dbenv.reset(new DbEnv(DB_CXX_NO_EXCEPTIONS));
-    dbenv->set_cachesize(1, 0, 1);
+    const uint64_t nGiB = uint64_t(1) << 30;
+    dbenv->set_cachesize(static_cast<u_int32_t>(nCacheBytes / nGiB), static_cast<u_int32_t>(nCacheBytes % nGiB), 1);
     dbenv->set_lg_bsize(41943040);
     dbenv->set_lg_max(10485760);
     dbenv->set_lk_max_locks(10000);
@@ -224,6 +225,8 @@ void CDBEnv::EnvShutdown()
     }
     mapOpenDb.clear();
     mapFileUseCount.clear();
+    // The cache that held pages the disk never got goes with the environment.
+    mapResetFailed.clear();
 
     fEnvOpen = false;
     const int ret = dbenv->close(0);
@@ -302,11 +305,19 @@ bool CDBEnv::CheckpointLSN(const std::string& strFile)
     // Pages the checkpoint could not write exist only in the logs; reset
     // numbers would make the next start skip those records.
     if (fWriteFailed) return false;
-    int ret = Checkpoint(0, 0);
+    const int ret = Checkpoint(0, 0);
     if (ret != 0) return NoteWriteFailure("checkpoint", strFile, ret);
-    ret = dbenv->lsn_reset(strFile.c_str(), 0);
-    if (ret != 0) return NoteWriteFailure("log sequence reset", strFile, ret);
-    return true;
+    return ResetLSN(strFile);
+}
+
+bool CDBEnv::ResetLSN(const std::string& strFile)
+{
+    AssertLockHeld(cs_dbEnvFiles);
+    if (fMockEnv) return true;
+    const int ret = dbenv->lsn_reset(strFile.c_str(), 0);
+    if (ret == 0) return true;
+    mapResetFailed.emplace(strFile, ret);
+    return NoteWriteFailure("log sequence reset", strFile, ret);
 }
 
 bool CDBEnv::CloseDb(const std::string& strFile)
@@ -373,8 +384,7 @@ void CDBEnv::Flush(bool fShutdownFlag)
         // A file whose pages did not all reach the disk still needs the logs.
         if (fWritten && (strFile != BLKINDEX_FILE || fDetachDbFiles)) {
             OutputDebugStringF("%s detach\n", strFile.c_str());
-            const int retReset = fMockEnv ? 0 : dbenv->lsn_reset(strFile.c_str(), 0);
-            if (retReset != 0) NoteWriteFailure("log sequence reset", strFile, retReset);
+            ResetLSN(strFile);
         }
         OutputDebugStringF("%s closed\n", strFile.c_str());
         it = mapFileUseCount.erase(it);
@@ -423,7 +433,7 @@ bool CDBEnv::DiscardLogs()
 // Handles
 
 CDB::CDB(const char* pszFile, const char* pszMode)
-    : pdbHandle(nullptr), ptxnActive(nullptr), fReadOnlyHandle(false)
+    : pdbHandle(nullptr), ptxnActive(nullptr), fReadOnlyHandle(false), nResetFailure(0)
 {
     if (pszFile == nullptr || *pszFile == '\0') return;
     fReadOnlyHandle = strchr(pszMode, '+') == nullptr && strchr(pszMode, 'w') == nullptr;
@@ -436,6 +446,8 @@ CDB::CDB(const char* pszFile, const char* pszMode)
 
     strFile = pszFile;
     ++tovdb.mapFileUseCount[strFile];
+    auto itResetFailed = tovdb.mapResetFailed.find(strFile);
+    if (itResetFailed != tovdb.mapResetFailed.end()) nResetFailure = itResetFailed->second;
     auto itOpen = tovdb.mapOpenDb.find(strFile);
     if (itOpen != tovdb.mapOpenDb.end()) {
         pdbHandle = itOpen->second;
@@ -513,6 +525,7 @@ bool CDB::ReadRaw(const CDataStream& ssKey, CDataStream& ssValue)
 
 bool CDB::WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fOverwrite)
 {
+    if (nResetFailure != 0) return tovdb.NoteWriteFailure("write", strFile, nResetFailure);
     Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
     Dbt datValue(const_cast<char*>(ssValue.empty() ? nullptr : &ssValue[0]), static_cast<u_int32_t>(ssValue.size()));
     const int ret = pdbHandle->put(ptxnActive, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
@@ -522,6 +535,7 @@ bool CDB::WriteRaw(const CDataStream& ssKey, const CDataStream& ssValue, bool fO
 
 bool CDB::EraseRaw(const CDataStream& ssKey)
 {
+    if (nResetFailure != 0) return tovdb.NoteWriteFailure("erase", strFile, nResetFailure);
     Dbt datKey(const_cast<char*>(&ssKey[0]), static_cast<u_int32_t>(ssKey.size()));
     const int ret = pdbHandle->del(ptxnActive, &datKey, 0);
     return ret == 0 || ret == DB_NOTFOUND || tovdb.NoteWriteFailure("erase", strFile, ret);
@@ -588,6 +602,11 @@ bool CDB::TxnBegin()
 bool CDB::TxnCommit()
 {
     if (!pdbHandle || !ptxnActive) return false;
+    if (nResetFailure != 0) {
+        ptxnActive->abort();
+        ptxnActive = nullptr;
+        return tovdb.NoteWriteFailure("commit", strFile, nResetFailure);
+    }
     const int ret = ptxnActive->commit(0);
     ptxnActive = nullptr;
     return ret == 0 || tovdb.NoteWriteFailure("commit", strFile, ret);

@@ -17,6 +17,7 @@
 #include <db_cxx.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& v
 class CDBEnv
 {
 public:
+    /** The cache of an in-memory environment unless its maker asks for less. */
+    static constexpr uint64_t MOCK_CACHE_BYTES = uint64_t(1) << 30;
+
     /** Flush detaches "blkindex.dat" only when this is set (other files always);
      *  set from -detachdb and by the stop command. */
     std::atomic<bool> fDetachDbFiles{false};
@@ -89,10 +93,11 @@ public:
 
     /** Opens a private environment that keeps its files and logs in memory,
      *  for tests and fuzz targets: each file name is its own in-memory
-     *  database. Throws std::runtime_error "CDBEnv::MakeMock(): already
-     *  initialized", "...: during shutdown" or "...: error %d opening database
-     *  environment". */
-    void MakeMock();
+     *  database, and all of them together must fit in nCacheBytes of cache
+     *  (an in-memory page has nowhere else to go). Throws std::runtime_error
+     *  "CDBEnv::MakeMock(): already initialized", "...: during shutdown" or
+     *  "...: error %d opening database environment". */
+    void MakeMock(uint64_t nCacheBytes = MOCK_CACHE_BYTES);
 
     /** Closes the cached library handles and the environment and removes its
      *  region files; nothing when not open. */
@@ -155,6 +160,19 @@ public:
      *  when a file could not be detached or a write has failed before. */
     bool DiscardLogs();
 
+    /** Files whose log-sequence reset failed, with the library's error. The
+     *  cache may then hold pages of the file with reset numbers that never
+     *  reached the disk, and a log record made on such a page cannot be
+     *  replayed onto the page the disk has: no later write to the file is
+     *  acknowledged while the environment stays open. Guarded by
+     *  cs_dbEnvFiles. */
+    std::map<std::string, int> mapResetFailed;
+
+    /** Resets strFile's log sequence numbers (nothing for a mock environment);
+     *  a failure is noted (NoteWriteFailure) and kept in mapResetFailed, and
+     *  gives false. The caller holds cs_dbEnvFiles. */
+    bool ResetLSN(const std::string& strFile);
+
     /** Notes a library call on strFile (empty: the environment) that failed
      *  with ret: logs it, counts it for the calling thread, sets fWriteFailed
      *  and the warning of getinfo and the status bar. Returns false. */
@@ -192,6 +210,9 @@ protected:
     std::string strFile;
     DbTxn* ptxnActive;
     bool fReadOnlyHandle;
+    /** The error of the file's failed log-sequence reset (mapResetFailed),
+     *  with which every write of this handle is refused; 0 when none. */
+    int nResetFailure;
 
 public:
     /** Opens (or shares) strFile's library handle and counts this user; opens

@@ -39,6 +39,7 @@ std::atomic<int> nWritesLeft{INT_MAX};
 std::atomic<int> nWritesRefused{0};
 std::atomic<bool> fOverwritesFit{false}; // a write within the file's present size still succeeds
 std::string strFullDir;
+std::string strFailingFile; // when set, the one file whose writes fail; the others' succeed
 
 bool RefuseWrite(int fd, size_t n, off_t nOffset)
 {
@@ -49,6 +50,7 @@ bool RefuseWrite(int fd, size_t n, off_t nOffset)
     if (nLen <= 0) return false;
     szPath[nLen] = '\0';
     if (strncmp(szPath, strFullDir.c_str(), strFullDir.size()) != 0) return false;
+    if (!strFailingFile.empty() && strFailingFile != szPath) return false;
     if (nWritesLeft.fetch_sub(1) > 0) return false;
     struct stat st;
     if (fOverwritesFit && nOffset >= 0 && fstat(fd, &st) == 0 && nOffset + static_cast<off_t>(n) <= st.st_size)
@@ -71,13 +73,15 @@ ssize_t FullPwrite(int fd, const void* p, size_t n, off_t nOffset)
 
 /** While it lives, the volume of dir fills after nAllowed more library writes
  *  (with fOverwrites, writes into blocks the files already have still
- *  succeed); its end is the space that returns. */
+ *  succeed); its end is the space that returns. With strFile, only the writes
+ *  into that file of dir fail, as when its blocks alone cannot be written. */
 class CFullDisk
 {
 public:
-    CFullDisk(const fs::path& dir, int nAllowed, bool fOverwrites = false)
+    CFullDisk(const fs::path& dir, int nAllowed, bool fOverwrites = false, const std::string& strFile = "")
     {
         strFullDir = fs::canonical(dir).string();
+        strFailingFile = strFile.empty() ? "" : (fs::canonical(dir) / strFile).string();
         fOverwritesFit = fOverwrites;
         nWritesRefused = 0;
         nWritesLeft = nAllowed;
@@ -89,6 +93,7 @@ public:
         db_env_set_func_write(nullptr);
         db_env_set_func_pwrite(nullptr);
         nWritesLeft = INT_MAX;
+        strFailingFile.clear();
     }
     CFullDisk(const CFullDisk&) = delete;
     CFullDisk& operator=(const CFullDisk&) = delete;
@@ -212,17 +217,56 @@ TEST(WalletFullDiskTest, AcknowledgedWritesSurviveADiskThatFills)
     }
 }
 
-// The disk fills at a different write of an encryption: the commit, the new
-// key pool, the rewrite or the log discard. No key may be lost, whatever
-// encryptwallet answered; a refused write must leave the warning; once space
-// returns the next start finds the keys behind the passphrase, or still in
-// plain when the encryption never committed.
+// Only the wallet file's page writes fail, from a different write of each run
+// on, while its log records still reach the disk. Whatever was acknowledged
+// must be found by the next start once the writes succeed again.
+TEST(WalletFullDiskTest, AcknowledgedWritesSurvivePageWritesThatFail)
+{
+    const int STEPS = 12;
+    for (int nAllowed : {0, 1, 2, 3, 5, 8, 13, 21, 34, 55}) {
+        const std::string strWhere = strprintf("page writes fail after %d writes", nAllowed);
+        CWalletTestDir dir("wallet-pagefail");
+        CWriteFailureReset reset;
+        int nAcknowledged = -1;
+        {
+            CQuietLog quiet;
+            std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+            bool fFirstRun;
+            ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
+            CFullDisk full(dir.Path(), nAllowed, false, WALLET);
+            for (int nStep = 0; nStep < STEPS; nStep++) {
+                if (!WriteStep(*pwallet, nStep)) break;
+                nAcknowledged = nStep;
+                if (nStep % 3 == 1) {
+                    CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated - 1, GetTime() - 10};
+                    FlushWalletDBPass(WALLET, state);
+                }
+                if (nStep % 5 == 3) CDB::Rewrite(WALLET);
+            }
+            pwallet.reset();
+            tovdb.Flush(true);
+            if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
+            tovdb.Close();
+        }
+        ExpectSteps(strWhere, nAcknowledged);
+        tovdb.Close();
+    }
+}
+
+// The disk fills, or only the wallet file's page writes fail, at a different
+// write of an encryption: the commit, the new key pool, the rewrite or the log
+// discard. No key may be lost, whatever encryptwallet answered; a refused
+// write must leave the warning; once space returns the next start finds the
+// keys behind the passphrase, or still in plain when the encryption never
+// committed.
 TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
 {
     const int KEYS = 6;
     const SecureText strPass("full disk passphrase");
+    for (bool fPagesOnly : {false, true})
     for (int nAllowed : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 100000}) {
-        const std::string strWhere = strprintf("disk full after %d writes", nAllowed);
+        const std::string strWhere =
+            strprintf("%s after %d writes", fPagesOnly ? "page writes fail" : "disk full", nAllowed);
         CWalletTestDir dir("wallet-diskfull-encrypt");
         CWriteFailureReset reset;
         mapArgs["-keypool"] = "10";
@@ -235,7 +279,7 @@ TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
             pwallet->TopUpKeyPool();
             bool fEncrypted = false;
             {
-                CFullDisk full(dir.Path(), nAllowed);
+                CFullDisk full(dir.Path(), nAllowed, false, fPagesOnly ? WALLET : "");
                 try {
                     fEncrypted = pwallet->EncryptWallet(strPass);
                 } catch (const std::exception& e) {

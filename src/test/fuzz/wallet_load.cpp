@@ -15,20 +15,27 @@
 #include "wallet.h"
 #include "walletdb.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ios>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
 
 const char* const FUZZ_WALLET = "fuzz.dat";
 
+// The file of one input fits many times over in a cache of a few megabytes;
+// the default gigabyte would be memory the run holds for nothing. Longer
+// inputs are skipped: their records might not fit.
+const uint64_t FUZZ_CACHE_BYTES = 4 << 20;
+const size_t MAX_FUZZ_INPUT_BYTES = 1 << 20;
+
 // Empties the wallet file for the next input, leaving it as a new file is:
 // nothing but its "version" record. The database itself stays: removing and
 // making it again at every input leaves library memory behind each time,
-// which the leak check then scans the whole heap for.
+// which the leak check then scans the whole heap for. Aborts unless the file
+// then holds that one record, so no input sees another's.
 void ResetFuzzWallet()
 {
     CWalletDB db(FUZZ_WALLET, "cr+");
@@ -38,6 +45,44 @@ void ResetFuzzWallet()
         if (tovdb.mapOpenDb[FUZZ_WALLET]->truncate(nullptr, &nErased, DB_AUTO_COMMIT) != 0) std::abort();
     }
     if (!db.WriteVersion(CLIENT_NUMERIC_VERSION)) std::abort();
+
+    Dbc* pcursor = db.OpenCursor();
+    if (pcursor == nullptr) std::abort();
+    int nRecords = 0;
+    CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    int ret = 0;
+    while ((ret = db.ReadAtCursor(pcursor, ssKey, ssValue)) == 0) ++nRecords;
+    pcursor->close();
+    if (ret != DB_NOTFOUND || nRecords != 1) std::abort();
+}
+
+// Writes the records of vInput into the emptied file in one transaction: a
+// record costs the library one put instead of a transaction of its own.
+void WriteFuzzRecords(const std::vector<unsigned char>& vInput)
+{
+    Db* pdb = nullptr;
+    {
+        HOLD_LOCK(tovdb.cs_dbEnvFiles);
+        pdb = tovdb.mapOpenDb[FUZZ_WALLET];
+    }
+    DbTxn* ptxn = nullptr;
+    if (pdb == nullptr || tovdb.dbenv->txn_begin(nullptr, &ptxn, DB_TXN_WRITE_NOSYNC) != 0) std::abort();
+    CDataStream ss(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    std::vector<unsigned char> vKey;
+    std::vector<unsigned char> vValue;
+    try {
+        while (!ss.empty()) {
+            ss >> vKey >> vValue;
+            if (vKey.empty()) continue;
+            Dbt datKey(vKey.data(), static_cast<u_int32_t>(vKey.size()));
+            Dbt datValue(vValue.data(), static_cast<u_int32_t>(vValue.size()));
+            if (pdb->put(ptxn, &datKey, &datValue, 0) != 0) std::abort();
+        }
+    } catch (const std::ios_base::failure&) {
+        // The records read whole make the file.
+    }
+    if (ptxn->commit(0) != 0) std::abort();
 }
 
 } // namespace
@@ -56,33 +101,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fPrintToDebugger = true; // keep the loader's lines out of debug.log
     mapArgs["-flushwallet"] = "0";
     static CTempDataDir dir("fuzz-wallet");
-    tovdb.MakeMock();
+    tovdb.MakeMock(FUZZ_CACHE_BYTES);
     return 0;
 }
 
 FUZZ_TARGET(wallet_load)
 {
-    std::vector<std::pair<std::vector<unsigned char>, std::vector<unsigned char>>> vRecords;
-    CDataStream ss(vInput, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-    try {
-        while (!ss.empty()) {
-            std::pair<std::vector<unsigned char>, std::vector<unsigned char>> record;
-            ss >> record.first >> record.second;
-            if (!record.first.empty()) vRecords.push_back(record);
-        }
-    } catch (const std::ios_base::failure&) {
-        // The records read so far make the file.
-    }
-
+    if (vInput.size() > MAX_FUZZ_INPUT_BYTES) return;
     ResetFuzzWallet();
     {
+        // In use while written, so that nothing closes the handle meanwhile.
         CWalletDB db(FUZZ_WALLET, "r+");
-        for (const auto& record : vRecords) {
-            CDataStream ssKey(record.first, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            CDataStream ssValue(record.second, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
-            db.Write(CFlatData(&ssKey[0], &ssKey[0] + ssKey.size()),
-                     CFlatData(ssValue.empty() ? nullptr : &ssValue[0], ssValue.empty() ? nullptr : &ssValue[0] + ssValue.size()));
-        }
+        WriteFuzzRecords(vInput);
     }
 
     mapArgs.erase("-rescan");
