@@ -248,9 +248,10 @@ TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
         EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog.substr(0, 2000);
         if (test.fDropped) continue;
 
-        // Once the window has passed, the next line comes with the count of those left out.
-        SetMockTime(GetTime() + 61);
+        // Once the window has passed, the count of those left out is written:
+        // at the end of the window or before the next line, whichever comes first.
         strLog = CaptureLog([&] {
+            SetMockTime(GetTime() + 61);
             peer->SendRaw(test.vchEach);
             EXPECT_TRUE(Answers(*peer, ++nNonce));
         });
