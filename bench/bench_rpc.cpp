@@ -4,8 +4,10 @@
 // Requests per second of the RPC server over one keep-alive HTTP connection on
 // 127.0.0.1, request written and reply read by one client thread: `help`
 // (framing, authorization, JSON and the dispatcher), and `getwork` and
-// `getblocktemplate` on the fixture chain with 1,000 pool transactions.
+// `getblocktemplate` on the fixture chain with 1,000 pool transactions, the
+// latter also with its kept template dropped before each call.
 
+#include "tovrikrpc.h"
 #include "tovrikrpc_server.h"
 
 #include "test/chain_fixture.h"
@@ -51,8 +53,9 @@ bool ReadResponse(int fd, std::string& buffer)
 }
 
 // Posts strBody once per iteration over one keep-alive connection to a server
-// started on a free loopback port; the data directory is the caller's.
-void RunKeepAlive(benchmark::State& state, const std::string& strBody)
+// started on a free loopback port, after fnBeforeEach when given; the data
+// directory is the caller's.
+void RunKeepAlive(benchmark::State& state, const std::string& strBody, void (*fnBeforeEach)() = nullptr)
 {
     const auto mapArgsSaved = mapArgs;
     const bool fPrintToConsoleSaved = fPrintToConsole;
@@ -81,6 +84,7 @@ void RunKeepAlive(benchmark::State& state, const std::string& strBody)
                                    std::to_string(strBody.size()) + "\r\n\r\n" + strBody;
     std::string buffer;
     for (auto _ : state) {
+        if (fnBeforeEach) fnBeforeEach();
         if (send(fd, strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != (ssize_t)strRequest.size() ||
             !ReadResponse(fd, buffer)) {
             state.SkipWithError("request failed");
@@ -137,6 +141,8 @@ public:
         // Past the download window of a tip first seen now.
         IsInitialBlockDownload();
         SetMockTime(CChainFixtureNode::FIXTURE_CLOCK + 11);
+        // A template kept from an earlier run names the same tip.
+        ForgetBlockTemplate();
     }
     ~CMiningBenchNode()
     {
@@ -159,8 +165,17 @@ void RPCGetBlockTemplateKeepAlive(benchmark::State& state)
     RunKeepAlive(state, "{\"method\":\"getblocktemplate\",\"params\":[],\"id\":1}");
 }
 
+// The same with the kept template dropped before each call, so that each call
+// builds it whole: the block, the inputs of its transactions and their text.
+void RPCGetBlockTemplateRebuiltKeepAlive(benchmark::State& state)
+{
+    CMiningBenchNode node;
+    RunKeepAlive(state, "{\"method\":\"getblocktemplate\",\"params\":[],\"id\":1}", &ForgetBlockTemplate);
+}
+
 } // namespace
 
 BENCHMARK(RPCHelpKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(RPCGetWorkKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2);
 BENCHMARK(RPCGetBlockTemplateKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2);
+BENCHMARK(RPCGetBlockTemplateRebuiltKeepAlive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2);

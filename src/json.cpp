@@ -3,6 +3,7 @@
 #include "json.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,8 +29,44 @@ const char* Value_type_name(Value_type type)
 // ---------------------------------------------------------------------------
 // Value
 
-Value::Value(const Value& other) : type_(other.type_), fUnsigned_(other.fUnsigned_), data_(other.data_)
+// The elements and compact text of a shared array, freed with its last holder.
+// Never changed once made, so that holders on other threads may read it freely.
+struct Value::Shared {
+    std::atomic<size_t> nHolders{1};
+    const Array array;
+    const std::string strText;
+
+    Shared(Array&& arrayIn, std::string&& strTextIn) : array(std::move(arrayIn)), strText(std::move(strTextIn)) {}
+};
+
+Value Value::SharedArray(Array&& array)
 {
+    Value value;
+    Value written(std::move(array));
+    std::string strText = write_string(written);
+    value.type_ = array_type;
+    value.fShared_ = true;
+    value.data_.pshared = new Shared(std::move(written.get_array()), std::move(strText));
+    return value;
+}
+
+const std::string* Value::shared_text() const
+{
+    return type_ == array_type && fShared_ ? &data_.pshared->strText : nullptr;
+}
+
+void Value::ReleaseShared() noexcept
+{
+    if (data_.pshared->nHolders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete data_.pshared;
+}
+
+Value::Value(const Value& other)
+    : type_(other.type_), fUnsigned_(other.fUnsigned_), fShared_(other.fShared_), data_(other.data_)
+{
+    if (fShared_) {
+        data_.pshared->nHolders.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
     switch (type_) {
     case str_type: data_.pstr = new std::string(*other.data_.pstr); break;
     case obj_type: data_.pobj = new Object(*other.data_.pobj); break;
@@ -40,6 +77,10 @@ Value::Value(const Value& other) : type_(other.type_), fUnsigned_(other.fUnsigne
 
 Value::~Value()
 {
+    if (fShared_) {
+        ReleaseShared();
+        return;
+    }
     switch (type_) {
     case str_type: delete data_.pstr; break;
     case obj_type: delete data_.pobj; break;
@@ -91,12 +132,18 @@ Object& Value::get_obj()
 const Array& Value::get_array() const
 {
     CheckType(array_type);
-    return *data_.parray;
+    return fShared_ ? data_.pshared->array : *data_.parray;
 }
 
 Array& Value::get_array()
 {
     CheckType(array_type);
+    if (fShared_) {
+        Array* parray = new Array(data_.pshared->array);
+        ReleaseShared();
+        fShared_ = false;
+        data_.parray = parray;
+    }
     return *data_.parray;
 }
 
@@ -143,7 +190,7 @@ bool Value::operator==(const Value& other) const
     if (type_ != other.type_) return false;
     switch (type_) {
     case obj_type: return *data_.pobj == *other.data_.pobj;
-    case array_type: return *data_.parray == *other.data_.parray;
+    case array_type: return get_array() == other.get_array();
     case str_type: return *data_.pstr == *other.data_.pstr;
     case bool_type: return data_.f == other.data_.f;
     case int_type: return data_.n == other.data_.n && fUnsigned_ == other.fUnsigned_;
@@ -477,6 +524,10 @@ void WriteValue(std::string& out, const Value& value, bool fPretty, unsigned int
         break;
     }
     case array_type: {
+        if (!fPretty && value.shared_text()) {
+            out += *value.shared_text();
+            break;
+        }
         const Array& array = value.get_array();
         out += '[';
         for (size_t i = 0; i < array.size(); i++) {

@@ -61,6 +61,13 @@ public:
     Value(const Array& array);
     Value(Array&& array);
 
+    /** An array whose elements every copy shares instead of copying, with its
+     *  compact text written once here: copying and writing it cost the same
+     *  whatever its size, for a large answer handed out again and again. It
+     *  reads and compares as the array it holds; the non-const get_array gives
+     *  the value its own copy first, so a change never reaches the others. */
+    static Value SharedArray(Array&& array);
+
     /** Any integer type but bool: signed types as int64, unsigned types as uint64. */
     template <typename T, typename std::enable_if<std::is_integral<T>::value && !std::is_same<T, bool>::value, int>::type = 0>
     Value(T n)
@@ -72,9 +79,11 @@ public:
     }
 
     Value(const Value& other);
-    Value(Value&& other) noexcept : type_(other.type_), fUnsigned_(other.fUnsigned_), data_(other.data_)
+    Value(Value&& other) noexcept
+        : type_(other.type_), fUnsigned_(other.fUnsigned_), fShared_(other.fShared_), data_(other.data_)
     {
         other.type_ = null_type;
+        other.fShared_ = false;
     }
     Value& operator=(const Value& other)
     {
@@ -95,6 +104,7 @@ public:
     {
         std::swap(type_, other.type_);
         std::swap(fUnsigned_, other.fUnsigned_);
+        std::swap(fShared_, other.fShared_);
         std::swap(data_, other.data_);
     }
 
@@ -102,6 +112,8 @@ public:
     bool is_null() const { return type_ == null_type; }
     /** True for an int value above INT64_MAX, which only get_uint64 and get_real read. */
     bool is_uint64() const { return type_ == int_type && fUnsigned_; }
+    /** The compact text of an array made by SharedArray and not changed since, else null. */
+    const std::string* shared_text() const;
 
     const std::string& get_str() const;
     const Object& get_obj() const;
@@ -126,10 +138,15 @@ private:
     void SetInt64(int64_t n);
     void SetUInt64(uint64_t n);
     void CheckType(Value_type wanted) const;
+    void ReleaseShared() noexcept;
+
+    struct Shared;
 
     Value_type type_;
     bool fUnsigned_;
-    // The member type_ names; the pointers are owned.
+    bool fShared_ = false; // an array held in pshared, not in parray
+    // The member type_ names; the pointers are owned, pshared with the other
+    // copies of the value.
     union Data {
         bool f;
         uint64_t n;
@@ -137,6 +154,7 @@ private:
         std::string* pstr;
         Object* pobj;
         Array* parray;
+        Shared* pshared;
     } data_;
 };
 

@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -157,6 +158,39 @@ void CollectCandidates(CTxDB& txdb, std::vector<TxPriority>& vecPriority, std::l
     }
 }
 
+// The records of the block's pending index that connecting tx may change, those
+// of its inputs' transactions, as they were before: a transaction that fails to
+// connect puts them back, so that the index need not be copied whole for each
+// transaction tried.
+class CPendingIndexUndo
+{
+public:
+    CPendingIndexUndo(std::map<uint256, CTxIndex>& mapPendingIn, const CTransaction& tx) : mapPending(mapPendingIn)
+    {
+        for (const CTxIn& txin : tx.vin) {
+            const uint256& hash = txin.prevout.hash;
+            if (mapSaved.count(hash)) continue;
+            auto mi = mapPending.find(hash);
+            mapSaved[hash] = mi == mapPending.end() ? std::optional<CTxIndex>() : mi->second;
+        }
+    }
+
+    /** Puts the records back as they were when this was made. */
+    void Restore()
+    {
+        for (auto& item : mapSaved) {
+            if (item.second)
+                mapPending[item.first] = std::move(*item.second);
+            else
+                mapPending.erase(item.first);
+        }
+    }
+
+private:
+    std::map<uint256, CTxIndex>& mapPending;
+    std::map<uint256, std::optional<CTxIndex>> mapSaved; // none for a record not there before
+};
+
 } // namespace
 
 CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
@@ -230,19 +264,21 @@ CBlock* CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees)
                 std::make_heap(vecPriority.begin(), vecPriority.end(), comparer);
             }
 
-            std::map<uint256, CTxIndex> mapTestPoolTmp(mapTestPool);
             PrevTxMap mapInputs;
             bool fInvalid = false;
-            if (!tx.FetchInputs(txdb, mapTestPoolTmp, false, true, mapInputs, fInvalid)) continue;
+            if (!tx.FetchInputs(txdb, mapTestPool, false, true, mapInputs, fInvalid)) continue;
             const int64_t nTxFees = tx.GetValueIn(mapInputs) - tx.GetValueOut();
             if (nTxFees < nMinFee) continue;
             nTxSigOps += tx.GetP2SHSigOpCount(mapInputs);
             if (nBlockSigOps + nTxSigOps >= MAX_BLOCK_SIGOPS) continue;
             const CDiskTxPos posPending(1, 1, 1);
-            if (!tx.ConnectInputs(txdb, mapInputs, mapTestPoolTmp, posPending, pindexPrev, false, true)) continue;
+            CPendingIndexUndo undo(mapTestPool, tx);
+            if (!tx.ConnectInputs(txdb, mapInputs, mapTestPool, posPending, pindexPrev, false, true)) {
+                undo.Restore();
+                continue;
+            }
             const uint256 hash = tx.GetHash();
-            mapTestPoolTmp[hash] = CTxIndex(posPending, tx.vout.size());
-            mapTestPool.swap(mapTestPoolTmp);
+            mapTestPool[hash] = CTxIndex(posPending, tx.vout.size());
 
             pblock->vtx.push_back(tx);
             if (fPrintPriority)

@@ -506,7 +506,30 @@ Array TemplateTransactions(const CBlock& block)
     return transactions;
 }
 
+// The template getblocktemplate hands out while it is current: the block and
+// the best block it was built on, and the entries of the block's transactions,
+// which depend only on the block, so their inputs are read and their text
+// written once per block rather than on every call. Guarded by cs_main.
+struct CBlockTemplateCache {
+    CWorkCache work;
+    Value transactions; // a shared array once listed for work.pblock, else null
+};
+
+CBlockTemplateCache& BlockTemplateCache()
+{
+    static CBlockTemplateCache cache;
+    return cache;
+}
+
 } // namespace
+
+void ForgetBlockTemplate()
+{
+    HOLD_LOCK(cs_main);
+    CBlockTemplateCache& cache = BlockTemplateCache();
+    cache.work.Clear();
+    cache.transactions = Value();
+}
 
 Value getblocktemplate(const Array& params, bool fHelpRequested)
 {
@@ -541,19 +564,13 @@ Value getblocktemplate(const Array& params, bool fHelpRequested)
 
     CheckCanMine();
 
-    static CWorkCache cache;
-    // The entries depend only on the block's transactions, so their inputs are
-    // read once per block rather than on every call.
-    static Array transactions;
-    static bool fListed = false;
-    if (cache.Refresh(5, false)) fListed = false;
-    CBlock* pblock = cache.pblock;
-    pblock->UpdateTime(cache.pindexPrev);
+    CBlockTemplateCache& cache = BlockTemplateCache();
+    if (cache.work.Refresh(5, false)) cache.transactions = Value();
+    CBlock* pblock = cache.work.pblock;
+    const CBlockIndex* pindexPrev = cache.work.pindexPrev;
+    pblock->UpdateTime(pindexPrev);
     pblock->nNonce = 0;
-    if (!fListed) {
-        transactions = TemplateTransactions(*pblock);
-        fListed = true;
-    }
+    if (cache.transactions.is_null()) cache.transactions = Value::SharedArray(TemplateTransactions(*pblock));
 
     Object aux;
     aux.push_back(Pair("flags", HexStr(COINBASE_FLAGS.begin(), COINBASE_FLAGS.end())));
@@ -563,17 +580,17 @@ Value getblocktemplate(const Array& params, bool fHelpRequested)
     Object result;
     result.push_back(Pair("version", pblock->nVersion));
     result.push_back(Pair("previousblockhash", pblock->hashPrevBlock.GetHex()));
-    result.push_back(Pair("transactions", transactions));
+    result.push_back(Pair("transactions", cache.transactions));
     result.push_back(Pair("coinbaseaux", Value(std::move(aux))));
     result.push_back(Pair("coinbasevalue", (int64_t)(pblock->vtx[0].vout[0].nValue + pblock->vtx[0].vout[1].nValue)));
-    result.push_back(Pair("mintime", (int64_t)cache.pindexPrev->GetMedianTimePast() + 1));
+    result.push_back(Pair("mintime", (int64_t)pindexPrev->GetMedianTimePast() + 1));
     result.push_back(Pair("mutable", aMutable));
     result.push_back(Pair("noncerange", "00000000ffffffff"));
     result.push_back(Pair("sigoplimit", (int64_t)MAX_BLOCK_SIGOPS));
     result.push_back(Pair("sizelimit", (int64_t)MAX_BLOCK_SIZE));
     result.push_back(Pair("curtime", (int64_t)pblock->nTime));
     result.push_back(Pair("bits", HexBits(pblock->nBits)));
-    result.push_back(Pair("height", (int64_t)cache.pindexPrev->nHeight + 1));
+    result.push_back(Pair("height", (int64_t)pindexPrev->nHeight + 1));
     result.push_back(Pair("payee", GetDevFundAddress()));
     result.push_back(Pair("payee_amount", (int64_t)devCoin));
     return result;

@@ -267,6 +267,10 @@ std::string EncodeHexTx(const CTransaction& tx);
 static const size_t MAX_WORK_ENTRIES = 4096;
 static const size_t MAX_WORK_BLOCKS = 16;
 
+/** Drops the template getblocktemplate keeps, so that its next call builds one
+ *  afresh as its first call does. Takes cs_main. */
+void ForgetBlockTemplate();
+
 /** Reads the coinbase a getworkex caller returns in place of the block's into
  *  txRet: false when it reads but is no coinbase (one input with the null
  *  prevout, at least one output), which the work it came with must then not

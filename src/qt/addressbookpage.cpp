@@ -56,7 +56,10 @@ AddressBookPage::AddressBookPage(Mode modeIn, Tabs tabIn, QWidget* parent)
     case PickMode:
         connect(tableView, &QTableView::doubleClicked, this, &QDialog::accept);
         tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tableView->setStyleSheet(QStringLiteral("background-color: rgb(1,132,87);"));
+        // White on the program's dark green marks the picked row: on the
+        // style's light blue it would not stand out.
+        tableView->setStyleSheet(
+            QStringLiteral("background-color: rgb(1,132,87); selection-background-color: #153f30;"));
         setStyleSheet(QStringLiteral("background-color: rgb(1,132,87);"));
         tableView->setFocus();
         break;

@@ -73,8 +73,17 @@ QString ServerHtml(const QString& strHtml)
     return ColourLinks(SanitizeServerHtml(strHtml), QStringLiteral("#000000"));
 }
 
-const QString CLICK_ENABLE =
-    QStringLiteral("<br />Click the 'Enable' button above to save <br />and start Quorvane Brevalune.");
+QString ClickEnableText()
+{
+    return StakeForCharityDialog::tr("<br />Click the 'Enable' button above to save <br />and start Quorvane Brevalune.");
+}
+
+// The text of the link to a charity's page.
+QString LearnMoreText()
+{
+    return QStringLiteral("<span style='text-decoration: underline; color:#000000;'>%1</span>")
+        .arg(StakeForCharityDialog::tr("Learn More"));
+}
 
 } // namespace
 
@@ -121,6 +130,15 @@ StakeForCharityDialog::StakeForCharityDialog(QWidget* parent)
     : QWidget(parent), ui(new Ui_StakeForCharityDialog), model(nullptr), nListRequests(0), nImageRequests(0)
 {
     ui->setupUi(this);
+    // The copy button sits at a fixed place in its box, sized for "Copy": a
+    // translation's longer text widens it by as much, as far as the box reaches.
+    QPushButton* copyButton = ui->copyToClipboard;
+    const QFontMetrics metrics(copyButton->font());
+    const int nExtra = metrics.horizontalAdvance(copyButton->text().remove(QLatin1Char('&'))) -
+                       metrics.horizontalAdvance(QStringLiteral("Copy"));
+    if (nExtra > 0)
+        copyButton->resize(qMin(copyButton->width() + nExtra, ui->groupBox->minimumWidth() - copyButton->x()),
+                           copyButton->height());
     const QString strFeature = (WebSite() + QStringLiteral("staking-for-charity/")).toHtmlEscaped();
     ui->label_2->setText(
         tr("Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another "
@@ -177,11 +195,11 @@ void StakeForCharityDialog::loadCharities()
         charitiesURL[i + 1] = entry.strURL;
     }
     ui->comboBox->setItemData(1,
-                              QStringLiteral("Your donation will be used by the ") +
-                                  FoundationLink(QStringLiteral("#ffffff")) +
-                                  QStringLiteral(" <br />under the guidance of the board and community."),
+                              tr("Your donation will be used by the %1 <br />under the guidance of the board and "
+                                 "community.")
+                                  .arg(FoundationLink(QStringLiteral("#ffffff"))),
                               Qt::ToolTipRole);
-    ui->comboBox->setItemData(0, QStringLiteral("You can donate to any Quorvane address you wish."), Qt::ToolTipRole);
+    ui->comboBox->setItemData(0, tr("You can donate to any Quorvane address you wish."), Qt::ToolTipRole);
 }
 
 void StakeForCharityDialog::setModel(WalletModel* modelIn)
@@ -191,7 +209,7 @@ void StakeForCharityDialog::setModel(WalletModel* modelIn)
     // the network or the log.
     const bool fFetchList = modelIn && !model;
     model = modelIn;
-    charitiesThanks[0] = QStringLiteral("Thank you for donating to the ") + FoundationLink(QStringLiteral("#000000"));
+    charitiesThanks[0] = tr("Thank you for donating to the %1").arg(FoundationLink(QStringLiteral("#000000")));
     if (fFetchList) loadCharities();
     loadSettings();
 }
@@ -236,8 +254,8 @@ void StakeForCharityDialog::loadSettings()
 
     if (model->getEncryptionStatus() == WalletModel::EncryptedLocked)
         setMessage(STYLE_RED_SPACED, ui->message->text() + QStringLiteral("<br />") +
-                                         QStringLiteral("You must unlock your Quorvane software <br />for Quorvane "
-                                                        "Brevalune to proceed to: ") +
+                                         tr("You must unlock your Quorvane software <br />for Quorvane "
+                                            "Brevalune to proceed to: ") +
                                          strAddress);
 }
 
@@ -268,34 +286,32 @@ void StakeForCharityDialog::on_comboBox_currentIndexChanged(int index)
     ui->charityAddressEdit->clear();
     if (index == 0) {
         setAddressFieldEditable(true);
-        setMessage(QString(), QStringLiteral("Please enter the Quorvane address <br />or select from the drop-down "
-                                             "<br />and then click 'Enable'"));
+        setMessage(QString(), tr("Please enter the Quorvane address <br />or select from the drop-down "
+                                 "<br />and then click 'Enable'"));
         ui->charityAddressEdit->setFocus();
         ui->label_IMG->setPixmap(QPixmap(QStringLiteral(":/images/power-up")));
         ui->label_HREF->setText(
-            QStringLiteral("<span style='text-decoration: none; color: #000000'>Manual Address Entry</span>"));
+            QStringLiteral("<span style='text-decoration: none; color: #000000'>%1</span>").arg(tr("Manual Address Entry")));
         return;
     }
     setAddressFieldEditable(false);
     if (index == 1) {
         ui->charityAddressEdit->setText(ActiveFoundationAddress());
-        setMessage(QString(), QStringLiteral("Your donation will be used by the ") +
-                                  FoundationLink(QStringLiteral("#000000")) +
-                                  QStringLiteral(" <br />under the guidance of the board and community. <br />Click "
-                                                 "the 'Enable' button above to save <br />and start Quorvane "
-                                                 "Brevalune."));
+        setMessage(QString(), tr("Your donation will be used by the %1 <br />under the guidance of the board and "
+                                 "community.")
+                                      .arg(FoundationLink(QStringLiteral("#000000"))) +
+                                  QStringLiteral(" ") + ClickEnableText());
         ui->label_IMG->setPixmap(QPixmap(QStringLiteral(":/images/foundation")));
         ui->label_HREF->setText(HttpsLink(WebSite() + QStringLiteral("QRVFoundation/"),
-                                          QStringLiteral("<span style='text-decoration: underline; "
-                                                         "color:#000000;'>Learn More</span>")));
+                                          LearnMoreText()));
         return;
     }
     const int nSlot = index - 1;
     if (nSlot >= CHARITY_SLOTS) return;
     ui->charityAddressEdit->setText(charitiesAddress[nSlot]);
-    setMessage(QString(), ServerHtml(charitiesAsk[nSlot]) + CLICK_ENABLE);
+    setMessage(QString(), ServerHtml(charitiesAsk[nSlot]) + ClickEnableText());
     ui->label_HREF->setText(HttpsLink(
-        charitiesURL[nSlot], QStringLiteral("<span style='text-decoration: underline; color:#000000;'>Learn More</span>")));
+        charitiesURL[nSlot], LearnMoreText()));
     if (!ui->btnRefreshCharities->isEnabled()) return;
 
     const uint64_t nRequest = ++nImageRequests;
@@ -321,12 +337,12 @@ bool StakeForCharityDialog::checkEntries(int& nPercent, CTovrikAddress& address,
         return false;
     };
     if (model->getEncryptionStatus() == WalletModel::EncryptedLocked)
-        return refuse(STYLE_RED, QStringLiteral("Please unlock your Quorvane software for sending (not staking only) "
-                                                "<br /> for Quorvane Brevalune to proceed."),
+        return refuse(STYLE_RED, tr("Please unlock your Quorvane software for sending (not staking only) "
+                                    "<br /> for Quorvane Brevalune to proceed."),
                       nullptr);
     if (fWalletUnlockStakingOnly)
-        return refuse(STYLE_RED, QStringLiteral("Please unlock your Quorvane software for spending, not staking only, "
-                                                "<br />for Quorvane Brevalune to proceed."),
+        return refuse(STYLE_RED, tr("Please unlock your Quorvane software for spending, not staking only, "
+                                    "<br />for Quorvane Brevalune to proceed."),
                       nullptr);
 
     const QString strAddress = ui->charityAddressEdit->text();
@@ -370,13 +386,15 @@ bool StakeForCharityDialog::checkEntries(int& nPercent, CTovrikAddress& address,
     changeAddress = CTovrikAddress(strChange.toStdString());
     if (!changeAddress.IsValid())
         return refuse(STYLE_RED,
-                      QStringLiteral("The entered change address:<br />\"") + strChange.toHtmlEscaped() +
-                          QStringLiteral("\" <br />is invalid. <br />Please check the address and try again."),
+                      tr("The entered change address:<br />\"%1\" <br />is invalid. <br />Please check the "
+                         "address and try again.")
+                          .arg(strChange.toHtmlEscaped()),
                       ui->charityChangeAddressEdit);
     if (!model->isMine(changeAddress))
         return refuse(STYLE_RED,
-                      QStringLiteral("The entered change address:<br />\"") + strChange.toHtmlEscaped() +
-                          QStringLiteral("\"<br />is not your own. <br />Please check the address and try again."),
+                      tr("The entered change address:<br />\"%1\"<br />is not your own. <br />Please check the "
+                         "address and try again.")
+                          .arg(strChange.toHtmlEscaped()),
                       ui->charityChangeAddressEdit);
     return true;
 }
@@ -407,8 +425,7 @@ void StakeForCharityDialog::on_enableButton_clicked()
         return;
     }
     fGlobalStakeForCharity = true;
-    QString strMessage = QStringLiteral("Quorvane Brevalune enabled to:<br /> ") + strAddress +
-                         QStringLiteral(" at a rate of ") + QString::number(nPercent) + QStringLiteral("%");
+    QString strMessage = tr("Quorvane Brevalune enabled to:<br /> %1 at a rate of %2%").arg(strAddress).arg(nPercent);
     const int nEntry = ui->comboBox->currentIndex();
     if (nEntry >= 1 && nEntry - 1 < CHARITY_SLOTS)
         strMessage += QStringLiteral("<br />") +
@@ -469,7 +486,7 @@ void StakeForCharityDialog::setAddress(const QString& address, QLineEdit* field)
 
 void StakeForCharityDialog::on_btnRefreshCharities_clicked()
 {
-    ui->btnRefreshCharities->setText(QStringLiteral("Downloading..."));
+    ui->btnRefreshCharities->setText(tr("Downloading..."));
     ui->btnRefreshCharities->setEnabled(false);
     QPointer<StakeForCharityDialog> self(this);
     loadCharities();
@@ -482,7 +499,7 @@ void StakeForCharityDialog::on_btnRefreshCharities_clicked()
                                 tr("<br />Select a cause you find charitable<br />and click the 'Enable' button to "
                                    "apply changes."));
     ui->btnRefreshCharities->setEnabled(true);
-    ui->btnRefreshCharities->setText(QStringLiteral("Refresh Charities"));
+    ui->btnRefreshCharities->setText(tr("Refresh Charities"));
     ui->charityAddressEdit->setFocus();
 }
 

@@ -20,9 +20,12 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <map>
@@ -153,8 +156,53 @@ CoinControlDialog::CoinControlDialog(QWidget* parent)
     for (int column = COLUMN_TXHASH; column <= COLUMN_PRIORITY_INT64; column++)
         ui->treeWidget->setColumnHidden(column, true);
 
+    // Both ends of an address matter to the eye: a narrow column cuts its
+    // middle, and the cell's tip shows it whole.
+    ui->treeWidget->setTextElideMode(Qt::ElideMiddle);
+
     sortView(sortColumn, sortOrder);
     setStyleSheet(GUIUtil::loadStyleSheet());
+    fitColumns();
+}
+
+void CoinControlDialog::fitColumns()
+{
+    QTreeWidget* tree = ui->treeWidget;
+    const QFontMetrics fm(tree->font());
+    // The width a cell of the view takes to show text, margins included.
+    const auto CellWidth = [tree, &fm](const QString& text) {
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.font = tree->font();
+        option.fontMetrics = fm;
+        option.text = text;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        return tree->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), tree).width();
+    };
+    QChar chWidestDigit = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; c++)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(chWidestDigit)) chWidestDigit = QLatin1Char(c);
+    QString strDate = QStringLiteral("00-00-00 00:00");
+    strDate.replace(QLatin1Char('0'), chWidestDigit);
+    QStringList priorities;
+    for (double dPriority : {1e10, 1e9, 1e8, 1e6, 1e4, 100.0, 0.0}) priorities << getPriorityLabel(dPriority);
+
+    const struct {
+        int column;
+        QStringList values;
+    } columns[] = {
+        {COLUMN_DATE, {strDate}},
+        {COLUMN_CONFIRMATIONS, {QString(8, chWidestDigit)}},
+        {COLUMN_PRIORITY, priorities},
+    };
+    int nGrowth = 0;
+    for (const auto& entry : columns) {
+        int nWidth = std::max(tree->columnWidth(entry.column), tree->header()->sectionSizeHint(entry.column));
+        for (const QString& value : entry.values) nWidth = std::max(nWidth, CellWidth(value));
+        nGrowth += nWidth - tree->columnWidth(entry.column);
+        tree->setColumnWidth(entry.column, nWidth);
+    }
+    resize(width() + nGrowth, height());
 }
 
 CoinControlDialog::~CoinControlDialog()
@@ -308,6 +356,7 @@ void CoinControlDialog::updateView()
                 itemWalletAddress->setBackground(column, QColor(248, 247, 246));
             itemWalletAddress->setText(COLUMN_LABEL, sWalletLabel);
             itemWalletAddress->setText(COLUMN_ADDRESS, sWalletAddress);
+            itemWalletAddress->setToolTip(COLUMN_ADDRESS, sWalletAddress);
         }
 
         qint64 nSum = 0;
@@ -325,7 +374,10 @@ void CoinControlDialog::updateView()
             CPayDestination outputAddress;
             if (ExtractDestination(out.pwtx->vout[out.nOut].scriptPubKey, outputAddress)) {
                 sAddress = QString::fromStdString(CTovrikAddress(outputAddress).ToString());
-                if (!fTreeMode || sAddress != sWalletAddress) itemOutput->setText(COLUMN_ADDRESS, sAddress);
+                if (!fTreeMode || sAddress != sWalletAddress) {
+                    itemOutput->setText(COLUMN_ADDRESS, sAddress);
+                    itemOutput->setToolTip(COLUMN_ADDRESS, sAddress);
+                }
             }
             const unsigned int nInputSize = inputBytes(model, out.pwtx->vout[out.nOut]);
 

@@ -117,6 +117,10 @@ private:
     QAction* copyTransactionHashAction;
 
     void updateView();
+    /** Widens the date, confirmations and priority columns beyond their usual
+     *  widths where their widest value or title needs it, and the dialog by
+     *  as much, so that no figure is cut. */
+    void fitColumns();
     void sortView(int column, Qt::SortOrder order);
     /** The column whose header shows the sort of column (the hidden keys show
      *  on the visible columns they sort). */

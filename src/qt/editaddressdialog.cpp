@@ -42,7 +42,12 @@ void EditAddressDialog::setupUi()
 {
     setObjectName(QStringLiteral("EditAddressDialog"));
     resize(457, 126);
-    setStyleSheet(QStringLiteral("background-color: #153f30;"));
+    // The buttons' rule sits in the dialog's own sheet: one in the button
+    // box's sheet loses to the dialog's rule for every widget.
+    setStyleSheet(QStringLiteral(
+        "* { background-color: #153f30; } QDialogButtonBox QPushButton { border-radius: 6px; background: "
+        "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #018457, stop:0.18 #1ab06c, stop:0.85 #1ab06c, stop:1 "
+        "#018457); color: #000000; padding: 7px; margin: 5px; }"));
     setWindowTitle(tr("Edit Address"));
     QVBoxLayout* verticalLayout = new QVBoxLayout(this);
     QFormLayout* formLayout = new QFormLayout();
@@ -75,9 +80,6 @@ void EditAddressDialog::setupUi()
     QDialogButtonBox* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonBox->setOrientation(Qt::Horizontal);
-    buttonBox->setStyleSheet(QStringLiteral(
-        "QPushButton { border-radius: 6px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #018457, "
-        "stop:0.18 #1ab06c, stop:0.85 #1ab06c, stop:1 #018457); color: #ffffff; padding: 7px; margin: 5px; }"));
     verticalLayout->addWidget(buttonBox);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &EditAddressDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

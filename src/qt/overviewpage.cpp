@@ -354,29 +354,29 @@ void OverviewPage::applyEncryptionState(bool fOnBecomingInSync)
 {
     switch (walletModel->getEncryptionStatus()) {
     case WalletModel::NotEncrypted:
-        setButton(false, QStringLiteral("Quorvane not encrypted"),
-                  QStringLiteral("Click 'Settings' then 'Encrypt your Quorvane' in the menu bar to encrypt."));
+        setButton(false, tr("Quorvane not encrypted"),
+                  tr("Click 'Settings' then 'Encrypt your Quorvane' in the menu bar to encrypt."));
         break;
     case WalletModel::EncryptedLocked:
-        setButton(true, QStringLiteral("Unlock your Quorvane"),
+        setButton(true, tr("Unlock your Quorvane"),
                   fOnBecomingInSync
-                      ? QStringLiteral("Unlock and send transactions will automatically be signed without again "
-                                       "prompting for your password until locked or closed. <br />You will be mining "
-                                       "to earn network rewards if you have any mature balance. <br />Automatic "
-                                       "donation of network rewards will be possible, if enabled under 'Charity'.")
-                      : QStringLiteral("Unlock and send transactions will automatically be signed without again "
-                                       "prompting for your password until locked or closed. <br />You will be mining "
-                                       "to earn network rewards if you have any mature balance. <br />Brevalune "
-                                       "donations of network rewards will be possible, if enabled under 'Charity.'"));
+                      ? tr("Unlock and send transactions will automatically be signed without again "
+                           "prompting for your password until locked or closed. <br />You will be mining "
+                           "to earn network rewards if you have any mature balance. <br />Automatic "
+                           "donation of network rewards will be possible, if enabled under 'Charity'.")
+                      : tr("Unlock and send transactions will automatically be signed without again "
+                           "prompting for your password until locked or closed. <br />You will be mining "
+                           "to earn network rewards if you have any mature balance. <br />Brevalune "
+                           "donations of network rewards will be possible, if enabled under 'Charity.'"));
         break;
     case WalletModel::EncryptedUnlocked:
-        setButton(true, QStringLiteral("Lock your Quorvane"),
+        setButton(true, tr("Lock your Quorvane"),
                   fOnBecomingInSync
-                      ? QStringLiteral("Lock and send transactions will prompt you for your passowrd. <br />You will "
-                                       "not earn network rewards while locked and can not automatically donate them.")
-                      : QStringLiteral("Lock and send transactions will prompt you for your passowrd. <br />You will "
-                                       "not earn network rewards while locked and can not automatically donate them "
-                                       "with Brevalune."));
+                      ? tr("Lock and send transactions will prompt you for your passowrd. <br />You will "
+                           "not earn network rewards while locked and can not automatically donate them.")
+                      : tr("Lock and send transactions will prompt you for your passowrd. <br />You will "
+                           "not earn network rewards while locked and can not automatically donate them "
+                           "with Brevalune."));
         break;
     }
 }
@@ -392,8 +392,8 @@ void OverviewPage::peerCountSafety(int nConnections)
     if (nConnections > 4)
         updateButton();
     else
-        setButton(false, QStringLiteral("Please wait and allow more peers to connect"),
-                  QStringLiteral("Please wait and allow a stronger connection to the Quorvane network."));
+        setButton(false, tr("Please wait and allow more peers to connect"),
+                  tr("Please wait and allow a stronger connection to the Quorvane network."));
 }
 
 void OverviewPage::showOutOfSyncWarning(bool fShow)
@@ -402,9 +402,9 @@ void OverviewPage::showOutOfSyncWarning(bool fShow)
     labelWalletStatus->setVisible(fShow);
     labelTransactionsStatus->setVisible(fShow);
     if (fShow)
-        setButton(false, QStringLiteral("Please wait and allow full sync"),
-                  QStringLiteral("Full network synchronization can take a long time. <br />Please allow this software "
-                                 "to run as often as possible and finish the process."));
+        setButton(false, tr("Please wait and allow full sync"),
+                  tr("Full network synchronization can take a long time. <br />Please allow this software "
+                     "to run as often as possible and finish the process."));
 }
 
 void OverviewPage::unlockWallet()

@@ -34,7 +34,7 @@ namespace {
 [[noreturn]] void handleRunawayException(const std::exception* e)
 {
     PrintExceptionContinue(e, "Runaway exception");
-    QMessageBox::critical(nullptr, QStringLiteral("Runaway exception"),
+    QMessageBox::critical(nullptr, QCoreApplication::translate("TovrikGUI", "Runaway exception"),
                           QCoreApplication::translate("TovrikGUI", "A fatal error occurred. Quorvane can no longer "
                                                                    "continue safely and will quit.") +
                               QStringLiteral("\n\n") + QString::fromStdString(GetMiscWarning()));
@@ -42,9 +42,12 @@ namespace {
 }
 
 // The toolkit's and the program's translations of the language named by
-// -lang (default: the system's), the territory's files searched first.
-void InstallTranslators(QApplication& app, QTranslator (&translators)[4])
+// -lang (default: the system's), the territory's files searched first. The
+// English file, below them all, gives the plural forms of the English texts
+// that a language leaves untranslated.
+void InstallTranslators(QApplication& app, QTranslator (&translators)[5])
 {
+    if (translators[4].load(QStringLiteral("en"), QStringLiteral(":/translations/"))) app.installTranslator(&translators[4]);
     const QString lang_territory = QString::fromStdString(GetArg("-lang", QLocale::system().name().toStdString()));
     QString lang = lang_territory;
     const int nUnderscore = lang.lastIndexOf(QLatin1Char('_'));
@@ -129,7 +132,7 @@ int main(int argc, char* argv[])
                                                              : QStringLiteral("Quorvane-Qt"));
     // Before the translations: it soft-sets -lang from the settings.
     OptionsModel optionsModel;
-    QTranslator translators[4];
+    QTranslator translators[5];
     InstallTranslators(app, translators);
     ConnectBridges();
 

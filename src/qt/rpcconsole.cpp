@@ -418,9 +418,11 @@ void RPCConsole::clear()
             QTextDocument::ImageResource, QUrl(QString::fromLatin1(ICON_MAPPING[i].url)),
             QImage(QString::fromLatin1(ICON_MAPPING[i].source))
                 .scaled(ICON_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Grey, green and red a shade darker than the plain ones: on the white
+    // console those are too light to read.
     messagesWidget->document()->setDefaultStyleSheet(QStringLiteral(
-        "table { }td.time { color: #808080; padding-top: 3px; } td.message { font-family: Monospace; font-size: "
-        "12px; } td.cmd-request { color: #1ab06c; } td.cmd-error { color: red; } b { color: #1ab06c; } "));
+        "table { }td.time { color: #767676; padding-top: 3px; } td.message { font-family: Monospace; font-size: "
+        "12px; } td.cmd-request { color: #018457; } td.cmd-error { color: #e00000; } b { color: #018457; } "));
     message(CmdReply,
             tr("Welcome to the Quorvane RPC console.") + QStringLiteral("<br>") +
                 tr("Use up and down arrows to navigate history, and <b>Ctrl-L</b> to clear screen.") +

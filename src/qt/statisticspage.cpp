@@ -91,8 +91,8 @@ StatisticsPage::~StatisticsPage()
 
 QString StatisticsPage::miningPhase(int nHeight)
 {
-    return nHeight < FIRST_STAKE_ONLY_HEIGHT ? QStringLiteral("Proof of Work / Proof of Stake")
-                                             : QStringLiteral("Proof of Stake");
+    return nHeight < FIRST_STAKE_ONLY_HEIGHT ? StatisticsPage::tr("Proof of Work / Proof of Stake")
+                                             : StatisticsPage::tr("Proof of Stake");
 }
 
 void StatisticsPage::setModel(ClientModel* model)
@@ -184,7 +184,7 @@ void StatisticsPage::updatePrevious(int nHeight, int nStakeWeight, int nNetWeigh
 void StatisticsPage::timerCountDown()
 {
     dec1--;
-    ui->startButton->setText(QStringLiteral("Update Statistics ") + QString::number(dec1));
+    ui->startButton->setText(tr("Update Statistics %1").arg(dec1));
     if (dec1 == 0) {
         updateStatistics();
         dec1 = 10;

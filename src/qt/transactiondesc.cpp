@@ -196,7 +196,7 @@ QString TransactionDesc::FormatTxStatus(const CWalletTx& wtx)
     if (nDepth < 0) return tr("conflicted");
     if (UnseenByPeers(wtx)) return tr("%1/offline").arg(nDepth);
     if (nDepth < DESC_CONFIRMATIONS) return tr("%1/unconfirmed").arg(nDepth);
-    return tr("%1 confirmations").arg(nDepth);
+    return tr("%n confirmations", "", nDepth);
 }
 
 QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)

@@ -215,7 +215,7 @@ QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) cons
 {
     switch (wtx->status.state) {
     case RecordStatus::StateConfirmed:
-        return tr("Confirmed (%1 confirmations)").arg(wtx->status.depth);
+        return tr("Confirmed (%n confirmations)", "", wtx->status.depth);
     case RecordStatus::StateOpenUntilTime:
         return tr("Open until %1").arg(GUIUtil::dateTimeStr(wtx->status.openValue));
     case RecordStatus::StateOpenForBlocks:
@@ -231,8 +231,7 @@ QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) cons
     case RecordStatus::StateConflicted:
         return tr("Conflicted");
     case RecordStatus::StateImmature:
-        return tr("Immature (%1 confirmations, will be available after %2)")
-            .arg(wtx->status.depth)
+        return tr("Immature (%n confirmations, will be available after %1)", "", wtx->status.depth)
             .arg(wtx->status.depth + wtx->status.blocksUntilMature);
     case RecordStatus::StateMinedUnseen:
         return tr("This block was not received by any other nodes and will probably not be accepted!");

@@ -246,3 +246,38 @@ TEST(JsonValue, AccessorsRefuseOtherKinds)
     EXPECT_EQ(Value(5u), Value(5));
     EXPECT_NE(Value(1), Value(1.0));
 }
+
+TEST(JsonValue, SharedArrayReadsWritesAndChangesAsItsArray)
+{
+    const Array elements{1, "x\n", Value(Object{Pair("a", Array{Value()})})};
+    const Value plain(elements);
+    const Value shared = Value::SharedArray(Array(elements));
+    ASSERT_NE(shared.shared_text(), nullptr);
+    EXPECT_EQ(plain.shared_text(), nullptr);
+    EXPECT_EQ(shared.type(), array_type);
+    EXPECT_EQ(shared, plain);
+    EXPECT_EQ(plain, shared);
+    EXPECT_EQ(shared.get_array(), elements);
+    for (bool fPretty : {false, true}) {
+        EXPECT_EQ(write_string(shared, fPretty), write_string(plain, fPretty));
+        EXPECT_EQ(write_string(Value(Object{Pair("t", shared)}), fPretty),
+                  write_string(Value(Object{Pair("t", plain)}), fPretty));
+    }
+
+    // Copies share it; a change made through one copy is that copy's own.
+    Value copy = shared;
+    Value changed = copy;
+    changed.get_array().push_back(2);
+    EXPECT_EQ(changed.shared_text(), nullptr);
+    EXPECT_EQ(write_string(changed), "[1,\"x\\n\",{\"a\":[null]},2]");
+    EXPECT_EQ(copy, plain);
+    EXPECT_EQ(write_string(copy), write_string(plain));
+    // Moved and dropped holders leave the others theirs.
+    Value moved = std::move(copy);
+    EXPECT_TRUE(copy.is_null());
+    EXPECT_EQ(moved, plain);
+    copy = moved;
+    moved = Value();
+    EXPECT_EQ(write_string(copy), write_string(plain));
+    EXPECT_EQ(write_string(shared), write_string(plain));
+}

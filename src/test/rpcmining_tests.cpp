@@ -67,6 +67,58 @@ std::string UnsolvedWork(const std::string& strSolved)
     return HexStr(vchData);
 }
 
+// A mined proof-of-work block on hashPrev at nHeight: a coinbase paying nValue,
+// devCoin of it to the developer address, then vtx. nTag goes into the
+// coinbase script, so that blocks otherwise alike differ.
+CBlock PowBlock(const uint256& hashPrev, int nHeight, uint32_t nTime, uint32_t nBits, int64_t nValue,
+                const std::vector<CTransaction>& vtx, int nTag = 0)
+{
+    CBlock block;
+    block.nVersion = 6;
+    block.hashPrevBlock = hashPrev;
+    block.nTime = nTime;
+    block.nBits = nBits;
+    CTransaction txCoinBase;
+    txCoinBase.nTime = nTime;
+    txCoinBase.vin.emplace_back(COutPoint(), CScript() << nHeight << nTag);
+    txCoinBase.vout.emplace_back(nValue - devCoin, ChainFixturePayScript());
+    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
+    block.vtx.push_back(txCoinBase);
+    block.vtx.insert(block.vtx.end(), vtx.begin(), vtx.end());
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    MineChainFixtureBlock(block);
+    return block;
+}
+
+// A block built from a template by hand, as a miner does, with the template's
+// transactions unless fWithTransactions is false (and then without their fees).
+CBlock BlockFromTemplate(const Object& tmpl, bool fWithTransactions = true, int nTag = 0)
+{
+    EXPECT_EQ(find_value(tmpl, "version"), Value(6));
+    EXPECT_EQ(find_value(tmpl, "payee_amount"), Value(devCoin));
+    std::vector<CTransaction> vtx;
+    int64_t nFees = 0;
+    for (const Value& entry : find_value(tmpl, "transactions").get_array()) {
+        CDataStream ssTx(Unhex(find_value(entry.get_obj(), "data")), SERTYPE_NETWORK, PROTOCOL_VERSION);
+        CTransaction tx;
+        ssTx >> tx;
+        vtx.push_back(tx);
+        nFees += find_value(entry.get_obj(), "fee").get_int64();
+    }
+    if (!fWithTransactions) vtx.clear();
+    return PowBlock(uint256(find_value(tmpl, "previousblockhash").get_str()), find_value(tmpl, "height").get_int(),
+                    (uint32_t)find_value(tmpl, "curtime").get_int64(),
+                    (uint32_t)strtoul(find_value(tmpl, "bits").get_str().c_str(), nullptr, 16),
+                    find_value(tmpl, "coinbasevalue").get_int64() - (fWithTransactions ? 0 : nFees), vtx, nTag);
+}
+
+std::string BlockHex(const CBlock& block)
+{
+    CDataStream ssBlock(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ssBlock << block;
+    return HexStr(ssBlock.begin(), ssBlock.end());
+}
+
 // The main fixture chain with a file-less main wallet holding the fixture key
 // and one listed peer, the clock moved past the download window. Every test
 // starts at the fixture tip again.
@@ -96,6 +148,8 @@ protected:
             IsInitialBlockDownload();
         }
         SetMockTime(CChainFixtureNode::FIXTURE_CLOCK + 10);
+        // A template kept from an earlier test may name an equal tip.
+        ForgetBlockTemplate();
     }
     void TearDown() override
     {
@@ -358,30 +412,8 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
     EXPECT_EQ(find_value(CallRPCTable("getblocktemplate", "[{\"mode\":null}]").get_obj(), "transactions").get_array().size(), 1u);
     const Object tmplNow = CallRPCTable("getblocktemplate", "[{\"mode\":\"template\"}]").get_obj();
 
-    // A block built from the template by hand, as a miner does.
-    CBlock block;
-    block.nVersion = find_value(tmplNow, "version").get_int();
-    block.hashPrevBlock = uint256(find_value(tmplNow, "previousblockhash").get_str());
-    block.nTime = (uint32_t)find_value(tmplNow, "curtime").get_int64();
-    block.nBits = (uint32_t)strtoul(find_value(tmplNow, "bits").get_str().c_str(), nullptr, 16);
-    CTransaction txCoinBase;
-    txCoinBase.nTime = block.nTime;
-    txCoinBase.vin.emplace_back(COutPoint(), CScript() << find_value(tmplNow, "height").get_int() << OP_0);
-    const int64_t nPayee = find_value(tmplNow, "payee_amount").get_int64();
-    txCoinBase.vout.emplace_back(find_value(tmplNow, "coinbasevalue").get_int64() - nPayee, ChainFixturePayScript());
-    txCoinBase.vout.emplace_back(nPayee, GetDevFundScript());
-    block.vtx.push_back(txCoinBase);
-    for (const Value& entry : find_value(tmplNow, "transactions").get_array()) {
-        CDataStream ssTx(Unhex(find_value(entry.get_obj(), "data")), SERTYPE_NETWORK, PROTOCOL_VERSION);
-        CTransaction tx;
-        ssTx >> tx;
-        block.vtx.push_back(tx);
-    }
-    block.hashMerkleRoot = block.BuildMerkleTree();
-    MineChainFixtureBlock(block);
-    CDataStream ssBlock(SERTYPE_NETWORK, PROTOCOL_VERSION);
-    ssBlock << block;
-    const std::string strBlock = HexStr(ssBlock.begin(), ssBlock.end());
+    const CBlock block = BlockFromTemplate(tmplNow);
+    const std::string strBlock = BlockHex(block);
     EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(strBlock) + ",{\"ignored\":1}]"), Value());
     EXPECT_EQ(Height(), (int)vMain.size() + 1);
     EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(strBlock) + "]"), Value("rejected"));
@@ -389,9 +421,7 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
     CBlock orphan = block;
     orphan.hashPrevBlock = uint256(77);
     MineChainFixtureBlock(orphan);
-    CDataStream ssOrphan(SERTYPE_NETWORK, PROTOCOL_VERSION);
-    ssOrphan << orphan;
-    EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(HexStr(ssOrphan.begin(), ssOrphan.end())) + "]"), Value());
+    EXPECT_EQ(CallRPCTable("submitblock", "[" + Quoted(BlockHex(orphan)) + "]"), Value());
     // The next template follows the new tip.
     EXPECT_EQ(find_value(CallRPCTable("getblocktemplate").get_obj(), "previousblockhash"), Value(block.GetHash().GetHex()));
 
@@ -409,6 +439,86 @@ TEST_F(MiningCommandsTest, BlockTemplateAndSubmission)
         {"submitblock", "[1]", ErrorText(RPCERR_COMMAND_FAILED, "value is type int, expected str")},
     };
     for (const auto& c : cases) EXPECT_EQ(CallRPCTableError(c.pszMethod, c.strParams), c.strError) << c.strParams;
+}
+
+TEST_F(MiningCommandsTest, KeptTemplateEqualsAFreshOne)
+{
+    const CTransaction* ptxCoinBase = UnspentMatureCoinBase(vMain, (int)vMain.size() + 1);
+    ASSERT_NE(ptxCoinBase, nullptr);
+    const CTransaction txParent = SpendChainFixtureOutput(*ptxCoinBase, 0, (uint32_t)GetAdjustedTime());
+    const CTransaction txChild = SpendChainFixtureOutput(txParent, 0, (uint32_t)GetAdjustedTime());
+    for (const CTransaction& tx : {txParent, txChild})
+        ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(tx)) + "]"), Value(tx.GetHash().GetHex()));
+
+    const Value tmplFirst = CallRPCTable("getblocktemplate");
+    // Later calls within the template's life: only the block time moves, as far
+    // as the clock did, and the rest is what a build at that time gives.
+    for (int64_t nLater : {0, 3, 5}) {
+        SetMockTime(CChainFixtureNode::FIXTURE_CLOCK + 10 + nLater);
+        const Value tmplKept = CallRPCTable("getblocktemplate");
+        EXPECT_EQ(find_value(tmplKept.get_obj(), "curtime"), Value(GetAdjustedTime())) << nLater;
+        ForgetBlockTemplate();
+        const Value tmplFresh = CallRPCTable("getblocktemplate");
+        EXPECT_EQ(write_string(tmplKept), write_string(tmplFresh)) << nLater;
+        EXPECT_EQ(tmplKept, tmplFresh) << nLater;
+        Object objFirst = tmplFirst.get_obj();
+        for (Pair& pair : objFirst)
+            if (pair.name_ == "curtime") pair.value_ = find_value(tmplKept.get_obj(), "curtime");
+        EXPECT_EQ(Value(objFirst), tmplKept) << nLater;
+    }
+    EXPECT_EQ(find_value(tmplFirst.get_obj(), "transactions").get_array().size(), 2u);
+}
+
+TEST_F(MiningCommandsTest, TemplateFollowsThePoolAndTheTip)
+{
+    const CTransaction* ptxCoinBase = UnspentMatureCoinBase(vMain, (int)vMain.size() + 1);
+    ASSERT_NE(ptxCoinBase, nullptr);
+    const CTransaction txPaid = SpendChainFixtureOutput(*ptxCoinBase, 0, (uint32_t)GetAdjustedTime());
+    const auto TemplateTxIds = [] {
+        std::vector<std::string> vIds;
+        for (const Value& entry : find_value(CallRPCTable("getblocktemplate").get_obj(), "transactions").get_array())
+            vIds.push_back(find_value(entry.get_obj(), "hash").get_str());
+        return vIds;
+    };
+    const std::vector<std::string> vNone, vPaid{txPaid.GetHash().GetHex()};
+
+    // A transaction added to the pool: kept out for 5 seconds, then in.
+    EXPECT_EQ(TemplateTxIds(), vNone);
+    ASSERT_EQ(CallRPCTable("sendrawtransaction", "[" + Quoted(EncodeHexTx(txPaid)) + "]"), Value(txPaid.GetHash().GetHex()));
+    SetMockTime(GetTime() + 5);
+    EXPECT_EQ(TemplateTxIds(), vNone);
+    SetMockTime(GetTime() + 1);
+    EXPECT_EQ(TemplateTxIds(), vPaid);
+
+    // A new tip at once: block A1 takes the payment; B1 beside it is held.
+    const Object tmpl = CallRPCTable("getblocktemplate").get_obj();
+    const CBlock blockA1 = BlockFromTemplate(tmpl);
+    const CBlock blockB1 = BlockFromTemplate(tmpl, false, 1);
+    for (const CBlock* pblock : {&blockA1, &blockB1})
+        ASSERT_EQ(CallRPCTable("submitblock", "[" + Quoted(BlockHex(*pblock)) + "]"), Value());
+    ASSERT_EQ(CallRPCTable("getbestblockhash"), Value(blockA1.GetHash().GetHex()));
+    const Object tmplA = CallRPCTable("getblocktemplate").get_obj();
+    EXPECT_EQ(find_value(tmplA, "previousblockhash"), Value(blockA1.GetHash().GetHex()));
+    EXPECT_EQ(find_value(tmplA, "height"), Value((int)vMain.size() + 2));
+    EXPECT_EQ(TemplateTxIds(), vNone);
+
+    // B2 makes the B branch the longer one: the next template is built on it,
+    // with the payment the reorganisation gave back to the pool.
+    uint32_t nBitsB2;
+    {
+        HOLD_LOCK(cs_main);
+        nBitsB2 = GetNextTargetRequired(mapBlockIndex.at(blockB1.GetHash()), false);
+    }
+    const CBlock blockB2 =
+        PowBlock(blockB1.GetHash(), (int)vMain.size() + 2, blockB1.nTime + 1, nBitsB2, GetProofOfWorkReward(0), {}, 2);
+    ASSERT_EQ(CallRPCTable("submitblock", "[" + Quoted(BlockHex(blockB2)) + "]"), Value());
+    ASSERT_EQ(CallRPCTable("getbestblockhash"), Value(blockB2.GetHash().GetHex()));
+    const Object tmplB = CallRPCTable("getblocktemplate").get_obj();
+    EXPECT_EQ(find_value(tmplB, "previousblockhash"), Value(blockB2.GetHash().GetHex()));
+    EXPECT_EQ(find_value(tmplB, "height"), Value((int)vMain.size() + 3));
+    HOLD_LOCK(cs_main);
+    EXPECT_EQ(find_value(tmplB, "mintime"), Value((int64_t)pindexBest->GetMedianTimePast() + 1));
+    EXPECT_EQ(TemplateTxIds(), vPaid);
 }
 
 TEST(MiningCommands, TableFlagsAndUsage)

@@ -80,6 +80,18 @@ Drawing Symbol(const QString& glyph, const QColor& color)
     return [glyph, color](QPainter& p, const QRectF& r) { Text(p, r, glyph, color, r.height() * 0.8); };
 }
 
+// A solid triangle pointing up or down: the arrows of the spin boxes.
+Drawing Arrow(bool fUp, const QColor& color)
+{
+    return [fUp, color](QPainter& p, const QRectF& r) {
+        const qreal yTip = fUp ? r.top() : r.bottom(), yBase = fUp ? r.bottom() : r.top();
+        const QPointF points[] = {{r.left(), yBase}, {r.center().x(), yTip}, {r.right(), yBase}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPolygon(points, 3);
+    };
+}
+
 Drawing Padlock(bool fClosed, const QColor& color)
 {
     return [fClosed, color](QPainter& p, const QRectF& r) {
@@ -342,6 +354,14 @@ std::vector<Picture> Pictures()
     for (int i = 0; i <= 5; i++) icon(QStringLiteral("transaction_%1").arg(i), Progress(i), ICON);
     icon(QStringLiteral("transaction_confirmed"), Symbol(QString(QChar(0x2714)), GREEN), ICON);
     icon(QStringLiteral("transaction_conflicted"), Symbol(QString(QChar(0x2716)), RED), ICON);
+
+    // The spin boxes' arrows, black while they step (on the green, a light
+    // field and the red of an invalid one alike) and grey at an end.
+    const QSize ARROW(9, 5);
+    icon(QStringLiteral("spin_up"), Arrow(true, Qt::black), ARROW);
+    icon(QStringLiteral("spin_down"), Arrow(false, Qt::black), ARROW);
+    icon(QStringLiteral("spin_up_off"), Arrow(true, GREY), ARROW);
+    icon(QStringLiteral("spin_down_off"), Arrow(false, GREY), ARROW);
 
     // The stake-for-charity page names one picture by a path of its own.
     v.push_back({QStringLiteral("icons"), QStringLiteral("res/images/power-up.png"), QStringLiteral("icons/power-up.png"),

@@ -72,6 +72,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -810,9 +811,18 @@ std::vector<Shot> Shots()
 int main(int argc, char** argv)
 {
     QtTestEnvironment environment(argc, argv, true);
-    if (argc != 2) {
-        fprintf(stderr, "usage: qt_screenshots DIR\n");
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: qt_screenshots DIR [LANGUAGE]\n");
         return 2;
+    }
+    // With a language (de, fr, ...), the windows are shot in its translation.
+    QTranslator translator;
+    if (argc == 3) {
+        if (!translator.load(QString::fromLatin1(argv[2]), QStringLiteral(":/translations/"))) {
+            fprintf(stderr, "qt_screenshots: no translation %s\n", argv[2]);
+            return 2;
+        }
+        QCoreApplication::installTranslator(&translator);
     }
     QDir dirOut(QString::fromLocal8Bit(argv[1]));
     if (!dirOut.mkpath(QStringLiteral("."))) {

@@ -479,6 +479,9 @@ void TovrikGUITests::englishPlurals()
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("labelConnectionsIcon"))->toolTip(),
              QStringLiteral("1 active connection to the Quorvane network"));
     QCOMPARE(ComputeBlockIndicator(1, 3, 0, QString()).progressBarFormat, QStringLiteral("~2 blocks remaining"));
+    QVERIFY(ComputeBlockIndicator(1, 1, 60, QString()).toolTip.contains(QLatin1String("Downloaded 1 block of transaction")));
+    QVERIFY(ComputeBlockIndicator(0, 1, 60, QString()).toolTip.contains(QLatin1String("Downloaded 0 of 1 block of")));
+    QVERIFY(ComputeBlockIndicator(1, 2, 60, QString()).toolTip.contains(QLatin1String("Downloaded 1 of 2 blocks of")));
     QCoreApplication::removeTranslator(&english);
 }
 

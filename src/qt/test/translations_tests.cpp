@@ -1,0 +1,347 @@
+// Copyright (c) The Quorvane developers
+// Distributed under the MIT software license.
+//
+// The maintained translations: each file is complete (no unfinished or empty
+// message, as many plural forms as the language has), and with its translator
+// installed the main window, its pages and dialogs show no English text that
+// the language leaves untranslated.
+
+#include "qttest_util.h"
+
+#include "history_fixture.h"
+
+#include "aboutdialog.h"
+#include "askpassphrasedialog.h"
+#include "clientmodel.h"
+#include "coincontroldialog.h"
+#include "editaddressdialog.h"
+#include "guiutil.h"
+#include "optionsdialog.h"
+#include "optionsmodel.h"
+#include "tovrikgui.h"
+#include "walletmodel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The languages whose files are complete and kept so. Each is a file
+// src/qt/locale/tovrik_LANG.ts kept up to date by share/qt/update_translations.sh.
+QStringList CheckedLanguages()
+{
+    return QString::fromLatin1(QUORVANE_CHECKED_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The plural forms a language's numerus messages need, as lrelease counts them.
+int NumerusForms(const QString& lang)
+{
+    static const QMap<QString, int> mapForms = {{QStringLiteral("ja"), 1}, {QStringLiteral("zh_CN"), 1},
+                                                {QStringLiteral("ru"), 3}, {QStringLiteral("pl"), 3}};
+    return mapForms.value(lang, 2);
+}
+
+struct TsMessage {
+    QString context;
+    QString source;
+    bool fNumerus = false;
+    bool fUnfinished = false;
+    QStringList translations; // one per plural form, or the one translation
+};
+
+QString TsPath(const QString& lang)
+{
+    return QStringLiteral(QUORVANE_LOCALE_DIR "/tovrik_%1.ts").arg(lang);
+}
+
+// The messages of a .ts file; empty (and a failure noted) when it cannot be read.
+QList<TsMessage> ReadTs(const QString& strPath, QString* pstrError)
+{
+    QList<TsMessage> messages;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *pstrError = strPath + QStringLiteral(": cannot be read");
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString strContext;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name")) {
+                strContext = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                message = TsMessage();
+                message.context = strContext;
+                message.fNumerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (xml.name() == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                message.fUnfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                if (!message.fNumerus) message.translations << xml.readElementText();
+            } else if (xml.name() == QLatin1String("numerusform")) {
+                message.translations << xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages << message;
+        }
+    }
+    if (xml.hasError()) *pstrError = strPath + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+bool IsTranslated(const TsMessage& message)
+{
+    if (message.fUnfinished || message.translations.isEmpty()) return false;
+    for (const QString& strForm : message.translations)
+        if (strForm.isEmpty()) return false;
+    return true;
+}
+
+// Every text a person can read on w and its children: titles, labels, buttons,
+// tabs, group boxes, fields' hints, list entries, table headers, tool tips,
+// and the actions' texts and tips (menus, tool bar).
+QSet<QString> VisibleTexts(QWidget* w)
+{
+    QSet<QString> texts;
+    QList<QWidget*> widgets = w->findChildren<QWidget*>();
+    widgets.prepend(w);
+    for (QWidget* child : widgets) {
+        texts << child->windowTitle() << child->toolTip() << child->statusTip();
+        if (auto* label = qobject_cast<QLabel*>(child)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(child)) texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(child)) texts << group->title();
+        if (auto* edit = qobject_cast<QLineEdit*>(child)) texts << edit->placeholderText();
+        if (auto* tabs = qobject_cast<QTabWidget*>(child))
+            for (int i = 0; i < tabs->count(); i++) texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        if (auto* combo = qobject_cast<QComboBox*>(child))
+            for (int i = 0; i < combo->count(); i++) texts << combo->itemText(i);
+        if (auto* view = qobject_cast<QAbstractItemView*>(child)) {
+            if (QAbstractItemModel* model = view->model())
+                for (int i = 0; i < model->columnCount(); i++)
+                    texts << model->headerData(i, Qt::Horizontal).toString()
+                          << model->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString();
+        }
+        for (QAction* action : child->actions()) texts << action->text() << action->toolTip() << action->statusTip();
+    }
+    for (QAction* action : w->findChildren<QAction*>()) texts << action->text() << action->toolTip() << action->statusTip();
+    texts.remove(QString());
+    return texts;
+}
+
+} // namespace
+
+class TranslationsTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void filesComplete_data();
+    void filesComplete();
+    void windowTranslated_data();
+    void windowTranslated();
+    void untranslatedTextsAreFound();
+
+private:
+    // The program's source texts, from all maintained files (lupdate writes
+    // the same texts into each).
+    QSet<QString> setSources;
+    std::unique_ptr<CFakeChain> chain;
+    std::unique_ptr<CHistoryWallet> history;
+    std::unique_ptr<OptionsModel> optionsModel;
+    std::unique_ptr<WalletModel> walletModel;
+    std::unique_ptr<ClientModel> clientModel;
+
+    void AddLanguageRows();
+    // What the window shows without a translation.
+    QSet<QString> setEnglishTexts;
+
+    QSet<QString> WindowTexts();
+    QStringList UntranslatedTexts(const QString& lang);
+};
+
+void TranslationsTests::initTestCase()
+{
+    for (const QString& lang : CheckedLanguages() + QStringList{QStringLiteral("de")}) {
+        QString strError;
+        for (const TsMessage& message : ReadTs(TsPath(lang), &strError)) setSources << message.source;
+        QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    }
+    QVERIFY(setSources.contains(QStringLiteral("&File")));
+    chain = std::make_unique<CFakeChain>(120);
+    history = std::make_unique<CHistoryWallet>();
+    const CScript scriptOwn = history->OwnScript();
+    CPayDestination dest;
+    QVERIFY(ExtractDestination(scriptOwn, dest));
+    history->wallet.SetAddressBookName(dest, "Savings");
+    CWalletTx& wtx = history->Add(CHistoryWallet::Received(scriptOwn, 5 * UNITS_PER_COIN, 1), 1400000000);
+    chain->Confirm(wtx, 100);
+    optionsModel = std::make_unique<OptionsModel>();
+    walletModel = std::make_unique<WalletModel>(&history->wallet, optionsModel.get());
+    clientModel = std::make_unique<ClientModel>(optionsModel.get());
+    setEnglishTexts = WindowTexts();
+}
+
+void TranslationsTests::AddLanguageRows()
+{
+    QTest::addColumn<QString>("lang");
+    for (const QString& lang : CheckedLanguages()) QTest::newRow(qPrintable(lang)) << lang;
+    if (CheckedLanguages().isEmpty()) QTest::newRow("none") << QString();
+}
+
+void TranslationsTests::filesComplete_data()
+{
+    AddLanguageRows();
+}
+
+void TranslationsTests::filesComplete()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    QString strError;
+    const QList<TsMessage> messages = ReadTs(TsPath(lang), &strError);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    QVERIFY(!messages.isEmpty());
+    QStringList faults;
+    for (const TsMessage& message : messages) {
+        const QString strWhere = lang + QStringLiteral(" ") + message.context + QStringLiteral(": ") + message.source;
+        if (!IsTranslated(message)) faults << QStringLiteral("untranslated in ") + strWhere;
+        if (message.fNumerus && message.translations.size() != NumerusForms(lang))
+            faults << QStringLiteral("%1 plural forms in %2").arg(message.translations.size()).arg(strWhere);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QString WithoutMarkup(const QString& text)
+{
+    static const QRegularExpression reTag(QStringLiteral("<[^>]*>"));
+    return QString(text).remove(reTag);
+}
+
+// Words of prose in a text shown outside a translation: two words or more, not
+// a date (the locale's, not the translation's), not a language's own name in
+// the language list, and not a text of the toolkit's own translations.
+bool LooksLikeEnglishText(const QString& text)
+{
+    static const QRegularExpression reWords(QStringLiteral("[A-Za-z]{2,}\\s+[A-Za-z]{2,}"));
+    static const QRegularExpression reYear(QStringLiteral("\\d{4}"));
+    static const QRegularExpression reLanguage(QStringLiteral("\\([a-z]{2,3}(_[A-Z]{2})?(@[a-z]+)?(\\.qm)?\\)$"));
+    static const QSet<QString> setToolkitTexts = {QStringLiteral("Show Details..."), QStringLiteral("Hide Details...")};
+    const QString strPlain = WithoutMarkup(text);
+    return strPlain.contains(reWords) && !strPlain.contains(reYear) && !strPlain.contains(reLanguage) &&
+           !setToolkitTexts.contains(strPlain);
+}
+
+// The texts of the main window (each page shown in turn) and of the dialogs of
+// its menus, with the translators installed now.
+QSet<QString> TranslationsTests::WindowTexts()
+{
+    QSet<QString> texts;
+    {
+        TovrikGUI window;
+        window.setStakeWeightSource([](CWallet&) { return uint64_t(0); });
+        window.setClientModel(clientModel.get());
+        window.setWalletModel(walletModel.get());
+        window.setNumConnections(3);
+        const std::vector<std::function<void()>> vPages = {
+            [&] { window.gotoOverviewPage(); },      [&] { window.gotoHistoryPage(); },
+            [&] { window.gotoAddressBookPage(); },   [&] { window.gotoReceiveCoinsPage(); },
+            [&] { window.gotoSendCoinsPage(); },     [&] { window.gotoStatisticsPage(); },
+            [&] { window.gotoBlockBrowser(); },      [&] { window.gotoCharityPage(); },
+        };
+        for (const auto& fnPage : vPages) {
+            fnPage();
+            QApplication::processEvents();
+            texts += VisibleTexts(&window);
+        }
+        window.setClientModel(nullptr);
+        window.setWalletModel(nullptr);
+    }
+    std::vector<std::unique_ptr<QWidget>> vDialogs;
+    vDialogs.emplace_back(new AboutDialog());
+    auto* options = new OptionsDialog();
+    options->setModel(optionsModel.get());
+    vDialogs.emplace_back(options);
+    for (auto mode : {AskPassphraseDialog::ModeEncrypt, AskPassphraseDialog::ModeUnlockStakingOnly,
+                      AskPassphraseDialog::ModeUnlock, AskPassphraseDialog::ModeChangePassphrase})
+        vDialogs.emplace_back(new AskPassphraseDialog(mode, nullptr));
+    for (auto mode : {EditAddressDialog::NewReceiving, EditAddressDialog::NewSending, EditAddressDialog::EditReceiving,
+                      EditAddressDialog::EditSending})
+        vDialogs.emplace_back(new EditAddressDialog(mode));
+    auto* coinControl = new CoinControlDialog();
+    coinControl->setModel(walletModel.get());
+    vDialogs.emplace_back(coinControl);
+    vDialogs.emplace_back(new GUIUtil::HelpMessageBox());
+    for (const auto& dialog : vDialogs) texts += VisibleTexts(dialog.get());
+    return texts;
+}
+
+// The texts of the window in lang that it leaves in English: a source text
+// that lang has not translated, or an English text shown the same in lang
+// that is no source text at all (one the program does not translate).
+QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
+{
+    QString strError;
+    QSet<QString> setTranslated;
+    for (const TsMessage& message : ReadTs(TsPath(lang), &strError))
+        if (IsTranslated(message)) setTranslated << message.source;
+    QTranslator translator;
+    if (!translator.load(lang, QStringLiteral(":/translations/"))) return {QStringLiteral("no translator for ") + lang};
+    QCoreApplication::installTranslator(&translator);
+    const QSet<QString> texts = WindowTexts();
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList faults;
+    for (const QString& text : texts) {
+        if (setTranslated.contains(text) || setTranslated.contains(WithoutMarkup(text))) continue;
+        if (setSources.contains(text) || (setEnglishTexts.contains(text) && LooksLikeEnglishText(text)))
+            faults << text;
+    }
+    faults.sort();
+    return faults;
+}
+
+void TranslationsTests::windowTranslated_data()
+{
+    AddLanguageRows();
+}
+
+void TranslationsTests::windowTranslated()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    const QStringList faults = UntranslatedTexts(lang);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("untranslated in %1:\n  ").arg(lang) +
+                                          faults.join(QStringLiteral("\n  "))));
+}
+
+// The walk reaches the menus, the tool bar, the pages and the dialogs: a
+// language left as it was shows their English texts.
+void TranslationsTests::untranslatedTextsAreFound()
+{
+    const QStringList faults = UntranslatedTexts(QStringLiteral("ko_KR"));
+    for (const char* pszText : {"&File", "&Overview", "Show general overview of your Quorvane balance", "Amount", "Options",
+                                "Edit sending address", "&Copy Address", "Please wait and allow more peers to connect"})
+        QVERIFY2(faults.contains(QLatin1String(pszText)), pszText);
+}
+
+QUORVANE_QT_TEST_MAIN(TranslationsTests)
+#include "translations_tests.moc"
