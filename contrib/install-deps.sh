@@ -5,14 +5,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qttools5-dev-tools
+  qtbase5-dev qttools5-dev-tools qttranslations5-l10n
   libboost-filesystem-dev libboost-program-options-dev libboost-thread-dev
   libboost-system-dev libboost-iostreams-dev
   libssl-dev libdb5.3++-dev libleveldb-dev libsnappy-dev
   libminiupnpc-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils fonts-dejavu-core
+  xvfb xauth x11-utils fonts-dejavu-core fonts-noto-cjk
   python3 faketime
 )
 

@@ -25,6 +25,7 @@
 #include "wallet.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 namespace {
@@ -82,7 +83,13 @@ CScript GetDevFundScript()
 uint256 CBlock::BuildMerkleTree() const
 {
     vMerkleTree.clear();
+    vMerkleTree.reserve(2 * vtx.size() + 16);
     for (const CTransaction& tx : vtx) vMerkleTree.push_back(tx.GetHash());
+    return CompleteMerkleTree();
+}
+
+uint256 CBlock::CompleteMerkleTree() const
+{
     size_t j = 0;
     for (size_t nSize = vtx.size(); nSize > 1; nSize = (nSize + 1) / 2) {
         for (size_t i = 0; i < nSize; i += 2) {
@@ -175,16 +182,23 @@ bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) c
             return Misbehave(50, error("CheckBlock() : block timestamp earlier than transaction timestamp"));
     }
 
-    std::set<uint256> setUniqueTx;
-    for (const CTransaction& tx : vtx) setUniqueTx.insert(tx.GetHash());
-    if (setUniqueTx.size() != vtx.size()) return Misbehave(100, error("CheckBlock() : duplicate transaction"));
+    // Each transaction is hashed once, for the duplicate check and the root.
+    std::vector<uint256> vTxHash;
+    vTxHash.reserve(2 * vtx.size() + 16);
+    for (const CTransaction& tx : vtx) vTxHash.push_back(tx.GetHash());
+    std::vector<uint256> vSorted(vTxHash);
+    std::sort(vSorted.begin(), vSorted.end());
+    if (std::adjacent_find(vSorted.begin(), vSorted.end()) != vSorted.end())
+        return Misbehave(100, error("CheckBlock() : duplicate transaction"));
 
     unsigned int nSigOps = 0;
     for (const CTransaction& tx : vtx) nSigOps += tx.GetLegacySigOpCount();
     if (nSigOps > MAX_BLOCK_SIGOPS) return Misbehave(100, error("CheckBlock() : out-of-bounds SigOpCount"));
 
-    if (fCheckMerkleRoot && hashMerkleRoot != BuildMerkleTree())
-        return Misbehave(100, error("CheckBlock() : hashMerkleRoot mismatch"));
+    if (fCheckMerkleRoot) {
+        vMerkleTree = std::move(vTxHash);
+        if (hashMerkleRoot != CompleteMerkleTree()) return Misbehave(100, error("CheckBlock() : hashMerkleRoot mismatch"));
+    }
 
     return true;
 }
@@ -225,13 +239,17 @@ struct CConnectTotals {
 // only once the batch has passed.
 bool ConnectTransactions(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, CConnectTotals& totals)
 {
+    // CheckBlock with the merkle root check left the transaction ids as the
+    // leaves of the tree.
+    assert(block.vMerkleTree.size() >= block.vtx.size());
+    size_t nTx = 0;
     unsigned int nTxPos = pindex->nBlockPos + 80 + GetSizeOfCompactSize(block.vtx.size());
     std::map<uint256, CTxIndex>& mapQueuedChanges = totals.mapQueuedChanges;
     CBlockTxCache cacheTx(mapQueuedChanges);
     unsigned int nSigOps = 0;
 
     for (const CTransaction& tx : block.vtx) {
-        const uint256 hashTx = tx.GetHash();
+        const uint256& hashTx = block.vMerkleTree[nTx++];
 
         // A transaction may repeat an earlier id only once all of its outputs are spent.
         CTxIndex txindexOld;

@@ -505,6 +505,9 @@ public:
     /** Fills vMerkleTree (leaves first, root last) and returns the root; 0 for
      *  a block without transactions. */
     uint256 BuildMerkleTree() const;
+    /** Hashes the levels above the leaves already in vMerkleTree (the
+     *  transaction ids, in block order) and returns the root. */
+    uint256 CompleteMerkleTree() const;
     /** The branch of the transaction at nIndex, leaf level first. */
     std::vector<uint256> GetMerkleBranch(int nIndex) const;
     /** The root that hash reaches through vMerkleBranch at nIndex; 0 for -1. */

@@ -69,6 +69,10 @@ std::atomic<int> nNetThreadsAlive(0);
 
 const int64_t MICROS_PER_SECOND = 1000000;
 
+// Ends the socket thread's wait, so that a message queued for sending goes out
+// at once rather than at the end of the wait.
+void WakeSocketHandler();
+
 } // namespace
 
 unsigned short GetDefaultPort() { return fTestNet ? 15757 : 5757; }
@@ -360,6 +364,7 @@ void CNode::EndMessage()
     nHeaderStart = -1;
     nMessageStart = std::numeric_limits<uint32_t>::max();
     cs_sendQueue.unlock();
+    WakeSocketHandler();
 }
 
 size_t CNode::SendQueueSize()
@@ -713,45 +718,64 @@ public:
     std::vector<CNode*> vNodesCopy;
 };
 
-// Wakes the message thread before its pass timer: a whole message waits in a
-// receive queue, or a send queue drained so that held requests can go on. The
-// wake is a byte on a pipe and the wait a poll() with a relative timeout: a
-// condition variable's absolute deadline goes wrong under a faked clock
-// (libfaketime), and the thread then sleeps until the next wake.
-int fdMessageWake[2] = {-1, -1};
-std::once_flag onceMessageWake;
-std::atomic<bool> fMessageWakePending{false};
-
-bool MessageWakePipe()
+// Wakes a network thread before its timeout: the wake is a byte on a pipe and
+// the wait a poll() with a relative timeout, since a condition variable's
+// absolute deadline goes wrong under a faked clock (libfaketime). A wake that
+// comes while the thread works ends its next wait at once.
+class CWakePipe
 {
-    std::call_once(onceMessageWake, [] {
-        if (pipe2(fdMessageWake, O_NONBLOCK | O_CLOEXEC) != 0) fdMessageWake[0] = fdMessageWake[1] = -1;
-    });
-    return fdMessageWake[0] >= 0;
-}
+public:
+    /** The end to poll for POLLIN, or -1 when no pipe could be made. */
+    int ReadEnd()
+    {
+        std::call_once(onceOpen, [this] {
+            if (pipe2(fd, O_NONBLOCK | O_CLOEXEC) != 0) fd[0] = fd[1] = -1;
+        });
+        return fd[0];
+    }
 
-void WakeMessageHandler()
-{
-    if (!MessageWakePipe() || fMessageWakePending.exchange(true)) return;
-    const char c = 0;
-    if (write(fdMessageWake[1], &c, 1) < 0) fMessageWakePending = false;
-}
+    void Wake()
+    {
+        if (ReadEnd() < 0 || fPending.exchange(true)) return;
+        const char c = 0;
+        if (write(fd[1], &c, 1) < 0) fPending = false;
+    }
 
-// Sleeps up to nMillis, less when woken; a wake that came during the pass
-// ends the sleep at once.
+    /** Takes the wakes so far; later ones leave a byte again. */
+    void Drain()
+    {
+        if (ReadEnd() < 0) return;
+        fPending = false;
+        char buf[64];
+        while (read(fd[0], buf, sizeof(buf)) > 0) {
+        }
+    }
+
+private:
+    int fd[2] = {-1, -1};
+    std::once_flag onceOpen;
+    std::atomic<bool> fPending{false};
+};
+
+// The message thread: a whole message waits in a receive queue, or a send
+// queue drained so that held requests can go on.
+CWakePipe wakeMessages;
+// The socket thread: a message was queued for sending.
+CWakePipe wakeSockets;
+
+void WakeMessageHandler() { wakeMessages.Wake(); }
+void WakeSocketHandler() { wakeSockets.Wake(); }
+
+// Sleeps up to nMillis, less when woken.
 void WaitForMessageWake(int nMillis)
 {
-    if (!MessageWakePipe()) {
+    if (wakeMessages.ReadEnd() < 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(nMillis));
         return;
     }
-    struct pollfd pfd = {fdMessageWake[0], POLLIN, 0};
+    struct pollfd pfd = {wakeMessages.ReadEnd(), POLLIN, 0};
     poll(&pfd, 1, nMillis);
-    // Cleared before the pipe is drained: a wake from now on leaves a byte.
-    fMessageWakePending = false;
-    char buf[64];
-    while (read(fdMessageWake[0], buf, sizeof(buf)) > 0) {
-    }
+    wakeMessages.Drain();
 }
 
 // True when the queue starts with a header whose payload has arrived whole, or
@@ -849,39 +873,49 @@ void AcceptConnection(SOCKET hListenSocket)
 
 // Reads what the socket has into the receive queue, or disconnects the peer
 // whose unread bytes passed the limit, whose connection closed or failed.
-void ReceiveFromPeer(CNode* pnode)
+// False when the message thread holds the queue and nothing was read.
+bool ReceiveFromPeer(CNode* pnode)
 {
-    TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
-    if (!lockRecv) return;
-    const size_t nPending = pnode->ssRecvQueue.size();
-    if (nPending > ReceiveFloodSize()) {
-        if (!pnode->fDisconnectRequested)
-            OutputDebugStringF("socket recv flood control disconnect (%zu bytes)\n", nPending);
-        pnode->CloseSocketDisconnect();
-        return;
+    bool fWholeMessage = false;
+    {
+        TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+        if (!lockRecv) return false;
+        const size_t nPending = pnode->ssRecvQueue.size();
+        if (nPending > ReceiveFloodSize()) {
+            if (!pnode->fDisconnectRequested)
+                OutputDebugStringF("socket recv flood control disconnect (%zu bytes)\n", nPending);
+            pnode->CloseSocketDisconnect();
+            return true;
+        }
+        char pchBuf[0x10000];
+        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+        if (nBytes > 0) {
+            pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
+            pnode->nLastRecvTime = GetTime();
+            fWholeMessage = HoldsWholeMessage(pnode->ssRecvQueue);
+        } else if (nBytes == 0) {
+            if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
+            pnode->CloseSocketDisconnect();
+        } else {
+            const int nErr = errno;
+            if (IgnoredSocketError(nErr)) return true;
+            if (!pnode->fDisconnectRequested) OutputDebugStringF("socket recv error %d\n", nErr);
+            pnode->CloseSocketDisconnect();
+        }
     }
-    char pchBuf[0x10000];
-    const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
-    if (nBytes > 0) {
-        pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
-        pnode->nLastRecvTime = GetTime();
-        if (HoldsWholeMessage(pnode->ssRecvQueue)) WakeMessageHandler();
-    } else if (nBytes == 0) {
-        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
-        pnode->CloseSocketDisconnect();
-    } else {
-        const int nErr = errno;
-        if (IgnoredSocketError(nErr)) return;
-        if (!pnode->fDisconnectRequested) OutputDebugStringF("socket recv error %d\n", nErr);
-        pnode->CloseSocketDisconnect();
-    }
+    // Only once the queue is free again: a pass woken while it is held skips
+    // the peer and then sleeps its whole timeout.
+    if (fWholeMessage) WakeMessageHandler();
+    return true;
 }
 
-// Writes what the socket takes of the send queue.
-void SendToPeer(CNode* pnode)
+// Writes what the socket takes of the send queue. False when the message
+// thread holds the queue and nothing was written.
+bool SendToPeer(CNode* pnode)
 {
     TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
-    if (!lockSend || pnode->ssSendQueue.empty()) return;
+    if (!lockSend) return false;
+    if (pnode->ssSendQueue.empty()) return true;
     CDataStream& ss = pnode->ssSendQueue;
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
@@ -905,10 +939,11 @@ void SendToPeer(CNode* pnode)
         pnode->nLastSendTime = GetTime();
     } else if (nBytes < 0) {
         const int nErr = errno;
-        if (IgnoredSocketError(nErr)) return;
+        if (IgnoredSocketError(nErr)) return true;
         OutputDebugStringF("socket send error %d\n", nErr);
         pnode->CloseSocketDisconnect();
     }
+    return true;
 }
 
 // Marks peers that sent nothing in their first minute, that could not be sent
@@ -952,6 +987,7 @@ void ThreadSocketHandler2()
 
         // poll() has no descriptor limit, unlike the fd_set of select().
         std::vector<struct pollfd> vPoll;
+        if (wakeSockets.ReadEnd() >= 0) vPoll.push_back(pollfd{wakeSockets.ReadEnd(), POLLIN, 0});
         for (SOCKET hListenSocket : vhListenSocket)
             if (hListenSocket != INVALID_SOCKET) vPoll.push_back(pollfd{static_cast<int>(hListenSocket), POLLIN, 0});
         {
@@ -971,6 +1007,8 @@ void ThreadSocketHandler2()
             nReady = poll(vPoll.data(), vPoll.size(), 50);
         }
         if (fShutdown) return;
+        // Messages queued from here on wake the next poll.
+        wakeSockets.Drain();
         if (nReady < 0) {
             // Every socket counts as readable; the reads sort out which ones are.
             if (!vPoll.empty()) OutputDebugStringF("socket select error %d\n", errno);
@@ -984,17 +1022,21 @@ void ThreadSocketHandler2()
             if (hListenSocket != INVALID_SOCKET && (mapEvents[hListenSocket] & POLLIN)) AcceptConnection(hListenSocket);
 
         CNodeSnapshot snapshot;
+        bool fQueueHeld = false;
         for (CNode* pnode : snapshot.vNodesCopy) {
             if (fShutdown) return;
             if (pnode->hPeerSocket == INVALID_SOCKET) continue;
             std::map<SOCKET, short>::const_iterator it = mapEvents.find(pnode->hPeerSocket);
             const short nEvents = it == mapEvents.end() ? 0 : it->second;
-            if ((nEvents & (POLLIN | POLLERR | POLLHUP)) && !pnode->fDisconnectRequested) ReceiveFromPeer(pnode);
+            if ((nEvents & (POLLIN | POLLERR | POLLHUP)) && !pnode->fDisconnectRequested && !ReceiveFromPeer(pnode))
+                fQueueHeld = true;
             if (pnode->hPeerSocket == INVALID_SOCKET) continue;
-            if (nEvents & POLLOUT) SendToPeer(pnode);
+            if ((nEvents & POLLOUT) && !SendToPeer(pnode)) fQueueHeld = true;
             ApplyIdleRules(pnode);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A socket whose queue the message thread holds stays ready: a short
+        // pause instead of spinning on it.
+        if (fQueueHeld) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -97,7 +97,11 @@ void ThreadScriptCheck()
             --queue.nIdle;
         }
         if (queue.fStop) return;
-        RunShare(lock, TakeShare());
+        std::vector<CScriptCheck> vShare = TakeShare();
+        // Wakes pass from worker to worker while checks are left, so that the
+        // connecting thread pays for one wake per flush, not one per worker.
+        if (queue.nNext < queue.vChecks.size() && queue.nIdle > 0) queue.condWork.notify_one();
+        RunShare(lock, vShare);
     }
 }
 
@@ -163,8 +167,8 @@ void CScriptCheckBatch::Flush()
         fWake = queue.nIdle > 0;
     }
     vPending.clear();
-    // Busy workers come back for more by themselves.
-    if (fWake) queue.condWork.notify_all();
+    // Busy workers come back for more by themselves; a woken one wakes the next.
+    if (fWake) queue.condWork.notify_one();
 }
 
 bool CScriptCheckBatch::Wait()
