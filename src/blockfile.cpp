@@ -3,6 +3,7 @@
 #include "blockfile.h"
 
 #include "init.h"
+#include "loglimit.h"
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
@@ -89,6 +90,9 @@ void ResetAppendBlockFile()
 bool WriteBlockToDisk(const CBlock& block, unsigned int& nFileRet, unsigned int& nBlockPosRet)
 {
     AssertLockHeld(cs_main);
+    // What fails here is this node's own file, whoever sent the block: no
+    // peer's log limit holds the lines back.
+    CLogLimitScope noLimit(nullptr);
     // Syncing every block of the initial download would cost more than the
     // blocks the network can send again; every 500th height bounds the loss.
     const bool fCommit = !IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0;
@@ -188,6 +192,7 @@ bool HasEnoughDiskSpace(uint64_t nFreeBytes, uint64_t nAdditionalBytes)
 
 bool CheckDiskSpace(uint64_t nAdditionalBytes)
 {
+    CLogLimitScope noLimit(nullptr); // as for WriteBlockToDisk
     uint64_t nFreeBytes = 0;
     try {
         nFreeBytes = boost::filesystem::space(GetDataDir(true)).available;

@@ -659,7 +659,10 @@ CBlockIndex* LocatorBlock(const CBlockLocator& locator);
  *  of an earlier "getdata" first; stops while the send queue is at its threshold,
  *  once the peer is marked for disconnection and at shutdown. A message that
  *  fails or throws is logged (without the warning text) and the next one
- *  follows. Always true. Needs pfrom->cs_recvQueue. */
+ *  follows. Every line this logs, in the handlers and the validation they call,
+ *  goes through the peer's log limit (CNode::TakeLogLine); the count of lines
+ *  left out is written first once its window has ended. Always true. Needs
+ *  pfrom->cs_recvQueue. */
 bool ProcessMessages(CNode* pfrom);
 
 /** The dispatcher of one message: the command text and exactly its payload.

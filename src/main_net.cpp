@@ -12,6 +12,7 @@
 #include "alert.h"
 #include "checkpoints.h"
 #include "key.h"
+#include "loglimit.h"
 #include "main_orphans.h"
 #include "net.h"
 #include "txdb-leveldb.h"
@@ -425,7 +426,7 @@ HandlerResult ProcessTx(CNode* pfrom, CDataStream& vRecv)
     } else if (fMissingInputs) {
         AddOrphanTx(tx, pfrom);
         const unsigned int nEvicted = LimitOrphanTxSize(100000, pfrom);
-        if (nEvicted > 0 && pfrom->TakeLogLine()) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
+        if (nEvicted > 0) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
     }
     if (tx.nMisbehaviour) pfrom->Misbehaving(tx.nMisbehaviour);
     return MSG_HANDLED;
@@ -658,8 +659,12 @@ static const size_t RECV_QUEUE_KEEP_BYTES = 256 * 1024;
 bool ProcessMessages(CNode* pfrom)
 {
     AssertLockHeld(pfrom->cs_recvQueue);
+    pfrom->ReportLogLinesLeftOut();
     // A peer on its way out gets nothing more done for it.
     if (pfrom->fDisconnectRequested) return true;
+    // Whatever the peer's messages make this thread log, validation included,
+    // goes against the peer's log limit.
+    CLogLimitScope logLimit(pfrom);
     if (!pfrom->vGetDataQueue.empty()) {
         HOLD_LOCK(cs_main);
         ProcessGetData(pfrom);
@@ -679,14 +684,13 @@ bool ProcessMessages(CNode* pfrom)
                         reinterpret_cast<const char*>(pchMessageStart) + sizeof(pchMessageStart));
         if (vRecv.end() - pstart < nHeaderSize) {
             if (static_cast<int>(vRecv.size()) > nHeaderSize) {
-                if (pfrom->TakeLogLine()) OutputDebugStringF("\n\nPROCESSMESSAGE MESSAGESTART NOT FOUND\n\n");
+                OutputDebugStringF("\n\nPROCESSMESSAGE MESSAGESTART NOT FOUND\n\n");
                 vRecv.erase(vRecv.begin(), vRecv.end() - nHeaderSize);
             }
             break;
         }
         if (pstart != vRecv.begin()) {
-            if (pfrom->TakeLogLine())
-                OutputDebugStringF("\n\nPROCESSMESSAGE SKIPPED %td BYTES\n\n", pstart - vRecv.begin());
+            OutputDebugStringF("\n\nPROCESSMESSAGE SKIPPED %td BYTES\n\n", pstart - vRecv.begin());
             vRecv.erase(vRecv.begin(), pstart);
         }
 
@@ -694,12 +698,10 @@ bool ProcessMessages(CNode* pfrom)
         CMessageHeader hdr;
         vRecv >> hdr;
         if (!hdr.IsValid(false)) {
-            if (pfrom->TakeLogLine()) {
-                if (hdr.nMessageSize > MAX_SIZE)
-                    OutputDebugStringF("CMessageHeader::IsValid() : (%s, %u bytes) nMessageSize > MAX_SIZE\n",
-                                       hdr.GetCommand().c_str(), hdr.nMessageSize);
-                OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
-            }
+            if (hdr.nMessageSize > MAX_SIZE)
+                OutputDebugStringF("CMessageHeader::IsValid() : (%s, %u bytes) nMessageSize > MAX_SIZE\n",
+                                   hdr.GetCommand().c_str(), hdr.nMessageSize);
+            OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
             continue;
         }
         const std::string strCommand = hdr.GetCommand();
@@ -713,9 +715,8 @@ bool ProcessMessages(CNode* pfrom)
         const unsigned char* pPayload = reinterpret_cast<const unsigned char*>(&*vRecv.begin());
         const uint32_t nChecksum = MessageChecksum(pPayload, pPayload + nMessageSize);
         if (nChecksum != hdr.nChecksum) {
-            if (pfrom->TakeLogLine())
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
-                                   strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
+            OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+                               strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
             // The whole message goes: a payload left for the next search could
             // hold further headers over the same bytes and have them hashed again.
             vRecv.ignore(static_cast<int>(nMessageSize));
@@ -736,19 +737,16 @@ bool ProcessMessages(CNode* pfrom)
             // Peers send what they like: none of this is a warning for the user,
             // and one short line is all a peer's bad message is worth.
             fUndecoded = true;
-            if (pfrom->TakeLogLine()) {
-                const bool fShort = strstr(e.what(), "end of data") != nullptr;
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught%s\n", strCommand.c_str(),
-                                   nMessageSize, e.what(),
-                                   fShort ? ", normally caused by a message being shorter than its stated length" : "");
-            }
+            const bool fShort = strstr(e.what(), "end of data") != nullptr;
+            OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught%s\n", strCommand.c_str(),
+                               nMessageSize, e.what(),
+                               fShort ? ", normally caused by a message being shorter than its stated length" : "");
         } catch (const std::exception& e) {
             LogException(&e, "ProcessMessages()");
         } catch (...) {
             LogException(nullptr, "ProcessMessages()");
         }
-        if (!fRet && pfrom->TakeLogLine())
-            OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+        if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
         if (fUndecoded && ++pfrom->nUndecodedMessages >= MAX_UNDECODED_MESSAGES && !pfrom->fDisconnectRequested) {
             OutputDebugStringF("peer %s sent %d messages that do not decode; disconnecting\n",
                                pfrom->addrPeer.ToString().c_str(), pfrom->nUndecodedMessages);

@@ -167,6 +167,7 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
 
 CNode::~CNode()
 {
+    if (nLogLinesLeftOut > 0) WriteLogLinesLeftOut();
     if (hPeerSocket != INVALID_SOCKET) CloseSocket(hPeerSocket);
     outboundSlot.Release();
 }
@@ -189,11 +190,21 @@ bool CNode::TakeLogLine()
         return false;
     }
     nLogLinesInWindow++;
-    if (nLogLinesLeftOut > 0) {
-        OutputDebugStringF("%d more lines from this peer left out (%s)\n", nLogLinesLeftOut, addrPeer.ToString().c_str());
-        nLogLinesLeftOut = 0;
-    }
+    if (nLogLinesLeftOut > 0) WriteLogLinesLeftOut();
     return true;
+}
+
+void CNode::ReportLogLinesLeftOut()
+{
+    const int64_t nNow = GetTime();
+    if (nLogLinesLeftOut > 0 && (nNow - nLogWindowStart >= PEER_LOG_WINDOW || nNow < nLogWindowStart))
+        WriteLogLinesLeftOut();
+}
+
+void CNode::WriteLogLinesLeftOut()
+{
+    OutputDebugStringF("%d more lines from this peer left out (%s)\n", nLogLinesLeftOut, addrPeer.ToString().c_str());
+    nLogLinesLeftOut = 0;
 }
 
 void CNode::AddInventoryKnown(const CInv& inv)
@@ -261,8 +272,8 @@ bool CNode::Misbehaving(int nPoints)
 {
     AssertLockHeld(cs_main);
     if (addrPeer.IsLocal()) {
-        if (TakeLogLine())
-            OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nPoints);
+        CLogLimitScope logLimit(this);
+        OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nPoints);
         return false;
     }
     const int nOld = nMisbehaviourScore;
@@ -270,6 +281,9 @@ bool CNode::Misbehaving(int nPoints)
                                                               std::numeric_limits<int>::min(),
                                                               std::numeric_limits<int>::max()));
     if (nMisbehaviourScore >= GetBanScore()) {
+        // A ban is the node's own act and ends the connection: its line is
+        // always written, whatever the peer's messages cost in lines before.
+        CLogLimitScope noLimit(nullptr);
         const int64_t nBanEnd = GetTime() + GetArg("-bantime", static_cast<int64_t>(60 * 60 * 24));
         OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", addrPeer.ToString().c_str(), nOld,
                            nMisbehaviourScore.load());
@@ -278,8 +292,8 @@ bool CNode::Misbehaving(int nPoints)
         fDisconnectRequested = true;
         return true;
     }
-    if (TakeLogLine())
-        OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", addrPeer.ToString().c_str(), nOld, nMisbehaviourScore.load());
+    CLogLimitScope logLimit(this);
+    OutputDebugStringF("Misbehaving: %s (%d -> %d)\n", addrPeer.ToString().c_str(), nOld, nMisbehaviourScore.load());
     return false;
 }
 

@@ -22,6 +22,7 @@
 //   vhListenSocket, semOutbound: written by start-up and StartNode before any
 //   network thread runs, read afterwards.
 
+#include "loglimit.h"
 #include "mruset.h"
 #include "netbase.h"
 #include "protocol.h"
@@ -136,7 +137,7 @@ private:
  *  (also under cs_vNodes, so copyStats may read them under cs_vNodes). Flags,
  *  times and counters are atomic. The socket is touched only by the socket
  *  thread once the peer is listed. */
-class CNode
+class CNode final : public CLogLineLimit
 {
 public:
     std::atomic<uint64_t> nPeerServices;
@@ -189,16 +190,21 @@ public:
     /** Socket, address, name (empty: the address and port as text), inbound flag.
      *  An outbound peer with a valid socket queues our "version" at once. */
     CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn = "", bool fInboundIn = false);
-    /** Closes a socket still open and gives the outbound slot back. */
+    /** Closes a socket still open, gives the outbound slot back and logs the
+     *  count of the peer's log lines still left out. */
     ~CNode();
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
 
     /** Whether a log line that this peer's traffic caused may be written: at most
      *  PEER_LOG_LINES lines per PEER_LOG_WINDOW seconds. The first line allowed
-     *  after some were left out is preceded by a line with their count. Message
-     *  thread only (it holds cs_recvQueue). */
-    bool TakeLogLine();
+     *  after some were left out is preceded by a line with their count. Every
+     *  line written under a CLogLimitScope of the peer is put to it. Message
+     *  thread only (it holds cs_recvQueue), or a peer no other thread can reach. */
+    bool TakeLogLine() override;
+    /** Writes the count line of the lines left out once their window has ended
+     *  without a line that would carry it. Same threads as TakeLogLine. */
+    void ReportLogLinesLeftOut();
 
     /** Reference counting; under cs_vNodes, or on a peer not yet listed. */
     CNode* TakeRef()
@@ -289,6 +295,8 @@ private:
     int64_t nLogWindowStart;
     int nLogLinesInWindow;
     int nLogLinesLeftOut;
+    // Logs the count of the lines left out and starts it again.
+    void WriteLogLinesLeftOut();
 };
 
 /** The listed peers, in the order listed. */

@@ -3,6 +3,7 @@
 
 #include "scriptcheck.h"
 
+#include "loglimit.h"
 #include "main_records.h"
 #include "sync.h"
 
@@ -75,9 +76,19 @@ void RunShare(boost::unique_lock<boost::mutex>& lock, const std::vector<CScriptC
     if (--queue.nRunning == 0 && queue.nNext == queue.vChecks.size()) queue.condIdle.notify_all();
 }
 
+// Refuses every line.
+struct CNoLogLines final : public CLogLineLimit {
+    bool TakeLogLine() override { return false; }
+};
+
 void ThreadScriptCheck()
 {
     RenameThread("quorvane-scriptch");
+    // What a check logs here is dropped: a failed batch has the block connected
+    // again on its own thread, which logs the refusal in the serial order and
+    // under the limits of that thread. A check that passes logs nothing.
+    CNoLogLines noLines;
+    CLogLimitScope dropLines(&noLines);
     boost::unique_lock<boost::mutex> lock(queue.mutex);
     while (true) {
         while (!queue.fStop && queue.nNext == queue.vChecks.size()) {

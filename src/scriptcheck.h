@@ -8,7 +8,8 @@
 // collects the checks of one block in a CScriptCheckBatch and asks at the end
 // whether all of them passed; which check failed is not reported, because the
 // caller then connects the block again on its own thread to find the refusal
-// the one-thread order gives.
+// the one-thread order gives. For the same reason the lines checks log on a
+// worker are dropped: that connection logs them again, in order.
 
 #include "script.h"
 

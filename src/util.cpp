@@ -3,6 +3,7 @@
 #include "util.h"
 
 #include "heldlog.h"
+#include "loglimit.h"
 
 #include "netbase.h"
 #include "sync.h"
@@ -240,6 +241,58 @@ void CHeldLog::Discard()
     vEntries.clear();
 }
 
+namespace {
+// The thread's innermost CLogLimitScope, and the state of the line its entries
+// are in: whether the last entry left the line open, and whether that line was
+// refused.
+thread_local CLogLineLimit* pLogLimit = nullptr;
+thread_local bool fLimitedLineOpen = false;
+thread_local bool fLimitedLineDropped = false;
+
+// Whether the entry of pszFormat and ap ends its line. A format ending in a
+// newline does; one without conversions does not; others are formatted to see.
+bool EntryEndsLine(const char* pszFormat, va_list ap)
+{
+    const size_t nLen = strlen(pszFormat);
+    if (nLen > 0 && pszFormat[nLen - 1] == '\n') return true;
+    if (!strchr(pszFormat, '%')) return false;
+    va_list apCopy;
+    va_copy(apCopy, ap);
+    const std::string strEntry = vstrprintf(pszFormat, apCopy);
+    va_end(apCopy);
+    return !strEntry.empty() && strEntry.back() == '\n';
+}
+
+// Whether the entry passes the thread's limit: the first entry of a line asks
+// it, the others of the line share its answer.
+bool PassesLogLimit(const char* pszFormat, va_list ap)
+{
+    if (!fLimitedLineOpen) {
+        CLogLineLimit* pLimit = pLogLimit;
+        pLogLimit = nullptr; // what the limit writes itself is not put to it
+        fLimitedLineDropped = !pLimit->TakeLogLine();
+        pLogLimit = pLimit;
+    }
+    fLimitedLineOpen = !EntryEndsLine(pszFormat, ap);
+    return !fLimitedLineDropped;
+}
+} // namespace
+
+CLogLimitScope::CLogLimitScope(CLogLineLimit* pLimit)
+    : pOuter(pLogLimit), fOuterLineOpen(fLimitedLineOpen), fOuterLineDropped(fLimitedLineDropped)
+{
+    pLogLimit = pLimit;
+    fLimitedLineOpen = false;
+    fLimitedLineDropped = false;
+}
+
+CLogLimitScope::~CLogLimitScope()
+{
+    pLogLimit = pOuter;
+    fLimitedLineOpen = fOuterLineOpen;
+    fLimitedLineDropped = fOuterLineDropped;
+}
+
 int OutputDebugStringF(const char* pszFormat, ...)
 {
     int ret = 0;
@@ -249,6 +302,13 @@ int OutputDebugStringF(const char* pszFormat, ...)
         pvHeldLog->push_back(vstrprintf(pszFormat, ap));
         va_end(ap);
         return static_cast<int>(pvHeldLog->back().size());
+    }
+    if (pLogLimit) {
+        va_list ap;
+        va_start(ap, pszFormat);
+        const bool fPasses = PassesLogLimit(pszFormat, ap);
+        va_end(ap);
+        if (!fPasses) return 0;
     }
     if (fPrintToConsole) {
         va_list ap;

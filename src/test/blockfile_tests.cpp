@@ -8,6 +8,8 @@
 
 #include "blockfile.h"
 
+#include "loglimit.h"
+
 #include "main.h"
 #include "protocol.h"
 #include "ui_interface.h"
@@ -82,6 +84,11 @@ protected:
     {
         pDataDir.reset();
     }
+
+    // A peer's limit with no line left: what the block files log is written all the same.
+    struct CSpentLimit final : public CLogLineLimit {
+        bool TakeLogLine() override { return false; }
+    } spentLimit;
 
     fs::path BlockFile(unsigned int nFile) const { return GetDataDir(true) / strprintf("blk%04u.dat", nFile); }
 
@@ -242,6 +249,18 @@ TEST_F(BlockFileTest, FailedAppendLeavesNoPartialRecord)
     ASSERT_TRUE(status.ExitedWith(0)) << status.ToString();
     EXPECT_EQ(fs::file_size(BlockFile(1)), nFirstRecord);
 
+    // A block file that cannot be opened fails the append with its line.
+    fs::rename(BlockFile(1), BlockFile(1).string() + ".away");
+    fs::create_directory(BlockFile(1));
+    const std::string strLog = CaptureLog([&] {
+        CLogLimitScope logLimit(&spentLimit);
+        unsigned int nFile = 0, nBlockPos = 0;
+        EXPECT_FALSE(WriteBlockToDisk(stake, nFile, nBlockPos));
+    });
+    EXPECT_EQ(strLog, "ERROR: CBlock::WriteToDisk() : AppendBlockFile failed\n");
+    fs::remove(BlockFile(1));
+    fs::rename(BlockFile(1).string() + ".away", BlockFile(1));
+
     // The next append follows the last whole record.
     unsigned int nFile = 0, nBlockPos = 0;
     ASSERT_TRUE(WriteBlockToDisk(stake, nFile, nBlockPos));
@@ -286,7 +305,11 @@ TEST_F(BlockFileTest, LowDiskSpaceStopsTheNode)
         });
     boost::signals2::scoped_connection stop = uiInterface.QueueShutdown.connect([&]() { nShutdownRequests++; });
 
-    EXPECT_FALSE(CheckDiskSpace(std::numeric_limits<uint64_t>::max() - 10));
+    const std::string strLog = CaptureLog([&] {
+        CLogLimitScope logLimit(&spentLimit);
+        EXPECT_FALSE(CheckDiskSpace(std::numeric_limits<uint64_t>::max() - 10));
+    });
+    EXPECT_EQ(strLog, "*** Warning: Disk space is low!\n");
     EXPECT_TRUE(fShutdown);
     EXPECT_EQ(GetMiscWarning(), "Warning: Disk space is low!");
     ASSERT_EQ(vMessages.size(), 1u);

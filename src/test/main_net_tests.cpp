@@ -611,6 +611,8 @@ TEST_F(MessageTest, TransactionsAreRelayedAndOrphansFollowTheirParent)
     }
     EXPECT_FALSE(InPool(txChild.GetHash()));
 
+    // A fresh log window for the peer: the parent's lines are all written.
+    SetMockTime(GetTime() + PEER_LOG_WINDOW);
     const std::string strLog = DeliverLogged(*pnodeFrom, "tx", Payload(txParent));
     EXPECT_TRUE(InPool(txParent.GetHash()));
     EXPECT_TRUE(InPool(txChild.GetHash()));

@@ -9,6 +9,7 @@
 #include "net.h"
 
 #include "alert.h"
+#include "loglimit.h"
 #include "main.h"
 #include "util.h"
 #include "version.h"
@@ -255,6 +256,43 @@ TEST_F(PeerTest, BanCoversEveryPortUntilItEnds)
     SetMockTime(nNow + 600);
     EXPECT_FALSE(CNode::IsBanned(CNetAddr("198.51.100.4")));
     EXPECT_TRUE(CNode::setBanned.empty()); // an expired ban leaves the list
+}
+
+// A peer's lines: PEER_LOG_LINES per window; the rest are counted, and the count
+// comes before the next line let through, at the end of the window, or when
+// the peer goes. The ban line is written whatever the count.
+TEST_F(PeerTest, LogLinesOfAPeerAreLimitedPerWindow)
+{
+    std::unique_ptr<CNode> pnode(NewPeer("198.51.100.7"));
+    auto Log = [&](int nLines) {
+        return CaptureLog([&] {
+            CLogLimitScope logLimit(pnode.get());
+            for (int i = 0; i < nLines; i++) OutputDebugStringF("line %d\n", i);
+        });
+    };
+    const std::string strCount = " more lines from this peer left out (198.51.100.7:5757)\n";
+    EXPECT_EQ(Log(PEER_LOG_LINES - 1), "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n");
+    EXPECT_EQ(Log(3), "line 0\n"); // the last of the window
+    SetMockTime(nNow + PEER_LOG_WINDOW - 1);
+    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "");
+    EXPECT_EQ(Log(1), "");
+    SetMockTime(nNow + PEER_LOG_WINDOW);
+    EXPECT_EQ(Log(1), "3" + strCount + "line 0\n");
+    EXPECT_EQ(Log(PEER_LOG_LINES + 4).size(), 9 * std::string("line 0\n").size());
+
+    SetMockTime(nNow + 2 * PEER_LOG_WINDOW);
+    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "5" + strCount);
+    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "");
+    EXPECT_EQ(Log(PEER_LOG_LINES + 2).size(), PEER_LOG_LINES * std::string("line 0\n").size());
+
+    std::string strLog = CaptureLog([&] {
+        HOLD_LOCK(cs_main);
+        CLogLimitScope logLimit(pnode.get());
+        EXPECT_FALSE(pnode->Misbehaving(1));
+        EXPECT_TRUE(pnode->Misbehaving(100));
+    });
+    EXPECT_EQ(strLog, "Misbehaving: 198.51.100.7:5757 (1 -> 101) DISCONNECTING\n");
+    EXPECT_EQ(CaptureLog([&] { pnode.reset(); }), "3" + strCount);
 }
 
 TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)

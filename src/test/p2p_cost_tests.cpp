@@ -248,9 +248,10 @@ TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
         EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog.substr(0, 2000);
         if (test.fDropped) continue;
 
-        // Once the window has passed, the next line comes with the count of those left out.
-        SetMockTime(GetTime() + 61);
+        // Once the window has passed, the count of those left out is written:
+        // at the end of the window or before the next line, whichever comes first.
         strLog = CaptureLog([&] {
+            SetMockTime(GetTime() + 61);
             peer->SendRaw(test.vchEach);
             EXPECT_TRUE(Answers(*peer, ++nNonce));
         });
@@ -265,6 +266,62 @@ TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
     EXPECT_EQ(CountOf(strLog, "normally caused by a message being shorter than its stated length"), 1u) << strLog;
     EXPECT_EQ(CountOf(strLog, "ProcessMessage(tx, 0 bytes) FAILED"), 1u) << strLog;
     EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog;
+}
+
+// Whatever the handling of a peer's messages logs, validation included, goes
+// against the peer's limit: a flood of refused messages costs a few lines and,
+// once the window has ended, one line with the count of those left out.
+TEST_F(P2PCostTest, RefusalsOfAPeerAreRateLimitedInTheLog)
+{
+    Start();
+    const int nMessages = 1000;
+    CTransaction txLateLock = OrphanWithInputs(1, 1);
+    txLateLock.nLockTime = 0x80000000U;
+    CTransaction txSpendsTwice = OrphanWithInputs(1, 2);
+    txSpendsTwice.vin.push_back(txSpendsTwice.vin[0]);
+    struct Case
+    {
+        const char* pszWhat;
+        Bytes vchEach;
+        const char* pszLine; // what handling one of them logs today
+    };
+    const Case vCases[] = {
+        {"lock time past 2038", FramedMessage("tx", Payload(txLateLock)), "not accepting nLockTime beyond 2038 yet"},
+        {"input spent twice", FramedMessage("tx", Payload(txSpendsTwice)), "CheckTransaction failed"},
+        {"block we have", FramedMessage("block", Payload(MainChain().back())), "already have block"},
+    };
+    uint64_t nNonce = 600;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
+        // One message alone is refused with its line.
+        std::string strLog = CaptureLog([&] {
+            peer->SendRaw(test.vchEach);
+            EXPECT_TRUE(Answers(*peer, ++nNonce));
+        });
+        EXPECT_EQ(CountOf(strLog, test.pszLine), 1u) << strLog;
+
+        Bytes vch;
+        for (int i = 0; i < nMessages; i++) vch.insert(vch.end(), test.vchEach.begin(), test.vchEach.end());
+        strLog = CaptureLog([&] {
+            EXPECT_TRUE(peer->SendRaw(vch));
+            EXPECT_TRUE(Answers(*peer, ++nNonce, 30000));
+        });
+        std::fprintf(stderr, "%s: %zu bytes sent, %zu bytes logged (%.4f per byte sent)\n", test.pszWhat, vch.size(),
+                     strLog.size(), static_cast<double>(strLog.size()) / static_cast<double>(vch.size()));
+        EXPECT_LE(CountOf(strLog, "\n"), static_cast<size_t>(PEER_LOG_LINES) + 1) << strLog.substr(0, 4000);
+
+        // The window ends without another line of the peer: the count comes alone.
+        strLog = CaptureLog([&] {
+            SetMockTime(GetTime() + PEER_LOG_WINDOW);
+            EXPECT_TRUE(Answers(*peer, ++nNonce));
+        });
+        const size_t nPos = strLog.find(" more lines from this peer left out");
+        ASSERT_NE(nPos, std::string::npos) << strLog;
+        const size_t nStart = strLog.rfind('\n', nPos) == std::string::npos ? 0 : strLog.rfind('\n', nPos) + 1;
+        EXPECT_GE(std::stoi(strLog.substr(nStart, nPos - nStart)), nMessages - PEER_LOG_LINES) << strLog;
+        EXPECT_EQ(CountOf(strLog, "more lines from this peer left out"), 1u) << strLog;
+    }
 }
 
 // What a peer's "version" leaves in its record and in getpeerinfo is bounded.

@@ -98,7 +98,7 @@ const int64_t PAYMENT_FEE = 10 * MIN_TX_FEE;
 const std::vector<CBlock>& MainChain() { return ChainFixtureBlocks(CHAIN_FIXTURE_MAIN); }
 
 // What a row does to payment i of the block (index into the payments).
-enum class Fault { NONE, SIGNATURE, VALUE_OUT_ABOVE_IN, NO_FEE, DOUBLE_SPEND };
+enum class Fault { NONE, SIGNATURE, HASH_TYPE, VALUE_OUT_ABOVE_IN, NO_FEE, DOUBLE_SPEND };
 
 struct BlockRow {
     const char* pszName;
@@ -133,9 +133,11 @@ CBlock PaymentBlock(const BlockRow& row, std::vector<CTransaction>& vPayments)
         uint32_t nOut = i;
         int64_t nFee = PAYMENT_FEE;
         bool fBreak = false;
+        bool fBadHashType = false;
         for (const std::pair<int, Fault>& fault : row.vFaults) {
             if (fault.first != i) continue;
             if (fault.second == Fault::SIGNATURE) fBreak = true;
+            if (fault.second == Fault::HASH_TYPE) fBadHashType = true;
             if (fault.second == Fault::VALUE_OUT_ABOVE_IN) nFee = -1;
             if (fault.second == Fault::NO_FEE) nFee = 0;
             if (fault.second == Fault::DOUBLE_SPEND) {
@@ -145,6 +147,7 @@ CBlock PaymentBlock(const BlockRow& row, std::vector<CTransaction>& vPayments)
         }
         CTransaction tx = SpendChainFixtureOutput(txSplit, nOut, block.nTime, nFee);
         if (fBreak) tx.vin[0].scriptSig[10] ^= 0x01; // a bit of the signature's r
+        if (fBadHashType) tx.vin[0].scriptSig[tx.vin[0].scriptSig[0]] = 0x05; // the last byte of the first push
         vPayments.push_back(tx);
         block.vtx.push_back(tx);
     }
@@ -216,6 +219,9 @@ TEST(ScriptCheckBlock, PooledChecksRefuseAsTheSerialOrderDoes)
         {"broken signature in the last payment", {{PAYMENTS - 1, Fault::SIGNATURE}}, false, false, 100,
          BadSignature(PAYMENTS - 1)},
         {"two broken signatures", {{3, Fault::SIGNATURE}, {9, Fault::SIGNATURE}}, false, false, 100, BadSignature(3)},
+        // A check that logs a line of its own: the line comes once, in its place.
+        {"unknown hash type", {{5, Fault::HASH_TYPE}}, false, false, 100,
+         [](const std::vector<CTransaction>&) { return std::string("Non-canonical signature: unknown hashtype byte"); }},
         {"broken signature before a payment above its input",
          {{2, Fault::SIGNATURE}, {7, Fault::VALUE_OUT_ABOVE_IN}}, false, false, 100, BadSignature(2)},
         {"payment above its input before a broken signature",

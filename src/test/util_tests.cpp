@@ -4,6 +4,8 @@
 // The option store, configuration file, data directory, log writer, clock and
 // version texts.
 
+#include "heldlog.h"
+#include "loglimit.h"
 #include "test/test_util.h"
 #include "util.h"
 #include "version.h"
@@ -14,6 +16,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -382,6 +385,54 @@ TEST_F(UtilTest, LogReopenAfterSighup)
     fs::create_directory(pathOther);
     EXPECT_EQ(OutputDebugStringF("back\n"), 5);
     EXPECT_EQ(ReadFile(pathOther / "debug.log"), "back\n");
+}
+
+namespace {
+// Lets nLeft lines through and notes each refusal with a line of its own.
+struct CCountingLimit final : public CLogLineLimit {
+    int nLeft;
+    int nAsked = 0;
+    explicit CCountingLimit(int nLeftIn) : nLeft(nLeftIn) {}
+    bool TakeLogLine() override
+    {
+        nAsked++;
+        if (nLeft > 0) return nLeft--, true;
+        OutputDebugStringF("refused\n");
+        return false;
+    }
+};
+} // namespace
+
+// Under a limit, every line is asked for once, at its first entry, and a refused
+// line goes whole; the limit's own lines, lines of other threads and lines
+// outside the scope are not put to it.
+TEST_F(UtilTest, LogLimitScopeAsksOncePerLine)
+{
+    CCountingLimit limit(3);
+    CCountingLimit limitInner(0);
+    {
+        CLogLimitScope scope(&limit);
+        OutputDebugStringF("one");
+        OutputDebugStringF(" %d\n", 1);
+        OutputDebugStringF("%s", "two\n"); // the message ends the line, not the format
+        {
+            CLogLimitScope scopeInner(&limitInner);
+            error("inner");
+            CLogLimitScope noLimit(nullptr);
+            OutputDebugStringF("free\n");
+        }
+        {
+            CHeldLog held;
+            OutputDebugStringF("held\n");
+        }
+        OutputDebugStringF("lost");
+        OutputDebugStringF(" %s\n", "too");
+        std::thread([] { OutputDebugStringF("other thread\n"); }).join();
+    }
+    OutputDebugStringF("after\n");
+    EXPECT_EQ(ReadFile(LogPath()), "one 1\ntwo\nrefused\nfree\nheld\nrefused\nother thread\nafter\n");
+    EXPECT_EQ(limit.nAsked, 4);
+    EXPECT_EQ(limitInner.nAsked, 1);
 }
 
 TEST_F(UtilTest, PrintExceptionReportsAndRethrows)
