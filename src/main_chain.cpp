@@ -15,6 +15,7 @@
 #include "heldlog.h"
 #include "kernel.h"
 #include "key.h"
+#include "loglimit.h"
 #include "main_orphans.h"
 #include "net.h"
 #include "scriptcheck.h"
@@ -548,6 +549,10 @@ static void SetBestChainGlobals(CBlockIndex* pindexNew, bool fInitialDownload)
 bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
 {
     AssertLockHeld(cs_main);
+    // A new best chain costs its sender the trust it adds, and these lines are
+    // the node's own record of its chain and of its chain database: no peer's
+    // log limit holds them back.
+    CLogLimitScope noLimit(nullptr);
     const uint256 hash = GetHash();
     const bool fInitialDownload = IsInitialBlockDownload();
 

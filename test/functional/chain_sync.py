@@ -86,6 +86,11 @@ def test(framework):
     check_equal(b.wait_for_exit(), -signal.SIGKILL, "B killed")
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
     wait_until(lambda: b.rpc("getbestblockhash") == tip_hash, "B reaches A's tip")
+    # The log keeps the node's own record of its chain, however many blocks one
+    # peer delivers: the peer's log limit does not hold those lines back.
+    new_best = [line for line in b.debug_log().splitlines() if "SetBestChain: new best=" in line]
+    check(len(new_best) >= tip_height - killed_at, "a new-best line per block downloaded (%d)" % len(new_best))
+    check("height=%d " % tip_height in new_best[-1], "the last new-best line names the tip")
 
     for node in (a, b):
         check_chain_commands(node, tip_height, tip_hash)
