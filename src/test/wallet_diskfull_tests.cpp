@@ -134,6 +134,27 @@ bool WriteStep(CWallet& wallet, int nStep)
     }
 }
 
+// Steps 0 .. nSteps-1 on wallet, with a flush pass after every third and a
+// compacting rewrite after every fifth; fnAfterStep(nStep) runs after each
+// acknowledged step, before its rewrite. Stops at the first refused step and
+// returns the last acknowledged one, -1 for none.
+template <typename Fn>
+int RunWriteSteps(CWallet& wallet, int nSteps, Fn fnAfterStep)
+{
+    int nAcknowledged = -1;
+    for (int nStep = 0; nStep < nSteps; nStep++) {
+        if (!WriteStep(wallet, nStep)) break;
+        nAcknowledged = nStep;
+        if (nStep % 3 == 1) {
+            CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated - 1, GetTime() - 10};
+            FlushWalletDBPass(WALLET, state);
+        }
+        fnAfterStep(nStep);
+        if (nStep % 5 == 3) CDB::Rewrite(WALLET);
+    }
+    return nAcknowledged;
+}
+
 // Steps 0 .. nLast must all be in the wallet file of the current data directory.
 void ExpectSteps(const std::string& strWhere, int nLast)
 {
@@ -186,17 +207,10 @@ TEST(WalletFullDiskTest, AcknowledgedWritesSurviveADiskThatFills)
             bool fFirstRun;
             ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
             CFullDisk full(dir.Path(), nAllowed, fOverwrites);
-            for (int nStep = 0; nStep < STEPS; nStep++) {
-                if (!WriteStep(*pwallet, nStep)) break;
-                nAcknowledged = nStep;
-                if (nStep % 3 == 1) {
-                    CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated - 1, GetTime() - 10};
-                    FlushWalletDBPass(WALLET, state);
-                }
+            nAcknowledged = RunWriteSteps(*pwallet, STEPS, [&](int nStep) {
                 if (nStep % 4 == 2 && BackupWallet(*pwallet, (dir.Path() / "backup.dat").string()))
                     nBackedUp = nStep;
-                if (nStep % 5 == 3) CDB::Rewrite(WALLET);
-            }
+            });
             pwallet.reset();
             tovdb.Flush(true);
             fStopFailed = tovdb.fWriteFailed;
@@ -234,15 +248,7 @@ TEST(WalletFullDiskTest, AcknowledgedWritesSurvivePageWritesThatFail)
             bool fFirstRun;
             ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
             CFullDisk full(dir.Path(), nAllowed, false, WALLET);
-            for (int nStep = 0; nStep < STEPS; nStep++) {
-                if (!WriteStep(*pwallet, nStep)) break;
-                nAcknowledged = nStep;
-                if (nStep % 3 == 1) {
-                    CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated - 1, GetTime() - 10};
-                    FlushWalletDBPass(WALLET, state);
-                }
-                if (nStep % 5 == 3) CDB::Rewrite(WALLET);
-            }
+            nAcknowledged = RunWriteSteps(*pwallet, STEPS, [](int) {});
             pwallet.reset();
             tovdb.Flush(true);
             if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
