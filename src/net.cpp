@@ -10,6 +10,7 @@
 #include "main_orphans.h"
 #include "miner.h"
 #include "ui_interface.h"
+#include "wakepipe.h"
 #include "util.h"
 #include "wallet.h"
 
@@ -26,6 +27,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -161,6 +163,12 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
 {
+    // Messages go out as they are queued: with Nagle's algorithm a run of small
+    // ones (blocks served one by one) waits for the peer's delayed acknowledgement.
+    if (hPeerSocket != INVALID_SOCKET) {
+        const int nOne = 1;
+        setsockopt(hPeerSocket, IPPROTO_TCP, TCP_NODELAY, &nOne, sizeof(nOne));
+    }
     // An inbound peer gets our "version" once it has sent its own.
     if (hPeerSocket != INVALID_SOCKET && !fInboundConn) PushVersion();
 }
@@ -718,45 +726,6 @@ public:
     std::vector<CNode*> vNodesCopy;
 };
 
-// Wakes a network thread before its timeout: the wake is a byte on a pipe and
-// the wait a poll() with a relative timeout, since a condition variable's
-// absolute deadline goes wrong under a faked clock (libfaketime). A wake that
-// comes while the thread works ends its next wait at once.
-class CWakePipe
-{
-public:
-    /** The end to poll for POLLIN, or -1 when no pipe could be made. */
-    int ReadEnd()
-    {
-        std::call_once(onceOpen, [this] {
-            if (pipe2(fd, O_NONBLOCK | O_CLOEXEC) != 0) fd[0] = fd[1] = -1;
-        });
-        return fd[0];
-    }
-
-    void Wake()
-    {
-        if (ReadEnd() < 0 || fPending.exchange(true)) return;
-        const char c = 0;
-        if (write(fd[1], &c, 1) < 0) fPending = false;
-    }
-
-    /** Takes the wakes so far; later ones leave a byte again. */
-    void Drain()
-    {
-        if (ReadEnd() < 0) return;
-        fPending = false;
-        char buf[64];
-        while (read(fd[0], buf, sizeof(buf)) > 0) {
-        }
-    }
-
-private:
-    int fd[2] = {-1, -1};
-    std::once_flag onceOpen;
-    std::atomic<bool> fPending{false};
-};
-
 // The message thread: a whole message waits in a receive queue, or a send
 // queue drained so that held requests can go on.
 CWakePipe wakeMessages;
@@ -765,18 +734,6 @@ CWakePipe wakeSockets;
 
 void WakeMessageHandler() { wakeMessages.Wake(); }
 void WakeSocketHandler() { wakeSockets.Wake(); }
-
-// Sleeps up to nMillis, less when woken.
-void WaitForMessageWake(int nMillis)
-{
-    if (wakeMessages.ReadEnd() < 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(nMillis));
-        return;
-    }
-    struct pollfd pfd = {wakeMessages.ReadEnd(), POLLIN, 0};
-    poll(&pfd, 1, nMillis);
-    wakeMessages.Drain();
-}
 
 // True when the queue starts with a header whose payload has arrived whole, or
 // with bytes that are no header at all (the handler has to deal with them).
@@ -1060,7 +1017,7 @@ void ThreadMessageHandler2()
             }
         }
         CIdleSlot idle;
-        WaitForMessageWake(100);
+        wakeMessages.Wait(100);
         if (fRequestShutdown) StartShutdown();
     }
 }

@@ -4,7 +4,8 @@
 // The peer record without threads: inventory announcement, the shared request
 // schedule and its bounds, "getblocks" without repeats, the ban score and the
 // ban list, message framing on the send queue, relay memory, the node's own
-// addresses and reachability; and which alerts apply to this node.
+// addresses and reachability; which alerts apply to this node; and the wake
+// of a sleeping network thread.
 
 #include "net.h"
 
@@ -13,15 +14,24 @@
 #include "main.h"
 #include "util.h"
 #include "version.h"
+#include "wakepipe.h"
 
 #include "test/net_fixture.h"
 #include "test/test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +82,37 @@ TEST_F(PeerTest, NewPeerState)
     EXPECT_EQ(pnode->nConnectTime, nNow);
     EXPECT_EQ(pnode->ssSendQueue.version(), PROTOCOL_VERSION);
     EXPECT_EQ(CNode(INVALID_SOCKET, CAddress(), "named").strPeerName, "named");
+}
+
+// Many small messages (a block of a few hundred bytes each, served one after
+// another) must leave at once rather than wait for the peer's delayed
+// acknowledgement, which stalled a download by some 15 ms per batch.
+TEST_F(PeerTest, PeerSocketsSendSmallMessagesWithoutDelay)
+{
+    unsigned short nPort = 0;
+    const int fdListen = ListenOnLoopback(nPort);
+    const int fdClient = socket(AF_INET, SOCK_STREAM, 0);
+    struct sockaddr_in sin = {};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(nPort);
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fdClient, reinterpret_cast<struct sockaddr*>(&sin), sizeof(sin)), 0);
+    const int fdAccepted = accept(fdListen, nullptr, nullptr);
+    ASSERT_GE(fdAccepted, 0);
+
+    auto NoDelay = [](int fd) {
+        int nValue = 0;
+        socklen_t nLen = sizeof(nValue);
+        getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &nValue, &nLen);
+        return nValue != 0;
+    };
+    ASSERT_FALSE(NoDelay(fdAccepted)); // the socket's default
+    {
+        CNode node(static_cast<SOCKET>(fdAccepted), CAddress(CService("127.0.0.1", nPort, false)), "", true);
+        EXPECT_TRUE(NoDelay(fdAccepted));
+    }
+    close(fdClient);
+    close(fdListen);
 }
 
 TEST_F(PeerTest, InventoryKnownSetIsBoundedByTheSendBuffer)
@@ -510,4 +551,27 @@ TEST_F(PeerTest, AlertAppliesWhileInEffectForCoveredVersionsAndAgents)
         EXPECT_EQ(alert.AppliesTo(c.nVersion, c.strSubVer), c.fApplies);
         EXPECT_EQ(alert.AppliesToMe(), c.fApplies);
     }
+}
+
+// A network thread sleeps in poll() on the pipe and drains it before each pass.
+// A wake that lands while the drain runs must still end a later wait: here one
+// thread wakes without pause while the other waits and drains, and every wait
+// has to end well before its timeout.
+TEST(WakePipeTest, WakesDuringADrainAreNotLost)
+{
+    CWakePipe wake;
+    ASSERT_GE(wake.ReadEnd(), 0);
+    std::atomic<bool> fStop{false};
+    std::thread waker([&] {
+        while (!fStop) wake.Wake();
+    });
+    int nTimedOut = 0;
+    for (int i = 0; i < 20000 && nTimedOut == 0; i++) {
+        struct pollfd pfd = {wake.ReadEnd(), POLLIN, 0};
+        if (poll(&pfd, 1, 2000) == 0) nTimedOut++;
+        wake.Drain();
+    }
+    fStop = true;
+    waker.join();
+    EXPECT_EQ(nTimedOut, 0);
 }
