@@ -617,6 +617,9 @@ void InvalidChainFound(CBlockIndex* pindexNew);
  *  or held; pblock->nMisbehaviour carries what the peer is to be charged.
  *  Needs cs_main. */
 bool ProcessBlock(CNode* pfrom, CBlock* pblock);
+/** The same, given the block's hash (pblock->GetHash()) that the caller has
+ *  already computed: the hash is costly to compute. */
+bool ProcessBlock(CNode* pfrom, CBlock* pblock, const uint256& hash);
 
 /** Chain start: the test-network parameters, the stored block index and, on an
  *  empty index with fAllowNew, the genesis block; then the stored checkpoint

@@ -766,10 +766,11 @@ static void AcceptWaitingOrphans(const uint256& hashAccepted)
     }
 }
 
-bool ProcessBlock(CNode* pfrom, CBlock* pblock)
+bool ProcessBlock(CNode* pfrom, CBlock* pblock) { return ProcessBlock(pfrom, pblock, pblock->GetHash()); }
+
+bool ProcessBlock(CNode* pfrom, CBlock* pblock, const uint256& hash)
 {
     AssertLockHeld(cs_main);
-    const uint256 hash = pblock->GetHash();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())
         return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHex(hash, 20).c_str());

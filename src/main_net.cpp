@@ -440,7 +440,7 @@ HandlerResult ProcessBlockMessage(CNode* pfrom, CDataStream& vRecv)
     OutputDebugStringF("received block %s\n", HashPrefix(hashBlock, 20).c_str());
     const CInv inv(INV_BLOCK, hashBlock);
     pfrom->AddInventoryKnown(inv);
-    if (ProcessBlock(pfrom, &block)) mapAlreadyAskedFor.Erase(inv);
+    if (ProcessBlock(pfrom, &block, hashBlock)) mapAlreadyAskedFor.Erase(inv);
     if (block.nMisbehaviour) pfrom->Misbehaving(block.nMisbehaviour);
     return MSG_HANDLED;
 }
