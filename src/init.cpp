@@ -116,8 +116,8 @@ void StopAndClose()
     // Nothing connects blocks any more; a connection still under way would
     // finish its checks on its own thread.
     StopScriptCheckThreads();
-    // The flush thread sees fShutdown within one 500 ms nap; it must be gone
-    // before the database environment is flushed and later destroyed.
+    // The flush thread, woken from its nap, must be gone before the database
+    // environment is flushed and later destroyed.
     WaitForWalletFlushThread();
     tovdb.Flush(true);
     if (tovdb.fWriteFailed) {

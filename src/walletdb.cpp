@@ -7,6 +7,7 @@
 #include "main.h"
 #include "rpcdump.h"
 #include "util.h"
+#include "wakepipe.h"
 #include "wallet.h"
 
 #include <boost/filesystem.hpp>
@@ -949,6 +950,8 @@ enum class FlushThreadState { NOT_STARTED, RUNNING, ENDED };
 std::mutex mutexFlushThread;
 std::condition_variable condFlushThread;
 FlushThreadState flushThreadState = FlushThreadState::NOT_STARTED; // guarded by mutexFlushThread
+// Ends the thread's nap between passes early, so that a stop need not wait it out.
+CWakePipe wakeFlushThread;
 
 void SetFlushThreadState(FlushThreadState state)
 {
@@ -967,7 +970,7 @@ void ThreadFlushWalletDB(void* parg)
     try {
         CWalletFlushState state{nWalletDBUpdated, nWalletDBUpdated, GetTime()};
         while (!fShutdown) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            wakeFlushThread.Wait(500);
             if (fShutdown) break;
             FlushWalletDBPass(*pstrFile, state);
         }
@@ -996,6 +999,7 @@ void StartWalletFlushThread(const std::string& strFile)
 
 void WaitForWalletFlushThread()
 {
+    wakeFlushThread.Wake();
     std::unique_lock<std::mutex> lock(mutexFlushThread);
     condFlushThread.wait(lock, [] { return flushThreadState != FlushThreadState::RUNNING; });
 }

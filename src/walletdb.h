@@ -444,8 +444,9 @@ bool FlushWalletDBPass(const std::string& strFile, CWalletFlushState& state);
  *  process starts one, and it ends with fShutdown. The caller checks
  *  -flushwallet. */
 void StartWalletFlushThread(const std::string& strFile);
-/** Returns once no flush thread runs; the orderly stop calls it before the
- *  environment the thread uses is flushed and destroyed. */
+/** Returns once no flush thread runs; the orderly stop calls it, with fShutdown
+ *  set, before the environment the thread uses is flushed and destroyed. It
+ *  wakes the thread from its nap between passes. */
 void WaitForWalletFlushThread();
 
 /** Copies the wallet file to strDest (a file, or a directory that receives the
