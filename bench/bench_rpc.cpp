@@ -125,13 +125,7 @@ public:
         ppeer = ListTestPeer("127.0.0.1:15757");
         const uint32_t nNow = (uint32_t)GetAdjustedTime();
         const CTransaction* ptxCoin = UnspentMatureCoinBase(vBlocks, (int)vBlocks.size() + 1);
-        CTransaction txSplit;
-        txSplit.nTime = nNow;
-        txSplit.vin.emplace_back(COutPoint(ptxCoin->GetHash(), 0));
-        const int64_t nEach = (ptxCoin->vout[0].nValue - UNITS_PER_COIN) / 999;
-        for (int i = 0; i < 999; i++) txSplit.vout.emplace_back(nEach, ChainFixturePayScript());
-        CChainFixtureKeyStore keystore;
-        if (!SignSignature(keystore, *ptxCoin, txSplit, 0)) throw std::runtime_error("split not signed");
+        const CTransaction txSplit = SplitChainFixtureCoin(*ptxCoin, nNow, 999, UNITS_PER_COIN);
         HOLD_LOCK(cs_main);
         CTxDB txdb("r");
         if (!txSplit.AcceptToMemoryPool(txdb)) throw std::runtime_error("split refused");

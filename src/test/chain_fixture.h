@@ -147,6 +147,21 @@ inline CTransaction SpendChainFixtureOutput(const CTransaction& txFrom, uint32_t
     return tx;
 }
 
+/** A transaction at nTime that splits output 0 of txCoin into nOutputs equal
+ *  payments to the fixture key, leaving nFee (and the rounding) as its fee;
+ *  signed with the fixture key. Throws when it cannot be signed. */
+inline CTransaction SplitChainFixtureCoin(const CTransaction& txCoin, uint32_t nTime, int nOutputs, int64_t nFee)
+{
+    CTransaction tx;
+    tx.nTime = nTime;
+    tx.vin.emplace_back(COutPoint(txCoin.GetHash(), 0));
+    const int64_t nEach = (txCoin.vout[0].nValue - nFee) / nOutputs;
+    for (int i = 0; i < nOutputs; i++) tx.vout.emplace_back(nEach, ChainFixturePayScript());
+    CChainFixtureKeyStore keystore;
+    if (!SignSignature(keystore, txCoin, tx, 0)) throw std::runtime_error("fixture split not signed");
+    return tx;
+}
+
 /** The block records of a file, each the network magic, the 32-bit little-endian
  *  size and the block's disk form. */
 inline void WriteChainFixture(const std::string& strPath, const std::vector<CBlock>& vBlocks)

@@ -119,13 +119,7 @@ CBlock PaymentBlock(const BlockRow& row, std::vector<CTransaction>& vPayments)
     CBlock block = MainChain().at(STAKE);
     const CTransaction* ptxCoin = UnspentMatureCoinBase(MainChain(), static_cast<int>(STAKE) + 1);
     if (!ptxCoin) throw std::runtime_error("no mature fixture coin");
-    CTransaction txSplit;
-    txSplit.nTime = block.nTime;
-    txSplit.vin.emplace_back(COutPoint(ptxCoin->GetHash(), 0));
-    const int64_t nEach = (ptxCoin->vout[0].nValue - PAYMENT_FEE) / PAYMENTS;
-    for (int i = 0; i < PAYMENTS; i++) txSplit.vout.emplace_back(nEach, ChainFixturePayScript());
-    CChainFixtureKeyStore keystore;
-    if (!SignSignature(keystore, *ptxCoin, txSplit, 0)) throw std::runtime_error("split not signed");
+    const CTransaction txSplit = SplitChainFixtureCoin(*ptxCoin, block.nTime, PAYMENTS, PAYMENT_FEE);
     block.vtx.push_back(txSplit);
 
     vPayments.clear();
@@ -153,6 +147,7 @@ CBlock PaymentBlock(const BlockRow& row, std::vector<CTransaction>& vPayments)
     }
     if (row.fOverpayStake) {
         block.vtx[1].vout[1].nValue += 1000 * UNITS_PER_COIN;
+        CChainFixtureKeyStore keystore;
         if (!SignSignature(keystore, ChainFixtureTx(MainChain(), block.vtx[1].vin[0].prevout.hash), block.vtx[1], 0))
             throw std::runtime_error("coinstake not signed");
     }

@@ -44,13 +44,7 @@ struct FuzzChain {
         blockBase = vMain.at(STAKE);
         const CTransaction* ptxCoin = UnspentMatureCoinBase(vMain, static_cast<int>(STAKE) + 1);
         if (!ptxCoin) std::abort();
-        CTransaction txSplit;
-        txSplit.nTime = blockBase.nTime;
-        txSplit.vin.emplace_back(COutPoint(ptxCoin->GetHash(), 0));
-        const int64_t nEach = (ptxCoin->vout[0].nValue - PAYMENT_FEE) / PAYMENTS;
-        for (int i = 0; i < PAYMENTS; i++) txSplit.vout.emplace_back(nEach, ChainFixturePayScript());
-        CChainFixtureKeyStore keystore;
-        if (!SignSignature(keystore, *ptxCoin, txSplit, 0)) std::abort();
+        const CTransaction txSplit = SplitChainFixtureCoin(*ptxCoin, blockBase.nTime, PAYMENTS, PAYMENT_FEE);
         blockBase.vtx.push_back(txSplit);
 
         for (int i = 0; i < PAYMENTS; i++) {
@@ -64,6 +58,7 @@ struct FuzzChain {
         }
         txStakeOverpaying = blockBase.vtx[1];
         txStakeOverpaying.vout[1].nValue += UNITS_PER_COIN;
+        CChainFixtureKeyStore keystore;
         if (!SignSignature(keystore, ChainFixtureTx(vMain, txStakeOverpaying.vin[0].prevout.hash), txStakeOverpaying,
                            0))
             std::abort();
