@@ -729,8 +729,12 @@ public:
 // The message thread: a whole message waits in a receive queue, or a send
 // queue drained so that held requests can go on.
 CWakePipe wakeMessages;
-// The socket thread: a message was queued for sending.
+// The socket thread: a message was queued for sending, or a queue it found
+// held by the message thread is free again.
 CWakePipe wakeSockets;
+// Set by the socket thread when it found a queue held; the message thread
+// wakes it once it lets go of the queues.
+std::atomic<bool> fSocketsWaitForQueue{false};
 
 void WakeMessageHandler() { wakeMessages.Wake(); }
 void WakeSocketHandler() { wakeSockets.Wake(); }
@@ -992,8 +996,11 @@ void ThreadSocketHandler2()
             ApplyIdleRules(pnode);
         }
         // A socket whose queue the message thread holds stays ready: a short
-        // pause instead of spinning on it.
-        if (fQueueHeld) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // pause instead of spinning on it, ended when the queue is let go.
+        if (fQueueHeld) {
+            fSocketsWaitForQueue = true;
+            wakeSockets.Wait(2);
+        }
     }
 }
 
@@ -1011,6 +1018,7 @@ void ThreadMessageHandler2()
                     TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
                     if (lockRecv) ProcessMessages(pnode);
                 }
+                if (fSocketsWaitForQueue.exchange(false)) WakeSocketHandler();
                 if (fShutdown) return;
                 SendMessages(pnode, pnode == pnodeTrickle);
                 if (fShutdown) return;
