@@ -7,12 +7,12 @@
 //   data directory holding the main fixture chain plus 20,000 side-branch index
 //   records (one start per iteration; the wallet exists already).
 // - SyncFromLocalPeer: a fresh node downloading a generated 2,000-block chain
-//   from a local node over the peer protocol, from its first RPC answer to the
-//   last block (items are blocks). The chain is the long fixture
-//   (chain_long.dat), mined at the test network's proof-of-work limit.
+//   from a local node over the peer protocol, its own start taken out (items
+//   are blocks). The chain is the long fixture (chain_long.dat), mined at the
+//   test network's proof-of-work limit. over_import is the download's time over
+//   that of importing the chain, timed in the same iterations.
 // - ImportLongChain: the same chain imported by a fresh node with -loadblock
-//   (the start and stop of the process taken out); the download should take
-//   little longer than this.
+//   (the start and stop of the process taken out).
 
 #include "test/chain_fixture.h"
 #include "test/test_util.h"
@@ -181,10 +181,49 @@ void NodeStartup(benchmark::State& state)
 }
 BENCHMARK(NodeStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// Seconds that a -loadblock run of pathFile takes in dir, from its start to
+// its exit.
+double TimeLoadBlockRun(const fs::path& pathDir, const fs::path& pathFile)
+{
+    fs::remove_all(pathDir / "testnet");
+    const auto start = std::chrono::steady_clock::now();
+    const int nStatus =
+        CNodeProcess(pathDir, {"-port=" + std::to_string(FreeLoopbackPort()), "-loadblock=" + pathFile.string()})
+            .WaitForExit();
+    if (nStatus != 0) throw std::runtime_error("the import run failed");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds that the import of the chain takes: a run over the chain file less
+// the same run over an empty file, so that the start and stop are taken out.
+double TimeImport(const fs::path& pathDir, const fs::path& pathChain)
+{
+    const fs::path pathEmpty = pathDir / "empty.dat";
+    if (!fs::exists(pathEmpty)) fs::ofstream(pathEmpty).close();
+    const double nEmpty = TimeLoadBlockRun(pathDir, pathEmpty);
+    return std::max(0.0, TimeLoadBlockRun(pathDir, pathChain) - nEmpty);
+}
+
+// Seconds from the start of a fresh node in dir with vArgs until its chain
+// holds nHeight blocks.
+double TimeUntilHeight(const fs::path& pathDir, const std::vector<std::string>& vArgs, int nHeight)
+{
+    fs::remove_all(pathDir / "testnet");
+    const auto start = std::chrono::steady_clock::now();
+    CNodeProcess node(pathDir, vArgs);
+    while (node.Call("getblockcount").get_int() < nHeight) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration is a download by a fresh node, from its start until it holds
+// the chain, less the start of the same node without a peer (until its first
+// RPC answer), as the import is taken. The same iteration times the import
+// too: over_import is the download's time over the import's, both measured
+// in the same minute, since either drifts with the machine.
 void SyncFromLocalPeer(benchmark::State& state)
 {
     const fs::path pathChain = SyncChainFile();
-    CTempDataDir dirA("bench-sync-a"), dirB("bench-sync-b");
+    CTempDataDir dirA("bench-sync-a"), dirB("bench-sync-b"), dirImport("bench-sync-import");
     const unsigned short nPortA = FreeLoopbackPort();
     const std::vector<std::string> vArgsA = {"-port=" + std::to_string(nPortA)};
     {
@@ -200,41 +239,31 @@ void SyncFromLocalPeer(benchmark::State& state)
         state.SkipWithError("the chain did not import");
         return;
     }
+    double nSync = 0, nImport = 0;
     for (auto _ : state) {
-        fs::remove_all(dirB.Path() / "testnet");
-        CNodeProcess nodeB(dirB.Path(), {"-port=" + std::to_string(FreeLoopbackPort()),
-                                         "-connect=127.0.0.1:" + std::to_string(nPortA)});
-        nodeB.Call("getblockcount");
-        const auto start = std::chrono::steady_clock::now();
-        while (nodeB.Call("getblockcount").get_int() < SYNC_CHAIN_BLOCKS) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double nStart = TimeUntilHeight(dirB.Path(), {"-port=" + std::to_string(FreeLoopbackPort())}, 0);
+        const double nDownload =
+            std::max(0.0, TimeUntilHeight(dirB.Path(),
+                                          {"-port=" + std::to_string(FreeLoopbackPort()),
+                                           "-connect=127.0.0.1:" + std::to_string(nPortA)},
+                                          SYNC_CHAIN_BLOCKS) -
+                              nStart);
+        state.SetIterationTime(nDownload);
+        nSync += nDownload;
+        nImport += TimeImport(dirImport.Path(), pathChain);
     }
     state.SetItemsProcessed(state.iterations() * SYNC_CHAIN_BLOCKS);
+    if (nImport > 0) state.counters["over_import"] = nSync / nImport;
 }
-BENCHMARK(SyncFromLocalPeer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(SyncFromLocalPeer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
-// A fresh node importing the same chain with -loadblock, from its start to its
-// exit, less the same run over an empty file: what is left is the import.
-// SyncFromLocalPeer over this is how much slower the download is.
+// The import alone: a fresh node importing the chain with -loadblock, from
+// its start to its exit, less the same run over an empty file.
 void ImportLongChain(benchmark::State& state)
 {
     const fs::path pathChain = SyncChainFile();
     CTempDataDir dir("bench-import");
-    const fs::path pathEmpty = dir.Path() / "empty.dat";
-    fs::ofstream(pathEmpty).close();
-    auto run = [&](const fs::path& pathFile) {
-        fs::remove_all(dir.Path() / "testnet");
-        const auto start = std::chrono::steady_clock::now();
-        const int nStatus = CNodeProcess(dir.Path(), {"-port=" + std::to_string(FreeLoopbackPort()),
-                                                      "-loadblock=" + pathFile.string()})
-                                .WaitForExit();
-        if (nStatus != 0) throw std::runtime_error("the import run failed");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (auto _ : state) {
-        const double nEmpty = run(pathEmpty);
-        state.SetIterationTime(std::max(0.0, run(pathChain) - nEmpty));
-    }
+    for (auto _ : state) state.SetIterationTime(TimeImport(dir.Path(), pathChain));
     state.SetItemsProcessed(state.iterations() * SYNC_CHAIN_BLOCKS);
 }
 BENCHMARK(ImportLongChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
