@@ -10,8 +10,8 @@
 #include "main_orphans.h"
 #include "miner.h"
 #include "ui_interface.h"
-#include "wakepipe.h"
 #include "util.h"
+#include "wakepipe.h"
 #include "wallet.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-// Wakes a network thread before its timeout: the wake is a byte on a pipe and
+// Wakes a sleeping thread before its timeout: the wake is a byte on a pipe and
 // the wait a poll() with a relative timeout, since a condition variable's
 // absolute deadline goes wrong under a faked clock (libfaketime). A wake that
 // comes while the thread works ends its next wait at once.
