@@ -39,6 +39,18 @@ private slots:
     void comboBoxArrow();
 };
 
+namespace {
+
+// The faults of window once it is shown and painted.
+QStringList ShownFaults(QWidget& window)
+{
+    window.show();
+    QApplication::processEvents();
+    return ReadabilityFaults(&window, window.grab().toImage());
+}
+
+} // namespace
+
 void ReadabilityTests::contrastRatio()
 {
     QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
@@ -73,9 +85,7 @@ void ReadabilityTests::textOnBackground()
         label->setMargin(4);
         layout->addWidget(label);
         window.resize(300, 60);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QString::fromLatin1(c.pszText) + ": " + faults.join("; ")));
     }
 }
@@ -91,9 +101,7 @@ void ReadabilityTests::textWiderThanLabel()
         const int nText = label->fontMetrics().horizontalAdvance(text);
         label->setGeometry(0, 0, nText + 4 + (fRoom ? 0 : -10), 30);
         window.resize(400, 40);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        const QStringList faults = ShownFaults(window);
         QCOMPARE(faults.filter(QStringLiteral("px wide")).isEmpty(), fRoom);
     }
 }
@@ -222,9 +230,7 @@ void ReadabilityTests::buttonFace()
         QPushButton* button = new QPushButton(QStringLiteral("Cancel"), &window);
         button->move(10, 10);
         window.resize(200, 80);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszFace) + QStringLiteral(": ") + faults.join("; ")));
     }
 }
@@ -249,9 +255,7 @@ void ReadabilityTests::spinBoxArrows()
         spin->setValue(c.dValue);
         spin->setGeometry(5, 5, 200, 30);
         window.resize(210, 40);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage()).filter(QStringLiteral("arrow"));
+        const QStringList faults = ShownFaults(window).filter(QStringLiteral("arrow"));
         QVERIFY2(faults.size() == c.nFaults, qPrintable(faults.join("; ")));
     }
 }
@@ -272,9 +276,7 @@ void ReadabilityTests::fieldText()
         QLineEdit* edit = new QLineEdit(QStringLiteral("not base64!"), &window);
         edit->setGeometry(5, 5, 300, 40);
         window.resize(310, 50);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(faults.join("; ")));
     }
 }
@@ -302,9 +304,7 @@ void ReadabilityTests::documentColours()
         edit->setHtml(QString::fromLatin1(c.pszHtml));
         edit->setGeometry(0, 0, 300, 100);
         window.resize(300, 100);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage());
+        const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QLatin1String(c.pszHtml) + QStringLiteral(": ") + faults.join("; ")));
     }
 }
@@ -321,9 +321,7 @@ void ReadabilityTests::comboBoxArrow()
         combo->addItem(QStringLiteral("QRV"));
         combo->setGeometry(5, 5, 120, 30);
         window.resize(130, 40);
-        window.show();
-        QApplication::processEvents();
-        const QStringList faults = ReadabilityFaults(&window, window.grab().toImage()).filter(QStringLiteral("arrow"));
+        const QStringList faults = ShownFaults(window).filter(QStringLiteral("arrow"));
         QVERIFY2(faults.isEmpty() == fProgramSheet, qPrintable(faults.join("; ")));
     }
 }
