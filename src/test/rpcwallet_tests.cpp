@@ -900,33 +900,16 @@ TEST_F(RpcWalletTest, DumpPrivKeyRefusals)
 // ---------------------------------------------------------------------------
 // On the fixture chain: payments, listings, imports and stake for charity
 
-class RpcWalletChainTest : public ::testing::Test
+class RpcWalletChainTest : public CSpendFixtureRpcTest
 {
 protected:
-    std::unique_ptr<CSpendFixture> pfixture;
-    std::vector<std::string> vArgsSet;
+    RpcWalletChainTest() : CSpendFixtureRpcTest("rpcwallet-chain") {}
 
-    void SetUp() override
-    {
-        pfixture.reset(new CSpendFixture("rpcwallet-chain"));
-        pwalletMain = &pfixture->Wallet();
-    }
     void TearDown() override
     {
         WaitForWalletUnlockThreads();
-        pwalletMain = nullptr;
-        pfixture.reset();
-        for (const std::string& strName : vArgsSet) mapArgs.erase(strName);
+        CSpendFixtureRpcTest::TearDown();
         nReserveBalance = 0;
-    }
-    void SetArg(const std::string& strName, const std::string& strValue)
-    {
-        mapArgs[strName] = strValue;
-        vArgsSet.push_back(strName);
-    }
-    std::string NewAddress(const std::string& strAccount = "")
-    {
-        return CallRPCTable("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
     }
 };
 

@@ -29,32 +29,10 @@ namespace {
 
 int64_t Amount(const Value& value) { return std::llround(value.get_real() * UNITS_PER_COIN); }
 
-class WalletListingTest : public ::testing::Test
+class WalletListingTest : public CSpendFixtureRpcTest
 {
 protected:
-    std::unique_ptr<CSpendFixture> pfixture;
-    std::vector<std::string> vArgsSet;
-
-    void SetUp() override
-    {
-        pfixture.reset(new CSpendFixture("wallet-listing"));
-        pwalletMain = &pfixture->Wallet();
-    }
-    void TearDown() override
-    {
-        pwalletMain = nullptr;
-        pfixture.reset();
-        for (const std::string& strName : vArgsSet) mapArgs.erase(strName);
-    }
-    void SetArg(const std::string& strName, const std::string& strValue)
-    {
-        mapArgs[strName] = strValue;
-        vArgsSet.push_back(strName);
-    }
-    std::string NewAddress(const std::string& strAccount)
-    {
-        return CallRPCTable("getnewaddress", "[" + Quoted(strAccount) + "]").get_str();
-    }
+    WalletListingTest() : CSpendFixtureRpcTest("wallet-listing") {}
 
     // Every page of every account, and the balances, as the plain walk gives
     // them; the balances also through the command table.
