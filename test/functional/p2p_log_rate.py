@@ -5,43 +5,17 @@
 few lines, not one per message: its first refusal is logged, the lines past
 its limit are left out, and their count is written when the peer goes."""
 
-import hashlib
 import re
-import socket
 import struct
 import time
 
-from framework import DEFAULT_TIMEOUT, TestFailure, check, run, wait_until
+from framework import check, run, wait_until
+from p2p_util import Peer, frame, var_bytes
 
-MAGIC = bytes([0x21, 0x24, 0x62, 0x47])  # the test network's
-PROTOCOL_VERSION = 80015
 PEER_LOG_LINES = 10
 MESSAGES = 2000
 REFUSAL = "not accepting nLockTime beyond 2038 yet"
 LEFT_OUT = re.compile(r"(\d+) more lines from this peer left out")
-
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
-
-def frame(command, payload=b""):
-    return (MAGIC + command.encode().ljust(12, b"\0") + struct.pack("<I", len(payload)) + sha256d(payload)[:4] +
-            payload)
-
-
-def var_bytes(data):
-    return bytes([len(data)]) + data
-
-
-def no_address():
-    # Last seen, services, 0.0.0.0 as an IPv4-mapped address, port.
-    return struct.pack("<IQ", 100000000, 1) + bytes(10) + b"\xff\xff" + bytes(4) + struct.pack(">H", 0)
-
-
-def version_payload(nonce):
-    return (struct.pack("<iQq", PROTOCOL_VERSION, 1, int(time.time())) + no_address() + no_address() +
-            struct.pack("<Q", nonce) + var_bytes(b"/Flooder:1.0/") + struct.pack("<i", 0))
 
 
 def late_lock_transaction():
@@ -51,52 +25,6 @@ def late_lock_transaction():
     txout = struct.pack("<q", 100000000) + var_bytes(b"\x51")
     return (struct.pack("<iI", 1, int(time.time())) + b"\x01" + txin + b"\x01" + txout +
             struct.pack("<I", 0x80000000))
-
-
-class Peer:
-    """A raw connection to the node's peer port."""
-
-    def __init__(self, port):
-        self.sock = socket.create_connection(("127.0.0.1", port), timeout=DEFAULT_TIMEOUT)
-        self.buffer = b""
-
-    def close(self):
-        self.sock.close()
-
-    def send(self, command, payload=b""):
-        self.sock.sendall(frame(command, payload))
-
-    def wait_for(self, command):
-        """Reads messages until one with command comes; returns its payload."""
-        while True:
-            while len(self.buffer) < 24:
-                self.receive()
-            size = struct.unpack("<I", self.buffer[16:20])[0]
-            while len(self.buffer) < 24 + size:
-                self.receive()
-            name = self.buffer[4:16].rstrip(b"\0").decode()
-            payload = self.buffer[24:24 + size]
-            self.buffer = self.buffer[24 + size:]
-            if name == command:
-                return payload
-
-    def receive(self):
-        data = self.sock.recv(65536)
-        if not data:
-            raise TestFailure("the node closed the connection")
-        self.buffer += data
-
-    def handshake(self, nonce):
-        self.send("version", version_payload(nonce))
-        self.wait_for("verack")
-        self.send("verack")
-        self.ping(nonce)
-
-    def ping(self, nonce):
-        """Returns once the node has handled everything sent before."""
-        self.send("ping", struct.pack("<Q", nonce))
-        while self.wait_for("pong") != struct.pack("<Q", nonce):
-            pass
 
 
 def log_size(node):

@@ -1,0 +1,79 @@
+# Copyright (c) The Quorvane developers
+# Distributed under the MIT software license.
+"""Peer-to-peer helpers for the functional tests: a raw connection with framed
+messages of the test network and the "version" handshake."""
+
+import socket
+import struct
+import time
+
+from framework import DEFAULT_TIMEOUT, TestFailure
+from tx_util import compact_size, sha256d
+
+MAGIC = bytes([0x21, 0x24, 0x62, 0x47])  # the test network's
+PROTOCOL_VERSION = 80015
+
+
+def frame(command, payload=b""):
+    return (MAGIC + command.encode().ljust(12, b"\0") + struct.pack("<I", len(payload)) + sha256d(payload)[:4] +
+            payload)
+
+
+def var_bytes(data):
+    return compact_size(len(data)) + data
+
+
+def no_address():
+    # Last seen, services, 0.0.0.0 as an IPv4-mapped address, port.
+    return struct.pack("<IQ", 100000000, 1) + bytes(10) + b"\xff\xff" + bytes(4) + struct.pack(">H", 0)
+
+
+def version_payload(nonce, start_height=0, user_agent=b"/Tester:1.0/"):
+    return (struct.pack("<iQq", PROTOCOL_VERSION, 1, int(time.time())) + no_address() + no_address() +
+            struct.pack("<Q", nonce) + var_bytes(user_agent) + struct.pack("<i", start_height))
+
+
+class Peer:
+    """A raw connection to a node's peer port."""
+
+    def __init__(self, port):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=DEFAULT_TIMEOUT)
+        self.buffer = b""
+
+    def close(self):
+        self.sock.close()
+
+    def send(self, command, payload=b""):
+        self.sock.sendall(frame(command, payload))
+
+    def wait_for(self, command):
+        """Reads messages until one with command comes; returns its payload."""
+        while True:
+            while len(self.buffer) < 24:
+                self.receive()
+            size = struct.unpack("<I", self.buffer[16:20])[0]
+            while len(self.buffer) < 24 + size:
+                self.receive()
+            name = self.buffer[4:16].rstrip(b"\0").decode()
+            payload = self.buffer[24:24 + size]
+            self.buffer = self.buffer[24 + size:]
+            if name == command:
+                return payload
+
+    def receive(self):
+        data = self.sock.recv(65536)
+        if not data:
+            raise TestFailure("the node closed the connection")
+        self.buffer += data
+
+    def handshake(self, nonce, start_height=0):
+        self.send("version", version_payload(nonce, start_height))
+        self.wait_for("verack")
+        self.send("verack")
+        self.ping(nonce)
+
+    def ping(self, nonce):
+        """Returns once the node has handled everything sent before."""
+        self.send("ping", struct.pack("<Q", nonce))
+        while self.wait_for("pong") != struct.pack("<Q", nonce):
+            pass
