@@ -467,8 +467,16 @@ HandlerResult ProcessGetBlocks(CNode* pfrom, CDataStream& vRecv)
     uint256 hashStop;
     vRecv >> locator >> hashStop;
 
-    CBlockIndex* pindex = LocatorBlock(locator);
-    if (pindex) pindex = pindex->pnext;
+    CBlockIndex* pindexLocated = LocatorBlock(locator);
+    // A peer that repeats its request before the answer has gone out gets
+    // nothing more: the answer is queued already.
+    if (pindexLocated == pfrom->pindexGetBlocksAnswering && hashStop == pfrom->hashGetBlocksAnsweringStop)
+        return MSG_HANDLED;
+    pfrom->pindexGetBlocksAnswering = pindexLocated;
+    pfrom->hashGetBlocksAnsweringStop = hashStop;
+
+    CBlockIndex* pindex = pindexLocated ? pindexLocated->pnext : nullptr;
+    const CBlockIndex* pindexLastQueued = nullptr;
     int nLimit = 500;
     OutputDebugStringF("getblocks %d to %s limit %d\n", pindex ? pindex->nHeight : -1, HashPrefix(hashStop, 20).c_str(),
                        nLimit);
@@ -483,7 +491,15 @@ HandlerResult ProcessGetBlocks(CNode* pfrom, CDataStream& vRecv)
                 pfrom->PushInventory(CInv(INV_BLOCK, hashBestChain));
             break;
         }
-        pfrom->PushInventory(CInv(INV_BLOCK, hash));
+        // The locator says the peer lacks these, so they are announced even if
+        // they were before: it may have lost them (an orphan it had to let go).
+        if (!pfrom->PushInventory(CInv(INV_BLOCK, hash), true)) {
+            // The queue is full: the last block queued carries the rest.
+            OutputDebugStringF("  getblocks stopping at a full queue %d\n", pindex->nHeight);
+            if (pindexLastQueued) pfrom->hashContinueAfter = pindexLastQueued->GetBlockHash();
+            break;
+        }
+        pindexLastQueued = pindex;
         if (--nLimit <= 0) {
             OutputDebugStringF("  getblocks stopping at limit %d %s\n", pindex->nHeight, HashPrefix(hash, 20).c_str());
             pfrom->hashContinueAfter = hash;
@@ -821,31 +837,49 @@ bool TrickleWaits(const CInv& inv)
 
 void SendInventory(CNode* pto, bool fSendTrickle)
 {
-    // The wallets are asked without the inventory lock held: they take their
-    // own lock, which comes before it.
-    std::vector<CInv> vQueue;
+    // What waits for the trickle is decided without the inventory lock: the
+    // wallets asked take their own lock, which comes before it. Items queued
+    // meanwhile come after these and stay for a later pass.
+    enum ItemState { ITEM_KNOWN, ITEM_READY, ITEM_WAITS };
+    std::vector<CInv> vQueued;
+    std::vector<ItemState> vState;
     {
         HOLD_LOCK(pto->cs_invQueue);
-        vQueue.swap(pto->vInvQueue);
-        vQueue.erase(std::remove_if(vQueue.begin(), vQueue.end(),
-                                    [pto](const CInv& inv) { return pto->setInvKnown.count(inv) > 0; }),
-                     vQueue.end());
+        vQueued = pto->vInvQueue;
+        vState.reserve(vQueued.size());
+        for (const CInv& inv : vQueued) {
+            std::map<CInv, bool>::const_iterator it = pto->mapInvQueued.find(inv);
+            const bool fRequested = it != pto->mapInvQueued.end() && it->second;
+            vState.push_back(!fRequested && pto->setInvKnown.count(inv) ? ITEM_KNOWN : ITEM_READY);
+        }
     }
-    std::vector<CInv> vWait, vReady;
-    for (const CInv& inv : vQueue) {
-        if (inv.type == INV_TX && !fSendTrickle && TrickleWaits(inv))
-            vWait.push_back(inv);
-        else
-            vReady.push_back(inv);
-    }
+    for (size_t i = 0; i < vQueued.size(); i++)
+        if (vState[i] == ITEM_READY && vQueued[i].type == INV_TX && !fSendTrickle && TrickleWaits(vQueued[i]))
+            vState[i] = ITEM_WAITS;
+
     std::vector<CInv> vInv;
-    vInv.reserve(vReady.size());
+    vInv.reserve(vQueued.size());
     {
         HOLD_LOCK(pto->cs_invQueue);
-        for (const CInv& inv : vReady)
-            if (pto->setInvKnown.insert(inv).second) vInv.push_back(inv);
-        pto->vInvQueue.insert(pto->vInvQueue.begin(), vWait.begin(), vWait.end());
+        std::vector<CInv> vKeep;
+        for (size_t i = 0; i < vQueued.size(); i++) {
+            const CInv& inv = vQueued[i];
+            if (vState[i] == ITEM_WAITS) {
+                vKeep.push_back(inv);
+                continue;
+            }
+            std::map<CInv, bool>::iterator it = pto->mapInvQueued.find(inv);
+            const bool fRequested = it != pto->mapInvQueued.end() && it->second;
+            if (it != pto->mapInvQueued.end()) pto->mapInvQueued.erase(it);
+            if (vState[i] == ITEM_READY && (pto->setInvKnown.insert(inv).second || fRequested)) vInv.push_back(inv);
+        }
+        vKeep.insert(vKeep.end(), pto->vInvQueue.begin() + vQueued.size(), pto->vInvQueue.end());
+        pto->vInvQueue.swap(vKeep);
     }
+    // Block items never wait, so whatever "getblocks" was being answered has
+    // been answered now.
+    pto->pindexGetBlocksAnswering = nullptr;
+    pto->hashGetBlocksAnsweringStop = 0;
     PushBatches(pto, "inv", vInv);
 }
 

@@ -160,7 +160,8 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
-      setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      setInvKnown(SendBufferSize() / 1000), pindexGetBlocksAnswering(nullptr), hashGetBlocksAnsweringStop(0),
+      nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
@@ -180,10 +181,19 @@ CNode::~CNode()
     outboundSlot.Release();
 }
 
-void CNode::PushInventory(const CInv& inv)
+bool CNode::PushInventory(const CInv& inv, bool fRequested)
 {
     HOLD_LOCK(cs_invQueue);
-    if (!setInvKnown.count(inv)) vInvQueue.push_back(inv);
+    std::map<CInv, bool>::iterator it = mapInvQueued.find(inv);
+    if (it != mapInvQueued.end()) {
+        it->second = it->second || fRequested;
+        return true;
+    }
+    if (!fRequested && setInvKnown.count(inv)) return true;
+    if (vInvQueue.size() >= MAX_INV_QUEUE) return false;
+    vInvQueue.push_back(inv);
+    mapInvQueued.emplace(inv, fRequested);
+    return true;
 }
 
 bool CNode::TakeLogLine()

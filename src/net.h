@@ -66,6 +66,10 @@ unsigned int ReceiveFloodSize();
  *  scheduled (another peer or a later announcement brings them). An entry costs
  *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
 static const size_t MAX_ASK_SCHEDULE = 2000;
+/** Most items one peer's inventory queue holds: four answers of "getblocks".
+ *  An item beyond it is not queued; a "getblocks" cut short by it continues
+ *  when the peer asks for the last block queued. */
+static const size_t MAX_INV_QUEUE = 2000;
 /** Most items whose request time mapAlreadyAskedFor remembers; beyond it the
  *  entries with the oldest times, which constrain no new request, go first. */
 static const size_t MAX_ALREADY_ASKED = 100000;
@@ -133,7 +137,7 @@ private:
  *  the receive queue and the getdata items still to serve; cs_invQueue the
  *  inventory queue and set; cs_replyTrackers the reply callbacks; cs_main the
  *  address queue and set, the getdata schedule, the known alerts, the last
- *  checkpoint and getblocks, and the handshake fields while they are written
+ *  checkpoint, the last getblocks sent and the one being answered, and the handshake fields while they are written
  *  (also under cs_vNodes, so copyStats may read them under cs_vNodes). Flags,
  *  times and counters are atomic. The socket is touched only by the socket
  *  thread once the peer is listed. */
@@ -176,8 +180,18 @@ public:
     std::set<uint256> setAlertHashesKnown;
     uint256 hashCheckpointSeen;
     mruset<CInv> setInvKnown;
+    /** Inventory waiting to be announced, in order, at most MAX_INV_QUEUE items,
+     *  none twice. */
     std::vector<CInv> vInvQueue;
+    /** The items of vInvQueue, each with whether the peer asked for it (an
+     *  answer to its "getblocks"): such an item is announced even when the peer
+     *  is thought to know it, since its locator says it does not. */
+    std::map<CInv, bool> mapInvQueued;
     CRecursiveLock cs_invQueue{"cs_invQueue"};
+    /** The start block and stop hash of the "getblocks" whose answer is still
+     *  in the inventory queue (null: none); a repeat of it adds nothing. */
+    CBlockIndex* pindexGetBlocksAnswering;
+    uint256 hashGetBlocksAnsweringStop;
     std::multimap<int64_t, CInv> mapAskSchedule;
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
@@ -219,8 +233,11 @@ public:
         return nRefCount;
     }
 
-    /** Queues inv for an "inv" unless the peer knows it. Takes cs_invQueue. */
-    void PushInventory(const CInv& inv);
+    /** Queues inv for an "inv" unless it is queued already or the peer knows it;
+     *  with fRequested (the peer asked for it) it goes out even when known.
+     *  False when the queue holds MAX_INV_QUEUE items and inv is not among them.
+     *  Takes cs_invQueue. */
+    bool PushInventory(const CInv& inv, bool fRequested = false);
     /** Records that the peer has inv. Takes cs_invQueue. */
     void AddInventoryKnown(const CInv& inv);
     /** Schedules a "getdata" for inv: no earlier than 2 minutes after the last

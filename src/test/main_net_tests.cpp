@@ -528,6 +528,58 @@ TEST_F(MessageTest, InvOfAnOrphanBlockAsksForItsAncestors)
     EXPECT_TRUE(TakeSentMessages(*pnode).empty());
 }
 
+// A "getblocks" queues each block once, and a repeat while its answer waits
+// adds nothing; once the answer is out, the same request is answered again,
+// even though the peer is thought to know those blocks.
+TEST_F(MessageTest, GetBlocksAnswerIsQueuedOnceAndAgainOnceItLeft)
+{
+    CNode* pnode = ReadyPeer("203.0.113.53");
+    const size_t nBlocks = MainChain().size();
+    const Bytes vchRequest = Payload(CBlockLocator(), uint256(0));
+    const std::string strLog = DeliverLogged(*pnode, "getblocks", vchRequest) + DeliverLogged(*pnode, "getblocks", vchRequest);
+    EXPECT_EQ(strLog.find("getblocks 1 to"), strLog.rfind("getblocks 1 to")) << strLog;
+    // A request from further on names blocks queued already.
+    const CBlockIndex* pindexTen = ChainFixtureEntryAt(10);
+    Deliver(*pnode, "getblocks", Payload(CBlockLocator(pindexTen), uint256(0)));
+    {
+        HOLD_LOCK(pnode->cs_invQueue);
+        ASSERT_EQ(pnode->vInvQueue.size(), nBlocks);
+        EXPECT_EQ(pnode->vInvQueue.front(), CInv(INV_BLOCK, MainChain().front().GetHash()));
+    }
+
+    for (int nRound = 0; nRound < 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        SendMessages(pnode, false);
+        EXPECT_EQ(BatchSizes<CInv>(TakeSentMessages(*pnode), "inv"), std::vector<size_t>{nBlocks});
+        Deliver(*pnode, "getblocks", vchRequest);
+    }
+    // What the peer did not ask for and knows is not queued.
+    pnode->PushInventory(CInv(INV_BLOCK, MainChain().front().GetHash()));
+    HOLD_LOCK(pnode->cs_invQueue);
+    EXPECT_EQ(pnode->vInvQueue.size(), nBlocks);
+}
+
+// An answer that finds the peer's inventory queue full ends there; the peer
+// goes on when it asks for the last block queued.
+TEST_F(MessageTest, GetBlocksStopsAtAFullInventoryQueue)
+{
+    CNode* pnode = ReadyPeer("203.0.113.54");
+    const size_t nRoom = 10;
+    for (uint64_t n = 1; n <= MAX_INV_QUEUE - nRoom; n++) ASSERT_TRUE(pnode->PushInventory(CInv(INV_TX, uint256(n))));
+    const std::string strLog = DeliverLogged(*pnode, "getblocks", Payload(CBlockLocator(), uint256(0)));
+    EXPECT_TRUE(Contains(strLog, strprintf("getblocks stopping at a full queue %u", static_cast<unsigned>(nRoom + 1)))) << strLog;
+    {
+        HOLD_LOCK(pnode->cs_invQueue);
+        ASSERT_EQ(pnode->vInvQueue.size(), MAX_INV_QUEUE);
+        EXPECT_EQ(pnode->vInvQueue.back(), CInv(INV_BLOCK, MainChain()[nRoom - 1].GetHash()));
+    }
+    EXPECT_EQ(pnode->hashContinueAfter, MainChain()[nRoom - 1].GetHash());
+
+    Deliver(*pnode, "getdata", Payload(std::vector<CInv>{CInv(INV_BLOCK, MainChain()[nRoom - 1].GetHash())}));
+    const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
+    EXPECT_EQ(Commands(vSent), (std::vector<std::string>{"block", "inv"}));
+}
+
 TEST_F(MessageTest, GetDataServesBlocksAndTransactions)
 {
     CNode* pnode = ReadyPeer("203.0.113.52");
@@ -978,6 +1030,7 @@ protected:
         HOLD_LOCK(pnode->cs_invQueue);
         std::vector<CInv> vInv;
         vInv.swap(pnode->vInvQueue);
+        pnode->mapInvQueued.clear();
         return vInv;
     }
     static CInv Block(int nHeight) { return CInv(INV_BLOCK, uint256(1000 + nHeight)); }

@@ -124,9 +124,31 @@ TEST_F(PeerTest, InventoryKnownSetIsBoundedByTheSendBuffer)
     pnode->PushInventory(unknown);
     EXPECT_EQ(pnode->vInvQueue, std::vector<CInv>{unknown});
     EXPECT_EQ(pnode->setInvKnown.max_size(), 1000u);
+    // What the peer asked for is queued even when it is known.
+    EXPECT_TRUE(pnode->PushInventory(known, true));
+    EXPECT_EQ(pnode->vInvQueue, (std::vector<CInv>{unknown, known}));
 
     mapArgs["-maxsendbuffer"] = "0";
     EXPECT_EQ(std::unique_ptr<CNode>(NewPeer())->setInvKnown.max_size(), 0u);
+}
+
+// However often an item is pushed, it is queued once, and the queue holds at
+// most MAX_INV_QUEUE items; an item already queued stays accepted.
+TEST_F(PeerTest, InventoryQueueHoldsEachItemOnceAndIsBounded)
+{
+    std::unique_ptr<CNode> pnode(NewPeer());
+    for (int nRound = 0; nRound < 3; nRound++)
+        for (uint64_t n = 1; n <= 10; n++) EXPECT_TRUE(pnode->PushInventory(CInv(INV_BLOCK, uint256(n)), nRound == 1));
+    ASSERT_EQ(pnode->vInvQueue.size(), 10u);
+    EXPECT_EQ(pnode->vInvQueue.front(), CInv(INV_BLOCK, uint256(1)));
+    EXPECT_TRUE(pnode->mapInvQueued.at(CInv(INV_BLOCK, uint256(1)))); // asked for in the second round
+
+    for (uint64_t n = 11; n <= MAX_INV_QUEUE; n++) ASSERT_TRUE(pnode->PushInventory(CInv(INV_TX, uint256(n))));
+    EXPECT_FALSE(pnode->PushInventory(CInv(INV_TX, uint256(MAX_INV_QUEUE + 1))));
+    EXPECT_FALSE(pnode->PushInventory(CInv(INV_BLOCK, uint256(MAX_INV_QUEUE + 1)), true));
+    EXPECT_TRUE(pnode->PushInventory(CInv(INV_BLOCK, uint256(5))));
+    EXPECT_EQ(pnode->vInvQueue.size(), MAX_INV_QUEUE);
+    EXPECT_EQ(pnode->mapInvQueued.size(), MAX_INV_QUEUE);
 }
 
 TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
@@ -389,7 +411,7 @@ TEST_F(PeerTest, RelayMemoryExpiresAtTheFirstRelayAfterFifteenMinutes)
         EXPECT_EQ(StreamBytes(mapRelay.at(invA)), Payload(txA));
         EXPECT_EQ(vRelayExpiration.size(), 2u);
     }
-    EXPECT_EQ(pnode->vInvQueue, (std::vector<CInv>{invA, invA}));
+    EXPECT_EQ(pnode->vInvQueue, (std::vector<CInv>{invA}));
 
     // Exactly 900 seconds on, the item is not yet expired; a second later it goes
     // at the next relay, not earlier.

@@ -31,9 +31,12 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -440,6 +443,63 @@ TEST_F(P2PCostTest, RequestSchedulesOfAllPeersStaySmall)
     const size_t nEntryBytes = 131, nSlots = 125;
     EXPECT_GT(nScheduled, 0u);
     EXPECT_LE(nScheduled * nEntryBytes * nSlots / (nPeers + 1), 40u * 1000 * 1000);
+}
+
+namespace {
+
+// A wallet that, each time SendMessages asks it to rebroadcast (before that
+// peer's inventory goes out), notes the longest inventory queue of any peer
+// and the heap then.
+class CQueueWatchingWallet : public CRecordingWallet
+{
+public:
+    std::atomic<size_t> nLongestQueue{0};
+    std::atomic<size_t> nLargestHeap{0};
+
+    void ResendWalletTransactions(bool) override
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) {
+            HOLD_LOCK(pnode->cs_invQueue);
+            nLongestQueue = std::max(nLongestQueue.load(), pnode->vInvQueue.size());
+        }
+        nLargestHeap = std::max(nLargestHeap.load(), HeapBytesInUse());
+    }
+};
+
+} // namespace
+
+// A peer that repeats "getblocks" faster than the node sends its answers gets
+// each block queued once, however many requests wait in its receive queue,
+// and other peers are still served meanwhile.
+TEST_F(P2PCostTest, GetBlocksFloodQueuesEachBlockOnce)
+{
+    CQueueWatchingWallet* watcher = new CQueueWatchingWallet();
+    wallet.reset(watcher);
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer();
+    const int nRequests = 20000;
+    const Bytes vchEach = FramedMessage("getblocks", Payload(CBlockLocator(), uint256(0)));
+    Bytes vch;
+    for (int i = 0; i < nRequests; i++) vch.insert(vch.end(), vchEach.begin(), vchEach.end());
+    // The node answers with "inv" messages the peer does not read: its kernel
+    // buffer keeps them.
+    const size_t nHeapBefore = HeapBytesInUse();
+    watcher->nLargestHeap = nHeapBefore;
+    std::thread threadSend([&] { peer->SendRaw(vch); });
+    const auto tStart = std::chrono::steady_clock::now();
+    std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(0x77);
+    const auto nHandshakeMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+    threadSend.join();
+    EXPECT_TRUE(Answers(*peer, 31, 60000));
+    std::fprintf(stderr,
+                 "%d getblocks (%zu bytes): longest inventory queue %zu, heap grew by up to %zu bytes, "
+                 "an honest handshake took %lld ms\n",
+                 nRequests, vch.size(), watcher->nLongestQueue.load(), watcher->nLargestHeap - nHeapBefore,
+                 static_cast<long long>(nHandshakeMillis));
+    EXPECT_LE(watcher->nLongestQueue, MainChain().size());
+    EXPECT_LT(watcher->nLargestHeap - nHeapBefore, 20u * 1000 * 1000);
 }
 
 // Bans that have ended leave the list.
