@@ -675,9 +675,16 @@ bool ProcessMessages(CNode* pfrom);
  *  Needs cs_main. */
 bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv);
 
+/** Seconds the best chain may stand still while a peer has blocks this node
+ *  lacks (a higher height in its "version", or an orphan it sent since) before
+ *  SendMessages asks one of them again for blocks from the best one. */
+static const int64_t DOWNLOAD_STALL_SECONDS = 3;
+
 /** The sending half of a pass for pto: keep-alive, wallet rebroadcast, the daily
  *  own-address refresh, and the queued addresses (on trickle passes), inventory
- *  and data requests in batches of at most 1000. Returns at once when cs_main is
+ *  and data requests in batches of at most 1000; and, while the download
+ *  stalls, a "getblocks" from the best block to the peer ahead asked again least
+ *  recently, one every DOWNLOAD_STALL_SECONDS. Returns at once when cs_main is
  *  busy or the peer's "version" has not arrived. Always true. Call with no lock
  *  of the peer held. */
 bool SendMessages(CNode* pto, bool fSendTrickle);

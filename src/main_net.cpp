@@ -284,6 +284,10 @@ HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
         }
     }
 
+    // Blocks held as orphans ask for what leads up to them, once for the list:
+    // the last one's chain. One "getblocks" each would be answered by lists
+    // holding more of them, and those by more requests again.
+    uint256 hashLastOrphan = 0;
     CTxDB txdb("r");
     for (size_t i = 0; i < vInv.size(); i++) {
         const CInv& inv = vInv[i];
@@ -295,7 +299,7 @@ HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
         if (!fAlreadyHave) {
             pfrom->AskFor(inv);
         } else if (inv.type == INV_BLOCK && mapOrphanBlocks.count(inv.hashItem)) {
-            pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(mapOrphanBlocks[inv.hashItem])->GetHash());
+            hashLastOrphan = inv.hashItem;
         } else if (i == nLastBlock) {
             std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
             if (mi != mapBlockIndex.end()) {
@@ -305,6 +309,9 @@ HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
         }
         TellWalletsOfInventory(inv.hashItem);
     }
+    std::map<uint256, CBlock*>::const_iterator itOrphan = mapOrphanBlocks.find(hashLastOrphan);
+    if (hashLastOrphan != 0 && itOrphan != mapOrphanBlocks.end())
+        pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(itOrphan->second)->GetHash());
     return MSG_HANDLED;
 }
 
@@ -441,6 +448,7 @@ HandlerResult ProcessBlockMessage(CNode* pfrom, CDataStream& vRecv)
     const CInv inv(INV_BLOCK, hashBlock);
     pfrom->AddInventoryKnown(inv);
     if (ProcessBlock(pfrom, &block, hashBlock)) mapAlreadyAskedFor.Erase(inv);
+    if (mapOrphanBlocks.count(hashBlock)) pfrom->nOrphanBlockTime = GetTime();
     if (block.nMisbehaviour) pfrom->Misbehaving(block.nMisbehaviour);
     return MSG_HANDLED;
 }
@@ -883,6 +891,49 @@ void SendInventory(CNode* pto, bool fSendTrickle)
     PushBatches(pto, "inv", vInv);
 }
 
+// Whether pnode has blocks this node lacks: it said so in its "version", or it
+// sent an orphan block since the best chain last moved.
+bool HasBlocksWeLack(const CNode* pnode)
+{
+    if (!pnode->fHandshakeDone || pnode->fPeerIsClient || pnode->fOneShotConn || pnode->fDisconnectRequested)
+        return false;
+    return pnode->nPeerStartHeight > nBestHeight ||
+           (pnode->nOrphanBlockTime != 0 && pnode->nOrphanBlockTime >= nTimeBestReceived);
+}
+
+// A download can lose its last outstanding request: an orphan the pool had to
+// let go was the block a peer's answer ended on, a request repeated one
+// already sent, or the one peer asked does not answer. When the best chain has
+// stood still for DOWNLOAD_STALL_SECONDS, a peer that has blocks we lack, the
+// one asked again least recently, is asked again from the best block; and
+// again every DOWNLOAD_STALL_SECONDS while the chain stands still.
+void AskAgainIfStalled(CNode* pto)
+{
+    const int64_t nNow = GetTime();
+    if (nNow - nTimeBestReceived < DOWNLOAD_STALL_SECONDS || nNow - pto->nConnectTime < DOWNLOAD_STALL_SECONDS ||
+        !HasBlocksWeLack(pto))
+        return;
+    int64_t nLastAskedAgain = 0;
+    {
+        HOLD_LOCK(cs_vNodes);
+        for (const CNode* pnode : vNodes) {
+            nLastAskedAgain = std::max(nLastAskedAgain, pnode->nBlocksAskedAgainTime);
+            if (pnode != pto && pnode->nBlocksAskedAgainTime < pto->nBlocksAskedAgainTime && HasBlocksWeLack(pnode))
+                return;
+        }
+    }
+    const int64_t nStill = nNow - std::max(nTimeBestReceived, nLastAskedAgain);
+    if (nStill < DOWNLOAD_STALL_SECONDS) return;
+    // The first request of a stall is logged; the ones after it only with
+    // -debugnet, since a peer that claims blocks it never sends would cause
+    // one every few seconds.
+    if (fDebugNet || nLastAskedAgain < nTimeBestReceived)
+        OutputDebugStringF("no new block for %lld s at height %d: asking %s for blocks again\n",
+                           static_cast<long long>(nStill), nBestHeight.load(), pto->addrPeer.ToString().c_str());
+    pto->nBlocksAskedAgainTime = nNow;
+    pto->PushGetBlocks(pindexBest, uint256(0), true);
+}
+
 void SendDataRequests(CNode* pto)
 {
     const int64_t nNow = GetTime() * 1000000;
@@ -918,6 +969,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle)
     RefreshOwnAddress();
     if (fSendTrickle) SendAddresses(pto);
     SendInventory(pto, fSendTrickle);
+    AskAgainIfStalled(pto);
     SendDataRequests(pto);
     return true;
 }

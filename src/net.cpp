@@ -159,6 +159,7 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       strPeerName(strNameIn.empty() ? addrIn.ToStringIPPort() : strNameIn), nPeerVersion(0), fOneShotConn(false),
       fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
+      nBlocksAskedAgainTime(0), nOrphanBlockTime(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
       setInvKnown(SendBufferSize() / 1000), pindexGetBlocksAnswering(nullptr), hashGetBlocksAnsweringStop(0),
       nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
@@ -263,10 +264,10 @@ void CNode::AddAddressKnown(const CAddress& addr)
     setAddrKnownByPeer.insert(addr);
 }
 
-void CNode::PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop)
+void CNode::PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop, bool fAgain)
 {
     AssertLockHeld(cs_main);
-    if (pindexFrom == pindexLastGetBlocksFrom && hashStop == hashLastGetBlocksStop) return;
+    if (!fAgain && pindexFrom == pindexLastGetBlocksFrom && hashStop == hashLastGetBlocksStop) return;
     pindexLastGetBlocksFrom = pindexFrom;
     hashLastGetBlocksStop = hashStop;
     PushMessage("getblocks", CBlockLocator(pindexFrom), hashStop);

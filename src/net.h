@@ -137,7 +137,8 @@ private:
  *  the receive queue and the getdata items still to serve; cs_invQueue the
  *  inventory queue and set; cs_replyTrackers the reply callbacks; cs_main the
  *  address queue and set, the getdata schedule, the known alerts, the last
- *  checkpoint, the last getblocks sent and the one being answered, and the handshake fields while they are written
+ *  checkpoint, the last getblocks sent and the one being answered, the times of
+ *  the download's requests, and the handshake fields while they are written
  *  (also under cs_vNodes, so copyStats may read them under cs_vNodes). Flags,
  *  times and counters are atomic. The socket is touched only by the socket
  *  thread once the peer is listed. */
@@ -173,6 +174,11 @@ public:
     uint256 hashContinueAfter;
     CBlockIndex* pindexLastGetBlocksFrom;
     uint256 hashLastGetBlocksStop;
+    /** When this node last asked the peer for blocks because its download had
+     *  stalled, and when the peer last sent a block this node could only keep
+     *  as an orphan (0: never). */
+    int64_t nBlocksAskedAgainTime;
+    int64_t nOrphanBlockTime;
     std::atomic<int32_t> nPeerStartHeight;
     std::vector<CAddress> vAddrQueue;
     mruset<CAddress> setAddrKnownByPeer;
@@ -249,8 +255,8 @@ public:
     /** Records that the peer has addr. Needs cs_main. */
     void AddAddressKnown(const CAddress& addr);
     /** Sends "getblocks" with the locator of pindexFrom and hashStop, unless the
-     *  same pair was the last one sent. Needs cs_main. */
-    void PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop);
+     *  same pair was the last one sent (fAgain: sent all the same). Needs cs_main. */
+    void PushGetBlocks(CBlockIndex* pindexFrom, uint256 hashStop, bool fAgain = false);
     /** Sends this node's "version" with a fresh nLocalHostNonce. Takes cs_main. */
     void PushVersion();
     /** Adds nPoints to the score (a peer on a local address only gets a warning

@@ -511,21 +511,33 @@ TEST_F(MessageTest, InvOfAnOrphanBlockAsksForItsAncestors)
     // Take the tip off and hold it as an orphan: its parent is then missing.
     chain.reset();
     CChainFixtureNode nodeOrphan("net-orphan");
-    ASSERT_TRUE(ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - 2)));
+    ASSERT_TRUE(ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - 4)));
     CBlock blockOrphan = vMain.back();
+    CBlock blockOtherOrphan = vMain[vMain.size() - 3];
     {
         HOLD_LOCK(cs_main);
-        ASSERT_TRUE(ProcessBlock(nullptr, &blockOrphan));
-        ASSERT_TRUE(mapOrphanBlocks.count(blockOrphan.GetHash()));
+        for (CBlock* pblock : {&blockOrphan, &blockOtherOrphan}) {
+            ASSERT_TRUE(ProcessBlock(nullptr, pblock));
+            ASSERT_TRUE(mapOrphanBlocks.count(pblock->GetHash()));
+        }
     }
     CNode* pnode = ReadyPeer("203.0.113.51");
     const Bytes vchInv = Payload(std::vector<CInv>{CInv(INV_BLOCK, blockOrphan.GetHash())});
     Deliver(*pnode, "inv", vchInv);
-    const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
+    std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
     ASSERT_EQ(Commands(vSent), std::vector<std::string>{"getblocks"});
     EXPECT_EQ(GetBlocksRequest(vSent[0]), std::make_pair(Tip()->GetBlockHash(), blockOrphan.GetHash()));
     Deliver(*pnode, "inv", vchInv); // the same request again is not sent
     EXPECT_TRUE(TakeSentMessages(*pnode).empty());
+
+    // A list naming orphans of two chains asks once, for the last one's chain:
+    // one request each would be answered by lists naming them again.
+    CNode* pnodeOther = ReadyPeer("203.0.113.55");
+    const std::vector<CInv> vOrphans = {CInv(INV_BLOCK, blockOrphan.GetHash()), CInv(INV_BLOCK, blockOtherOrphan.GetHash())};
+    Deliver(*pnodeOther, "inv", Payload(vOrphans));
+    vSent = TakeSentMessages(*pnodeOther);
+    ASSERT_EQ(Commands(vSent), std::vector<std::string>{"getblocks"});
+    EXPECT_EQ(GetBlocksRequest(vSent[0]), std::make_pair(Tip()->GetBlockHash(), blockOtherOrphan.GetHash()));
 }
 
 // A "getblocks" queues each block once, and a repeat while its answer waits
@@ -955,6 +967,93 @@ TEST_F(MessageTest, DueRequestsGoOutInBatchesAndHeldItemsAreDropped)
     EXPECT_FALSE(mapAlreadyAskedFor.count(CInv(INV_BLOCK, hashHeld)));
     EXPECT_GE(mapAlreadyAskedFor.Get(CInv(INV_TX, uint256(1))), nBefore * 1000000);
     EXPECT_LE(mapAlreadyAskedFor.Get(CInv(INV_TX, uint256(1))), GetTime() * 1000000);
+}
+
+namespace {
+
+// The requests of the "getblocks" messages queued for pnode, which are taken;
+// other messages are dropped.
+std::vector<std::pair<uint256, uint256>> TakeGetBlocks(CNode& node)
+{
+    std::vector<std::pair<uint256, uint256>> vRequests;
+    for (const CSentMessage& msg : TakeSentMessages(node))
+        if (msg.strCommand == "getblocks") vRequests.push_back(GetBlocksRequest(msg));
+    return vRequests;
+}
+
+} // namespace
+
+// While the best chain stands still, the peers ahead are asked again from the
+// best block in turn, one every few seconds; a peer behind never is, and a
+// moving chain asks nobody.
+TEST_F(MessageTest, StalledDownloadAsksThePeersAheadInTurn)
+{
+    CNode* pnodeBehind = ReadyPeer("203.0.113.96");
+    vPeers.push_back(HandshakenTestPeer("203.0.113.97", true, 1000));
+    CNode* pnodeA = vPeers.back();
+    vPeers.push_back(HandshakenTestPeer("203.0.113.98", true, 1000));
+    CNode* pnodeB = vPeers.back();
+    const std::vector<std::pair<uint256, uint256>> vFromTip(1, std::make_pair(Tip()->GetBlockHash(), uint256(0)));
+    auto Pass = [&] {
+        for (CNode* pnode : {pnodeBehind, pnodeA, pnodeB}) SendMessages(pnode, false);
+    };
+    for (CNode* pnode : {pnodeBehind, pnodeA, pnodeB}) TakeSentMessages(*pnode);
+
+    // Peers are given a moment after they connect.
+    Pass();
+    EXPECT_TRUE(TakeGetBlocks(*pnodeA).empty());
+    SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+    Pass();
+    EXPECT_TRUE(TakeGetBlocks(*pnodeBehind).empty());
+    EXPECT_EQ(TakeGetBlocks(*pnodeA), vFromTip);
+    EXPECT_TRUE(TakeGetBlocks(*pnodeB).empty());
+    Pass();
+    EXPECT_TRUE(TakeGetBlocks(*pnodeA).empty() && TakeGetBlocks(*pnodeB).empty());
+
+    // The same request as before goes again, to the other peer first.
+    for (CNode* pnode : {pnodeB, pnodeA}) {
+        SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+        Pass();
+        EXPECT_EQ(TakeGetBlocks(*pnode), vFromTip);
+        EXPECT_TRUE(TakeGetBlocks(*pnodeBehind).empty());
+    }
+
+    // A new best block: nobody is asked until the chain stands still again.
+    SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+    {
+        HOLD_LOCK(cs_main);
+        nTimeBestReceived = GetTime() - 1;
+    }
+    Pass();
+    EXPECT_TRUE(TakeGetBlocks(*pnodeA).empty() && TakeGetBlocks(*pnodeB).empty());
+    SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+    Pass();
+    EXPECT_EQ(TakeGetBlocks(*pnodeB).size() + TakeGetBlocks(*pnodeA).size(), 1u);
+}
+
+// A peer that sent a block this node could only keep as an orphan has blocks
+// it lacks, whatever height it gave at the handshake.
+TEST_F(MessageTest, PeerThatSentAnOrphanIsAskedWhenTheDownloadStalls)
+{
+    const std::vector<CBlock>& vMain = MainChain();
+    chain.reset();
+    CChainFixtureNode nodeShort("net-stall-orphan");
+    ASSERT_TRUE(ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - 2)));
+    CNode* pnode = ReadyPeer("203.0.113.99");
+    SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+    SendMessages(pnode, false);
+    EXPECT_TRUE(TakeGetBlocks(*pnode).empty());
+
+    Deliver(*pnode, "block", Payload(vMain.back()));
+    TakeSentMessages(*pnode);
+    SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
+    bool fAsked = false;
+    const std::string strLog = CaptureLog([&] {
+        SendMessages(pnode, false);
+        fAsked = TakeGetBlocks(*pnode) == std::vector<std::pair<uint256, uint256>>(1, std::make_pair(Tip()->GetBlockHash(), uint256(0)));
+    });
+    EXPECT_TRUE(fAsked);
+    EXPECT_TRUE(Contains(strLog, "asking 203.0.113.99:5757 for blocks again")) << strLog;
 }
 
 TEST_F(MessageTest, PeerBlockCountIsTheMedianOfTheLastFive)

@@ -1,7 +1,9 @@
 # Copyright (c) The Quorvane developers
 # Distributed under the MIT software license.
 """Peer-to-peer helpers for the functional tests: a raw connection with framed
-messages of the test network and the "version" handshake."""
+messages of the test network and the "version" handshake, the blocks of a
+fixture chain file as "block" payloads, and a wait for a download that fails
+on a stall."""
 
 import socket
 import struct
@@ -31,6 +33,50 @@ def no_address():
 def version_payload(nonce, start_height=0, user_agent=b"/Tester:1.0/"):
     return (struct.pack("<iQq", PROTOCOL_VERSION, 1, int(time.time())) + no_address() + no_address() +
             struct.pack("<Q", nonce) + var_bytes(user_agent) + struct.pack("<i", start_height))
+
+
+def chain_file_blocks(path):
+    """The serialized blocks of a chain file: records of the magic, a 32-bit
+    size and the block."""
+    with open(path, "rb") as f:
+        data = f.read()
+    blocks, pos = [], 0
+    while pos < len(data):
+        if data[pos:pos + 4] != MAGIC:
+            raise TestFailure("bad record in %s at %d" % (path, pos))
+        size = struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        blocks.append(data[pos + 8:pos + 8 + size])
+        pos += 8 + size
+    return blocks
+
+
+# The longest stretch in which a downloading node's height may stand still
+# before the download counts as stalled. A download of a fixture chain on
+# loopback adds blocks many times a second, and a node whose download stalls
+# asks again within a few seconds.
+LONGEST_PAUSE = 15
+# However long a whole download may take: generous for a loaded machine.
+DOWNLOAD_DEADLINE = 300
+
+
+def wait_for_download(node, tip_height, what):
+    """Waits until node holds tip_height blocks; returns (seconds, longest
+    pause). Fails when the height stands still for LONGEST_PAUSE seconds."""
+    start = time.monotonic()
+    last_height, last_change, longest = -1, start, 0.0
+    while True:
+        height = node.rpc("getblockcount")
+        now = time.monotonic()
+        if height != last_height:
+            longest = max(longest, now - last_change)
+            last_height, last_change = height, now
+        if height == tip_height:
+            return now - start, longest
+        if now - last_change > LONGEST_PAUSE:
+            raise TestFailure("%s stalled at height %d for %.0f s" % (what, height, now - last_change))
+        if now - start > DOWNLOAD_DEADLINE:
+            raise TestFailure("%s did not reach the tip in %d s (at %d)" % (what, DOWNLOAD_DEADLINE, height))
+        time.sleep(0.05)
 
 
 class Peer:

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+# Copyright (c) The Quorvane developers
+# Distributed under the MIT software license.
+"""A fresh node downloads the long fixture chain from three peers at once, as a
+new user's node meets the network: two peers hold the whole chain, the third
+holds its first part and is still downloading the rest from the first, and it
+relays each block it accepts, so the fresh node holds many of them as orphans,
+often more than its orphan pool keeps. Every download must reach the tip
+without a long pause in between. The run is repeated, since what the relay
+brings differs from run to run.
+
+Repetitions: --runs N (4 by default, what CTest runs; 20 make a thorough check)."""
+
+import argparse
+import os
+import shutil
+import sys
+
+from framework import check_equal, run
+from p2p_util import wait_for_download
+
+# Blocks the relaying peer holds when the download starts.
+RELAY_HOLDS = 1100
+
+
+def parse_runs():
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--runs", type=int, default=4)
+    options, rest = parser.parse_known_args()
+    sys.argv = [sys.argv[0]] + rest
+    return options.runs
+
+
+def first_blocks_file(framework, count):
+    """A chain file of the long fixture's first count blocks."""
+    with open(framework.fixture("chain_long.dat"), "rb") as f:
+        data = f.read()
+    pos = 0
+    for _ in range(count):
+        pos += 8 + int.from_bytes(data[pos + 4:pos + 8], "little")
+    path = os.path.join(framework.tmpdir, "first_%d.dat" % count)
+    with open(path, "wb") as f:
+        f.write(data[:pos])
+    return path
+
+
+def test(framework, runs):
+    full = []
+    for _ in range(2):
+        node = framework.add_node()
+        node.load_blocks(framework.fixture("chain_long.dat"))
+        node.start()
+        full.append(node)
+    tip_height = full[0].rpc("getblockcount")
+    check_equal(tip_height, 2000, "the long fixture chain is imported")
+    tip_hash = full[0].rpc("getbestblockhash")
+    check_equal(full[1].rpc("getbestblockhash"), tip_hash, "both full peers hold the same tip")
+    first_part = first_blocks_file(framework, RELAY_HOLDS)
+
+    times = []
+    for n in range(runs):
+        relay = framework.add_node()
+        relay.load_blocks(first_part)
+        fresh = framework.add_node()
+        # Both wallets exist already, so that the two nodes start alike fast
+        # and the fresh one meets the relay while it still downloads.
+        for node in (relay, fresh):
+            node.start()
+            check_equal(node.stop(), 0, "exit status")
+        relay.start(extra_args=["-connect=127.0.0.1:%d" % full[0].p2p_port], wait_for_rpc=False)
+        fresh.start(extra_args=["-connect=127.0.0.1:%d" % port
+                                for port in (relay.p2p_port, full[0].p2p_port, full[1].p2p_port)])
+        relay.wait_for_rpc()
+        seconds, longest = wait_for_download(fresh, tip_height, "download %d" % (n + 1))
+        check_equal(fresh.rpc("getbestblockhash"), tip_hash, "download %d ends at the tip" % (n + 1))
+        times.append(seconds)
+        print("download %d: %.1f s, longest pause %.1f s" % (n + 1, seconds, longest))
+        for node in (fresh, relay):
+            check_equal(node.stop(), 0, "exit status")
+            shutil.rmtree(node.datadir, ignore_errors=True)
+    ordered = sorted(times)
+    print("%d downloads: median %.1f s, worst %.1f s" % (runs, ordered[len(ordered) // 2], ordered[-1]))
+    for node in full:
+        check_equal(node.stop(), 0, "exit status")
+
+
+if __name__ == "__main__":
+    RUNS = parse_runs()
+    run(lambda framework: test(framework, RUNS))
