@@ -143,7 +143,8 @@ public:
      *  entry that only another record names stays empty in the tree, gets no
      *  trust or checksum and cannot be the tip. True when loaded (also for an
      *  empty database and on a stop request); false after a logged error, also
-     *  for a record that does not deserialize and for a repair that fails.
+     *  for a record that does not deserialize and for a repair that fails. A
+     *  table that cannot be read throws CIndexDbFailure, as any read does.
      *  Start-up thread, before the node threads run; needs cs_main. */
     bool LoadBlockIndex();
 
