@@ -311,6 +311,7 @@ inline void ResetNetState()
     ssEmpty << CAddrMan();
     ssEmpty >> addrman;
     cPeerBlockCounts = CMedianFilter<int>(5, 0);
+    ForgetCheckOrderKeys();
 }
 
 /** Polls fn every 10 ms until it holds or nMillis pass; whether it held. */
