@@ -28,6 +28,8 @@ import traceback
 RPC_USER = "functionaltest"
 # Short timeouts keep a hung node from holding the whole test run.
 DEFAULT_TIMEOUT = 60
+# A -loadblock run (load_blocks) imports a whole fixture chain.
+LOAD_BLOCKS_TIMEOUT = 400
 
 
 class RPCError(Exception):
@@ -214,8 +216,11 @@ class Node:
             args = self.move_ports(args, taken)
 
     def load_blocks(self, *paths):
-        """Imports block files by a -loadblock run, which must end with status 0."""
-        status, _, err = self.run_to_end(self.node_args() + ["-loadblock=" + path for path in paths])
+        """Imports block files by a -loadblock run, which must end with status 0.
+        Its deadline is long: an import under a sanitizer on a busy machine takes
+        minutes, and CTest's own time-out still ends a run that hangs."""
+        status, _, err = self.run_to_end(self.node_args() + ["-loadblock=" + path for path in paths],
+                                         timeout=LOAD_BLOCKS_TIMEOUT)
         check_equal(status, 0, "-loadblock run ends with 0: " + err)
 
     # -- ports ---------------------------------------------------------------

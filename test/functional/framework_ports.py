@@ -7,7 +7,7 @@ and by a run to the end alike, instead of waiting out its deadline."""
 
 import socket
 
-from framework import check, check_equal, run
+from framework import LOAD_BLOCKS_TIMEOUT, check, check_equal, run
 
 
 def hold(port):
@@ -34,7 +34,8 @@ def test(framework):
     taken = node.p2p_port
     holder = hold(taken)
     try:
-        status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_main.dat")])
+        status, _, err = node.run_to_end(node.node_args() + ["-loadblock=" + framework.fixture("chain_main.dat")],
+                                         timeout=LOAD_BLOCKS_TIMEOUT)
         check_equal(status, 0, "run on a fresh port: " + err[-1500:])
         check(node.p2p_port != taken, "the run moved off its taken port")
     finally:
