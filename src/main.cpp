@@ -876,6 +876,19 @@ unsigned int CTransaction::GetP2SHSigOpCount(const PrevTxMap& inputs) const
     return nSigOps;
 }
 
+unsigned int CTransaction::GetSigCheckBound(const PrevTxMap& inputs) const
+{
+    if (IsCoinBase()) return 0;
+    unsigned int nChecks = 0;
+    for (const CTxIn& txin : vin) nChecks += ::GetSigCheckBound(txin.scriptSig, GetOutputFor(txin, inputs).scriptPubKey);
+    return nChecks;
+}
+
+bool IsPoolSigCheckCostAllowed(uint64_t nChecks, uint64_t nSize)
+{
+    return nChecks <= MAX_POOL_TX_SIG_CHECKS && nChecks * nSize <= MAX_POOL_TX_SIGHASH_BYTES;
+}
+
 // The index database is not read: every record needed comes with the inputs.
 bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
                                  const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock,
@@ -1065,6 +1078,8 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
 {
     AssertLockHeld(cs_main);
     if (pfMissingInputs) *pfMissingInputs = false;
+    // Inputs are checked against the index: a failed one answers for nothing.
+    if (fCheckInputs) ThrowIfIndexDbFailed();
 
     if (!tx.CheckTransaction()) return error("CTxMemPool::accept() : CheckTransaction failed");
     if (tx.IsCoinBase()) return tx.Misbehave(100, error("CTxMemPool::accept() : coinbase as individual tx"));
@@ -1099,10 +1114,17 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
         if (!fTestNet && !tx.AreInputsStandard(mapInputs))
             return error("CTxMemPool::accept() : nonstandard transaction input");
 
+        // The test network's scripts may run many checks each: their cost is
+        // bounded from the scripts before any of them runs.
+        const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+        const unsigned int nSigChecks = tx.GetSigCheckBound(mapInputs);
+        if (!IsPoolSigCheckCostAllowed(nSigChecks, nSize))
+            return error("CTxMemPool::accept() : too many signature checks %s, %u checks over %u bytes",
+                         Id10(hash).c_str(), nSigChecks, nSize);
+
         // CheckTransaction bounded the outputs and FetchInputs found every spent
         // output, so neither call throws here.
         const int64_t nFees = tx.GetValueIn(mapInputs) - tx.GetValueOut();
-        const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
         const int64_t nMinFee = tx.GetMinFee(1000, FEE_MODE_RELAY, nSize);
         if (nFees < nMinFee)
             return error("CTxMemPool::accept() : not enough fees %s, %lld < %lld", hash.GetHex().c_str(),
@@ -1435,6 +1457,11 @@ std::string GetWarnings(const std::string& strFor)
             }
         }
     }
+
+    // A failed index database outranks every alert: nothing the node says of
+    // the chain holds until the index is rebuilt.
+    const std::string strIndexFailure = IndexDbFailure();
+    if (!strIndexFailure.empty()) strStatusBar = strRPC = strIndexFailure;
 
     if (strFor == "statusbar") return strStatusBar;
     if (strFor == "rpc") return strRPC;

@@ -675,6 +675,11 @@ bool ProcessMessages(CNode* pfrom);
  *  Needs cs_main. */
 bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv);
 
+/** Forgets the receiving keys "checkorder" gave to peer addresses, so that each
+ *  address's next order takes a key from the pool of the main wallet then set
+ *  (the tests replace that wallet). Needs cs_main. */
+void ForgetCheckOrderKeys();
+
 /** Seconds the best chain may stand still while a peer has blocks this node
  *  lacks (a higher height in its "version", or an orphan it sent since) before
  *  SendMessages asks one of them again for blocks from the best one. */

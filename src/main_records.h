@@ -15,6 +15,7 @@
 #include "uint256.h"
 #include "util.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -49,6 +50,16 @@ inline bool MoneyRange(int64_t nValue) { return nValue >= 0 && nValue <= MAX_MON
 static const unsigned int MAX_BLOCK_SIZE = 10000000;
 /** Most signature operations one block may count. */
 static const unsigned int MAX_BLOCK_SIGOPS = MAX_BLOCK_SIZE / 50;
+/** What one loose transaction's signature checks may cost the memory pool: at
+ *  most this many checks (an ECDSA verification each), and at most this many
+ *  checks times its serialized size, since every check hashes a copy of the
+ *  whole transaction. Together about a second of one core; the policy of both
+ *  networks, which blocks are not held to. */
+static const unsigned int MAX_POOL_TX_SIG_CHECKS = 10000;
+static const uint64_t MAX_POOL_TX_SIGHASH_BYTES = 1000000000;
+/** Whether nChecks signature checks of a transaction of nSize bytes lie within
+ *  both bounds above. */
+bool IsPoolSigCheckCostAllowed(uint64_t nChecks, uint64_t nSize);
 /** Below this a lock time is a block height, from it on a time in seconds. */
 static const unsigned int LOCKTIME_THRESHOLD = 500000000;
 /** The last height at which a proof-of-work block is accepted. */
@@ -173,6 +184,32 @@ enum GetMinFee_mode {
     FEE_MODE_SEND = 2,  // the wallet's payments and fee estimates
 };
 
+/** A misbehaviour score that one thread may raise while others copy the record
+ *  that holds it: the script-check threads copy a transaction for its signature
+ *  hash while the connecting thread charges the same transaction for a check
+ *  that failed after its scripts were queued. Relaxed: the copies never use the
+ *  score, and the connecting thread reads it only after the checks are done. */
+class CMisbehaviourScore
+{
+public:
+    CMisbehaviourScore(int n = 0) : nScore(n) {}
+    CMisbehaviourScore(const CMisbehaviourScore& other) : nScore(other) {}
+    CMisbehaviourScore& operator=(const CMisbehaviourScore& other)
+    {
+        nScore.store(other, std::memory_order_relaxed);
+        return *this;
+    }
+    CMisbehaviourScore& operator+=(int n)
+    {
+        nScore.fetch_add(n, std::memory_order_relaxed);
+        return *this;
+    }
+    operator int() const { return nScore.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<int> nScore;
+};
+
 /** A transaction: version, own timestamp, inputs, outputs and lock time. The
  *  members after the version are serialized with the transaction's version as
  *  their serialization version. */
@@ -188,7 +225,7 @@ public:
     uint32_t nLockTime;
     // In memory only: score of failed checks charged to the sender. The const
     // checks raise it, so it is mutable.
-    mutable int nMisbehaviour;
+    mutable CMisbehaviourScore nMisbehaviour;
 
     CTransaction() { SetNull(); }
 
@@ -290,6 +327,10 @@ public:
     /** The signature operations of the redeem scripts of pay-to-script-hash
      *  inputs; throws as GetOutputFor. */
     unsigned int GetP2SHSigOpCount(const PrevTxMap& inputs) const;
+
+    /** The most signature checks verifying every input can run (GetSigCheckBound
+     *  of each input and the output it spends); throws as GetOutputFor. */
+    unsigned int GetSigCheckBound(const PrevTxMap& inputs) const;
 
     /** Checks the fetched inputs (inputs must come from FetchInputs) and marks each
      *  spent output with posSpendingTx in its own copy of inputs (a caller that
