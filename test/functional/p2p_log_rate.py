@@ -8,10 +8,11 @@ node stops). Reconnecting does not buy a new limit: a peer that connects again
 and again, with undecodable messages or with nothing, costs a few lines too."""
 
 import re
+import socket
 import struct
 import time
 
-from framework import check, run, wait_until
+from framework import DEFAULT_TIMEOUT, check, run, wait_until
 from p2p_util import Peer, frame, var_bytes
 
 PEER_LOG_LINES = 10
