@@ -260,15 +260,16 @@ private:
     CWallet* const pwalletSaved;
 };
 
-/** Runs fn with a chain state on the main fixture chain loaded on a fresh data
- *  directory (tagged strTag) and out of the initial download; for the tests
+/** Runs fn with a chain state on a fixture chain (the main one unless
+ *  pszChainFile names another) loaded on a fresh data directory (tagged
+ *  strTag) and out of the initial download; for the tests
  *  and benchmarks of the message handlers. Throws std::runtime_error when the
  *  fixture does not connect. */
 class CNetChainFixture
 {
 public:
-    explicit CNetChainFixture(const std::string& strTag)
-        : node(strTag), vBlocks(ReadChainFixtureFile(CHAIN_FIXTURE_MAIN))
+    explicit CNetChainFixture(const std::string& strTag, const char* pszChainFile = CHAIN_FIXTURE_MAIN)
+        : node(strTag), vBlocks(ReadChainFixtureFile(pszChainFile))
     {
         std::string strWhy;
         if (!ProcessChainFixtureBlocks(vBlocks, &strWhy)) throw std::runtime_error(strWhy);

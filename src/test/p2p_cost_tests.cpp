@@ -548,6 +548,39 @@ TEST_F(P2PCostTest, GetBlocksFloodQueuesEachBlockOnce)
     EXPECT_LT(watcher->nLargestHeap - nHeapBefore, 20u * 1000 * 1000);
 }
 
+// However many different "getblocks" a peer sends faster than the answers go
+// out, each from another point of a long chain and with another stop, its
+// inventory queue holds at most MAX_INV_QUEUE items, a few answers' worth.
+TEST_F(P2PCostTest, GetBlocksFloodFromManyPointsKeepsTheQueueBounded)
+{
+    chain.reset();
+    chain.reset(new CNetChainFixture("p2p-cost-long", CHAIN_FIXTURE_LONG));
+    const std::vector<CBlock>& vLong = chain->vBlocks;
+    CQueueWatchingWallet* watcher = new CQueueWatchingWallet();
+    wallet.reset(watcher);
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer();
+    // Locators from every 50th height, with no stop, a stop far on, or the
+    // tip as stop; each round of them repeated.
+    std::vector<Bytes> vRequests;
+    for (size_t nFrom = 0; nFrom + 1 < vLong.size(); nFrom += 50) {
+        const CBlockIndex* pindexFrom = ChainFixtureEntryAt(static_cast<int>(nFrom));
+        for (const uint256& hashStop : {uint256(0), vLong[std::min(nFrom + 1000, vLong.size() - 1)].GetHash(),
+                                        vLong.back().GetHash()})
+            vRequests.push_back(FramedMessage("getblocks", Payload(CBlockLocator(pindexFrom), hashStop)));
+    }
+    Bytes vch;
+    for (int nRound = 0; nRound < 20; nRound++)
+        for (const Bytes& vchEach : vRequests) vch.insert(vch.end(), vchEach.begin(), vchEach.end());
+    ASSERT_TRUE(peer->SendRaw(vch));
+    EXPECT_TRUE(Answers(*peer, 32, 60000));
+    std::fprintf(stderr, "%zu getblocks (%zu bytes) from %zu points: longest inventory queue %zu\n",
+                 vRequests.size() * 20, vch.size(), vRequests.size() / 3, watcher->nLongestQueue.load());
+    EXPECT_LE(watcher->nLongestQueue, MAX_INV_QUEUE);
+    // The flood did fill it: the bound, not a quiet pass, kept it small.
+    EXPECT_GE(watcher->nLongestQueue, 500u);
+}
+
 // Bans that have ended leave the list.
 TEST_F(P2PCostTest, ExpiredBansAreRemoved)
 {
