@@ -7,9 +7,11 @@ holds its first part and is still downloading the rest from the first, and it
 relays each block it accepts, so the fresh node holds many of them as orphans,
 often more than its orphan pool keeps. Every download must reach the tip
 without a long pause in between. The run is repeated, since what the relay
-brings differs from run to run.
+brings differs from run to run: one in four or five downloads used to stop
+for good.
 
-Repetitions: --runs N (4 by default, what CTest runs; 20 make a thorough check)."""
+Repetitions: --runs N (8 by default, what CTest runs, tens of seconds; 20 for
+a measure of the median and the worst download)."""
 
 import argparse
 import os
@@ -25,7 +27,7 @@ RELAY_HOLDS = 1100
 
 def parse_runs():
     parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--runs", type=int, default=4)
+    parser.add_argument("--runs", type=int, default=8)
     options, rest = parser.parse_known_args()
     sys.argv = [sys.argv[0]] + rest
     return options.runs
@@ -44,29 +46,37 @@ def first_blocks_file(framework, count):
     return path
 
 
+def stopped_copy(framework, template):
+    """A new node whose data directory is a copy of the stopped template's."""
+    node = framework.add_node()
+    shutil.copytree(template.netdir, node.netdir, ignore=shutil.ignore_patterns("debug.log"))
+    return node
+
+
 def test(framework, runs):
-    full = []
-    for _ in range(2):
-        node = framework.add_node()
-        node.load_blocks(framework.fixture("chain_long.dat"))
+    first_full = framework.add_node()
+    first_full.load_blocks(framework.fixture("chain_long.dat"))
+    full = [first_full, stopped_copy(framework, first_full)]
+    for node in full:
         node.start()
-        full.append(node)
     tip_height = full[0].rpc("getblockcount")
     check_equal(tip_height, 2000, "the long fixture chain is imported")
     tip_hash = full[0].rpc("getbestblockhash")
     check_equal(full[1].rpc("getbestblockhash"), tip_hash, "both full peers hold the same tip")
-    first_part = first_blocks_file(framework, RELAY_HOLDS)
+    # Each run starts from copies of these: both wallets exist already, so
+    # that the two nodes start alike fast and the fresh one meets the relay
+    # while it still downloads.
+    relay_template = framework.add_node()
+    relay_template.load_blocks(first_blocks_file(framework, RELAY_HOLDS))
+    fresh_template = framework.add_node()
+    for node in (relay_template, fresh_template):
+        node.start()
+        check_equal(node.stop(), 0, "exit status")
 
     times = []
     for n in range(runs):
-        relay = framework.add_node()
-        relay.load_blocks(first_part)
-        fresh = framework.add_node()
-        # Both wallets exist already, so that the two nodes start alike fast
-        # and the fresh one meets the relay while it still downloads.
-        for node in (relay, fresh):
-            node.start()
-            check_equal(node.stop(), 0, "exit status")
+        relay = stopped_copy(framework, relay_template)
+        fresh = stopped_copy(framework, fresh_template)
         relay.start(extra_args=["-connect=127.0.0.1:%d" % full[0].p2p_port], wait_for_rpc=False)
         fresh.start(extra_args=["-connect=127.0.0.1:%d" % port
                                 for port in (relay.p2p_port, full[0].p2p_port, full[1].p2p_port)])
@@ -76,7 +86,9 @@ def test(framework, runs):
         times.append(seconds)
         print("download %d: %.1f s, longest pause %.1f s" % (n + 1, seconds, longest))
         for node in (fresh, relay):
-            check_equal(node.stop(), 0, "exit status")
+            node.rpc("stop")
+        for node in (fresh, relay):
+            check_equal(node.wait_for_exit(), 0, "exit status")
             shutil.rmtree(node.datadir, ignore_errors=True)
     ordered = sorted(times)
     print("%d downloads: median %.1f s, worst %.1f s" % (runs, ordered[len(ordered) // 2], ordered[-1]))
