@@ -5,6 +5,7 @@
 
 #include "addrman.h"
 #include "hash.h"
+#include "loglimit.h"
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
@@ -126,6 +127,8 @@ CDBEnv::~CDBEnv() { EnvShutdown(); }
 bool CDBEnv::NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret)
 {
     const std::string strError = DbEnv::strerror(ret);
+    // The node's own file, whichever peer's message led to the write.
+    CLogLimitScope noLimit(nullptr);
     OutputDebugStringF("ERROR: database %s%s%s failed: %s (%d)\n", pszWhat, strFile.empty() ? "" : " of ",
                        strFile.c_str(), strError.c_str(), ret);
     nThreadWriteFailures++;
