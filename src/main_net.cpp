@@ -80,6 +80,12 @@ void TellWalletsOfInventory(const uint256& hash)
 
 } // namespace
 
+void ForgetCheckOrderKeys()
+{
+    AssertLockHeld(cs_main);
+    mapReuseKey.clear();
+}
+
 CBlockIndex* LocatorBlock(const CBlockLocator& locator)
 {
     AssertLockHeld(cs_main);
