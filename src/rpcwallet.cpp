@@ -288,8 +288,12 @@ Value walletpassphrasechange(const Array& params, bool fHelpRequested)
     SecureText strNewPassphrase = PassphraseFromValue(params[1]);
     if (strOldPassphrase.empty() || strNewPassphrase.empty()) throw std::runtime_error(pszUsage);
 
-    if (!pwalletMain->ChangeWalletPassphrase(strOldPassphrase, strNewPassphrase))
+    // A right passphrase whose successor could not be stored is not called wrong.
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->ChangeWalletPassphrase(strOldPassphrase, strNewPassphrase)) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_WRONG_PASSPHRASE, "Error: The wallet passphrase entered was incorrect.");
+    }
     return Value();
 }
 
@@ -1322,11 +1326,17 @@ void SetNoteFromParam(CWalletTx& wtx, const char* pszKey, const Array& params, s
         wtx.mapExtras[pszKey] = params[nPos].get_str();
 }
 
-// The wallet's payment to one destination; its refusal text becomes -4.
+// The wallet's payment to one destination; its refusal text becomes -4, but a
+// payment refused because its record could not be stored says so, not that
+// its coins may have been spent elsewhere.
 std::string SendToDestinationOrThrow(const CTovrikAddress& address, int64_t nAmount, CWalletTx& wtx)
 {
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     const std::string strError = pwalletMain->SendMoneyToDestination(address.GetDestination(), nAmount, wtx, false);
-    if (!strError.empty()) throw JSONRPCError(RPCERR_WALLET_FAILED, strError);
+    if (!strError.empty()) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
+        throw JSONRPCError(RPCERR_WALLET_FAILED, strError);
+    }
     return wtx.GetHash().GetHex();
 }
 
@@ -1414,8 +1424,11 @@ Value sendmany(const Array& params, bool fHelpRequested)
             throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Insufficient funds");
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction creation failed");
     }
-    if (!pwalletMain->CommitTransaction(wtx, keyChange))
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->CommitTransaction(wtx, keyChange)) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction commit failed");
+    }
     return wtx.GetHash().GetHex();
 }
 
