@@ -758,10 +758,14 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                     return false;
                 }
 
-                const std::string strFileRes = strFile + ".rewrite";
-                const fs::path pathFile = tovdb.pathEnvDir / strFile;
-                const fs::path pathRes = tovdb.pathEnvDir / strFileRes;
+                // A file kept behind a symbolic link is replaced where it
+                // lives: the link stays a link, and its target is the copy.
                 boost::system::error_code ec;
+                fs::path pathFile;
+                if (!FollowFileLinks(tovdb.pathEnvDir / strFile, pathFile) || !fs::is_regular_file(pathFile, ec))
+                    return error("Rewrite() : %s leads to no file that can be replaced", strFile.c_str());
+                const fs::path pathRes = pathFile.string() + ".rewrite";
+                const std::string strFileRes = pathRes.filename().string();
                 // A copy left by a rewrite that did not finish is never reused:
                 // records it holds may be gone from the file since.
                 if (fs::exists(pathRes, ec)) {
@@ -777,7 +781,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                 // The copy is forced to disk before it replaces the file in one rename.
                 if (fSuccess) {
                     fSuccess = SyncPathToDisk(pathRes) && RenameOver(pathRes, pathFile);
-                    if (fSuccess) SyncPathToDisk(tovdb.pathEnvDir);
+                    if (fSuccess) SyncPathToDisk(pathFile.parent_path());
                 }
                 if (!fSuccess) {
                     fs::remove(pathRes, ec);

@@ -878,10 +878,16 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         return;
     }
 
-    // The damaged file stays where it is until a complete replacement is on disk.
-    const std::string strFileNew = strFile + ".salvage";
-    const fs::path pathFile = dbenv.pathEnvDir / strFile;
-    const fs::path pathNew = dbenv.pathEnvDir / strFileNew;
+    // The damaged file stays where it is until a complete replacement is on
+    // disk; one kept behind a symbolic link is replaced at the link's target.
+    fs::path pathFile;
+    if (!FollowFileLinks(dbenv.pathEnvDir / strFile, pathFile)) {
+        report.outcome = CWalletSalvageReport::FAILED;
+        report.strError = "cannot follow the symbolic links of " + strFile;
+        return;
+    }
+    const fs::path pathNew = pathFile.string() + ".salvage";
+    const std::string strFileNew = pathNew.filename().string();
     boost::system::error_code ec;
     fs::remove(pathNew, ec);
     bool fAllStored = false;
@@ -894,7 +900,7 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         report.strError = "cannot put the salvaged " + strFileNew + " in place of " + strFile;
         fs::remove(dbenv.pathEnvDir / report.strBackup, ec);
     } else {
-        SyncPathToDisk(dbenv.pathEnvDir);
+        SyncPathToDisk(pathFile.parent_path());
         OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), report.strBackup.c_str());
         const bool fEverything = !report.fSalvageErrors && fAllStored && report.nKeysDropped == 0;
         report.outcome = fEverything ? CWalletSalvageReport::COMPLETE : CWalletSalvageReport::PARTIAL;
