@@ -23,6 +23,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -1029,17 +1030,26 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
                 fs::path pathDest(strDest);
                 boost::system::error_code ec;
                 if (fs::is_directory(pathDest, ec)) pathDest /= wallet.strDbFile;
+                // The copy replaces the entry the destination's links lead
+                // to, so that a link stays a link and its target is the backup.
+                fs::path pathTarget;
+                struct stat st;
                 std::string strErr;
                 // Copying a file onto itself would truncate it before reading it.
                 if (fs::equivalent(pathSrc, pathDest, ec)) {
                     strErr = "the destination is the wallet file itself";
                 } else if (IsNodeFilePath(pathDest.string())) {
                     strErr = "the destination is a file of the node";
-                } else if (IsOwnedByAnotherUser(pathDest)) {
+                } else if (!FollowFileLinks(pathDest, pathTarget)) {
+                    strErr = "the destination's symbolic links cannot be followed";
+                } else if (stat(pathTarget.string().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                    // A device, pipe or socket would be replaced by a file.
+                    strErr = "the destination is not a regular file";
+                } else if (IsOwnedByAnotherUser(pathTarget)) {
                     strErr = "the destination belongs to another user";
                 } else {
-                    const fs::path pathTmp = PrivateTempPathFor(pathDest);
-                    if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathDest))
+                    const fs::path pathTmp = PrivateTempPathFor(pathTarget);
+                    if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathTarget))
                         strErr = "cannot rename " + pathTmp.string();
                     if (!strErr.empty()) fs::remove(pathTmp, ec);
                 }

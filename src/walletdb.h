@@ -452,9 +452,11 @@ void WaitForWalletFlushThread();
 /** Copies the wallet file to strDest (a file, or a directory that receives the
  *  file under its own name) once no handle uses it: through a temporary file
  *  that is synced and renamed into place, so an existing destination is
- *  replaced whole or not at all. Refuses a destination that is the wallet file
- *  itself. False for a wallet without a file, during shutdown, or on failure
- *  (logged). */
+ *  replaced whole or not at all. A symbolic link at the destination stays: its
+ *  target is replaced. Refuses a destination that is the wallet file itself, a
+ *  file of the node (IsNodeFilePath), anything but a regular file (a device, a
+ *  pipe, a socket) or another user's file. False for a wallet without a file,
+ *  during shutdown, or on failure (logged). */
 bool BackupWallet(const CWallet& wallet, const std::string& strDest);
 
 #endif // QUORVANE_WALLETDB_H
