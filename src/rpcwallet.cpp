@@ -334,8 +334,15 @@ Value encryptwallet(const Array& params, bool fHelpRequested)
     if (!pwalletMain->EncryptWallet(strPassphrase))
         throw JSONRPCError(RPCERR_ENCRYPTION_FAILED, "Error: Failed to encrypt the wallet.");
 
+    std::string strAnswer = "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
+    // The encryption reaches the wallet file alone: the user is told of the
+    // copies that still give the keys away, and decides about them.
+    const std::vector<std::string> vCopies = FindUnencryptedWalletCopies(*pwalletMain);
+    for (size_t i = 0; i < vCopies.size(); i++)
+        strAnswer += (i == 0 ? "  These older copies of the wallet in the data directory still hold its keys unencrypted: " : ", ") + vCopies[i];
+    if (!vCopies.empty()) strAnswer += ".";
     StartShutdown();
-    return "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
+    return strAnswer;
 }
 
 Value keypoolrefill(const Array& params, bool fHelpRequested)

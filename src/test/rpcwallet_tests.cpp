@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/socket.h>
@@ -279,6 +280,44 @@ TEST_F(RpcWalletTest, PassphraseChange)
     EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\"]").is_null());
     EXPECT_EQ(ErrorOf("walletpassphrase", "[\"pass\", 60]"), "-14 Error: The wallet passphrase entered was incorrect.");
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
+}
+
+// The encryption reaches the wallet file alone: its answer names the older
+// copies in the data directory that still hold its keys in the clear (the
+// damaged file a salvage kept, a backup made there), and leaves them be. A
+// wallet file of other keys, a text file and the wallet file itself are not
+// named.
+TEST_F(RpcWalletTest, EncryptionNamesTheCopiesThatStillHoldPlainKeys)
+{
+    for (int i = 0; i < 5; i++) NewAddress("copied");
+    EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted((GetDataDir() / "backup.dat").string()) + "]").is_null());
+    // A copy holding one key of each public-key form, and one of other keys.
+    CKey keyCompressed, keyUncompressed, keyOther;
+    keyCompressed.MakeNewKey(true);
+    keyUncompressed.MakeNewKey(false);
+    keyOther.MakeNewKey(true);
+    ASSERT_TRUE(pwallet->AddKey(keyCompressed));
+    ASSERT_TRUE(pwallet->AddKey(keyUncompressed));
+    for (const auto& [strFile, vKeys] : {std::make_pair(std::string("wallet.1600000000.bak"), std::vector<CKey>{keyCompressed}),
+                                         std::make_pair(std::string("wallet.1600000001.bak"), std::vector<CKey>{keyUncompressed}),
+                                         std::make_pair(std::string("other.dat"), std::vector<CKey>{keyOther})}) {
+        CWalletDB db(strFile, "cr+");
+        for (const CKey& key : vKeys) ASSERT_TRUE(db.WriteKey(key.GetPubKey(), key.GetPrivKey(), CKeyMetadata(1)));
+    }
+    tovdb.Flush(false);
+    ASSERT_TRUE(WriteFile(GetDataDir() / "notes.txt", "not a wallet"));
+    const std::vector<std::string> vKept{"backup.dat", "notes.txt", "other.dat", "wallet.1600000000.bak", "wallet.1600000001.bak"};
+    std::map<std::string, std::string> mapBefore;
+    for (const std::string& strName : vKept) mapBefore[strName] = ReadFile(GetDataDir() / strName);
+
+    CQuietLog quiet;
+    EXPECT_EQ(CallRPCTable("encryptwallet", "[\"pass\"]").get_str(),
+              "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been "
+              "flushed, you need to make a new backup.  These older copies of the wallet in the data directory still "
+              "hold its keys unencrypted: backup.dat, wallet.1600000000.bak, wallet.1600000001.bak.");
+    for (const std::string& strName : vKept) EXPECT_EQ(ReadFile(GetDataDir() / strName), mapBefore[strName]) << strName;
+    EXPECT_TRUE(FindUnencryptedWalletCopies(*pwallet) ==
+                std::vector<std::string>({"backup.dat", "wallet.1600000000.bak", "wallet.1600000001.bak"}));
 }
 
 // A passphrase holding a NUL would otherwise be cut there, leaving the wallet
