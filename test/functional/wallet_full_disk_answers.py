@@ -13,18 +13,11 @@ pay twice."""
 import os
 
 from framework import check, check_equal, expect_rpc_error, run, wait_until
-from tx_util import FIXTURE_KEY
+from tx_util import FIXTURE_KEY, received
 
 NO_SPACE = os.strerror(28)  # ENOSPC
 ENCRYPTED = ("wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool "
              "has been flushed, you need to make a new backup.")
-
-
-def received(node, txid):
-    try:
-        return node.rpc("gettransaction", txid)
-    except Exception:
-        return None
 
 
 def test(framework):

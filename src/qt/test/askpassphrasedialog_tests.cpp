@@ -87,6 +87,26 @@ QLineEdit* Edit(QDialog& dlg, int n)
     return dlg.findChild<QLineEdit*>(QStringLiteral("passEdit%1").arg(n));
 }
 
+// What an encryption with "new" through the dialog on model did, Yes given to
+// its question.
+struct EncryptionShown {
+    std::vector<BoxAnswerer::Box> boxes;
+    int nQuitRequests;
+    bool fAccepted;
+};
+
+EncryptionShown EncryptThroughDialog(WalletModel& model)
+{
+    TestPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, nullptr);
+    dlg.setModel(&model);
+    dlg.show();
+    Edit(dlg, 2)->setText(QStringLiteral("new"));
+    Edit(dlg, 3)->setText(QStringLiteral("new"));
+    BoxAnswerer answerer({QMessageBox::Yes});
+    dlg.accept();
+    return {answerer.boxes, dlg.nQuitRequests, dlg.result() == QDialog::Accepted};
+}
+
 QPushButton* OkButton(QDialog& dlg)
 {
     return dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
@@ -281,19 +301,14 @@ void AskPassphraseDialogTests::encryptFailureReportedAndCloses()
     CWallet wallet;
     QVERIFY(wallet.EncryptWallet(Pass())); // a second encryption is refused
     WalletModel model(&wallet, optionsModel);
-    TestPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, nullptr);
-    dlg.setModel(&model);
-    dlg.show();
-    Edit(dlg, 2)->setText(QStringLiteral("new"));
-    Edit(dlg, 3)->setText(QStringLiteral("new"));
-    BoxAnswerer answerer({QMessageBox::Yes});
-    dlg.accept();
-    QCOMPARE(answerer.titles(),
-             (QStringList{QStringLiteral("Confirm Quorvane encryption"), QStringLiteral("Quorvane encryption failed")}));
-    QCOMPARE(answerer.boxes[1].text,
+    const EncryptionShown shown = EncryptThroughDialog(model);
+    QCOMPARE(shown.boxes.size(), size_t(2));
+    QCOMPARE(shown.boxes[0].title, QStringLiteral("Confirm Quorvane encryption"));
+    QCOMPARE(shown.boxes[1].title, QStringLiteral("Quorvane encryption failed"));
+    QCOMPARE(shown.boxes[1].text,
              QStringLiteral("Quorvane encryption failed due to an internal error. Your wallet.dat was not encrypted."));
-    QCOMPARE(dlg.nQuitRequests, 0);
-    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(shown.nQuitRequests, 0);
+    QVERIFY(shown.fAccepted);
 }
 
 // The message after the encryption names the copies of the wallet in the data
@@ -309,19 +324,14 @@ void AskPassphraseDialogTests::encryptNamesTheCopiesThatStillHoldPlainKeys()
     boost::filesystem::copy_file(dir.FilePath("wallet.dat"), dir.FilePath("wallet.1600000000.bak"));
     const std::string strCopy = ReadFile(dir.FilePath("wallet.1600000000.bak"));
     WalletModel model(&wallet, optionsModel);
-    TestPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, nullptr);
-    dlg.setModel(&model);
-    dlg.show();
-    Edit(dlg, 2)->setText(QStringLiteral("new"));
-    Edit(dlg, 3)->setText(QStringLiteral("new"));
-    BoxAnswerer answerer({QMessageBox::Yes});
-    dlg.accept();
-    QCOMPARE(answerer.titles(), (QStringList{QStringLiteral("Confirm Quorvane encryption"), QStringLiteral("Quorvane encrypted")}));
-    QVERIFY2(answerer.boxes[1].text.endsWith(QLatin1String(
+    const EncryptionShown shown = EncryptThroughDialog(model);
+    QCOMPARE(shown.boxes.size(), size_t(2));
+    QCOMPARE(shown.boxes[1].title, QStringLiteral("Quorvane encrypted"));
+    QVERIFY2(shown.boxes[1].text.endsWith(QLatin1String(
                  "encrypted wallet.dat file. </b><br><br>These older copies of the wallet in the data directory still "
                  "hold its keys unencrypted: wallet.1600000000.bak.</qt>")),
-             qPrintable(answerer.boxes[1].text));
-    QCOMPARE(dlg.nQuitRequests, 1);
+             qPrintable(shown.boxes[1].text));
+    QCOMPARE(shown.nQuitRequests, 1);
     QVERIFY(ReadFile(dir.FilePath("wallet.1600000000.bak")) == strCopy);
 }
 
