@@ -1140,6 +1140,8 @@ bool FileHoldsPlainKeyOf(const CWallet& wallet, const fs::path& path)
     static const unsigned char DER_VERSION_AND_SECRET[] = {0x02, 0x01, 0x01, 0x04, 0x20};
     FILE* file = fopen(path.string().c_str(), "rb");
     if (!file) return true;
+    // Unbuffered: the bytes go straight into the buffer that is wiped.
+    setvbuf(file, nullptr, _IONBF, 0);
     std::vector<unsigned char> vchBuf(COPY_SCAN_OVERLAP + COPY_SCAN_CHUNK);
     size_t nKept = 0;
     bool fFound = false;
@@ -1176,8 +1178,11 @@ std::vector<std::string> FindUnencryptedWalletCopies(const CWallet& wallet)
         const std::string strName = path.filename().string();
         boost::system::error_code ecEntry;
         // Only files kept in the directory itself; the wallet file, under its
-        // name or as the target of its link, was rewritten by the encryption.
-        if (!fs::is_regular_file(fs::symlink_status(path, ecEntry)) || fs::equivalent(path, pathWallet, ecEntry)) continue;
+        // name or as the target of its link, was rewritten by the encryption,
+        // and the node's own files (block files, an old block index) hold no key.
+        if (!fs::is_regular_file(fs::symlink_status(path, ecEntry)) || fs::equivalent(path, pathWallet, ecEntry) ||
+            IsNodeFilePath(path.string()))
+            continue;
         if (!IsSalvageBackupName(strName) && !IsBerkeleyDbFile(path)) continue;
         if (FileHoldsPlainKeyOf(wallet, path)) vNames.push_back(strName);
     }
