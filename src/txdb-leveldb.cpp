@@ -87,11 +87,22 @@ std::string RecordIndexDbFailure(const std::string& strDetail)
     throw CIndexDbFailure(RecordIndexDbFailure(strDetail));
 }
 
-// A write refused as corruption (LevelDB refuses every write once compaction
-// met a damaged table) is reported like a damaged read; the caller gets false.
-void NoteFailedWrite(const leveldb::Status& status)
+// A failed write is the node's own failure, whichever peer's block led to it:
+// its line is written past any peer's log limit and the user is warned. One
+// refused as corruption (LevelDB refuses every write once compaction met a
+// damaged table) is reported like a damaged read. The caller gets false.
+void NoteFailedWrite(const char* pszWhat, const leveldb::Status& status)
 {
-    if (status.IsCorruption()) RecordIndexDbFailure(status.ToString());
+    CLogLimitScope noLimit(nullptr);
+    OutputDebugStringF("LevelDB %s failure: %s\n", pszWhat, status.ToString().c_str());
+    if (status.IsCorruption()) {
+        RecordIndexDbFailure(status.ToString());
+        return;
+    }
+    SetMiscWarning(strprintf(_("Warning: The block index database could not be written (%s). No block can be added "
+                               "until it can: free disk space or mend the disk, then restart.")
+                                 .c_str(),
+                             status.ToString().c_str()));
 }
 
 void CloseSharedDb()
@@ -311,8 +322,7 @@ bool CTxDB::TxnCommit()
     TxnDiscard();
     leveldb::Status status = pdb->Write(leveldb::WriteOptions(), &batch);
     if (!status.ok()) {
-        OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
-        NoteFailedWrite(status);
+        NoteFailedWrite("batch commit", status);
         return false;
     }
     return true;
@@ -361,8 +371,7 @@ bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssVa
     if (!pdb) return false;
     leveldb::Status status = pdb->Put(leveldb::WriteOptions(), AsSlice(ssKey), AsSlice(ssValue));
     if (!status.ok()) {
-        OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
-        NoteFailedWrite(status);
+        NoteFailedWrite("write", status);
         return false;
     }
     return true;
@@ -377,7 +386,7 @@ bool CTxDB::DeleteBytes(const CPlainDataStream& ssKey)
         return true;
     }
     leveldb::Status status = pdb->Delete(leveldb::WriteOptions(), AsSlice(ssKey));
-    if (!status.ok() && !status.IsNotFound()) NoteFailedWrite(status);
+    if (!status.ok() && !status.IsNotFound()) NoteFailedWrite("delete", status);
     return status.ok() || status.IsNotFound();
 }
 
