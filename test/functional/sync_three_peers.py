@@ -10,8 +10,8 @@ without a long pause in between. The run is repeated, since what the relay
 brings differs from run to run: one in four or five downloads used to stop
 for good.
 
-Repetitions: --runs N (8 by default, what CTest runs, tens of seconds; 20 for
-a measure of the median and the worst download)."""
+Repetitions: --runs N (20 by default, what CTest runs: about half a minute
+on an idle machine)."""
 
 import argparse
 import os
@@ -27,7 +27,7 @@ RELAY_HOLDS = 1100
 
 def parse_runs():
     parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--runs", type=int, default=8)
+    parser.add_argument("--runs", type=int, default=20)
     options, rest = parser.parse_known_args()
     sys.argv = [sys.argv[0]] + rest
     return options.runs
