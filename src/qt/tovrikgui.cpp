@@ -753,8 +753,11 @@ void TovrikGUI::changePassphrase()
 void TovrikGUI::unlockWallet()
 {
     if (!walletModel) return;
-    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked) {
-        const bool fFromAction = sender() == unlockWalletAction;
+    const bool fFromAction = sender() == unlockWalletAction;
+    // An operation that spends asks for the passphrase also while the wallet
+    // is unlocked for staking only; the menu has nothing to unlock then.
+    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked ||
+        (!fFromAction && fWalletUnlockStakingOnly)) {
         AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::ModeUnlockStakingOnly : AskPassphraseDialog::ModeUnlock, this);
         dlg.setModel(walletModel);
         dlg.exec();

@@ -656,6 +656,21 @@ void TovrikGUITests::unlockDialogBySender()
         fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
     }));
     QVERIFY(!fStakingBoxShown);
+
+    // Unlocked for staking only, an operation that needs the keys asks for
+    // the passphrase and leaves the wallet as it found it, staking.
+    QVERIFY(staking.walletModel.setWalletLocked(false, SecureText("pass")));
+    fWalletUnlockStakingOnly = true;
+    bool fUsable = false;
+    QVERIFY(WithModalWidget([&]() { fUsable = staking.walletModel.requestUnlock().isUsable(); }, [&](QWidget* w) {
+        QCOMPARE(staking.walletModel.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+        w->findChild<QLineEdit*>(QStringLiteral("passEdit1"))->setText(QStringLiteral("pass"));
+        QMetaObject::invokeMethod(w, "accept");
+    }));
+    QVERIFY(fUsable);
+    QCOMPARE(staking.walletModel.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+    QVERIFY(fWalletUnlockStakingOnly);
+    fWalletUnlockStakingOnly = false;
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)

@@ -87,23 +87,27 @@ void WalletModelTests::init()
 void WalletModelTests::requestUnlockCases()
 {
     enum State { Plain, Locked, LockedFlagSet, Unlocked, StakingOnly };
-    enum Answer { None, Unlock, Cancel };
+    enum Answer { None, Unlock, WrongThenCancel, Cancel };
     struct Case {
         const char* pszName;
         State state;
         Answer answer; // what the passphrase dialog does inside requireUnlock
         int nRequired;
         bool fUsable;
-        bool fLockedAfter; // once the context has ended
+        bool fLockedAfter;      // once the context has ended
+        bool fStakingOnlyAfter; // likewise
     };
     const Case vCases[] = {
-        {"plain", Plain, None, 0, true, false},
-        {"locked, then unlocked", Locked, Unlock, 1, true, true},
-        {"locked, cancelled", Locked, Cancel, 1, false, true},
-        {"unlocked", Unlocked, None, 0, true, false},
-        {"staking only, then unlocked", StakingOnly, Unlock, 1, true, true},
-        {"staking only, cancelled", StakingOnly, Cancel, 1, false, true},
-        {"locked with the flag still set", LockedFlagSet, Unlock, 1, true, true},
+        {"plain", Plain, None, 0, true, false, false},
+        {"locked, then unlocked", Locked, Unlock, 1, true, true, false},
+        {"locked, cancelled", Locked, Cancel, 1, false, true, false},
+        {"unlocked", Unlocked, None, 0, true, false, false},
+        // A staking-only unlock asks for the passphrase, stays open for staking
+        // while it asks and is what the wallet returns to, whatever the answer.
+        {"staking only, then unlocked", StakingOnly, Unlock, 1, true, false, true},
+        {"staking only, wrong passphrase", StakingOnly, WrongThenCancel, 1, false, false, true},
+        {"staking only, cancelled", StakingOnly, Cancel, 1, false, false, true},
+        {"locked with the flag still set", LockedFlagSet, Unlock, 1, true, true, false},
     };
     CWallet plainWallet;
     CWallet cryptWallet;
@@ -117,25 +121,26 @@ void WalletModelTests::requestUnlockCases()
         }
         fWalletUnlockStakingOnly = c.state == StakingOnly || c.state == LockedFlagSet;
         int nRequired = 0;
-        bool fStakingOnlyInDialog = true;
         connect(&model, &WalletModel::requireUnlock, [&]() {
             nRequired++;
-            // The dialog in its full-unlock mode keeps the flag as it finds it.
-            fStakingOnlyInDialog = fWalletUnlockStakingOnly;
-            QVERIFY(model.getEncryptionStatus() == WalletModel::EncryptedLocked);
-            if (c.answer == Unlock) QVERIFY(model.setWalletLocked(false, Pass()));
+            QVERIFY2((model.getEncryptionStatus() == WalletModel::EncryptedLocked) == (c.state != StakingOnly),
+                     c.pszName);
+            QVERIFY2(fWalletUnlockStakingOnly == (c.state == StakingOnly), c.pszName);
+            if (c.answer == WrongThenCancel) QVERIFY2(!model.setWalletLocked(false, SecureText("wrong")), c.pszName);
+            // The dialog in its full-unlock mode clears the flag when it unlocks.
+            if (c.answer == Unlock) {
+                QVERIFY2(model.setWalletLocked(false, Pass()), c.pszName);
+                fWalletUnlockStakingOnly = false;
+            }
         });
         {
             const WalletModel::UnlockContext ctx(model.requestUnlock());
             QVERIFY2(nRequired == c.nRequired, c.pszName);
             QVERIFY2(ctx.isUsable() == c.fUsable, c.pszName);
             if (c.fUsable) QVERIFY2(model.getEncryptionStatus() != WalletModel::EncryptedLocked, c.pszName);
-            // Whoever asked for an unlock asked to spend: never for staking only.
-            QVERIFY2(!fWalletUnlockStakingOnly, c.pszName);
         }
-        QVERIFY2(!fStakingOnlyInDialog || nRequired == 0, c.pszName);
         QVERIFY2((model.getEncryptionStatus() == WalletModel::EncryptedLocked) == c.fLockedAfter, c.pszName);
-        QVERIFY2(!fWalletUnlockStakingOnly, c.pszName);
+        QVERIFY2(fWalletUnlockStakingOnly == c.fStakingOnlyAfter, c.pszName);
     }
 }
 
