@@ -176,6 +176,17 @@ void WalletModel::listCoins(std::map<QString, std::vector<COutput>>& mapCoins) c
     }
 }
 
+bool WalletModel::isLockedCoin(uint256, unsigned int) const
+{
+    return false;
+}
+
+void WalletModel::lockCoin(COutPoint&) {}
+
+void WalletModel::unlockCoin(COutPoint&) {}
+
+void WalletModel::listLockedCoins(std::vector<COutPoint>&) {}
+
 void WalletModel::getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress,
                                      qint64& nMin, qint64& nMax) const
 {

@@ -28,6 +28,7 @@ class CWallet;
 class OptionsModel;
 class QTimer;
 class TransactionTableModel;
+class uint256;
 struct WalletNotificationTarget;
 
 // ---------------------------------------------------------------------------
@@ -103,6 +104,13 @@ public:
      *  first output that is not change. Outputs without a standard payee are
      *  left out. Takes cs_main, then cs_walletState, for the whole walk. */
     void listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const;
+    /** Coin locking for coin control: this wallet has none, so no output is
+     *  ever locked, locking and unlocking change nothing and the list of
+     *  locked outputs is left as it was given. */
+    bool isLockedCoin(uint256 hash, unsigned int n) const;
+    void lockCoin(COutPoint& output);
+    void unlockCoin(COutPoint& output);
+    void listLockedCoins(std::vector<COutPoint>& vOutpts);
     /** The stored stake-for-charity settings (not the on/off flag); takes
      *  cs_walletState while it copies. */
     void getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress, qint64& nMin,

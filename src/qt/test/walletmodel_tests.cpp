@@ -70,6 +70,7 @@ private slots:
     void keyStoreStatusAnnouncedOnChange();
     void pollAnnouncesChangedBalancesOnly();
     void getOutputsSkipsUnknownAndUnplaced();
+    void coinLockingLocksNothing();
     void stakeForCharityStoredInFile();
     void stakeForCharityWriteFailureReported();
 
@@ -388,6 +389,24 @@ void WalletModelTests::getOutputsSkipsUnknownAndUnplaced()
     QCOMPARE(vOutputs[0].pwtx->GetHash(), wtx.GetHash());
     QCOMPARE(vOutputs[0].nOut, 0);
     QCOMPARE(vOutputs[0].nDepth, 0);
+}
+
+// The wallet has no coin locking: an output "locked" for coin control stays
+// unlocked and the list handed in comes back as it was.
+void WalletModelTests::coinLockingLocksNothing()
+{
+    CWallet wallet;
+    WalletModel model(&wallet, optionsModel);
+    COutPoint outpoint(uint256(5), 1);
+    model.lockCoin(outpoint);
+    QVERIFY(!model.isLockedCoin(outpoint.hash, outpoint.n));
+    std::vector<COutPoint> vLocked = {COutPoint(uint256(6), 0)};
+    model.listLockedCoins(vLocked);
+    QCOMPARE(vLocked.size(), size_t(1));
+    QVERIFY(vLocked[0] == COutPoint(uint256(6), 0));
+    model.unlockCoin(outpoint);
+    QVERIFY(!model.isLockedCoin(outpoint.hash, outpoint.n));
+    QVERIFY(outpoint == COutPoint(uint256(5), 1));
 }
 
 namespace {
