@@ -82,8 +82,8 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         ClientModel clientModel(&optionsModel);
         WalletModel walletModel(pwalletMain, &optionsModel);
         window.setClientModel(&clientModel);
-        // Shown before the wallet model arrives: with it the charity page
-        // fetches its list, and a failure's message is to appear over the window.
+        // Shown before the wallet model arrives, with which the charity page
+        // fetches its list: the window is up while the download waits.
         if (GetBoolArg("-min"))
             window.showMinimized();
         else
