@@ -818,6 +818,10 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>The supplied proxy address is invalid.</source>
         <translation>Die eingegebene Proxy-Adresse ist ungültig.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Der eingegebene Proxy-Port ist ungültig.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

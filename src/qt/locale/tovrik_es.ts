@@ -818,6 +818,10 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>The supplied proxy address is invalid.</source>
         <translation>La dirección de proxy indicada no es válida.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>El puerto de proxy indicado no es válido.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

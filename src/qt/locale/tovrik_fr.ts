@@ -818,6 +818,10 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;adresse de proxy saisie n&apos;est pas valide.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Le port de proxy saisi n&apos;est pas valide.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -818,6 +818,10 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;indirizzo del proxy inserito non è valido.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>La porta del proxy inserita non è valida.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

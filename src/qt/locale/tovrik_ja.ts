@@ -818,6 +818,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>入力されたプロキシアドレスは無効です。</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>入力されたプロキシポートは無効です。</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

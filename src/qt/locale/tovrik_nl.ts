@@ -818,6 +818,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>Het opgegeven proxyadres is ongeldig.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>De opgegeven proxypoort is ongeldig.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -818,6 +818,10 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>The supplied proxy address is invalid.</source>
         <translation>Podany adres proxy jest nieprawidłowy.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Podany port proxy jest nieprawidłowy.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -818,6 +818,10 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>O endereço de proxy fornecido é inválido.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>A porta de proxy fornecida é inválida.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -818,6 +818,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>Указан недопустимый адрес прокси.</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Указан недопустимый порт прокси.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

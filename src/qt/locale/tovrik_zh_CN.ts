@@ -818,6 +818,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy address is invalid.</source>
         <translation>提供的代理地址无效。</translation>
     </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>提供的代理端口无效。</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

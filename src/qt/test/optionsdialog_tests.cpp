@@ -54,6 +54,8 @@ private slots:
     void okWritesEveryRow();
     void applyKeepsOpenCancelWritesNothing();
     void proxyAddressCheck();
+    void proxyPortCheck_data();
+    void proxyPortCheck();
     void proxyWarningOnce();
     void languageList();
     void displayUnitFollows();
@@ -179,6 +181,55 @@ void OptionsDialogTests::proxyAddressCheck()
     QVERIFY(ok->isEnabled());
     QVERIFY(apply->isEnabled());
     QVERIFY(status->text().isEmpty());
+}
+
+void OptionsDialogTests::proxyPortCheck_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("fValid");
+    QTest::newRow("lowest") << "1" << true;
+    QTest::newRow("highest") << "65535" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("one past 16 bits") << "65536" << false;
+    QTest::newRow("70000") << "70000" << false;
+    QTest::newRow("99999") << "99999" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A port outside 1 to 65535 is marked as an invalid address is, and neither
+// OK nor Apply stores it (cut to 16 bits it would be another port).
+void OptionsDialogTests::proxyPortCheck()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, fValid);
+    OptionsModel model;
+    OptionsDialog dialog;
+    dialog.setModel(&model);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
+    QValidatedLineEdit* proxyPort = Child<QValidatedLineEdit>(dialog, "proxyPort");
+    proxyIp->setText(QStringLiteral("10.0.0.1"));
+    proxyPort->setFocus();
+    proxyPort->selectAll();
+    QTest::keyClick(proxyPort, Qt::Key_Backspace);
+    QTest::keyClicks(proxyPort, port);
+    QCOMPARE(proxyPort->text(), port);
+    proxyIp->setFocus();
+    QLabel* status = Child<QLabel>(dialog, "statusLabel");
+    QCOMPARE(Child<QPushButton>(dialog, "okButton")->isEnabled(), fValid);
+    QCOMPARE(Child<QPushButton>(dialog, "applyButton")->isEnabled(), fValid);
+    QCOMPARE(status->text(), fValid ? QString() : QStringLiteral("The supplied proxy port is invalid."));
+    QCOMPARE(proxyPort->styleSheet().contains(QLatin1String("#FF0000")), !fValid);
+
+    const QVariant proxyBefore = QSettings().value("addrProxy");
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_applyButton_clicked"));
+    QCOMPARE(QSettings().value("addrProxy"), fValid ? QVariant(QStringLiteral("10.0.0.1:") + port) : proxyBefore);
+    // The model refuses such a port from any writer.
+    QVERIFY(!model.setData(model.index(OptionsModel::RowProxyPort), 65536));
+    QCOMPARE(QSettings().value("addrProxy"), fValid ? QVariant(QStringLiteral("10.0.0.1:") + port) : proxyBefore);
 }
 
 void OptionsDialogTests::proxyWarningOnce()
