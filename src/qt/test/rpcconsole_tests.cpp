@@ -16,9 +16,12 @@
 #include "util.h"
 #include "wallet.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -89,6 +92,7 @@ private slots:
     void secretsMaskedAsWholeTokens();
     void logIsBounded();
     void keys();
+    void escapeCloses();
     void executorStopIsBounded();
     void information();
 
@@ -381,6 +385,34 @@ void RPCConsoleTests::keys()
     QCOMPARE(Input(console)->text(), QStringLiteral("up"));
     QTest::keyClick(Input(console), Qt::Key_Down);
     QCOMPARE(Input(console)->text(), QString());
+
+    // Control with L clears at once: what is typed right after it stays.
+    console.message(RPCConsole::CmdReply, QStringLiteral("old reply"));
+    Input(console)->setText(QStringLiteral("typed before"));
+    QTest::keyClick(Input(console), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(LogLines(console), 1);
+    QCOMPARE(Input(console)->text(), QString());
+    QTest::keyClicks(Input(console), QStringLiteral("getinfo"));
+    QAbstractButton* clearButton = console.findChild<QAbstractButton*>(QStringLiteral("clearButton"));
+    QTRY_VERIFY(!clearButton->isDown());
+    QApplication::processEvents();
+    QCOMPARE(Input(console)->text(), QStringLiteral("getinfo"));
+    QCOMPARE(console.getHistory(), QStringList() << "up");
+}
+
+// Escape closes the window, from the command line, the log and the tabs.
+void RPCConsoleTests::escapeCloses()
+{
+    RPCConsole console;
+    console.stopExecutorAndWait();
+    QTabWidget* tabs = console.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    for (QWidget* w : {static_cast<QWidget*>(Input(console)), static_cast<QWidget*>(Log(console)),
+                       static_cast<QWidget*>(tabs->tabBar())}) {
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!console.isVisible());
+    }
 }
 
 void RPCConsoleTests::executorStopIsBounded()
