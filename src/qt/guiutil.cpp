@@ -57,7 +57,7 @@ bool IsOnScreenAt(const QPoint& p, const QWidget* w)
 
 QString dateTimeStr(const QDateTime& date)
 {
-    return QLocale::system().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+    return QLocale().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
            date.toString(QStringLiteral("hh:mm"));
 }
 

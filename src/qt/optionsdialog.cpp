@@ -4,14 +4,13 @@
 #include "ui_optionsdialog.h"
 
 #include "guiutil.h"
+#include "languages.h"
 #include "monitoreddatamapper.h"
 #include "netbase.h"
 #include "optionsmodel.h"
 #include "tovrikunits.h"
 
-#include <QDir>
 #include <QIntValidator>
-#include <QLocale>
 #include <QMessageBox>
 
 OptionsDialog::OptionsDialog(QWidget* parent)
@@ -40,17 +39,10 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabWindow));
     ui->tabWindow->setVisible(false);
 
+    // Only the languages the program is translated into, each by its own name.
     ui->lang->addItem(QStringLiteral("(") + tr("default") + QStringLiteral(")"), QVariant(QString()));
-    for (const QString& langStr : QDir(QStringLiteral(":translations")).entryList()) {
-        const QLocale locale(langStr);
-        if (langStr.contains(QLatin1Char('_')))
-            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" - ") + locale.nativeCountryName() +
-                                  QStringLiteral(" (") + langStr + QStringLiteral(")"),
-                              QVariant(langStr));
-        else
-            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" (") + langStr + QStringLiteral(")"),
-                              QVariant(langStr));
-    }
+    for (const InterfaceLanguage& language : OfferedLanguages())
+        ui->lang->addItem(language.strName, QVariant(language.strCode));
 
     ui->unit->setModel(new TovrikUnits(this));
 

@@ -7,6 +7,7 @@
 #include "clientmodel.h"
 #include "guiutil.h"
 #include "init.h"
+#include "languages.h"
 #include "optionsmodel.h"
 #include "qtipcserver.h"
 #include "tovrik.h"
@@ -39,24 +40,6 @@ namespace {
                                                                    "continue safely and will quit.") +
                               QStringLiteral("\n\n") + QString::fromStdString(GetMiscWarning()));
     std::exit(1);
-}
-
-// The toolkit's and the program's translations of the language named by
-// -lang (default: the system's), the territory's files searched first. The
-// English file, below them all, gives the plural forms of the English texts
-// that a language leaves untranslated.
-void InstallTranslators(QApplication& app, QTranslator (&translators)[5])
-{
-    if (translators[4].load(QStringLiteral("en"), QStringLiteral(":/translations/"))) app.installTranslator(&translators[4]);
-    const QString lang_territory = QString::fromStdString(GetArg("-lang", QLocale::system().name().toStdString()));
-    QString lang = lang_territory;
-    const int nUnderscore = lang.lastIndexOf(QLatin1Char('_'));
-    lang = nUnderscore < 0 ? QString() : lang.left(nUnderscore);
-    const QString qtDir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    if (translators[0].load(QStringLiteral("qt_") + lang, qtDir)) app.installTranslator(&translators[0]);
-    if (translators[1].load(QStringLiteral("qt_") + lang_territory, qtDir)) app.installTranslator(&translators[1]);
-    if (translators[2].load(lang, QStringLiteral(":/translations/"))) app.installTranslator(&translators[2]);
-    if (translators[3].load(lang_territory, QStringLiteral(":/translations/"))) app.installTranslator(&translators[3]);
 }
 
 // From the window's creation to its destruction: start-up, the event loop and
@@ -133,7 +116,8 @@ int main(int argc, char* argv[])
     // Before the translations: it soft-sets -lang from the settings.
     OptionsModel optionsModel;
     QTranslator translators[5];
-    InstallTranslators(app, translators);
+    InstallTranslators(translators, QString::fromStdString(GetArg("-lang", QLocale::system().name().toStdString())),
+                       QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     ConnectBridges();
 
     if (fHelpRequested) {

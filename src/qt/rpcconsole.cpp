@@ -477,7 +477,7 @@ void RPCConsole::setNumBlocks(int count, int countOfPeers)
     if (!clientModel) return;
     const int nPeers = clientModel->getNumBlocksOfPeers();
     totalBlocks->setText(nPeers == 0 ? tr("N/A") : QString::number(nPeers));
-    lastBlockTime->setText(clientModel->getLastBlockDate().toString());
+    lastBlockTime->setText(GUIUtil::dateTimeStr(clientModel->getLastBlockDate()));
 }
 
 void RPCConsole::on_lineEdit_returnPressed()

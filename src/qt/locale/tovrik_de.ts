@@ -822,6 +822,11 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>The supplied proxy port is invalid.</source>
         <translation>Der eingegebene Proxy-Port ist ungültig.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>The supplied proxy port is invalid.</source>
         <translation>El puerto de proxy indicado no es válido.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Español</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

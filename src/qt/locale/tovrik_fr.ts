@@ -822,6 +822,11 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>The supplied proxy port is invalid.</source>
         <translation>Le port de proxy saisi n&apos;est pas valide.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Français</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>La porta del proxy inserita non è valida.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Italiano</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>入力されたプロキシポートは無効です。</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>日本語</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>De opgegeven proxypoort is ongeldig.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Nederlands</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>The supplied proxy port is invalid.</source>
         <translation>Podany port proxy jest nieprawidłowy.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Polski</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>A porta de proxy fornecida é inválida.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Português (Brasil)</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

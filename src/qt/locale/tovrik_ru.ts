@@ -822,6 +822,11 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>Указан недопустимый порт прокси.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -822,6 +822,11 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>The supplied proxy port is invalid.</source>
         <translation>提供的代理端口无效。</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>简体中文</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -347,9 +347,9 @@ void GuiUtilTests::amountWidget()
 
 void GuiUtilTests::dateTimeText()
 {
-    // The C locale's short date, in UTC (the test's time zone).
+    // The default locale's short date, in UTC (the test's time zone).
     const QDateTime when(QDate(2014, 2, 24), QTime(6, 0), Qt::UTC);
-    const QString strExpected = QLocale::system().toString(when.toLocalTime().date(), QLocale::ShortFormat) + " 06:00";
+    const QString strExpected = QLocale().toString(when.toLocalTime().date(), QLocale::ShortFormat) + " 06:00";
     QCOMPARE(GUIUtil::dateTimeStr(when.toLocalTime()), strExpected);
     QCOMPARE(GUIUtil::dateTimeStr(qint64(1393221600)), strExpected);
     // The time is taken as an unsigned 32-bit count.

@@ -6,6 +6,7 @@
 
 #include "qttest_util.h"
 
+#include "languages.h"
 #include "netbase.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
@@ -254,15 +255,16 @@ void OptionsDialogTests::languageList()
     QValueComboBox* lang = Child<QValueComboBox>(dialog, "lang");
     QCOMPARE(lang->itemText(0), QStringLiteral("(default)"));
     QCOMPARE(lang->itemData(0).toString(), QString());
-    QVERIFY(lang->count() > 10);
-    bool fFoundBrazil = false;
-    for (int i = 1; i < lang->count(); i++)
-        if (lang->itemData(i).toString() == QStringLiteral("pt_BR")) {
-            fFoundBrazil = true;
-            QVERIFY(lang->itemText(i).endsWith(QStringLiteral(" (pt_BR)")));
-            QVERIFY(lang->itemText(i).contains(QStringLiteral(" - ")));
-        }
-    QVERIFY(fFoundBrazil);
+    // The translations the program has, by their names; none untranslated.
+    const QList<InterfaceLanguage> languages = OfferedLanguages();
+    QCOMPARE(lang->count(), 1 + languages.size());
+    QVERIFY(languages.size() < 20);
+    for (int i = 0; i < languages.size(); i++) {
+        QCOMPARE(lang->itemText(i + 1), languages[i].strName);
+        QCOMPARE(lang->itemData(i + 1).toString(), languages[i].strCode);
+    }
+    QCOMPARE(lang->findData(QStringLiteral("pt_BR")), lang->findText(QStringLiteral("Português (Brasil)")));
+    QCOMPARE(lang->findData(QStringLiteral("ar")), -1);
     // Choosing another language warns once; loading did not warn.
     int nWarnings = 0;
     WithModalWidget([&]() { lang->setCurrentIndex(1); }, [&](QWidget*) { nWarnings++; });

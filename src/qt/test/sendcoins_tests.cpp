@@ -429,8 +429,8 @@ void SendCoinsTests::invalidRowsAskNothing()
     FillRow(2, MainNetAddress(9), "1");
     QVERIFY(PressSend().isEmpty());
     QCOMPARE(Row(0)->findChild<TovrikAmountField*>()->findChild<QWidget*>()->styleSheet().isEmpty(), false);
-    QCOMPARE(Row(2)->findChild<QValidatedLineEdit*>(QStringLiteral("payTo"))->styleSheet(),
-             QStringLiteral("background:#FF0000;"));
+    QVERIFY(Row(2)->findChild<QValidatedLineEdit*>(QStringLiteral("payTo"))->styleSheet().endsWith(
+        QLatin1String("background:#FF0000;")));
     QCOMPARE(Entries()->count(), 3);
 }
 

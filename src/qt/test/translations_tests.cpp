@@ -333,11 +333,11 @@ void TranslationsTests::windowTranslated()
                                           faults.join(QStringLiteral("\n  "))));
 }
 
-// The walk reaches the menus, the tool bar, the pages and the dialogs: a
-// language left as it was shows their English texts.
+// The walk reaches the menus, the tool bar, the pages and the dialogs: the
+// English file, which holds plural forms alone, leaves their texts English.
 void TranslationsTests::untranslatedTextsAreFound()
 {
-    const QStringList faults = UntranslatedTexts(QStringLiteral("ko_KR"));
+    const QStringList faults = UntranslatedTexts(QStringLiteral("en"));
     for (const char* pszText : {"&File", "&Overview", "Show general overview of your Quorvane balance", "Amount", "Options",
                                 "Edit sending address", "&Copy Address", "Please wait and allow more peers to connect"})
         QVERIFY2(faults.contains(QLatin1String(pszText)), pszText);
