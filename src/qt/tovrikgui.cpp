@@ -214,7 +214,7 @@ void TovrikGUI::createActions()
     lockWalletAction = plainAction(QStringLiteral(":/icons/lock_closed"), tr("&Lock your Quorvane."), tr("Lock your Quorvane"));
     signMessageAction = plainAction(QStringLiteral(":/icons/edit"), tr("Sign &message..."), QString());
     verifyMessageAction = plainAction(QStringLiteral(":/icons/transaction_0"), tr("&Verify message..."), QString());
-    exportAction = plainAction(QStringLiteral(":/icons/export"), tr("E&xport..."),
+    exportAction = plainAction(QStringLiteral(":/icons/export"), tr("&Export..."),
                                tr("Export the data in the current tab to a file"));
     openRPCConsoleAction = plainAction(QStringLiteral(":/icons/debugwindow"), tr("&Debug window"),
                                        tr("Open debugging and diagnostic console"));

@@ -687,10 +687,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Block- und Adressdatenbanken beim Beenden trennen. Dadurch können sie in ein anderes Datenverzeichnis verschoben werden, das Beenden dauert aber länger. Die Wallet wird immer getrennt.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Datenbanken beim Beenden trennen</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Netzwerk</translation>
     </message>
@@ -705,10 +701,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Über einen SOCKS-Proxy mit dem Quorvane-Netzwerk verbinden (z. B. bei einer Verbindung über Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>Über SOCKS-Proxy &amp;verbinden:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -756,7 +748,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Anzeige</translation>
+        <translation>An&amp;zeige</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +771,8 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Legt fest, ob Quorvane-Adressen in der Transaktionsliste angezeigt werden.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>Adressen in der Transaktionsliste &amp;anzeigen</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Legt fest, ob die Coin-Control-Funktionen angezeigt werden.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>&amp;Coin-Control-Funktionen anzeigen (nur für Experten!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -796,7 +780,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -826,6 +810,22 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>English</source>
         <comment>the name of this translation&apos;s language, written in that language</comment>
         <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Datenbanken beim Beenden trennen</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Über SOCKS-Pro&amp;xy verbinden:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Adressen in der &amp;Transaktionsliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>&amp;Coin-Control-Funktionen anzeigen (nur für Experten!)</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +1164,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Alle Transaktionsfelder entfernen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alle &amp;leeren</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Guthaben:</translation>
     </message>
@@ -1291,6 +1287,10 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>WARNING: unknown change address</source>
         <translation>WARNUNG: Unbekannte Wechselgeldadresse</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alle &amp;leeren</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1394,10 +1394,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Alle Felder zum Signieren zurücksetzen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alle &amp;leeren</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>Nachricht &amp;verifizieren</translation>
     </message>
@@ -1476,6 +1472,18 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Message verified.</source>
         <translation>Nachricht verifiziert.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>&amp;Nachricht signieren</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alle &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>&amp;Nachricht verifizieren</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2148,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Nachricht &amp;verifizieren...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xportieren...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Die Daten der aktuellen Registerkarte in eine Datei exportieren</translation>
     </message>
@@ -2237,6 +2241,10 @@ Adresse: %4
     <message>
         <source>Runaway exception</source>
         <translation>Unbehandelte Ausnahme</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
     </message>
 </context>
 <context>

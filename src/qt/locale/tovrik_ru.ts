@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>&amp;New Address</source>
-        <translation>&amp;Новый адрес</translation>
+        <translation>Н&amp;овый адрес</translation>
     </message>
     <message>
         <source>Create a new Quorvane account address</source>
@@ -687,10 +687,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Отключать базы данных блоков и адресов при завершении работы. Это позволяет перенести их в другой каталог данных, но замедляет завершение работы. Кошелёк отключается всегда.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Отключать базы данных при выходе</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Сеть</translation>
     </message>
@@ -705,10 +701,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Подключаться к сети Quorvane через SOCKS-прокси (например, при подключении через Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Подключаться через SOCKS-прокси:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -756,7 +748,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Отображение</translation>
+        <translation>Отобра&amp;жение</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +771,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Показывать ли адреса Quorvane в списке транзакций.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Показывать адреса в списке транзакций</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Показывать ли функции управления монетами.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>&amp;Управление монетами (для опытных!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -826,6 +810,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>English</source>
         <comment>the name of this translation&apos;s language, written in that language</comment>
         <translation>Русский</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>Отк&amp;лючать базы данных при выходе</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>По&amp;дключаться через SOCKS-прокси:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Показывать адреса в списке &amp;транзакций</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>&amp;Управление монетами (для опытных!)</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +1164,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Удалить все поля транзакции</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Очистить &amp;всё</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Баланс:</translation>
     </message>
@@ -1291,6 +1287,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>ВНИМАНИЕ: неизвестный адрес для сдачи</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Очистить &amp;всё</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1351,7 +1351,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Sign Message</source>
-        <translation>&amp;Подписать</translation>
+        <translation>По&amp;дписать сообщение</translation>
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
@@ -1392,10 +1392,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Reset all sign message fields</source>
         <translation>Сбросить все поля подписи сообщения</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>Очистить &amp;всё</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1476,6 +1472,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Сообщение проверено.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Подписать &amp;сообщение</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Очистить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Проверить &amp;сообщение</translation>
     </message>
 </context>
 <context>
@@ -1562,7 +1570,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Копия</translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -2151,10 +2159,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>&amp;Проверить сообщение...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>&amp;Экспорт...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Экспортировать данные текущей вкладки в файл</translation>
     </message>
@@ -2249,6 +2253,10 @@ Address: %4
     <message>
         <source>Runaway exception</source>
         <translation>Необработанное исключение</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
 </context>
 <context>

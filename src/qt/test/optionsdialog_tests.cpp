@@ -87,6 +87,16 @@ void OptionsDialogTests::form()
     QVERIFY(Child<QValidatedLineEdit>(dialog, "proxyIp")->isEnabled());
     QVERIFY(Child<QLineEdit>(dialog, "proxyPort")->isEnabled());
     QVERIFY(Child<QValueComboBox>(dialog, "socksVersion")->isEnabled());
+
+    // Each tab's Alt key opens it, from any page.
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const auto& tab : {std::make_pair(Qt::Key_D, "tabDisplay"), std::make_pair(Qt::Key_N, "tabNetwork"),
+                            std::make_pair(Qt::Key_M, "tabMain")}) {
+        QTest::keyClick(&dialog, tab.first, Qt::AltModifier);
+        QCOMPARE(tabs->currentWidget()->objectName(), QLatin1String(tab.second));
+    }
 }
 
 void OptionsDialogTests::okWritesEveryRow()

@@ -160,7 +160,7 @@ void TovrikGUITests::pagesAndShortcuts()
 void TovrikGUITests::exportFollowsPage()
 {
     TovrikGUI window;
-    QAction* exportAction = FindAction(window, QStringLiteral("E&xport..."));
+    QAction* exportAction = FindAction(window, QStringLiteral("&Export..."));
     const struct {
         const char* pszAction;
         bool fExport;
@@ -193,7 +193,7 @@ void TovrikGUITests::menusAndToolbar()
         vMenus << menu->text() + QStringLiteral(": ") + vEntries.join(QStringLiteral(", "));
     }
     QCOMPARE(vMenus, QStringList({
-                         QStringLiteral("&File: &Backup your Quorvane..., E&xport..., Sign &message..., &Verify message..., -, E&xit"),
+                         QStringLiteral("&File: &Backup your Quorvane..., &Export..., Sign &message..., &Verify message..., -, E&xit"),
                          QStringLiteral("&Settings: &Encrypt your Quorvane..., &Change password..., &Unlock your Quorvane..., "
                                         "&Lock your Quorvane., -, &Options..."),
                          QStringLiteral("&Help: &Debug window, -, &About Quorvane, About &Qt"),
@@ -201,7 +201,7 @@ void TovrikGUITests::menusAndToolbar()
     QStringList vTools;
     for (QAction* action : window.findChild<QToolBar*>()->actions()) vTools << action->text();
     QCOMPARE(vTools, QStringList({"&Overview", "&Receive", "&Send", "&Charity", "&Transactions", "&Addresses",
-                                  "&Statistics", "&Explorer", "E&xport..."}));
+                                  "&Statistics", "&Explorer", "&Export..."}));
     QCOMPARE(FindAction(window, QStringLiteral("E&xit"))->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_Q));
 }
 
@@ -216,7 +216,7 @@ void TovrikGUITests::charityAddress()
     emit addressBook->stakeForCharitySignal(QStringLiteral("QaddressA"));
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));
     QCOMPARE(charity->findChild<QLineEdit*>(QStringLiteral("charityAddressEdit"))->text(), QStringLiteral("QaddressA"));
-    QVERIFY(!FindAction(window, QStringLiteral("E&xport..."))->isEnabled());
+    QVERIFY(!FindAction(window, QStringLiteral("&Export..."))->isEnabled());
     window.gotoOverviewPage();
     emit addressBook->stakeForCharitySignal(QString());
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));

@@ -11,6 +11,7 @@
 #include "history_fixture.h"
 
 #include "aboutdialog.h"
+#include "addressbookpage.h"
 #include "askpassphrasedialog.h"
 #include "clientmodel.h"
 #include "coincontroldialog.h"
@@ -18,6 +19,8 @@
 #include "guiutil.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
+#include "rpcconsole.h"
+#include "signverifymessagedialog.h"
 #include "tovrikgui.h"
 #include "walletmodel.h"
 
@@ -31,8 +34,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -146,6 +152,47 @@ QSet<QString> VisibleTexts(QWidget* w)
     return texts;
 }
 
+// The keys of the mnemonics (Alt with the letter after "&") and button
+// shortcuts that take effect together in window w as it is now, with the
+// texts that carry each: the visible buttons (a button's mnemonic is its
+// shortcut unless one was set), labels with a buddy, group boxes, tabs of the
+// visible tab bars and the menu bar's entries; and, as one scope each, the
+// entries of each menu, shown now or in another state. A key carried twice in
+// a scope reaches only one of them.
+QStringList MnemonicClashes(QWidget* w)
+{
+    std::vector<QMap<QString, QStringList>> vScopes(1);
+    const auto fnAddKey = [](QMap<QString, QStringList>& scope, const QKeySequence& key, const QString& text) {
+        if (!key.isEmpty()) scope[key.toString()] << text;
+    };
+    const auto fnAdd = [&](QMap<QString, QStringList>& scope, const QString& text) {
+        fnAddKey(scope, QKeySequence::mnemonic(text), text);
+    };
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (child->window() != w || !child->isVisibleTo(w)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            fnAddKey(vScopes[0], button->shortcut(), button->text().isEmpty() ? button->objectName() : button->text());
+        if (auto* label = qobject_cast<QLabel*>(child))
+            if (label->buddy()) fnAdd(vScopes[0], label->text());
+        if (auto* group = qobject_cast<QGroupBox*>(child)) fnAdd(vScopes[0], group->title());
+        if (auto* tabs = qobject_cast<QTabBar*>(child))
+            for (int i = 0; i < tabs->count(); i++) fnAdd(vScopes[0], tabs->tabText(i));
+        if (auto* menuBar = qobject_cast<QMenuBar*>(child))
+            for (QAction* action : menuBar->actions())
+                if (action->isVisible()) fnAdd(vScopes[0], action->text());
+    }
+    for (QMenu* menu : w->findChildren<QMenu*>()) {
+        vScopes.emplace_back();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) fnAdd(vScopes.back(), action->text());
+    }
+    QStringList clashes;
+    for (const auto& scope : vScopes)
+        for (auto it = scope.begin(); it != scope.end(); ++it)
+            if (it.value().size() > 1) clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" / "));
+    return clashes;
+}
+
 } // namespace
 
 class TranslationsTests : public QObject
@@ -159,6 +206,8 @@ private slots:
     void windowTranslated_data();
     void windowTranslated();
     void untranslatedTextsAreFound();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
 
 private:
     // The program's source texts, from all maintained files (lupdate writes
@@ -174,6 +223,8 @@ private:
     // What the window shows without a translation.
     QSet<QString> setEnglishTexts;
 
+    void ForEachWindowState(const std::function<void(QWidget*)>& fnState);
+    // The texts of every window state, with the translators installed now.
     QSet<QString> WindowTexts();
     QStringList UntranslatedTexts(const QString& lang);
 };
@@ -250,11 +301,25 @@ bool LooksLikeEnglishText(const QString& text)
            !setToolkitTexts.contains(strPlain);
 }
 
-// The texts of the main window (each page shown in turn) and of the dialogs of
-// its menus, with the translators installed now.
-QSet<QString> TranslationsTests::WindowTexts()
+// Each top-level window a person meets, in each of its states, with the
+// translators installed now: the main window on each page, the windows it
+// owns (debug window, message signing) and the dialogs of its menus, each of
+// them on each tab of its tab widgets in turn.
+void TranslationsTests::ForEachWindowState(const std::function<void(QWidget*)>& fnState)
 {
-    QSet<QString> texts;
+    const auto fnTabs = [&](QWidget* w) {
+        bool fTabbed = false;
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (tabs->window() != w) continue;
+            for (int i = 0; i < tabs->count(); i++) {
+                if (!tabs->isTabEnabled(i)) continue;
+                tabs->setCurrentIndex(i);
+                fnState(w);
+                fTabbed = true;
+            }
+        }
+        if (!fTabbed) fnState(w);
+    };
     {
         TovrikGUI window;
         window.setStakeWeightSource([](CWallet&) { return uint64_t(0); });
@@ -270,8 +335,11 @@ QSet<QString> TranslationsTests::WindowTexts()
         for (const auto& fnPage : vPages) {
             fnPage();
             QApplication::processEvents();
-            texts += VisibleTexts(&window);
+            fnState(&window);
         }
+        for (QWidget* owned : {static_cast<QWidget*>(window.findChild<RPCConsole*>()),
+                               static_cast<QWidget*>(window.findChild<SignVerifyMessageDialog*>())})
+            fnTabs(owned);
         window.setClientModel(nullptr);
         window.setWalletModel(nullptr);
     }
@@ -290,7 +358,18 @@ QSet<QString> TranslationsTests::WindowTexts()
     coinControl->setModel(walletModel.get());
     vDialogs.emplace_back(coinControl);
     vDialogs.emplace_back(new GUIUtil::HelpMessageBox());
-    for (const auto& dialog : vDialogs) texts += VisibleTexts(dialog.get());
+    for (auto tab : {AddressBookPage::ShowSending, AddressBookPage::ShowReceiving}) {
+        auto* picker = new AddressBookPage(AddressBookPage::PickMode, tab);
+        picker->setModel(walletModel->getAddressTableModel());
+        vDialogs.emplace_back(picker);
+    }
+    for (const auto& dialog : vDialogs) fnTabs(dialog.get());
+}
+
+QSet<QString> TranslationsTests::WindowTexts()
+{
+    QSet<QString> texts;
+    ForEachWindowState([&](QWidget* w) { texts += VisibleTexts(w); });
     return texts;
 }
 
@@ -341,6 +420,33 @@ void TranslationsTests::untranslatedTextsAreFound()
     for (const char* pszText : {"&File", "&Overview", "Show general overview of your Quorvane balance", "Amount", "Options",
                                 "Edit sending address", "&Copy Address", "Please wait and allow more peers to connect"})
         QVERIFY2(faults.contains(QLatin1String(pszText)), pszText);
+}
+
+void TranslationsTests::mnemonicsUnique_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("en") << QString();
+    for (const QString& lang : CheckedLanguages()) QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// In English and in every translation, no two things a window shows at once
+// answer to the same Alt key, nor two entries of one menu to the same letter.
+void TranslationsTests::mnemonicsUnique()
+{
+    QFETCH(QString, lang);
+    QTranslator translator;
+    if (!lang.isEmpty()) {
+        QVERIFY(translator.load(lang, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QStringList faults;
+    ForEachWindowState([&](QWidget* w) {
+        for (const QString& clash : MnemonicClashes(w))
+            faults << w->metaObject()->className() + QStringLiteral(" ") + clash;
+    });
+    QCoreApplication::removeTranslator(&translator);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("mnemonic clashes:\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 QUORVANE_QT_TEST_MAIN(TranslationsTests)
