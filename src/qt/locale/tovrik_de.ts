@@ -660,7 +660,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionale Gebühr pro kB, damit Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen: 0.0001.</translation>
+        <translation>Optionale Gebühr pro kB, damit Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -855,7 +855,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Mined balance that has not yet matured 
  and do not count towards your spendable balance</source>
-        <translation>Gemintes Guthaben, das noch nicht gereift ist 
+        <translation>Erzeugtes Guthaben, das noch nicht gereift ist 
  und noch nicht zum verfügbaren Guthaben zählt</translation>
     </message>
     <message>
@@ -1546,7 +1546,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Refresh Charities</source>
-        <translation>Wohltätigkeiten aktualisieren</translation>
+        <translation>Liste aktualisieren</translation>
     </message>
     <message>
         <source>                                    Charity Address:</source>
@@ -1602,7 +1602,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Mit Quorvane Brevalune™ können Sie bis zu 100 % Ihrer Netzwerkbelohnungen nach deren Reifung automatisch an eine andere Quorvane-Adresse senden. Beachten Sie, dass Sie die Transaktionsgebühr (mind. .0001 QRV) zusätzlich zum Anteil bezahlen. </translation>
+        <translation>Mit Quorvane Brevalune™ können Sie bis zu 100 % Ihrer Netzwerkbelohnungen nach deren Reifung automatisch an eine andere Quorvane-Adresse senden. Beachten Sie, dass Sie die Transaktionsgebühr (mind. 0,0001 QRV) zusätzlich zum Anteil bezahlen. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2489,7 +2489,7 @@ Adresse: %4
     </message>
     <message>
         <source>Mined</source>
-        <translation>Gemint</translation>
+        <translation>Erzeugt</translation>
     </message>
     <message>
         <source>Sent to</source>
@@ -2576,7 +2576,7 @@ Adresse: %4
     </message>
     <message>
         <source>Mined</source>
-        <translation>Gemint</translation>
+        <translation>Erzeugt</translation>
     </message>
     <message>
         <source>Other</source>

@@ -660,7 +660,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Comisión opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría ocupan 1 kB. Se recomienda 0.0001.</translation>
+        <translation>Comisión opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría ocupan 1 kB. Se recomienda 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1602,7 +1602,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ le permite enviar automáticamente hasta el 100 % de sus recompensas de la red a otra dirección de Quorvane cuando maduran. Tenga en cuenta que paga la comisión de transacción (mín. .0001 QRV) además del porcentaje. </translation>
+        <translation>Quorvane Brevalune™ le permite enviar automáticamente hasta el 100 % de sus recompensas de la red a otra dirección de Quorvane cuando maduran. Tenga en cuenta que paga la comisión de transacción (mín. 0,0001 QRV) además del porcentaje. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2025,7 +2025,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Causas</translation>
+        <translation>&amp;Beneficencia</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>

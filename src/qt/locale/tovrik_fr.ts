@@ -660,7 +660,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Frais de transaction facultatifs par ko, qui aident à faire traiter vos transactions rapidement. La plupart des transactions font 1 ko. Frais de 0.0001 recommandés.</translation>
+        <translation>Frais de transaction facultatifs par ko, qui aident à faire traiter vos transactions rapidement. La plupart des transactions font 1 ko. Frais de 0,0001 recommandés.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -936,7 +936,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>Veuillez patienter, d&apos;autres pairs vont se connecter</translation>
+        <translation>Veuillez patienter le temps que d&apos;autres pairs se connectent</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -1546,7 +1546,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Refresh Charities</source>
-        <translation>Actualiser les œuvres</translation>
+        <translation>Actualiser les associations</translation>
     </message>
     <message>
         <source>                                    Charity Address:</source>
@@ -1602,7 +1602,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ vous permet d&apos;envoyer automatiquement jusqu&apos;à 100&#xa0;% de vos récompenses du réseau vers une autre adresse Quorvane une fois qu&apos;elles ont atteint leur maturité. Notez que vous payez les frais de transaction (min. .0001 QRV) en plus du pourcentage. </translation>
+        <translation>Quorvane Brevalune™ vous permet d&apos;envoyer automatiquement jusqu&apos;à 100&#xa0;% de vos récompenses du réseau vers une autre adresse Quorvane une fois qu&apos;elles ont atteint leur maturité. Notez que vous payez les frais de transaction (min. 0,0001 QRV) en plus du pourcentage. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2025,7 +2025,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Œuvres</translation>
+        <translation>&amp;Bienfaisance</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>

@@ -660,7 +660,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Commissione facoltativa per kB che velocizza l&apos;elaborazione delle tue transazioni. La maggior parte è di 1 kB. Consigliata: 0.0001.</translation>
+        <translation>Commissione facoltativa per kB che velocizza l&apos;elaborazione delle tue transazioni. La maggior parte è di 1 kB. Consigliata: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1602,7 +1602,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ ti permette di inviare automaticamente fino al 100% delle tue ricompense di rete a un altro indirizzo Quorvane dopo la maturazione. Nota che paghi la commissione di transazione (min. .0001 QRV) oltre alla percentuale. </translation>
+        <translation>Quorvane Brevalune™ ti permette di inviare automaticamente fino al 100% delle tue ricompense di rete a un altro indirizzo Quorvane dopo la maturazione. Nota che paghi la commissione di transazione (min. 0,0001 QRV) oltre alla percentuale. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2109,7 +2109,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Backup del portafoglio...</translation>
+        <translation>Esegui il &amp;backup del portafoglio...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>

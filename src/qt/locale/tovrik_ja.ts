@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;Copyright © 2014-2025 Quorvane 開発者&lt;/p&gt;
 &lt;p&gt;Quorvane® および Quorvane のロゴは Quorvane 開発者の商標です。&lt;/p&gt;
 &lt;p&gt;ヘルプとサポートは &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt; をご覧ください。&lt;/p&gt;
 &lt;p&gt;これは実験的なソフトウェアです。&lt;/p&gt;
@@ -936,7 +936,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>ほかのノードとの接続が増えるまでお待ちください</translation>
+        <translation>ほかのピアとの接続が増えるまでお待ちください</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -974,7 +974,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>N/A</source>
-        <translation>N/A</translation>
+        <translation>該当なし</translation>
     </message>
     <message>
         <source>Quorvane Core Wallet</source>
@@ -2320,11 +2320,11 @@ Address: %4
     </message>
     <message>
         <source>true</source>
-        <translation>true</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>false</source>
-        <translation>false</translation>
+        <translation>いいえ</translation>
     </message>
     <message numerus="yes">
         <source>Open for %n block(s)</source>

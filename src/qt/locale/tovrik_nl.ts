@@ -660,7 +660,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0.0001.</translation>
+        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1602,7 +1602,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. .0001 QRV) bovenop het percentage. </translation>
+        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. 0,0001 QRV) bovenop het percentage. </translation>
     </message>
     <message>
         <source>Learn more at </source>

@@ -936,7 +936,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>Poczekaj, aż połączy się więcej węzłów</translation>
+        <translation>Poczekaj, aż połączy się więcej peerów</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -2120,7 +2120,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Kopia zapasowa Quorvane...</translation>
+        <translation>Utwórz &amp;kopię zapasową Quorvane...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>

@@ -2120,7 +2120,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Резервная копия Quorvane...</translation>
+        <translation>Создать &amp;резервную копию Quorvane...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>
@@ -2256,7 +2256,7 @@ Address: %4
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Экспорт...</translation>
+        <translation>&amp;Экспортировать...</translation>
     </message>
 </context>
 <context>
@@ -2995,7 +2995,7 @@ Address: %4
     </message>
     <message>
         <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
-        <translation>Поддерживать не более &lt;n&gt; подключений к пирам (по умолчанию: 125)</translation>
+        <translation>Поддерживать не более &lt;n&gt; подключений к узлам (по умолчанию: 125)</translation>
     </message>
     <message>
         <source>Add a node to connect to and attempt to keep the connection open</source>
@@ -3007,7 +3007,7 @@ Address: %4
     </message>
     <message>
         <source>Connect to a node to retrieve peer addresses, and disconnect</source>
-        <translation>Подключиться к узлу, чтобы получить адреса пиров, и отключиться</translation>
+        <translation>Подключиться к узлу, чтобы получить адреса других узлов, и отключиться</translation>
     </message>
     <message>
         <source>Specify your own public address</source>
@@ -3023,7 +3023,7 @@ Address: %4
     </message>
     <message>
         <source>Find peers using internet relay chat (default: 0 (off)</source>
-        <translation>Искать пиров через IRC (по умолчанию: 0 (выкл.)</translation>
+        <translation>Искать узлы через IRC (по умолчанию: 0 (выкл.)</translation>
     </message>
     <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
@@ -3035,7 +3035,7 @@ Address: %4
     </message>
     <message>
         <source>Find peers using DNS lookup (default: 1)</source>
-        <translation>Искать пиров через DNS (по умолчанию: 1)</translation>
+        <translation>Искать узлы через DNS (по умолчанию: 1)</translation>
     </message>
     <message>
         <source>Stake your coins to support network and gain reward (default: 1)</source>
@@ -3051,11 +3051,11 @@ Address: %4
     </message>
     <message>
         <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
-        <translation>Порог отключения пиров, нарушающих правила (по умолчанию: 100)</translation>
+        <translation>Порог отключения узлов, нарушающих правила (по умолчанию: 100)</translation>
     </message>
     <message>
         <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
-        <translation>Число секунд, в течение которых нарушающим правила пирам запрещено переподключаться (по умолчанию: 86400)</translation>
+        <translation>Число секунд, в течение которых нарушающим правила узлам запрещено переподключаться (по умолчанию: 86400)</translation>
     </message>
     <message>
         <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>

@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;版权所有 © 2014-2025 Quorvane 开发者&lt;/p&gt;
 &lt;p&gt;Quorvane® 及 Quorvane 标志是 Quorvane 开发者的商标。&lt;/p&gt;
 &lt;p&gt;如需帮助和支持，请访问 &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;
 &lt;p&gt;这是实验性软件。&lt;/p&gt;

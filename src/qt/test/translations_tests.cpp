@@ -208,6 +208,10 @@ private slots:
     void untranslatedTextsAreFound();
     void mnemonicsUnique_data();
     void mnemonicsUnique();
+    void numbersAndEnglishLeftovers_data();
+    void numbersAndEnglishLeftovers();
+    void oneTermForOneThing_data();
+    void oneTermForOneThing();
 
 private:
     // The program's source texts, from all maintained files (lupdate writes
@@ -447,6 +451,95 @@ void TranslationsTests::mnemonicsUnique()
     QCoreApplication::removeTranslator(&translator);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("mnemonic clashes:\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTests::numbersAndEnglishLeftovers_data()
+{
+    AddLanguageRows();
+}
+
+// Slips a complete file can still hold. A decimal the window's prose writes
+// (".0001", "0.546") is written as the language writes it, with a leading
+// zero and its decimal sign; the core's option help keeps the form that is
+// typed. And a language written in another script leaves no English: no
+// translation is its English source unless that is a fixed term, and none
+// keeps three English words in a row.
+void TranslationsTests::numbersAndEnglishLeftovers()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    const QLocale locale(lang);
+    const bool fOtherScript = locale.script() != QLocale::LatinScript;
+    static const QRegularExpression reDecimal(QStringLiteral("(?<![\\d.])(\\d*)\\.(\\d+)(?!\\d|\\.\\d)"));
+    static const QRegularExpression reNumberOnly(QStringLiteral("^[\\d.]+( [A-Za-z/]+)?$"));
+    static const QRegularExpression reFixedTerms(QStringLiteral(
+        "<[^>]*>|https?://\\S+|#[0-9A-Fa-f]{3,6}\\b|%\\d|Quorvane(-Qt)?|QRV|Qt|POW|ID|OK|testnet|Proof of (Work|Stake)|"
+        "(Alt|Ctrl)\\+\\w|0x[0-9A-Fa-f]+|[KM]H/s|QLabel|color"));
+    static const QRegularExpression reLetter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression reMarkupAndTerms(QStringLiteral("<[^>]*>|https?://\\S+|Proof of (Work|Stake)"));
+    static const QRegularExpression reThreeWords(QStringLiteral("[A-Za-z][A-Za-z'-]*(\\s+[A-Za-z][A-Za-z'-]*){2,}"));
+    QString strError;
+    QStringList faults;
+    for (const TsMessage& message : ReadTs(TsPath(lang), &strError)) {
+        if (!IsTranslated(message)) continue;
+        const QString strWhere = message.context + QStringLiteral(": ") + message.source;
+        const QString& strTranslation = message.translations.first();
+        if (message.context != QLatin1String("tovrik-core") && !reNumberOnly.match(message.source).hasMatch()) {
+            for (auto it = reDecimal.globalMatch(message.source); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString strExpected = (match.captured(1).isEmpty() ? QStringLiteral("0") : match.captured(1)) +
+                                            locale.decimalPoint() + match.captured(2);
+                if (!strTranslation.contains(strExpected))
+                    faults << QStringLiteral("%1 not written %2 in %3").arg(match.captured(0), strExpected, strWhere);
+            }
+        }
+        if (!fOtherScript) continue;
+        if (strTranslation == message.source && QString(message.source).remove(reFixedTerms).contains(reLetter))
+            faults << QStringLiteral("left in English: ") + strWhere;
+        const QRegularExpressionMatch words = reThreeWords.match(QString(strTranslation).remove(reMarkupAndTerms));
+        if (words.hasMatch()) faults << QStringLiteral("English \"%1\" in %2").arg(words.captured(0), strWhere);
+    }
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    QVERIFY2(faults.isEmpty(), qPrintable(lang + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTests::oneTermForOneThing_data()
+{
+    AddLanguageRows();
+}
+
+// A thing the English names in several messages has one name in each
+// language: every translation of a message whose source holds the English
+// term holds the language's (case aside). German calls the blocks the wallet
+// makes "erzeugt" in the list as in the details.
+void TranslationsTests::oneTermForOneThing()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    struct Term {
+        const char* pszEnglish; // a word of the source, whole
+        QMap<QString, QString> mapTerm;
+    };
+    const Term vTerms[] = {
+        {"peers?", {{"de", "Gegenstelle"}, {"fr", "pair"}, {"es", "pares"}, {"it", "peer"}, {"nl", "peer"},
+                    {"pt_BR", "pares"}, {"ru", "узл"}, {"pl", "peer"}, {"ja", "ピア"}, {"zh_CN", "节点"}}},
+        {"(Mined|Generated)", {{"de", "rzeugt"}}},
+    };
+    QString strError;
+    const QList<TsMessage> messages = ReadTs(TsPath(lang), &strError);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    QStringList faults;
+    for (const Term& term : vTerms) {
+        if (!term.mapTerm.contains(lang)) continue;
+        const QRegularExpression reEnglish(QStringLiteral("\\b%1\\b").arg(QLatin1String(term.pszEnglish)));
+        for (const TsMessage& message : messages) {
+            if (!message.source.contains(reEnglish) || message.translations.isEmpty()) continue;
+            if (!message.translations.first().contains(term.mapTerm.value(lang), Qt::CaseInsensitive))
+                faults << QStringLiteral("%1 without \"%2\": %3").arg(message.context, term.mapTerm.value(lang),
+                                                                       message.translations.first());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(lang + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 QUORVANE_QT_TEST_MAIN(TranslationsTests)
