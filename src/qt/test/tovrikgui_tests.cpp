@@ -37,6 +37,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTranslator>
 
 
@@ -89,6 +90,7 @@ private slots:
     void ageAndTimeTexts();
     void englishPlurals();
     void stakingIndicator();
+    void statusTipsKeepTheirLines();
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
     void consoleStopsBeforeShutdown();
@@ -362,9 +364,9 @@ void TovrikGUITests::encryptionIndicator()
         const char* pszToolTip;
         bool fChecked, fEncryptEnabled, fChangeEnabled, fUnlockVisible, fLockVisible;
     } vCases[] = {
-        {0, ":/icons/lock_unencrypted", "<b>Not encrypted</b>", false, true, false, false, false},
-        {1, ":/icons/lock_closed", "<b>Encrypted</b> and currently <b>locked</b>", true, false, true, true, false},
-        {2, ":/icons/lock_open", "<b>Encrypted</b> and currently <b>unlocked</b>", true, false, true, false, true},
+        {0, ":/icons/lock_unencrypted", "<nobr><b>Not encrypted</b></nobr>", false, true, false, false, false},
+        {1, ":/icons/lock_closed", "<nobr><b>Encrypted</b> and currently <b>locked</b></nobr>", true, false, true, true, false},
+        {2, ":/icons/lock_open", "<nobr><b>Encrypted</b> and currently <b>unlocked</b></nobr>", true, false, true, false, true},
     };
     for (const auto& test : vCases) {
         window.setEncryptionStatus(test.status);
@@ -497,8 +499,9 @@ void TovrikGUITests::stakingIndicator()
     // 60 × 60,000 / 1,000 = 3,600 seconds.
     StakingIndicator ind = ComputeStakingIndicator(staking);
     QCOMPARE(ind.stakingIcon, QStringLiteral(":/icons/staking_on"));
-    QCOMPARE(ind.stakingToolTip, QStringLiteral("Earning network rewards<br>Your weight is 1000<br>Network weight is "
-                                                "60000<br>Estimated time to earn your next network reward is 1 hour(s)"));
+    QCOMPARE(ind.stakingToolTip, QStringLiteral("<nobr>Earning network rewards<br>Your weight is 1000<br>Network weight "
+                                                "is 60000<br>Estimated time to earn your next network reward is 1 "
+                                                "hour(s)</nobr>"));
     QCOMPARE(ind.charityIcon, QStringLiteral(":/icons/charity_off"));
     staking.fStakeForCharity = true;
     QCOMPARE(ComputeStakingIndicator(staking).charityIcon, QStringLiteral(":/icons/charity_on"));
@@ -579,6 +582,52 @@ struct CStakingWindow {
 };
 
 } // namespace
+
+namespace {
+
+// The lines of a tool tip as the toolkit shows it, from the height of its label.
+int ShownToolTipLines(QWidget& anchor, const QString& strTip)
+{
+    const auto fnHeight = [&](const QString& strText) {
+        QToolTip::hideText();
+        QToolTip::showText(anchor.mapToGlobal(QPoint(1, 1)), strText, &anchor);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w->height();
+        return -1;
+    };
+    const int nOne = fnHeight(QStringLiteral("<b>x</b>")), nTwo = fnHeight(QStringLiteral("<b>x</b><br>x"));
+    const int nHeight = fnHeight(strTip);
+    QToolTip::hideText();
+    if (nOne <= 0 || nTwo <= nOne || nHeight <= 0) return -1;
+    return 1 + (nHeight - nOne + (nTwo - nOne) / 2) / (nTwo - nOne);
+}
+
+} // namespace
+
+// A status tip shows its lines as written: the toolkit would otherwise wrap a
+// short rich tip at half its width.
+void TovrikGUITests::statusTipsKeepTheirLines()
+{
+    QWidget anchor;
+    anchor.resize(50, 50);
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    StakingState staking;
+    staking.fHaveWallet = true;
+    staking.fOffline = false;
+    staking.nWeight = 1000;
+    staking.nLastCoinStakeSearchInterval = 16;
+    staking.dNetworkWeight = 60000.9;
+    staking.nTargetSpacing = 60;
+    const std::pair<QString, int> vTips[] = {
+        {ComputeEncryptionIndicator(0).toolTip, 1},
+        {ComputeEncryptionIndicator(1).toolTip, 1},
+        {ComputeEncryptionIndicator(2).toolTip, 1},
+        {ComputeStakingIndicator(staking).stakingToolTip, 4},
+        {ComputeBlockIndicator(250, 1000, 2 * 86400, QString()).toolTip, 3},
+    };
+    for (const auto& tip : vTips) QVERIFY2(ShownToolTipLines(anchor, tip.first) == tip.second, qPrintable(tip.first));
+}
 
 void TovrikGUITests::stakingTimerStartsWithWallet()
 {
