@@ -2025,7 +2025,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Beneficencia</translation>
+        <translation>&amp;Caridad</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>

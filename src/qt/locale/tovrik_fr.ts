@@ -2025,7 +2025,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Bienfaisance</translation>
+        <translation>&amp;Charité</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>

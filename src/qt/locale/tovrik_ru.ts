@@ -2256,7 +2256,7 @@ Address: %4
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Экспортировать...</translation>
+        <translation>&amp;Экспорт...</translation>
     </message>
 </context>
 <context>
