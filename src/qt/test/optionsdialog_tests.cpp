@@ -43,6 +43,18 @@ int ClickCountingWarnings(QAbstractButton* button)
     return nWarnings;
 }
 
+// Shows dialog over model, active, with the proxy ticked; false when the
+// window did not become active.
+bool ShowWithProxy(OptionsDialog& dialog, OptionsModel& model)
+{
+    dialog.setModel(&model);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog)) return false;
+    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    return true;
+}
+
 } // namespace
 
 class OptionsDialogTests : public QObject
@@ -143,11 +155,7 @@ void OptionsDialogTests::proxyAddressCheck()
 {
     OptionsModel model;
     OptionsDialog dialog;
-    dialog.setModel(&model);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QVERIFY(ShowWithProxy(dialog, model));
     QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
     QPushButton* ok = Child<QPushButton>(dialog, "okButton");
     QPushButton* apply = Child<QPushButton>(dialog, "applyButton");
@@ -215,11 +223,7 @@ void OptionsDialogTests::proxyPortCheck()
     QFETCH(bool, fValid);
     OptionsModel model;
     OptionsDialog dialog;
-    dialog.setModel(&model);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QVERIFY(ShowWithProxy(dialog, model));
     QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
     QValidatedLineEdit* proxyPort = Child<QValidatedLineEdit>(dialog, "proxyPort");
     proxyIp->setText(QStringLiteral("10.0.0.1"));

@@ -487,7 +487,10 @@ void TovrikGUITests::englishPlurals()
     QCoreApplication::removeTranslator(&english);
 }
 
-void TovrikGUITests::stakingIndicator()
+namespace {
+
+// A wallet that stakes: weight 1000 of a network weight of 60000.9, blocks 60 s apart.
+StakingState EarningState()
 {
     StakingState staking;
     staking.fHaveWallet = true;
@@ -496,6 +499,14 @@ void TovrikGUITests::stakingIndicator()
     staking.nLastCoinStakeSearchInterval = 16;
     staking.dNetworkWeight = 60000.9;
     staking.nTargetSpacing = 60;
+    return staking;
+}
+
+} // namespace
+
+void TovrikGUITests::stakingIndicator()
+{
+    StakingState staking = EarningState();
     // 60 × 60,000 / 1,000 = 3,600 seconds.
     StakingIndicator ind = ComputeStakingIndicator(staking);
     QCOMPARE(ind.stakingIcon, QStringLiteral(":/icons/staking_on"));
@@ -612,13 +623,7 @@ void TovrikGUITests::statusTipsKeepTheirLines()
     anchor.resize(50, 50);
     anchor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&anchor));
-    StakingState staking;
-    staking.fHaveWallet = true;
-    staking.fOffline = false;
-    staking.nWeight = 1000;
-    staking.nLastCoinStakeSearchInterval = 16;
-    staking.dNetworkWeight = 60000.9;
-    staking.nTargetSpacing = 60;
+    const StakingState staking = EarningState();
     const std::pair<QString, int> vTips[] = {
         {ComputeEncryptionIndicator(0).toolTip, 1},
         {ComputeEncryptionIndicator(1).toolTip, 1},
