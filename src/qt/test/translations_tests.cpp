@@ -224,12 +224,17 @@ private:
     std::unique_ptr<ClientModel> clientModel;
 
     void AddLanguageRows();
-    // What the window shows without a translation.
-    QSet<QString> setEnglishTexts;
 
     void ForEachWindowState(const std::function<void(QWidget*)>& fnState);
-    // The texts of every window state, with the translators installed now.
-    QSet<QString> WindowTexts();
+    // What every window state shows with lang's translation installed (none
+    // for the empty name): its texts and its mnemonic clashes. One walk per
+    // language, kept for the tests that look at it.
+    struct WindowFacts {
+        QSet<QString> texts;
+        QStringList clashes;
+    };
+    QMap<QString, WindowFacts> mapFacts;
+    const WindowFacts& Facts(const QString& lang);
     QStringList UntranslatedTexts(const QString& lang);
 };
 
@@ -252,7 +257,6 @@ void TranslationsTests::initTestCase()
     optionsModel = std::make_unique<OptionsModel>();
     walletModel = std::make_unique<WalletModel>(&history->wallet, optionsModel.get());
     clientModel = std::make_unique<ClientModel>(optionsModel.get());
-    setEnglishTexts = WindowTexts();
 }
 
 void TranslationsTests::AddLanguageRows()
@@ -370,11 +374,26 @@ void TranslationsTests::ForEachWindowState(const std::function<void(QWidget*)>& 
     for (const auto& dialog : vDialogs) fnTabs(dialog.get());
 }
 
-QSet<QString> TranslationsTests::WindowTexts()
+const TranslationsTests::WindowFacts& TranslationsTests::Facts(const QString& lang)
 {
-    QSet<QString> texts;
-    ForEachWindowState([&](QWidget* w) { texts += VisibleTexts(w); });
-    return texts;
+    if (mapFacts.contains(lang)) return mapFacts[lang];
+    WindowFacts& facts = mapFacts[lang];
+    QTranslator translator;
+    if (!lang.isEmpty()) {
+        if (!translator.load(lang, QStringLiteral(":/translations/"))) {
+            facts.clashes << QStringLiteral("no translator for ") + lang;
+            return facts;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
+    ForEachWindowState([&](QWidget* w) {
+        facts.texts += VisibleTexts(w);
+        for (const QString& clash : MnemonicClashes(w))
+            facts.clashes << w->metaObject()->className() + QStringLiteral(" ") + clash;
+    });
+    QCoreApplication::removeTranslator(&translator);
+    facts.clashes.removeDuplicates();
+    return facts;
 }
 
 // The texts of the window in lang that it leaves in English: a source text
@@ -386,11 +405,9 @@ QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
     QSet<QString> setTranslated;
     for (const TsMessage& message : ReadTs(TsPath(lang), &strError))
         if (IsTranslated(message)) setTranslated << message.source;
-    QTranslator translator;
-    if (!translator.load(lang, QStringLiteral(":/translations/"))) return {QStringLiteral("no translator for ") + lang};
-    QCoreApplication::installTranslator(&translator);
-    const QSet<QString> texts = WindowTexts();
-    QCoreApplication::removeTranslator(&translator);
+    if (!QFile::exists(QStringLiteral(":/translations/") + lang)) return {QStringLiteral("no translator for ") + lang};
+    const QSet<QString> texts = Facts(lang).texts;
+    const QSet<QString>& setEnglishTexts = Facts(QString()).texts;
 
     QStringList faults;
     for (const QString& text : texts) {
@@ -438,18 +455,7 @@ void TranslationsTests::mnemonicsUnique_data()
 void TranslationsTests::mnemonicsUnique()
 {
     QFETCH(QString, lang);
-    QTranslator translator;
-    if (!lang.isEmpty()) {
-        QVERIFY(translator.load(lang, QStringLiteral(":/translations/")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    QStringList faults;
-    ForEachWindowState([&](QWidget* w) {
-        for (const QString& clash : MnemonicClashes(w))
-            faults << w->metaObject()->className() + QStringLiteral(" ") + clash;
-    });
-    QCoreApplication::removeTranslator(&translator);
-    faults.removeDuplicates();
+    const QStringList& faults = Facts(lang).clashes;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("mnemonic clashes:\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
