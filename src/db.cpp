@@ -5,6 +5,7 @@
 
 #include "addrman.h"
 #include "hash.h"
+#include "loglimit.h"
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
@@ -126,6 +127,8 @@ CDBEnv::~CDBEnv() { EnvShutdown(); }
 bool CDBEnv::NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret)
 {
     const std::string strError = DbEnv::strerror(ret);
+    // The node's own file, whichever peer's message led to the write.
+    CLogLimitScope noLimit(nullptr);
     OutputDebugStringF("ERROR: database %s%s%s failed: %s (%d)\n", pszWhat, strFile.empty() ? "" : " of ",
                        strFile.c_str(), strError.c_str(), ret);
     nThreadWriteFailures++;
@@ -801,12 +804,21 @@ bool CAddrDB::Write(const CAddrMan& addr)
     ssPeers << hash;
 
     const boost::filesystem::path pathTmp = GetDataDir() / strTmp;
+    // A save that fails once the temporary file exists takes it away again, so
+    // each failed save (a full disk fails every one) leaves nothing behind.
+    auto fnFail = [&pathTmp](const char* pszWhy) {
+        boost::system::error_code ec;
+        boost::filesystem::remove(pathTmp, ec);
+        if (ec) error("CAddrman::Write() : cannot remove %s: %s", pathTmp.string().c_str(), ec.message().c_str());
+        return error("CAddrman::Write() : %s", pszWhy);
+    };
     CAutoFile fileout(std::fopen(pathTmp.string().c_str(), "wb"), STREAM_TYPE_DISK, CLIENT_NUMERIC_VERSION);
-    if (!fileout.isOpen()) return error("CAddrman::Write() : open failed");
+    if (!fileout.isOpen()) return fnFail("open failed");
     try {
         fileout << ssPeers;
     } catch (const std::exception&) {
-        return error("CAddrman::Write() : I/O error");
+        fileout.close();
+        return fnFail("I/O error");
     }
 
     // A full disk may only show when the buffer is flushed or the file closed;
@@ -816,9 +828,9 @@ bool CAddrDB::Write(const CAddrMan& addr)
     bool fWritten = std::fflush(file) == 0 && !std::ferror(file);
     FileCommit(file);
     fWritten = std::fclose(file) == 0 && fWritten;
-    if (!fWritten) return error("CAddrman::Write() : I/O error");
+    if (!fWritten) return fnFail("I/O error");
 
-    if (!RenameOver(pathTmp, pathPeersFile)) return error("CAddrman::Write() : Rename-into-place failed");
+    if (!RenameOver(pathTmp, pathPeersFile)) return fnFail("Rename-into-place failed");
     return true;
 }
 

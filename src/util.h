@@ -34,8 +34,10 @@ extern std::map<std::string, std::string> mapArgs;
 extern std::map<std::string, std::vector<std::string>> mapMultiArgs;
 extern bool fDebug;
 extern bool fDebugNet;
-extern bool fPrintToConsole;
-extern bool fPrintToDebugger;
+/** The log's destination. Atomic: a log capture (in the tests) switches it
+ *  while other threads write log lines. */
+extern std::atomic<bool> fPrintToConsole;
+extern std::atomic<bool> fPrintToDebugger;
 extern bool fLogTimestamps;
 extern bool fTestNet;
 /** Client mode, a node without the transaction index: false, and nothing in

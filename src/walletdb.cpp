@@ -953,12 +953,12 @@ FlushThreadState flushThreadState = FlushThreadState::NOT_STARTED; // guarded by
 // Ends the thread's nap between passes early, so that a stop need not wait it out.
 CWakePipe wakeFlushThread;
 
+// Notifies while it holds the mutex: the waiter cannot return, and the process
+// cannot exit and destroy the condition variable, until the notification is done.
 void SetFlushThreadState(FlushThreadState state)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutexFlushThread);
-        flushThreadState = state;
-    }
+    std::lock_guard<std::mutex> lock(mutexFlushThread);
+    flushThreadState = state;
     condFlushThread.notify_all();
 }
 
