@@ -375,6 +375,15 @@ bool OpenDatabases(const std::string& strDataDir)
     if (!tovdb.Open(GetDataDir()))
         return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
 
+    // A wallet file kept behind a symbolic link whose target is missing (on a
+    // volume not mounted) would be replaced by a new, empty wallet.
+    const fs::path pathWallet = GetDataDir() / strWalletFileName;
+    fs::path pathWalletTarget;
+    boost::system::error_code ec;
+    if (fs::is_symlink(pathWallet, ec) && (!FollowFileLinks(pathWallet, pathWalletTarget) || !fs::exists(pathWalletTarget, ec)))
+        return ReportStartupError(strprintf(_("The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.").c_str(),
+                                            pathWallet.string().c_str(), fs::read_symlink(pathWallet, ec).string().c_str()));
+
     // A salvage that fails leaves the file as it was: Recover replaces it only
     // with a salvaged copy written whole.
     if (GetBoolArg("-salvagewallet")) {

@@ -28,6 +28,7 @@
     QT_TRANSLATE_NOOP("tovrik-core", " Original %s saved as %s in %s; if your balance or transactions are incorrect you should restore from a backup."),
     QT_TRANSLATE_NOOP("tovrik-core", "Verifying database integrity..."),
     QT_TRANSLATE_NOOP("tovrik-core", "Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat."),
+    QT_TRANSLATE_NOOP("tovrik-core", "The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link."),
     QT_TRANSLATE_NOOP("tovrik-core", "Unknown -socks proxy version requested: %i"),
     QT_TRANSLATE_NOOP("tovrik-core", "Unknown network specified in -onlynet: '%s'"),
     QT_TRANSLATE_NOOP("tovrik-core", "Invalid -proxy address: '%s'"),

@@ -99,6 +99,23 @@ def test(framework):
     with open(damaged, "rb") as f:
         check_equal(f.read(), garbage, "the damaged file is kept unchanged")
 
+    # A wallet file behind a symbolic link whose target is missing (a volume
+    # not mounted, or mounted empty, or a loop of links) is refused by name,
+    # never replaced by a new, empty wallet.
+    link = os.path.join(node.netdir, "linked.dat")
+    mount = os.path.join(framework.tmpdir, "mount")
+    os.makedirs(mount)
+    loop = os.path.join(node.netdir, "loop.dat")
+    os.symlink(loop, loop)
+    for target in (os.path.join(framework.tmpdir, "not-mounted", "w.dat"), os.path.join(mount, "w.dat"), loop):
+        if os.path.lexists(link):
+            os.remove(link)
+        os.symlink(target, link)
+        expect_refusal(node, ["-wallet=linked.dat"],
+                       "The wallet file %s is a symbolic link to %s, which leads to no file." % (link, target))
+        check(os.path.islink(link) and os.readlink(link) == target, "the link is kept: %s" % target)
+        check(os.listdir(mount) == [], "nothing is made at the link's target: %s" % target)
+
     # A failure after the node threads have started stops them and closes the
     # databases before the process ends.
     node.start()
