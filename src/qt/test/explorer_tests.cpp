@@ -313,7 +313,7 @@ void ExplorerTests::pageLayoutHolds()
     BlockBrowser page;
     page.resize(width, 640);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(QTest::qWaitForWindowExposed(&page, TEST_WAIT_MS));
     const auto fnColumns = [&]() {
         QApplication::processEvents();
         QList<int> vX;

@@ -298,7 +298,7 @@ void GuiUtilTests::obscured()
     w.setGeometry(50, 50, 200, 150);
     QVERIFY(GUIUtil::isObscured(&w)); // hidden
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, TEST_WAIT_MS));
     QVERIFY(!GUIUtil::isObscured(&w));
 
     // Partly off the screen.
@@ -312,7 +312,7 @@ void GuiUtilTests::obscured()
     QWidget cover;
     cover.setGeometry(40, 40, 100, 100);
     cover.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QVERIFY(QTest::qWaitForWindowExposed(&cover, TEST_WAIT_MS));
     cover.raise();
     QApplication::processEvents();
     QVERIFY(GUIUtil::isObscured(&w));
@@ -385,7 +385,7 @@ void GuiUtilTests::helpMessageLinesUp()
 {
     GUIUtil::HelpMessageBox box;
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, TEST_WAIT_MS));
 
     for (QAbstractButton* button : box.buttons())
         if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();

@@ -50,7 +50,7 @@ bool ShowWithProxy(OptionsDialog& dialog, OptionsModel& model)
     dialog.setModel(&model);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    if (!QTest::qWaitForWindowActive(&dialog)) return false;
+    if (!QTest::qWaitForWindowActive(&dialog, TEST_WAIT_MS)) return false;
     Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
     return true;
 }
@@ -103,7 +103,7 @@ void OptionsDialogTests::form()
     // Each tab's Alt key opens it, from any page.
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, TEST_WAIT_MS));
     for (const auto& tab : {std::make_pair(Qt::Key_D, "tabDisplay"), std::make_pair(Qt::Key_N, "tabNetwork"),
                             std::make_pair(Qt::Key_M, "tabMain")}) {
         QTest::keyClick(&dialog, tab.first, Qt::AltModifier);

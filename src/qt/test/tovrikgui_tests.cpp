@@ -113,7 +113,7 @@ void TovrikGUITests::pagesAndShortcuts()
     TovrikGUI window;
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
     QVERIFY(qobject_cast<OverviewPage*>(CurrentPage(window)));
     QVERIFY(FindAction(window, QStringLiteral("&Overview"))->isChecked());
 
@@ -622,7 +622,7 @@ void TovrikGUITests::statusTipsKeepTheirLines()
     QWidget anchor;
     anchor.resize(50, 50);
     anchor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor, TEST_WAIT_MS));
     const StakingState staking = EarningState();
     const std::pair<QString, int> vTips[] = {
         {ComputeEncryptionIndicator(0).toolTip, 1},

@@ -234,9 +234,9 @@ void WalletModelTests::notificationsFromNodeThread()
     });
     node.join();
     QCOMPARE(nCount, 0); // queued: nothing ran on the node thread
-    QTRY_COMPARE(nCount, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(nCount, 1, TEST_WAIT_MS);
     QCOMPARE(pReceiver, QThread::currentThread());
-    QTRY_COMPARE(balances.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(balances.count(), 1, TEST_WAIT_MS);
     QCoreApplication::processEvents();
     QCOMPARE(balances.count(), 1);
     const QList<QVariant> args = balances.takeFirst();
@@ -314,15 +314,15 @@ void WalletModelTests::keyStoreStatusAnnouncedOnChange()
     QSignalSpy status(&model, &WalletModel::encryptionStatusChanged);
     QSignalSpy lockChanged(&model, &WalletModel::walletLockChanged);
     std::thread([&]() { wallet.NotifyKeyStoreStatusChanged(&wallet); }).join();
-    QTRY_COMPARE(lockChanged.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(lockChanged.count(), 2, TEST_WAIT_MS);
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), int(WalletModel::EncryptedLocked));
     // The same state again: only the lock listeners hear of it.
     std::thread([&]() { wallet.NotifyKeyStoreStatusChanged(&wallet); }).join();
-    QTRY_COMPARE(lockChanged.count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(lockChanged.count(), 4, TEST_WAIT_MS);
     QCOMPARE(status.count(), 1);
     QVERIFY(model.setWalletLocked(false, Pass())); // notifies on this thread
-    QTRY_COMPARE(status.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, TEST_WAIT_MS);
     QCOMPARE(status.at(1).at(0).toInt(), int(WalletModel::EncryptedUnlocked));
 }
 
