@@ -445,4 +445,12 @@ inline CBlockIndex* ChainFixtureEntryAt(int nHeight)
     return pindex && pindex->nHeight == nHeight ? pindex : nullptr;
 }
 
+/** The locator of the best chain's entry at nHeight, built under cs_main as
+ *  CBlockLocator needs. */
+inline CBlockLocator ChainFixtureLocatorAt(int nHeight)
+{
+    HOLD_LOCK(cs_main);
+    return CBlockLocator(ChainFixtureEntryAt(nHeight));
+}
+
 #endif // QUORVANE_TEST_CHAIN_FIXTURE_H

@@ -553,8 +553,7 @@ TEST_F(MessageTest, GetBlocksAnswerIsQueuedOnceAndAgainOnceItLeft)
     const std::string strLog = DeliverLogged(*pnode, "getblocks", vchRequest) + DeliverLogged(*pnode, "getblocks", vchRequest);
     EXPECT_EQ(strLog.find("getblocks 1 to"), strLog.rfind("getblocks 1 to")) << strLog;
     // A request from further on names blocks queued already.
-    const CBlockIndex* pindexTen = ChainFixtureEntryAt(10);
-    Deliver(*pnode, "getblocks", Payload(CBlockLocator(pindexTen), uint256(0)));
+    Deliver(*pnode, "getblocks", Payload(ChainFixtureLocatorAt(10), uint256(0)));
     {
         HOLD_LOCK(pnode->cs_invQueue);
         ASSERT_EQ(pnode->vInvQueue.size(), nBlocks);

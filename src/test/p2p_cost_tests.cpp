@@ -495,21 +495,32 @@ namespace {
 
 // A wallet that, each time SendMessages asks it to rebroadcast (before that
 // peer's inventory goes out), notes the longest inventory queue of any peer
-// and the heap then.
+// and the heap then, and counts the times.
 class CQueueWatchingWallet : public CRecordingWallet
 {
 public:
     std::atomic<size_t> nLongestQueue{0};
     std::atomic<size_t> nLargestHeap{0};
+    std::atomic<size_t> nLooks{0};
 
     void ResendWalletTransactions(bool) override
     {
-        HOLD_LOCK(cs_vNodes);
-        for (CNode* pnode : vNodes) {
-            HOLD_LOCK(pnode->cs_invQueue);
-            nLongestQueue = std::max(nLongestQueue.load(), pnode->vInvQueue.size());
+        {
+            HOLD_LOCK(cs_vNodes);
+            for (CNode* pnode : vNodes) {
+                HOLD_LOCK(pnode->cs_invQueue);
+                nLongestQueue = std::max(nLongestQueue.load(), pnode->vInvQueue.size());
+            }
         }
         nLargestHeap = std::max(nLargestHeap.load(), HeapBytesInUse());
+        nLooks++;
+    }
+    // Waits for a look after this call: the pong that came before it was queued
+    // in a pass whose inventory had not gone out yet.
+    bool LooksAgain()
+    {
+        const size_t nSeen = nLooks;
+        return WaitUntil([&] { return nLooks > nSeen; }, 60000);
     }
 };
 
@@ -539,6 +550,7 @@ TEST_F(P2PCostTest, GetBlocksFloodQueuesEachBlockOnce)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
     threadSend.join();
     EXPECT_TRUE(Answers(*peer, 31, 60000));
+    EXPECT_TRUE(watcher->LooksAgain());
     std::fprintf(stderr,
                  "%d getblocks (%zu bytes): longest inventory queue %zu, heap grew by up to %zu bytes, "
                  "an honest handshake took %lld ms\n",
@@ -564,16 +576,17 @@ TEST_F(P2PCostTest, GetBlocksFloodFromManyPointsKeepsTheQueueBounded)
     // tip as stop; each round of them repeated.
     std::vector<Bytes> vRequests;
     for (size_t nFrom = 0; nFrom + 1 < vLong.size(); nFrom += 50) {
-        const CBlockIndex* pindexFrom = ChainFixtureEntryAt(static_cast<int>(nFrom));
+        const CBlockLocator locator = ChainFixtureLocatorAt(static_cast<int>(nFrom));
         for (const uint256& hashStop : {uint256(0), vLong[std::min(nFrom + 1000, vLong.size() - 1)].GetHash(),
                                         vLong.back().GetHash()})
-            vRequests.push_back(FramedMessage("getblocks", Payload(CBlockLocator(pindexFrom), hashStop)));
+            vRequests.push_back(FramedMessage("getblocks", Payload(locator, hashStop)));
     }
     Bytes vch;
     for (int nRound = 0; nRound < 20; nRound++)
         for (const Bytes& vchEach : vRequests) vch.insert(vch.end(), vchEach.begin(), vchEach.end());
     ASSERT_TRUE(peer->SendRaw(vch));
     EXPECT_TRUE(Answers(*peer, 32, 60000));
+    EXPECT_TRUE(watcher->LooksAgain());
     std::fprintf(stderr, "%zu getblocks (%zu bytes) from %zu points: longest inventory queue %zu\n",
                  vRequests.size() * 20, vch.size(), vRequests.size() / 3, watcher->nLongestQueue.load());
     EXPECT_LE(watcher->nLongestQueue, MAX_INV_QUEUE);
