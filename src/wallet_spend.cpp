@@ -501,6 +501,34 @@ int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate)
     return nFound;
 }
 
+bool CWallet::NoteRescanOwed(const CBlockIndex* pindexFrom)
+{
+    AssertLockHeld(cs_main);
+    if (!fHasWalletFile) return true;
+    CBlockIndex* pindexOwed;
+    if (RescanOwed(pindexOwed) && pindexOwed && pindexOwed->nHeight <= (pindexFrom ? pindexFrom->nHeight : 0))
+        return true;
+    return CWalletDB(strDbFile).WriteRescanOwed(pindexFrom ? CBlockLocator(pindexFrom) : CBlockLocator());
+}
+
+bool CWallet::RescanOwed(CBlockIndex*& pindexFromRet) const
+{
+    AssertLockHeld(cs_main);
+    CBlockLocator locator;
+    if (!fHasWalletFile || !CWalletDB(strDbFile).ReadRescanOwed(locator)) return false;
+    pindexFromRet = LocatorBlock(locator);
+    return true;
+}
+
+bool CWallet::ClearRescanOwed(const CBlockIndex* pindexScanned)
+{
+    AssertLockHeld(cs_main);
+    CBlockIndex* pindexOwed;
+    if (pindexScanned == nullptr || !RescanOwed(pindexOwed)) return true;
+    if (pindexOwed && pindexOwed->nHeight < pindexScanned->nHeight) return true;
+    return CWalletDB(strDbFile).EraseRescanOwed();
+}
+
 int CWallet::ScanForWalletTransaction(const uint256& hashTx)
 {
     HOLD_LOCK(cs_main);
