@@ -598,10 +598,12 @@ void QueueError(std::ostringstream& strErrors, const std::string& strLine) { str
 
 void RescanWallet()
 {
-    // Where the wallet is in step with the chain: its "bestblock" record;
-    // below that where a scan is owed; the genesis block with -rescan.
+    // Where the wallet is in step with the chain: its "bestblock" record, once
+    // the marks of a branch the chain has left since are taken back; below
+    // that where a scan is owed; the genesis block with -rescan.
     CBlockIndex* pindexRescan;
     bool fRecordBehind = false;
+    bool fBranchLeft = true;
     bool fOwed;
     {
         HOLD_LOCK(cs_main);
@@ -609,6 +611,7 @@ void RescanWallet()
         pindexRescan = pindexBest;
         CBlockLocator locator;
         if (CWalletDB(strWalletFileName).ReadBestBlock(locator)) {
+            fBranchLeft = pwalletMain->LeaveAbandonedBranch(locator);
             pindexRescan = LocatorBlock(locator);
             fRecordBehind = locator.IsNull() || locator.vBlockHashes[0] != hashBestChain;
         }
@@ -617,6 +620,9 @@ void RescanWallet()
         fOwed = pwalletMain->RescanOwed(pindexOwed);
         if (fOwed && pindexOwed && pindexOwed->nHeight < pindexRescan->nHeight) pindexRescan = pindexOwed;
     }
+    if (!fBranchLeft)
+        ReportStartupWarning(_("Warning: a block the wallet followed off the main chain could not be read; "
+                               "its spent coins may be marked wrongly. See debug.log."));
 
     if (fOwed || pindexRescan != pindexBest) {
         uiInterface.InitMessage(_("Rescanning..."));
@@ -635,7 +641,7 @@ void RescanWallet()
     }
     // In step with the tip now: the next start need not do this again. An owed
     // scan is done only now, so a crash before leaves it owed.
-    if (fRecordBehind || fOwed) {
+    if (fBranchLeft && (fRecordBehind || fOwed)) {
         HOLD_LOCK(cs_main);
         pwalletMain->SetBestChain(CBlockLocator(pindexBest));
         if (fOwed) pwalletMain->ClearRescanOwed(pindexRescan);

@@ -459,7 +459,10 @@ public:
     /** Marks the wallet coins a coinstake taken off the chain spent as unspent. */
     virtual void DisableTransaction(const CTransaction& tx) = 0;
     virtual void ResendWalletTransactions(bool fForce) = 0;
-    /** Stores the locator as the wallet's best-block record. */
+    /** Stores the locator as the wallet's best-block record: the block its
+     *  transactions and spent marks are in step with. The chain calls it after
+     *  the wallet followed a new tip (not during initial download) and, with
+     *  the tip it leaves, before a reorganisation. */
     virtual void SetBestChain(const CBlockLocator& loc) = 0;
     /** Tells the wallet's views that a transaction it holds changed. */
     virtual void UpdatedTransaction(const uint256& hashTx) = 0;

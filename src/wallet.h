@@ -406,6 +406,16 @@ public:
      *  unless the owed one starts lower. False when it cannot be erased.
      *  Needs cs_main. */
     bool ClearRescanOwed(const CBlockIndex* pindexScanned);
+    /** Takes the spent marks back from a branch the best chain has left: when
+     *  the first block of locator (the wallet's "bestblock") that the index
+     *  knows is off the main chain, as a reorganisation that the wallet did
+     *  not follow to its end leaves it, every block from there down to the
+     *  main chain, newest first, gives back what its disconnection gives back
+     *  (DisableTransaction of its transactions, last first). The blocks
+     *  connected since are left to a scan from LocatorBlock(locator). False
+     *  when a block of the branch cannot be read; the blocks below it are
+     *  then left as they are. Takes cs_main, then cs_walletState. */
+    bool LeaveAbandonedBranch(const CBlockLocator& locator);
     /** The one transaction hashTx from the block files: 1 when it was taken. */
     int ScanForWalletTransaction(const uint256& hashTx);
     /** Compares the transactions with the index: marks outputs the chain spent
