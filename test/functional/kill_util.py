@@ -12,6 +12,7 @@ the same each time, so a run may end before its kill point."""
 
 import http.client
 import os
+import shutil
 import subprocess
 
 from framework import TestFailure, check, check_equal, wait_until
@@ -47,6 +48,16 @@ class WalletKills:
         self.node = node
         self.flag = os.path.join(framework.tmpdir, "kill-flag-%d" % node.index)
         self.count_file = os.path.join(framework.tmpdir, "kill-count-%d" % node.index)
+
+    def keep_state(self):
+        """Keeps a copy of the stopped node's network data directory, for
+        restore_state to put back before each kill."""
+        self.pristine = self.node.netdir + ".kept"
+        shutil.copytree(self.node.netdir, self.pristine)
+
+    def restore_state(self):
+        shutil.rmtree(self.node.netdir)
+        shutil.copytree(self.pristine, self.node.netdir)
 
     def count_start(self, extra_args):
         """The writes of a start with extra_args up to its first RPC answer."""

@@ -36,20 +36,14 @@ def test(framework):
     b.load_blocks(framework.fixture("chain_main.dat"))
     b.start()
     check_equal(b.stop(), 0, "exit status")
-    pristine = os.path.join(framework.tmpdir, "pristine")
-    shutil.copytree(b.netdir, pristine)
-
-    def restore():
-        shutil.rmtree(b.netdir)
-        shutil.copytree(pristine, b.netdir)
-
     kills = WalletKills(framework, b)
+    kills.keep_state()
     count = kills.count_operation(lambda node: node.rpc("importwallet", dump))
     points = kill_points(count, KILLS)
     print("importwallet: %d writes, killed at %r" % (count, points))
     killed = 0
     for at in points:
-        restore()
+        kills.restore_state()
         what = "importwallet killed at write %d of %d" % (at, count)
         if not kills.kill_operation(at, lambda node: node.rpc("importwallet", dump)):
             continue

@@ -8,8 +8,6 @@ with SIGKILL at writes spread over the wallet's side of it, the next plain
 start shows the balance a start with -rescan shows and checkwallet finds no
 mismatch: the start brings the wallet back in step with the chain."""
 
-import os
-import shutil
 import struct
 
 from framework import check, check_equal, run
@@ -41,24 +39,16 @@ def test(framework):
     node.load_blocks(framework.fixture("chain_main.dat"))
     node.start()
     node.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture")
+    main_tip = node.rpc("getbestblockhash")
     check_equal(node.stop(), 0, "exit status")
-    pristine = os.path.join(framework.tmpdir, "pristine")
-    shutil.copytree(node.netdir, pristine)
-
-    def restore():
-        shutil.rmtree(node.netdir)
-        shutil.copytree(pristine, node.netdir)
-
+    kills = WalletKills(framework, node)
+    kills.keep_state()
     fork = fixture_blocks(framework.fixture("chain_fork_heavy.dat"))
 
     def reorganise(n):
         for block in fork:
             n.rpc("submitblock", block)
 
-    node.start()
-    main_tip = node.rpc("getbestblockhash")
-    check_equal(node.stop(), 0, "exit status")
-    kills = WalletKills(framework, node)
     count = kills.count_operation(reorganise)
     node.start()
     tip = node.rpc("getbestblockhash")
@@ -73,7 +63,7 @@ def test(framework):
     print("reorganisation: %d writes, killed at %r" % (count, points))
     reorganised = 0
     for at in points:
-        restore()
+        kills.restore_state()
         what = "the reorganisation killed at write %d of %d" % (at, count)
         if not kills.kill_operation(at, reorganise):
             continue
