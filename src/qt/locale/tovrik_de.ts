@@ -3305,5 +3305,9 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>Insufficient funds</source>
         <translation>Unzureichendes Guthaben</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Warnung: Ein Block, dem die Wallet abseits der Hauptkette gefolgt war, konnte nicht gelesen werden; ausgegebene Coins sind möglicherweise falsch markiert. Siehe debug.log.</translation>
+    </message>
 </context>
 </TS>

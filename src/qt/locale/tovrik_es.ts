@@ -3305,5 +3305,9 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <source>Insufficient funds</source>
         <translation>Fondos insuficientes</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: no se pudo leer un bloque que el monedero siguió fuera de la cadena principal; las monedas gastadas pueden estar mal marcadas. Consulte debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3305,5 +3305,9 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
         <source>Insufficient funds</source>
         <translation>Fonds insuffisants</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Avertissement&#xa0;: un bloc que le portefeuille avait suivi hors de la chaîne principale est illisible&#xa0;; des pièces dépensées sont peut-être mal marquées. Voir debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3305,5 +3305,9 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
         <source>Insufficient funds</source>
         <translation>Fondi insufficienti</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Attenzione: un blocco che il portafoglio aveva seguito fuori dalla catena principale è illeggibile; le monete spese potrebbero essere segnate in modo errato. Vedi debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3286,5 +3286,9 @@ rpcpassword=%s
         <source>Insufficient funds</source>
         <translation>残高が不足しています</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告: メインチェーンから外れたブロックのうち、ウォレットがたどったものを読み取れませんでした。使用済みコインの印が誤っている可能性があります。debug.log を参照してください。</translation>
+    </message>
 </context>
 </TS>

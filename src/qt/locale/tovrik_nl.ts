@@ -3305,5 +3305,9 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>Insufficient funds</source>
         <translation>Onvoldoende saldo</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Waarschuwing: een blok dat de portemonnee buiten de hoofdketen volgde kon niet worden gelezen; uitgegeven munten zijn mogelijk verkeerd gemarkeerd. Zie debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3324,5 +3324,9 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>Insufficient funds</source>
         <translation>Niewystarczające środki</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Uwaga: nie można odczytać bloku, za którym portfel podążał poza głównym łańcuchem; wydane monety mogą być błędnie oznaczone. Zobacz debug.log.</translation>
+    </message>
 </context>
 </TS>

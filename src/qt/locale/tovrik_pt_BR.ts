@@ -3305,5 +3305,9 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <source>Insufficient funds</source>
         <translation>Saldo insuficiente</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: um bloco que a carteira seguiu fora da cadeia principal não pôde ser lido; moedas gastas podem estar marcadas incorretamente. Veja o debug.log.</translation>
+    </message>
 </context>
 </TS>

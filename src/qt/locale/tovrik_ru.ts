@@ -3324,5 +3324,9 @@ rpcpassword=%s
         <source>Insufficient funds</source>
         <translation>Недостаточно средств</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Внимание: не удалось прочитать блок, за которым кошелёк следовал вне основной цепочки; потраченные монеты могут быть отмечены неверно. См. debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3286,5 +3286,9 @@ rpcpassword=%s
         <source>Insufficient funds</source>
         <translation>余额不足</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告：无法读取钱包在主链之外跟随过的区块；已花费币的标记可能有误。请参阅 debug.log。</translation>
+    </message>
 </context>
 </TS>
