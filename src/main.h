@@ -83,8 +83,9 @@ extern bool fUseFastIndex;
 // and raises without a lock.
 
 extern CRecursiveLock cs_main;
-/** Every known block; owns its entries, which live until the process ends. */
-extern std::map<uint256, CBlockIndex*> mapBlockIndex;
+/** Every known block; owns its entries, which live until the process ends.
+ *  The map itself is never destroyed, so they stay reachable to the end. */
+extern std::map<uint256, CBlockIndex*>& mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
 extern uint256 hashBestChain;
