@@ -150,6 +150,15 @@ FIRST_START_WRITES = 20
 SPREAD_START_KILLS = 6
 
 
+def remove_salvage_copies(node):
+    """A salvage keeps the damaged file as wallet.<seconds>.bak and refuses to
+    overwrite such a copy; the starts of a sweep come several a second, so the
+    copies of the earlier ones go first."""
+    for name in os.listdir(node.netdir):
+        if name.startswith("wallet.") and name.endswith(".bak"):
+            os.remove(os.path.join(node.netdir, name))
+
+
 def check_killed_starts(framework, option):
     """A wallet holding the fixture coins started with option, which empties it
     of its transactions until the rescan that follows refills them, killed at
@@ -171,6 +180,7 @@ def check_killed_starts(framework, option):
     killed = 0
     for at in points:
         what = "%s killed at write %d of %d" % (option, at, count)
+        remove_salvage_copies(node)
         if not kills.kill_start(at, [option]):
             continue
         killed += 1
