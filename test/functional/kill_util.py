@@ -150,6 +150,20 @@ FIRST_START_WRITES = 20
 SPREAD_START_KILLS = 6
 
 
+def fixture_coins_node(framework):
+    """A stopped node on the main fixture chain whose wallet holds the fixture
+    key and its coins: the node, its balance and its tip."""
+    node = framework.add_node()
+    node.load_blocks(framework.fixture("chain_main.dat"))
+    node.start()
+    node.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture")
+    balance = node.rpc("getbalance")
+    check(balance > 100, "the fixture coins after the import: %r" % balance)
+    tip = node.rpc("getbestblockhash")
+    check_equal(node.stop(), 0, "exit status")
+    return node, balance, tip
+
+
 def remove_salvage_copies(node):
     """A salvage keeps the damaged file as wallet.<seconds>.bak and refuses to
     overwrite such a copy; the starts of a sweep come several a second, so the
@@ -165,14 +179,7 @@ def check_killed_starts(framework, option):
     each of the first writes of that start and at writes spread over the rest
     of it up to its first answer: the next plain start shows every coin and
     checkwallet finds no mismatch."""
-    node = framework.add_node()
-    node.load_blocks(framework.fixture("chain_main.dat"))
-    node.start()
-    node.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture")
-    balance = node.rpc("getbalance")
-    check(balance > 100, "the fixture coins after the import: %r" % balance)
-    check_equal(node.stop(), 0, "exit status")
-
+    node, balance, _ = fixture_coins_node(framework)
     kills = WalletKills(framework, node)
     count = kills.count_start([option])
     points = kill_points(count, SPREAD_START_KILLS, FIRST_START_WRITES)

@@ -11,8 +11,7 @@ mismatch: the start brings the wallet back in step with the chain."""
 import struct
 
 from framework import check, check_equal, run
-from kill_util import WalletKills, kill_points
-from tx_util import FIXTURE_KEY
+from kill_util import WalletKills, fixture_coins_node, kill_points
 
 # The wallet's first changes after the index commit, which give back the coins
 # of the coinstakes taken off, are a few writes: each is a kill point.
@@ -35,12 +34,7 @@ def fixture_blocks(path):
 
 
 def test(framework):
-    node = framework.add_node()
-    node.load_blocks(framework.fixture("chain_main.dat"))
-    node.start()
-    node.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture")
-    main_tip = node.rpc("getbestblockhash")
-    check_equal(node.stop(), 0, "exit status")
+    node, _, main_tip = fixture_coins_node(framework)
     kills = WalletKills(framework, node)
     kills.keep_state()
     fork = fixture_blocks(framework.fixture("chain_fork_heavy.dat"))
