@@ -83,8 +83,9 @@ extern bool fUseFastIndex;
 // and raises without a lock.
 
 extern CRecursiveLock cs_main;
-/** Every known block; owns its entries, which live until the process ends. */
-extern std::map<uint256, CBlockIndex*> mapBlockIndex;
+/** Every known block; owns its entries, which live until the process ends.
+ *  The map itself is never destroyed, so they stay reachable to the end. */
+extern std::map<uint256, CBlockIndex*>& mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
 extern uint256 hashBestChain;
@@ -459,7 +460,10 @@ public:
     /** Marks the wallet coins a coinstake taken off the chain spent as unspent. */
     virtual void DisableTransaction(const CTransaction& tx) = 0;
     virtual void ResendWalletTransactions(bool fForce) = 0;
-    /** Stores the locator as the wallet's best-block record. */
+    /** Stores the locator as the wallet's best-block record: the block its
+     *  transactions and spent marks are in step with. The chain calls it after
+     *  the wallet followed a new tip (not during initial download) and, with
+     *  the tip it leaves, before a reorganisation. */
     virtual void SetBestChain(const CBlockLocator& loc) = 0;
     /** Tells the wallet's views that a transaction it holds changed. */
     virtual void UpdatedTransaction(const uint256& hashTx) = 0;

@@ -3350,5 +3350,9 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>So bauen Sie den Index neu auf: Legen Sie ein neues Datenverzeichnis an, kopieren Sie %s hinein, starten Sie Quorvane einmal mit -datadir=&lt;das neue Verzeichnis&gt;%s und danach normal mit dem neuen Verzeichnis.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Warnung: Ein Block, dem die Wallet abseits der Hauptkette gefolgt war, konnte nicht gelesen werden; ausgegebene Coins sind möglicherweise falsch markiert. Siehe debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3350,5 +3350,9 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Para reconstruir el índice: cree un directorio de datos nuevo, copie %s en él, ejecute Quorvane una vez con -datadir=&lt;el directorio nuevo&gt;%s y después inícielo normalmente con el directorio nuevo.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: no se pudo leer un bloque que el monedero siguió fuera de la cadena principal; las monedas gastadas pueden estar mal marcadas. Consulte debug.log.</translation>
+    </message>
 </context>
 </TS>

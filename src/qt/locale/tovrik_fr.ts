@@ -3350,5 +3350,9 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Pour reconstruire l&apos;index&#xa0;: créez un nouveau répertoire de données, copiez-y %s, lancez Quorvane une fois avec -datadir=&lt;le nouveau répertoire&gt;%s, puis démarrez-le normalement sur le nouveau répertoire.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Avertissement&#xa0;: un bloc que le portefeuille avait suivi hors de la chaîne principale est illisible&#xa0;; des pièces dépensées sont peut-être mal marquées. Voir debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3350,5 +3350,9 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Per ricostruire l&apos;indice: crea una nuova cartella dati, copiaci %s, avvia Quorvane una volta con -datadir=&lt;la nuova cartella&gt;%s, poi avvialo normalmente sulla nuova cartella.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Attenzione: un blocco che il portafoglio aveva seguito fuori dalla catena principale è illeggibile; le monete spese potrebbero essere segnate in modo errato. Vedi debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3331,5 +3331,9 @@ rpcpassword=%s
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>インデックスを再構築するには: 新しいデータディレクトリを作成して %s をそこへコピーし、-datadir=&lt;新しいディレクトリ&gt;%s を付けて Quorvane を一度実行してから、新しいディレクトリで通常どおり起動してください。</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告: メインチェーンから外れたブロックのうち、ウォレットがたどったものを読み取れませんでした。使用済みコインの印が誤っている可能性があります。debug.log を参照してください。</translation>
+    </message>
 </context>
 </TS>

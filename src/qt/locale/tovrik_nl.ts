@@ -3350,5 +3350,9 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Zo bouwt u de index opnieuw op: maak een nieuwe gegevensmap, kopieer %s erin, start Quorvane eenmaal met -datadir=&lt;de nieuwe map&gt;%s en start het daarna gewoon met de nieuwe map.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Waarschuwing: een blok dat de portemonnee buiten de hoofdketen volgde kon niet worden gelezen; uitgegeven munten zijn mogelijk verkeerd gemarkeerd. Zie debug.log.</translation>
+    </message>
 </context>
 </TS>

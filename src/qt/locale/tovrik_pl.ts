@@ -3369,5 +3369,9 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Aby odbudować indeks: utwórz nowy katalog danych, skopiuj do niego %s, uruchom raz Quorvane z -datadir=&lt;nowy katalog&gt;%s, a potem uruchamiaj go normalnie z nowym katalogiem.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Uwaga: nie można odczytać bloku, za którym portfel podążał poza głównym łańcuchem; wydane monety mogą być błędnie oznaczone. Zobacz debug.log.</translation>
+    </message>
 </context>
 </TS>

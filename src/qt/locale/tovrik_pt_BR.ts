@@ -3350,5 +3350,9 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Para reconstruir o índice: crie um novo diretório de dados, copie %s para ele, execute o Quorvane uma vez com -datadir=&lt;o novo diretório&gt;%s e depois inicie-o normalmente no novo diretório.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: um bloco que a carteira seguiu fora da cadeia principal não pôde ser lido; moedas gastas podem estar marcadas incorretamente. Veja o debug.log.</translation>
+    </message>
 </context>
 </TS>

@@ -3369,5 +3369,9 @@ rpcpassword=%s
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Чтобы перестроить индекс: создайте новый каталог данных, скопируйте в него %s, запустите Quorvane один раз с -datadir=&lt;новый каталог&gt;%s, затем запускайте его как обычно с новым каталогом.</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Внимание: не удалось прочитать блок, за которым кошелёк следовал вне основной цепочки; потраченные монеты могут быть отмечены неверно. См. debug.log.</translation>
+    </message>
 </context>
 </TS>

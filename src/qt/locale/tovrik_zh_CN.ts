@@ -3331,5 +3331,9 @@ rpcpassword=%s
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>重建索引的方法：新建一个数据目录，将 %s 复制到其中，使用 -datadir=&lt;新目录&gt;%s 运行 Quorvane 一次，然后在新目录上正常启动它。</translation>
     </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告：无法读取钱包在主链之外跟随过的区块；已花费币的标记可能有误。请参阅 debug.log。</translation>
+    </message>
 </context>
 </TS>
