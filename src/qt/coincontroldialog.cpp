@@ -6,6 +6,7 @@
 #include "addresstablemodel.h"
 #include "base58.h"
 #include "coincontrol.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "main.h"
 #include "optionsmodel.h"
@@ -161,7 +162,7 @@ CoinControlDialog::CoinControlDialog(QWidget* parent)
     ui->treeWidget->setTextElideMode(Qt::ElideMiddle);
 
     sortView(sortColumn, sortOrder);
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
     fitColumns();
 }
 

@@ -3,6 +3,7 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
+#include "guistyle.h"
 #include "guiutil.h"
 #include "monitoreddatamapper.h"
 #include "netbase.h"
@@ -60,7 +61,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(mapper, &QDataWidgetMapper::currentIndexChanged, this, &OptionsDialog::disableApplyButton);
     connect(this, &OptionsDialog::proxyIpValid, this, &OptionsDialog::handleProxyIpValid);
 
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
 }
 
 OptionsDialog::~OptionsDialog()
