@@ -9,6 +9,7 @@
 #include "base58.h"
 #include "charitylist.h"
 #include "endpoints.h"
+#include "guiconstants.h"
 #include "main.h"
 #include "ui_interface.h"
 #include "util.h"
@@ -29,9 +30,9 @@
 
 namespace {
 
-const QString STYLE_RED = QStringLiteral("QLabel { color: red; font-weight: 900;}");
+const QString STYLE_RED = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900;}");
 const QString STYLE_BLACK = QStringLiteral("QLabel { color: #000000; font-weight: 900;}");
-const QString STYLE_RED_SPACED = QStringLiteral("QLabel { color: red; font-weight: 900; }");
+const QString STYLE_RED_SPACED = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900; }");
 const QString STYLE_BLACK_SPACED = QStringLiteral("QLabel { color: #000000; font-weight: 900; }");
 const QString FIELD_BORDER = QStringLiteral("border: 2px solid #000000;");
 

@@ -3,6 +3,7 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
+#include "guiconstants.h"
 #include "guistyle.h"
 #include "guiutil.h"
 #include "monitoreddatamapper.h"
@@ -189,7 +190,7 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
     } else {
         disableSaveButtons();
         object->setValid(proxyAddressValid);
-        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }"));
         ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
     }
 }
