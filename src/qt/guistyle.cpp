@@ -6,11 +6,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -62,16 +60,6 @@ void SetPlaceholder(QLineEdit* edit)
     if (fChanged) edit->setPalette(palette);
 }
 
-void SetLinks(QWidget* w, QPalette::ColorRole roleText)
-{
-    QPalette palette = w->palette();
-    bool fChanged = false;
-    for (const QPalette::ColorGroup group : COLOUR_GROUPS)
-        for (const QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited})
-            fChanged |= SetRole(palette, group, role, palette.color(group, roleText));
-    if (fChanged) w->setPalette(palette);
-}
-
 } // namespace
 
 double relativeLuminance(const QColor& colour)
@@ -102,6 +90,10 @@ void applyStyleSheet(QWidget* w)
     if (!filter) {
         filter = new StyleSheetPaletteFilter(qApp);
         qApp->installEventFilter(filter);
+        QPalette palette = QApplication::palette();
+        for (const QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited})
+            palette.setColor(role, QColor(QLatin1String(LINK_COLOUR)));
+        QApplication::setPalette(palette);
     }
     w->setStyleSheet(loadStyleSheet());
 }
@@ -112,12 +104,7 @@ bool StyleSheetPaletteFilter::eventFilter(QObject* obj, QEvent* evt)
 {
     if (evt->type() == QEvent::Polish || evt->type() == QEvent::PaletteChange) {
         // Setting the palette sends another change, which finds nothing to do.
-        if (QLineEdit* edit = qobject_cast<QLineEdit*>(obj))
-            SetPlaceholder(edit);
-        else if (QLabel* label = qobject_cast<QLabel*>(obj))
-            SetLinks(label, label->foregroundRole());
-        else if (QTextEdit* view = qobject_cast<QTextEdit*>(obj))
-            SetLinks(view, QPalette::Text);
+        if (QLineEdit* edit = qobject_cast<QLineEdit*>(obj)) SetPlaceholder(edit);
     }
     return QObject::eventFilter(obj, evt);
 }

@@ -34,19 +34,24 @@ double contrastRatio(const QColor& a, const QColor& b);
  *  #35473c beside dark text, the light #a4a6a5 beside light text. */
 QColor placeholderColour(const QColor& text, const QBrush& base);
 
+/** The colour of links that name none of their own: the light green the
+ *  program's dark windows show their links in. */
+static const char LINK_COLOUR[] = "#4fd998";
+
 /** Gives w the program's style sheet (loadStyleSheet) and, with the first
- *  call, installs a StyleSheetPaletteFilter on the application, so that the
- *  windows the sheet styles get the palette roles it cannot set. */
+ *  call, what the sheet cannot say: a StyleSheetPaletteFilter on the
+ *  application, and LINK_COLOUR as the application palette's link colour.
+ *  A rich text takes that colour for its links when it is parsed (the
+ *  toolkit's blue stands out from neither the program's greens nor its dark
+ *  dialogs, such as the toolkit's own About box); the program's links on its
+ *  light pages name a dark colour of their own. */
 void applyStyleSheet(QWidget* w);
 
-/** Event filter, on the application, for the palette roles that a Qt 5 style
- *  sheet leaves as they would not be wanted: it draws a field's placeholder in
- *  the text colour itself, so that an empty field looks filled in, and links in
- *  the toolkit's blue, which stands out from neither the program's greens nor
- *  its dark dialogs. Whenever a line edit is polished or its palette changes,
- *  its placeholder becomes placeholderColour of its text and base, in each
- *  colour group; for a label or a text view, its links take its text colour,
- *  told apart by their underline as the program's own links are. */
+/** Event filter, on the application, for the placeholder of line edits: a
+ *  Qt 5 style sheet that sets a field's text colour draws its placeholder in
+ *  that colour too, so that an empty field looks filled in. Whenever a line
+ *  edit is polished or its palette changes, its placeholder becomes
+ *  placeholderColour of its text and base, in each colour group. */
 class StyleSheetPaletteFilter : public QObject
 {
     Q_OBJECT

@@ -2,17 +2,17 @@
 // Distributed under the MIT software license.
 //
 // The program's look beyond its style sheet: the contrast formula, the
-// placeholder colour chosen beside a field's text, and the filter that gives
-// the windows the program styles their placeholders and link colours.
+// placeholder colour chosen beside a field's text, the filter that gives the
+// fields the program styles their placeholders, and the links' colour.
 
 #include "qttest_util.h"
 
 #include "guiconstants.h"
 #include "guistyle.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 class GuiStyleTests : public QObject
@@ -74,21 +74,22 @@ void GuiStyleTests::styledWindowsGetTheirRoles()
     QLineEdit* edit = new QLineEdit(&window);
     edit->setPlaceholderText(QStringLiteral("Enter a label"));
     layout->addWidget(edit);
-    QLabel* label = new QLabel(QStringLiteral("see <a href=\"https://example.invalid/\">here</a>"), &window);
-    label->setStyleSheet(QStringLiteral("color: #ffffff;"));
-    layout->addWidget(label);
-    QTextBrowser* view = new QTextBrowser(&window);
-    layout->addWidget(view);
     window.show();
     QApplication::processEvents();
 
     // The sheet's black text, on the field's transparent face.
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(edit->palette().color(QPalette::PlaceholderText), QColor("#35473c"));
-    for (const QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited}) {
-        QCOMPARE(label->palette().color(role), QColor(Qt::white));
-        QCOMPARE(view->palette().color(role), view->palette().color(QPalette::Text));
-    }
+
+    // A link that names no colour is parsed in the application's link colour:
+    // light green, readable on the program's dark windows.
+    QTextDocument document;
+    document.setHtml(QStringLiteral("see <a href=\"https://example.invalid/\">here</a>"));
+    QTextCursor cursor(&document);
+    cursor.setPosition(5);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(QLatin1String(GUIUtil::LINK_COLOUR)));
+    QVERIFY(GUIUtil::contrastRatio(QColor(QLatin1String(GUIUtil::LINK_COLOUR)), QColor("#153f30")) >= MIN_TEXT_CONTRAST);
 
     // A later style sheet of the field's own, the invalid look: the
     // placeholder follows its red face.

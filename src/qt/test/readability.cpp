@@ -6,6 +6,7 @@
 #include "guistyle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -66,7 +67,8 @@ std::vector<QColor> StyleColours(const QString& text)
 }
 
 // Whether html holds a link that names no colour of its own, in its tag or
-// in the text inside it: such a link is drawn in the palette's link colour.
+// in the text inside it: such a link is drawn in the link colour of the
+// application's palette at the time the text was parsed.
 bool HasPaletteLink(const QString& html)
 {
     static const QRegularExpression re(QStringLiteral("<a\\b([^>]*)>(.*?)</a>"),
@@ -126,7 +128,8 @@ std::vector<QColor> TextColours(const QWidget* w, QString* pText)
     std::vector<QColor> vColours;
     if (fRich) {
         vColours = StyleColours(*pText);
-        if (HasPaletteLink(*pText)) vColours.push_back(w->palette().color(QPalette::Active, QPalette::Link));
+        // The rich text takes that colour from the application, when parsed.
+        if (HasPaletteLink(*pText)) vColours.push_back(QApplication::palette().color(QPalette::Active, QPalette::Link));
     }
     if (!fRich || StyleColours(*pText).empty())
         vColours.push_back(w->palette().color(QPalette::Active, w->foregroundRole()));
@@ -317,7 +320,7 @@ void AddDocumentFaults(QWidget* window, const QImage& shot, const QRegion& shown
     const QString html = edit->toHtml();
     std::vector<QColor> vColours = StyleColours(edit->document()->defaultStyleSheet() + html);
     vColours.push_back(edit->palette().color(QPalette::Active, QPalette::Text));
-    if (HasPaletteLink(html)) vColours.push_back(edit->palette().color(QPalette::Active, QPalette::Link));
+    if (HasPaletteLink(html)) vColours.push_back(QApplication::palette().color(QPalette::Active, QPalette::Link));
     const QRect rect = ShotRect(window, shot, edit->viewport(), edit->viewport()->rect());
     if (rect.width() < 3 || rect.height() < 3) return;
     QStringList names;
@@ -801,6 +804,12 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& grab)
         if (const QLineEdit* edit = qobject_cast<const QLineEdit*>(w)) {
             AddPlaceholderFaults(edit, &faults);
             AddSelectionFaults(edit, &faults);
+            // A field squeezed below the height its text needs cuts it.
+            if (edit->height() < edit->minimumSizeHint().height())
+                faults << QStringLiteral("%1: field %2 px high in %3 px")
+                              .arg(Name(w))
+                              .arg(edit->minimumSizeHint().height())
+                              .arg(edit->height());
         }
         QString text;
         const std::vector<QColor> vColours = TextColours(w, &text);

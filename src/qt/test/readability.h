@@ -32,12 +32,13 @@ QImage ScreenImage(const QImage& grab);
  *    (their bullets for a password, their placeholder when empty) and the
  *    chosen entry of combo boxes, from the palette as the style sheet set it,
  *    the colours a rich text names and, for links that name none, the
- *    palette's link colour; of the cells of item views, from their foreground
+ *    application palette's link colour; of the cells of item views, from their foreground
  *    role (the selection's text colour when selected) and, for a
  *    hand-painting delegate, the view's text colour too; of text views,
  *    every colour their document names;
  *  - a single-line label whose text is wider than the label, a check box,
- *    radio button or push button narrower than its text needs; a cell of a
+ *    radio button or push button narrower than its text needs, a field lower
+ *    than its text needs or whose placeholder it cuts short; a cell of a
  *    stock delegate wider than its column, unless the view elides in the
  *    middle and the cell's tip is its whole text; a header title wider than
  *    its section;

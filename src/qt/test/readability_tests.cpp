@@ -34,6 +34,7 @@ class ReadabilityTests : public QObject
 
 private slots:
     void textOnBackground();
+    void linkColours();
     void textWiderThanLabel();
     void cellWiderThanColumn();
     void cellOnBackground();
@@ -77,11 +78,6 @@ void ReadabilityTests::textOnBackground()
         {"background: #018457; color: #000000;", "<span style=\"color: #ffffff;\">named white</span>", true,
          Qt::AutoText},
         {"background: #0f5127; color: #000000;", "black on dark green", false, Qt::AutoText},
-        // A link without a colour of its own is the palette's blue.
-        {"background: #153f30; color: #ffffff;", "see <a href=\"https://x.invalid/\">here</a>", false, Qt::AutoText},
-        {"background: #153f30; color: #ffffff;", "see <a style=\"color: #ffffff;\" href=\"https://x.invalid/\">here</a>",
-         true, Qt::AutoText},
-        {"background: #153f30; color: #ffffff;", "see <a href=\"https://x.invalid/\">here</a>", true, Qt::PlainText},
     };
     for (const Case& c : vCases) {
         QWidget window;
@@ -107,6 +103,42 @@ void ReadabilityTests::textOnBackground()
         window.resize(100, 40);
         const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == (pszColour[1] == '0'), qPrintable(faults.join("; ")));
+    }
+}
+
+void ReadabilityTests::linkColours()
+{
+    // A link that names no colour takes the application's link colour when
+    // its text is parsed: the toolkit's blue on a dark window does not stand
+    // out, the program's light green does; a link of a colour of its own, or
+    // a text shown as plain text, does not depend on it.
+    const QPalette palette = QApplication::palette();
+    struct Case {
+        const char* pszLinkColour; // of the application
+        const char* pszText;
+        Qt::TextFormat format;
+        bool fReadable;
+    };
+    const Case vCases[] = {
+        {"#0000ff", "see <a href=\"https://x.invalid/\">here</a>", Qt::AutoText, false},
+        {"#4fd998", "see <a href=\"https://x.invalid/\">here</a>", Qt::AutoText, true},
+        {"#0000ff", "see <a style=\"color: #ffffff;\" href=\"https://x.invalid/\">here</a>", Qt::AutoText, true},
+        {"#0000ff", "see <a href=\"https://x.invalid/\">here</a>", Qt::PlainText, true},
+    };
+    for (const Case& c : vCases) {
+        QPalette links = palette;
+        links.setColor(QPalette::Link, QColor(QLatin1String(c.pszLinkColour)));
+        QApplication::setPalette(links);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: #153f30; color: #ffffff;"));
+        QLabel* label = new QLabel(&window);
+        label->setTextFormat(c.format);
+        label->setText(QString::fromLatin1(c.pszText));
+        label->setGeometry(5, 5, 400, 30);
+        window.resize(410, 40);
+        const QStringList faults = ShownFaults(window);
+        QApplication::setPalette(palette);
+        QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(QString::fromLatin1(c.pszText) + ": " + faults.join("; ")));
     }
 }
 
@@ -294,8 +326,8 @@ void ReadabilityTests::fieldText()
                                             "padding: 7px; background: #ff0000; color: %1; }")
                                  .arg(QLatin1String(c.pszColour)));
         QLineEdit* edit = new QLineEdit(QStringLiteral("not base64!"), &window);
-        edit->setGeometry(5, 5, 300, 40);
-        window.resize(310, 50);
+        edit->setGeometry(5, 5, 300, 44);
+        window.resize(310, 54);
         const QStringList faults = ShownFaults(window);
         QVERIFY2(faults.isEmpty() == c.fReadable, qPrintable(faults.join("; ")));
     }
@@ -480,6 +512,10 @@ void ReadabilityTests::fieldsAndBoxes()
         {"QLineEdit { background: #153f30; color: #ffffff; }", "password", nullptr},
         {"QComboBox { background: #a6d5c5; color: #ffffff; }", "combo", "contrast"},
         {"QComboBox { background: #a6d5c5; color: #000000; }", "combo", nullptr},
+        // Squeezed below the height its padded text needs, and too narrow for
+        // its placeholder.
+        {"QLineEdit { background: #a6d5c5; color: #000000; padding: 12px; }", "placeholder", "px high"},
+        {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "placeholder", "px wide"},
     };
     for (const Case& c : vCases) {
         QWidget window;
@@ -502,8 +538,8 @@ void ReadabilityTests::fieldsAndBoxes()
             }
             w = edit;
         }
-        w->setGeometry(5, 5, 250, 34);
-        window.resize(260, 44);
+        w->setGeometry(5, 5, 250, 44);
+        window.resize(260, 54);
         const QStringList faults = ShownFaults(window);
         const QString strCase = QString::fromLatin1(c.pszKind) + QStringLiteral(" ") + QLatin1String(c.pszStyle) +
                                 QStringLiteral(": ") + faults.join("; ");
