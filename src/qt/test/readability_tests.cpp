@@ -468,8 +468,8 @@ void ReadabilityTests::controlStates()
         view->setModel(&model);
         view->setGeometry(5, 40, 200, 80);
         window.resize(210, 125);
-        const QStringList faults = ShownFaults(window).filter(QStringLiteral("indicator")) +
-                                   ShownFaults(window).filter(QStringLiteral("look alike"));
+        const QStringList all = ShownFaults(window);
+        const QStringList faults = all.filter(QStringLiteral("indicator")) + all.filter(QStringLiteral("look alike"));
         if (!c.pszFault) {
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         } else {
