@@ -187,6 +187,13 @@ void WalletModel::getStakeForCharity(int& nPercent, CTovrikAddress& address, CTo
     nMax = wallet->nCharityMax;
 }
 
+QStringList WalletModel::unencryptedWalletCopies() const
+{
+    QStringList names;
+    for (const std::string& strName : FindUnencryptedWalletCopies(*wallet)) names << QString::fromStdString(strName);
+    return names;
+}
+
 bool WalletModel::setWalletEncrypted(bool encrypted, const SecureText& passphrase)
 {
     if (!encrypted) return false;

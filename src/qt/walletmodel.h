@@ -107,6 +107,9 @@ public:
      *  cs_walletState while it copies. */
     void getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress, qint64& nMin,
                             qint64& nMax) const;
+    /** The files of the data directory that still hold the wallet's keys in
+     *  the clear after its encryption (FindUnencryptedWalletCopies). */
+    QStringList unencryptedWalletCopies() const;
 
     // Changes. Failure is reported only through the result.
     /** Encrypts with passphrase; decryption (encrypted false) is not offered
