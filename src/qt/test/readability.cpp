@@ -734,17 +734,30 @@ int FieldTextRoom(const QLineEdit* edit)
     return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 2 * FIELD_TEXT_MARGIN;
 }
 
+// A field too narrow for what it shows: its placeholder is cut, or the text
+// it holds scrolls out of it (a field of three digits that cannot show
+// "100"). Only a field bounded to short input, by a length or a validator, is
+// held to show its text whole: a hash or a signature scrolls in any field.
+void AddFieldWidthFaults(const QLineEdit* edit, QStringList* pFaults)
+{
+    static const int UNBOUNDED_FIELD_LENGTH = QLineEdit().maxLength();
+    const bool fTyped = !edit->text().isEmpty();
+    if (fTyped && edit->maxLength() == UNBOUNDED_FIELD_LENGTH && !edit->validator()) return;
+    const QString strShown = fTyped ? edit->displayText() : edit->placeholderText();
+    if (strShown.trimmed().isEmpty()) return;
+    const int nNeeded = edit->fontMetrics().horizontalAdvance(strShown);
+    const int nRoom = FieldTextRoom(edit);
+    if (nNeeded > nRoom)
+        *pFaults << QStringLiteral("%1: %2 %3 px wide in %4 px (%5)")
+                        .arg(Name(edit), fTyped ? QStringLiteral("text") : QStringLiteral("placeholder"),
+                             QString::number(nNeeded), QString::number(nRoom), strShown.left(60));
+}
+
 // An empty field whose placeholder is drawn in its text's colour, or close to
-// it, so that the field looks filled in; or is cut short by the field.
+// it, so that the field looks filled in.
 void AddPlaceholderFaults(const QLineEdit* edit, QStringList* pFaults)
 {
     if (!edit->text().isEmpty() || edit->placeholderText().trimmed().isEmpty()) return;
-    const int nNeeded = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
-    const int nRoom = FieldTextRoom(edit);
-    if (nNeeded > nRoom)
-        *pFaults << QStringLiteral("%1: placeholder %2 px wide in %3 px (%4)")
-                        .arg(Name(edit), QString::number(nNeeded), QString::number(nRoom),
-                             edit->placeholderText().left(60));
     const QColor placeholder = edit->palette().color(QPalette::Active, QPalette::PlaceholderText);
     const QColor text = edit->palette().color(QPalette::Active, QPalette::Text);
     const double dContrast = contrastRatio(placeholder, text);
@@ -802,6 +815,7 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& grab)
         if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
             AddButtonIndicatorFaults(window, shot, shown, static_cast<const QAbstractButton*>(w), &faults);
         if (const QLineEdit* edit = qobject_cast<const QLineEdit*>(w)) {
+            AddFieldWidthFaults(edit, &faults);
             AddPlaceholderFaults(edit, &faults);
             AddSelectionFaults(edit, &faults);
             // A field squeezed below the height its text needs cuts it.

@@ -513,9 +513,12 @@ void ReadabilityTests::fieldsAndBoxes()
         {"QComboBox { background: #a6d5c5; color: #ffffff; }", "combo", "contrast"},
         {"QComboBox { background: #a6d5c5; color: #000000; }", "combo", nullptr},
         // Squeezed below the height its padded text needs, and too narrow for
-        // its placeholder.
+        // its placeholder or for the text typed into it.
         {"QLineEdit { background: #a6d5c5; color: #000000; padding: 12px; }", "placeholder", "px high"},
         {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "placeholder", "px wide"},
+        {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "typed", "px wide"},
+        {"", "typed", nullptr},
+        {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "long", nullptr}, // it scrolls
     };
     for (const Case& c : vCases) {
         QWidget window;
@@ -533,6 +536,11 @@ void ReadabilityTests::fieldsAndBoxes()
             if (!strcmp(c.pszKind, "password")) {
                 edit->setEchoMode(QLineEdit::Password);
                 edit->setText(QStringLiteral("secret"));
+            } else if (!strcmp(c.pszKind, "long")) {
+                edit->setText(QStringLiteral("Savings account"));
+            } else if (!strcmp(c.pszKind, "typed")) {
+                edit->setMaxLength(20);
+                edit->setText(QStringLiteral("Savings account"));
             } else {
                 edit->setPlaceholderText(QStringLiteral("Enter a label"));
             }
