@@ -1575,6 +1575,17 @@ bool CWallet::Unlock(const SecureText& strWalletPassphrase)
     return false;
 }
 
+bool CWallet::CheckPassphrase(const SecureText& strWalletPassphrase) const
+{
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapCryptMasterKeys) {
+        SecureBytes vMasterKey;
+        if (!DecryptMasterKey(strWalletPassphrase, item.second, vMasterKey)) return false;
+        if (IsMasterKey(vMasterKey)) return true;
+    }
+    return false;
+}
+
 bool CWallet::ChangeWalletPassphrase(const SecureText& strOldWalletPassphrase, const SecureText& strNewWalletPassphrase)
 {
     HOLD_LOCK(cs_walletState);

@@ -694,6 +694,9 @@ public:
     bool WriteMasterKeyMarkingRewrite(unsigned int nID, const CMasterKey& kMasterKey);
     /** Installs the master key strPassphrase opens; false when not locked. */
     bool Unlock(const SecureText& strPassphrase);
+    /** Whether strPassphrase opens the wallet's master key, locked or not;
+     *  changes nothing. Takes cs_walletState. */
+    bool CheckPassphrase(const SecureText& strPassphrase) const;
     /** Re-protects the master key the old passphrase opens under the new one
      *  and writes it; false (the old entry kept, the wallet locked) when the old
      *  passphrase fits none or the write fails. */

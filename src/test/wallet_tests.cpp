@@ -887,8 +887,16 @@ TEST_F(WalletTest, EncryptionLeavesNoSecretOnDisk)
     EXPECT_TRUE(pwallet->IsLocked());
     EXPECT_FALSE(pwallet->Unlock("wrong horse"));
     EXPECT_TRUE(pwallet->IsLocked());
+    // The check tells the passphrase, locked or unlocked, and changes neither.
+    EXPECT_FALSE(pwallet->CheckPassphrase("wrong horse"));
+    EXPECT_TRUE(pwallet->CheckPassphrase("correct horse"));
+    EXPECT_TRUE(pwallet->IsLocked());
     EXPECT_TRUE(pwallet->Unlock("correct horse"));
     EXPECT_FALSE(pwallet->Unlock("correct horse")); // not locked any more
+    EXPECT_FALSE(pwallet->CheckPassphrase("wrong horse"));
+    EXPECT_FALSE(pwallet->IsLocked());
+    EXPECT_TRUE(pwallet->CheckPassphrase("correct horse"));
+    EXPECT_FALSE(pwallet->IsLocked());
     EXPECT_EQ(Secrets(*pwallet).size(), 41u);
 }
 
@@ -896,6 +904,7 @@ TEST_F(WalletTest, PassphraseChange)
 {
     mapArgs["-keypool"] = "1";
     EXPECT_FALSE(pwallet->Unlock("anything")); // not encrypted
+    EXPECT_FALSE(pwallet->CheckPassphrase(""));
     EXPECT_FALSE(pwallet->ChangeWalletPassphrase("a", "b"));
     EXPECT_FALSE(pwallet->IsEncrypted());
     ASSERT_TRUE(pwallet->EncryptWallet("old"));

@@ -25,10 +25,21 @@ def test(framework):
     os.environ["QUORVANE_FULL_DISK_PATHS"] = os.path.join(b.netdir, "txleveldb")
 
     # B starts with its index whole and keeps trying to reach A, which is not
-    # up yet; the index writes fail from the first downloaded block on.
-    b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
-    open(flag, "w").close()
+    # up yet; the index writes fail from the first downloaded block on, once
+    # B's start-up has written what it writes.
+    def start_b():
+        b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
+        wait_until(lambda: "Done loading" in b.debug_log(), "B's start-up")
+        open(flag, "w").close()
+
+    start_b()
+    port = a.p2p_port
     a.start()
+    if a.p2p_port != port:
+        # Another process held A's port, and A took another: B must look there.
+        os.remove(flag)
+        b.stop()
+        start_b()
 
     wait_until(lambda: WARNING in b.rpc("getinfo")["errors"], "the warning in getinfo", timeout=120)
     log = b.debug_log()

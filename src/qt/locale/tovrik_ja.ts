@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;Copyright © 2014-2025 Quorvane 開発者&lt;/p&gt;
 &lt;p&gt;Quorvane® および Quorvane のロゴは Quorvane 開発者の商標です。&lt;/p&gt;
 &lt;p&gt;ヘルプとサポートは &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt; をご覧ください。&lt;/p&gt;
 &lt;p&gt;これは実験的なソフトウェアです。&lt;/p&gt;
@@ -687,10 +687,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>終了時にブロックとアドレスのデータベースを切り離します。別のデータディレクトリへ移動できるようになりますが、終了に時間がかかります。ウォレットは常に切り離されます。</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>終了時にデータベースを切り離す(&amp;D)</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>ネットワーク(&amp;N)</translation>
     </message>
@@ -705,10 +701,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>SOCKS プロキシ経由で Quorvane ネットワークに接続します (例: Tor 経由で接続する場合)。</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>SOCKS プロキシ経由で接続(&amp;C):</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -779,16 +771,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>トランザクション一覧に Quorvane アドレスを表示するかどうか。</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>トランザクション一覧にアドレスを表示(&amp;D)</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>コインコントロール機能を表示するかどうか。</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>コインコントロール機能を表示 (上級者向け!)(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +801,31 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>入力されたプロキシアドレスは無効です。</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>入力されたプロキシポートは無効です。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>終了時にデータベースを切り離す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>SOCKS プロキシ経由で接続(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>トランザクション一覧にアドレスを表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>コインコントロール機能を表示 (上級者向け!)(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -927,7 +936,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>ほかのノードとの接続が増えるまでお待ちください</translation>
+        <translation>ほかのピアとの接続が増えるまでお待ちください</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -965,7 +974,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>N/A</source>
-        <translation>N/A</translation>
+        <translation>該当なし</translation>
     </message>
     <message>
         <source>Quorvane Core Wallet</source>
@@ -1155,10 +1164,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>トランザクションの入力欄をすべて削除</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>すべてクリア(&amp;A)</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>残高:</translation>
     </message>
@@ -1282,6 +1287,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>警告: 不明なお釣り用アドレスです</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>すべてクリア(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1394,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>署名欄をすべてリセット</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>すべてクリア(&amp;A)</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>メッセージを検証(&amp;V)</translation>
     </message>
@@ -1467,6 +1472,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>メッセージを検証しました。</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>メッセージに署名(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>すべてクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>メッセージを検証(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -2120,10 +2137,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>メッセージを検証(&amp;V)...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>エクスポート(&amp;X)...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>現在のタブのデータをファイルにエクスポート</translation>
     </message>
@@ -2217,6 +2230,10 @@ Address: %4
         <source>Runaway exception</source>
         <translation>処理されない例外</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
 </context>
 <context>
     <name>TovrikUnits</name>
@@ -2303,11 +2320,11 @@ Address: %4
     </message>
     <message>
         <source>true</source>
-        <translation>true</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>false</source>
-        <translation>false</translation>
+        <translation>いいえ</translation>
     </message>
     <message numerus="yes">
         <source>Open for %n block(s)</source>

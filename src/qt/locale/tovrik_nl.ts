@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>Ver&amp;wijderen</translation>
+        <translation>Verwij&amp;deren</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -660,7 +660,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0.0001.</translation>
+        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +687,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Blok- en adresdatabases bij het afsluiten loskoppelen. Daardoor kunnen ze naar een andere gegevensmap worden verplaatst, maar het afsluiten duurt langer. De portemonnee wordt altijd losgekoppeld.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Databases loskoppelen bij afsluiten</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Netwerk</translation>
     </message>
@@ -705,10 +701,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Verbinding maken met het Quorvane-netwerk via een SOCKS-proxy (bijv. bij verbinden via Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Verbinden via SOCKS-proxy:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -760,7 +752,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>User Interface &amp;language:</source>
-        <translation>&amp;Taal van de gebruikersinterface:</translation>
+        <translation>Taal van de &amp;gebruikersinterface:</translation>
     </message>
     <message>
         <source>The user interface language can be set here. This setting will take effect after restarting Quorvane.</source>
@@ -779,16 +771,8 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Of Quorvane-adressen in de transactielijst worden getoond.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>Adressen in de transactielijst &amp;tonen</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Of de functies voor muntbeheer worden getoond.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Functies voor &amp;muntbeheer tonen (alleen voor experts!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -796,7 +780,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>Annu&amp;leren</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -817,6 +801,31 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Het opgegeven proxyadres is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>De opgegeven proxypoort is ongeldig.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Databases loskoppelen bij afsluiten</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Ver&amp;binden via SOCKS-proxy:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Adressen in de t&amp;ransactielijst tonen</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Functies voor &amp;muntbeheer tonen (alleen voor experts!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1164,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Alle transactievelden verwijderen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alles &amp;wissen</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1282,6 +1287,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>WARNING: unknown change address</source>
         <translation>WAARSCHUWING: Onbekend wisselgeldadres</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles &amp;wissen</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1394,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Alle velden voor ondertekenen wissen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alles &amp;wissen</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>Bericht &amp;verifiëren</translation>
     </message>
@@ -1467,6 +1472,18 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Bericht geverifieerd.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>&amp;Bericht ondertekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>&amp;Bericht verifiëren</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1602,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. .0001 QRV) bovenop het percentage. </translation>
+        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. 0,0001 QRV) bovenop het percentage. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2131,10 +2148,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Bericht &amp;verifiëren...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xporteren...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>De gegevens van het huidige tabblad naar een bestand exporteren</translation>
     </message>
@@ -2228,6 +2241,10 @@ Adres: %4
     <message>
         <source>Runaway exception</source>
         <translation>Onverwerkte uitzondering</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporteren...</translation>
     </message>
 </context>
 <context>

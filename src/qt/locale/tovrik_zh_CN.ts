@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;版权所有 © 2014-2025 Quorvane 开发者&lt;/p&gt;
 &lt;p&gt;Quorvane® 及 Quorvane 标志是 Quorvane 开发者的商标。&lt;/p&gt;
 &lt;p&gt;如需帮助和支持，请访问 &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;
 &lt;p&gt;这是实验性软件。&lt;/p&gt;
@@ -687,10 +687,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>关闭时分离区块和地址数据库。这样可以将它们移动到其他数据目录，但会使关闭变慢。钱包总是会被分离。</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>关闭时分离数据库(&amp;D)</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>网络(&amp;N)</translation>
     </message>
@@ -705,10 +701,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>通过 SOCKS 代理连接 Quorvane 网络（例如通过 Tor 连接时）。</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>通过 SOCKS 代理连接(&amp;C):</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -779,16 +771,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>是否在交易列表中显示 Quorvane 地址。</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>在交易列表中显示地址(&amp;D)</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>是否显示币控制功能。</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>显示币控制功能（仅限专家！）(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +801,31 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>提供的代理地址无效。</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>提供的代理端口无效。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>关闭时分离数据库(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>通过 SOCKS 代理连接(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>在交易列表中显示地址(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>显示币控制功能（仅限专家！）(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1164,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>移除所有交易字段</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>全部清除(&amp;A)</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>余额:</translation>
     </message>
@@ -1282,6 +1287,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>警告：未知的找零地址</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>全部清除(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1394,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>重置所有签名消息字段</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>全部清除(&amp;A)</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>验证消息(&amp;V)</translation>
     </message>
@@ -1467,6 +1472,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>消息已验证。</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>签名消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>全部清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>验证消息(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -2120,10 +2137,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>验证消息(&amp;V)...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>导出(&amp;X)...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>将当前标签页中的数据导出到文件</translation>
     </message>
@@ -2216,6 +2229,10 @@ Address: %4
     <message>
         <source>Runaway exception</source>
         <translation>未处理的异常</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
     </message>
 </context>
 <context>

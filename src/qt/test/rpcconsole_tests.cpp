@@ -16,9 +16,12 @@
 #include "util.h"
 #include "wallet.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -26,6 +29,10 @@
 namespace {
 
 const char* const PASSPHRASE = "old secret";
+// How long a wait for a condition may take: replies come from the
+// executor's thread, and a passphrase's key derivation on a loaded machine
+// under the sanitizers takes seconds, more than the toolkit's default wait.
+const int WAIT_MS = 120000;
 
 QString Joined(const std::vector<std::string>& words)
 {
@@ -89,6 +96,7 @@ private slots:
     void secretsMaskedAsWholeTokens();
     void logIsBounded();
     void keys();
+    void escapeCloses();
     void executorStopIsBounded();
     void information();
 
@@ -230,14 +238,14 @@ void RPCConsoleTests::linesAndReplies()
     QVERIFY(Input(console)->text().isEmpty());
     QCOMPARE(LogLines(console), 2);
     QVERIFY(LogText(console).contains(QStringLiteral("help <b>x</b>")));
-    QTRY_COMPARE(LogLines(console), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 3, WAIT_MS);
     QVERIFY(LogText(console).contains(QStringLiteral("help: unknown command: <b>x</b>")));
 
     // Spaces only: shown and kept, answered by nothing.
     Enter(console, QStringLiteral("   "));
     QCOMPARE(console.getHistory(), QStringList() << "help <b>x</b>" << "   ");
     Enter(console, QStringLiteral("getblockcount"));
-    QTRY_COMPARE(LogLines(console), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 6, WAIT_MS);
 
     console.clear();
     QCOMPARE(LogLines(console), 1);
@@ -306,9 +314,9 @@ void RPCConsoleTests::secretsRunButAreNotKept()
         Enter(console, QString::fromUtf8(c.pszLine));
         QCOMPARE(QString(c.pszLine) + (console.getHistory().size() > nKept ? " kept" : " not kept"),
                  QString(c.pszLine) + (c.fKept ? " kept" : " not kept"));
-        QTRY_VERIFY2(LogText(console).contains(QString::fromUtf8(c.pszShown)), c.pszLine);
+        QTRY_VERIFY2_WITH_TIMEOUT(LogText(console).contains(QString::fromUtf8(c.pszShown)), c.pszLine, WAIT_MS);
     }
-    QTRY_COMPARE(LogLines(console), 1 + 2 * int(vCases.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 1 + 2 * int(vCases.size()), WAIT_MS);
     const QString log = LogText(console);
     for (const char* pszSecret : {"old secret", "new secret", "bad secret", "5Kb8kLf9", "unclosed"})
         QVERIFY2(!log.contains(QString::fromLatin1(pszSecret)), qPrintable(log.mid(log.indexOf(pszSecret) - 100, 200)));
@@ -368,8 +376,8 @@ void RPCConsoleTests::keys()
     QVERIFY(QTest::qWaitForWindowExposed(&console));
     console.stopExecutorAndWait();
     QTest::keyClick(Log(console), Qt::Key_A);
-    QTRY_COMPARE(Input(console)->text(), QStringLiteral("a"));
-    QTRY_VERIFY(Input(console)->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(Input(console)->text(), QStringLiteral("a"), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(Input(console)->hasFocus(), WAIT_MS);
     Log(console)->setFocus();
     QTest::keyClick(Log(console), Qt::Key_Tab);
     QTest::keyClick(Log(console), Qt::Key_Shift);
@@ -381,6 +389,34 @@ void RPCConsoleTests::keys()
     QCOMPARE(Input(console)->text(), QStringLiteral("up"));
     QTest::keyClick(Input(console), Qt::Key_Down);
     QCOMPARE(Input(console)->text(), QString());
+
+    // Control with L clears at once: what is typed right after it stays.
+    console.message(RPCConsole::CmdReply, QStringLiteral("old reply"));
+    Input(console)->setText(QStringLiteral("typed before"));
+    QTest::keyClick(Input(console), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(LogLines(console), 1);
+    QCOMPARE(Input(console)->text(), QString());
+    QTest::keyClicks(Input(console), QStringLiteral("getinfo"));
+    QAbstractButton* clearButton = console.findChild<QAbstractButton*>(QStringLiteral("clearButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!clearButton->isDown(), WAIT_MS);
+    QApplication::processEvents();
+    QCOMPARE(Input(console)->text(), QStringLiteral("getinfo"));
+    QCOMPARE(console.getHistory(), QStringList() << "up");
+}
+
+// Escape closes the window, from the command line, the log and the tabs.
+void RPCConsoleTests::escapeCloses()
+{
+    RPCConsole console;
+    console.stopExecutorAndWait();
+    QTabWidget* tabs = console.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    for (QWidget* w : {static_cast<QWidget*>(Input(console)), static_cast<QWidget*>(Log(console)),
+                       static_cast<QWidget*>(tabs->tabBar())}) {
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!console.isVisible(), WAIT_MS);
+    }
 }
 
 void RPCConsoleTests::executorStopIsBounded()
@@ -394,7 +430,7 @@ void RPCConsoleTests::executorStopIsBounded()
         QTest::qWait(50);
         QVERIFY(!console.stopExecutorAndWait(100));
     }
-    QTRY_VERIFY(LogText(console).contains(QStringLiteral("-1")));
+    QTRY_VERIFY_WITH_TIMEOUT(LogText(console).contains(QStringLiteral("-1")), WAIT_MS);
     QVERIFY(console.stopExecutorAndWait(5000));
 
     // Stopped: later lines are shown and refused, nothing runs.
