@@ -133,14 +133,15 @@ StakeForCharityDialog::StakeForCharityDialog(QWidget* parent)
 {
     ui->setupUi(this);
     // The copy button sits at a fixed place in its box, sized for "Copy": a
-    // translation's longer text widens it by as much, as far as the box reaches.
+    // translation's longer text widens it by as much, and the box with it.
     QPushButton* copyButton = ui->copyToClipboard;
     const QFontMetrics metrics(copyButton->font());
     const int nExtra = metrics.horizontalAdvance(copyButton->text().remove(QLatin1Char('&'))) -
                        metrics.horizontalAdvance(QStringLiteral("Copy"));
-    if (nExtra > 0)
-        copyButton->resize(qMin(copyButton->width() + nExtra, ui->groupBox->minimumWidth() - copyButton->x()),
-                           copyButton->height());
+    if (nExtra > 0) {
+        copyButton->resize(copyButton->width() + nExtra, copyButton->height());
+        ui->groupBox->setMinimumWidth(qMax(ui->groupBox->minimumWidth(), copyButton->geometry().right() + 1));
+    }
     const QString strFeature = (WebSite() + QStringLiteral("staking-for-charity/")).toHtmlEscaped();
     ui->label_2->setText(
         tr("Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another "

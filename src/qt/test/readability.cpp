@@ -737,12 +737,15 @@ int FieldTextRoom(const QLineEdit* edit)
 // A field too narrow for what it shows: its placeholder is cut, or the text
 // it holds scrolls out of it (a field of three digits that cannot show
 // "100"). Only a field bounded to short input, by a length or a validator, is
-// held to show its text whole: a hash or a signature scrolls in any field.
+// held to show its text whole: a hash or a signature scrolls in any field, and
+// so do a password's bullets, which no one reads.
 void AddFieldWidthFaults(const QLineEdit* edit, QStringList* pFaults)
 {
     static const int UNBOUNDED_FIELD_LENGTH = QLineEdit().maxLength();
     const bool fTyped = !edit->text().isEmpty();
-    if (fTyped && edit->maxLength() == UNBOUNDED_FIELD_LENGTH && !edit->validator()) return;
+    if (fTyped && ((edit->maxLength() == UNBOUNDED_FIELD_LENGTH && !edit->validator()) ||
+                   edit->echoMode() != QLineEdit::Normal))
+        return;
     const QString strShown = fTyped ? edit->displayText() : edit->placeholderText();
     if (strShown.trimmed().isEmpty()) return;
     const int nNeeded = edit->fontMetrics().horizontalAdvance(strShown);

@@ -519,6 +519,7 @@ void ReadabilityTests::fieldsAndBoxes()
         {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "typed", "px wide"},
         {"", "typed", nullptr},
         {"QLineEdit { background: #a6d5c5; color: #000000; padding: 0px 150px; }", "long", nullptr}, // it scrolls
+        {"QLineEdit { background: #153f30; color: #ffffff; padding: 0px 150px; }", "password", nullptr}, // so do bullets
     };
     for (const Case& c : vCases) {
         QWidget window;
@@ -535,6 +536,7 @@ void ReadabilityTests::fieldsAndBoxes()
             QLineEdit* edit = new QLineEdit(&window);
             if (!strcmp(c.pszKind, "password")) {
                 edit->setEchoMode(QLineEdit::Password);
+                edit->setMaxLength(1024); // as the passphrase fields
                 edit->setText(QStringLiteral("secret"));
             } else if (!strcmp(c.pszKind, "long")) {
                 edit->setText(QStringLiteral("Savings account"));
