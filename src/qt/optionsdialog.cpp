@@ -3,6 +3,8 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
+#include "guiconstants.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "languages.h"
 #include "monitoreddatamapper.h"
@@ -53,7 +55,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(mapper, &QDataWidgetMapper::currentIndexChanged, this, &OptionsDialog::disableApplyButton);
     connect(this, &OptionsDialog::proxyIpValid, this, &OptionsDialog::handleProxyIpValid);
 
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
 }
 
 OptionsDialog::~OptionsDialog()
@@ -185,7 +187,7 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
     } else {
         disableSaveButtons();
         object->setValid(proxyAddressValid);
-        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }"));
         ui->statusLabel->setText(object == ui->proxyPort ? tr("The supplied proxy port is invalid.")
                                                          : tr("The supplied proxy address is invalid."));
     }
