@@ -160,7 +160,7 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
-      setInvKnown(SendBufferSize() / 1000), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      setInvKnown(SendBufferSize() / 1000), fRecvPaused(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
@@ -619,6 +619,20 @@ bool IsLimited(enum Network net)
 
 bool IsLimited(const CNetAddr& addr) { return IsLimited(addr.GetNetwork()); }
 
+bool RecvQueueHoldsMessage(const CDataStream& ssRecv)
+{
+    const int nHeaderSize = CMessageHeader::HEADER_SIZE;
+    CDataStream::const_iterator pstart =
+        std::search(ssRecv.begin(), ssRecv.end(), reinterpret_cast<const char*>(pchMessageStart),
+                    reinterpret_cast<const char*>(pchMessageStart) + sizeof(pchMessageStart));
+    if (ssRecv.end() - pstart < nHeaderSize) return ssRecv.size() > static_cast<size_t>(nHeaderSize);
+    if (pstart != ssRecv.begin()) return true;
+    CDataStream ssHeader(ssRecv.begin(), ssRecv.begin() + nHeaderSize, ssRecv.type(), ssRecv.version());
+    CMessageHeader hdr;
+    ssHeader >> hdr;
+    return !hdr.IsValid(false) || ssRecv.size() - nHeaderSize >= hdr.nMessageSize;
+}
+
 // ---------------------------------------------------------------------------
 // Thread bookkeeping
 
@@ -739,15 +753,12 @@ std::atomic<bool> fSocketsWaitForQueue{false};
 void WakeMessageHandler() { wakeMessages.Wake(); }
 void WakeSocketHandler() { wakeSockets.Wake(); }
 
-// True when the queue starts with a header whose payload has arrived whole, or
-// with bytes that are no header at all (the handler has to deal with them).
-bool HoldsWholeMessage(const CDataStream& ss)
+// Whether the peer's receive queue holds a message to take, and from now on
+// whether the socket thread leaves the peer's socket alone. Needs cs_recvQueue.
+bool UpdateRecvPause(CNode* pnode)
 {
-    if (ss.size() < CMessageHeader::HEADER_SIZE) return false;
-    if (memcmp(&ss[0], pchMessageStart, CMessageHeader::MESSAGE_START_SIZE) != 0) return true;
-    uint32_t nSize = 0;
-    for (int i = 3; i >= 0; i--) nSize = (nSize << 8) | static_cast<unsigned char>(ss[CMessageHeader::MESSAGE_SIZE_OFFSET + i]);
-    return ss.size() - CMessageHeader::HEADER_SIZE >= nSize;
+    pnode->fRecvPaused = RecvQueueHoldsMessage(pnode->ssRecvQueue);
+    return pnode->fRecvPaused;
 }
 
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
@@ -841,6 +852,7 @@ bool ReceiveFromPeer(CNode* pnode)
     {
         TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
         if (!lockRecv) return false;
+        if (pnode->fRecvPaused) return true;
         const size_t nPending = pnode->ssRecvQueue.size();
         if (nPending > ReceiveFloodSize()) {
             if (!pnode->fDisconnectRequested)
@@ -853,7 +865,7 @@ bool ReceiveFromPeer(CNode* pnode)
         if (nBytes > 0) {
             pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
             pnode->nLastRecvTime = GetTime();
-            fWholeMessage = HoldsWholeMessage(pnode->ssRecvQueue);
+            fWholeMessage = UpdateRecvPause(pnode);
         } else if (nBytes == 0) {
             if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
             pnode->CloseSocketDisconnect();
@@ -955,9 +967,12 @@ void ThreadSocketHandler2()
             HOLD_LOCK(cs_vNodes);
             for (CNode* pnode : vNodes) {
                 if (pnode->hPeerSocket == INVALID_SOCKET) continue;
-                short nEvents = POLLIN;
+                short nEvents = pnode->fRecvPaused ? 0 : POLLIN;
                 TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
                 if (lockSend && !pnode->ssSendQueue.empty()) nEvents |= POLLOUT;
+                // Nothing asked of a paused socket: an error or hang-up it
+                // reports anyway waits until its queue has been taken.
+                if (nEvents == 0) continue;
                 vPoll.push_back(pollfd{static_cast<int>(pnode->hPeerSocket), nEvents, 0});
             }
         }
@@ -1016,7 +1031,12 @@ void ThreadMessageHandler2()
             for (CNode* pnode : vNodesCopy) {
                 {
                     TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
-                    if (lockRecv) ProcessMessages(pnode);
+                    if (lockRecv) {
+                        const bool fWasPaused = pnode->fRecvPaused;
+                        ProcessMessages(pnode);
+                        // The socket thread reads the peer again at once.
+                        if (fWasPaused && !UpdateRecvPause(pnode)) WakeSocketHandler();
+                    }
                 }
                 if (fSocketsWaitForQueue.exchange(false)) WakeSocketHandler();
                 if (fShutdown) return;

@@ -62,6 +62,11 @@ unsigned int SendBufferSize();
  *  A peer with more unread bytes is disconnected. */
 unsigned int ReceiveFloodSize();
 
+/** Whether ProcessMessages can take something off the front of a receive
+ *  queue now: a whole message, a header that is not valid, or bytes before or
+ *  without a message start that it drops. False while it waits for more bytes. */
+bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
+
 /** Longest getdata schedule of one peer: items a peer announces beyond it are not
  *  scheduled (another peer or a later announcement brings them). An entry costs
  *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
@@ -182,6 +187,12 @@ public:
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
+    /** A message the message thread can take waits in the receive queue: the
+     *  socket thread reads no more of the peer until it is taken, so bytes that
+     *  follow a whole message stay with the socket, not in the queue. Written
+     *  under cs_recvQueue (RecvQueueHoldsMessage), read by the socket thread's
+     *  poll without it. */
+    std::atomic<bool> fRecvPaused;
     std::atomic<int32_t> nMisbehaviourScore;
     /** Messages of this peer that failed to decode; see MAX_UNDECODED_MESSAGES.
      *  Message thread only. */

@@ -445,6 +445,14 @@ public:
         return Send("version", VersionPayload(nStartHeight, nNonce)) && WaitFor("verack") && Send("verack");
     }
 
+    /** Whether the node still reads this peer's messages: a "ping" with nNonce
+     *  gets its "pong" within nMillis. */
+    bool AnswersPing(uint64_t nNonce, int nMillis = 10000)
+    {
+        CSentMessage msg;
+        return Send("ping", Payload(nNonce)) && WaitFor("pong", msg, nMillis) && msg.vchPayload == Payload(nNonce);
+    }
+
     /** Every command read so far, in order. */
     std::vector<std::string> vReceived;
 

@@ -96,11 +96,7 @@ protected:
         return peer;
     }
     // Whether the peer still has its messages read: a ping gets its pong.
-    static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000)
-    {
-        CSentMessage msg;
-        return peer.Send("ping", Payload(nNonce)) && peer.WaitFor("pong", msg, nMillis) && msg.vchPayload == Payload(nNonce);
-    }
+    static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000) { return peer.AnswersPing(nNonce, nMillis); }
     static size_t PeerCount()
     {
         HOLD_LOCK(cs_vNodes);
