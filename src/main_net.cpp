@@ -38,6 +38,9 @@ const size_t MAX_INV_SZ = 50000;
 const size_t MAX_ADDR_SZ = 1000;
 /** Most items of one message this node sends. */
 const size_t MAX_SEND_BATCH = 1000;
+/** Getdata items the current peer may still be served in this turn; set by
+ *  ProcessMessages, message thread only. */
+size_t nGetDataLeftInTurn = MAX_GETDATA_PER_TURN;
 /** Peer addresses that may hold a receiving key from "checkorder": each new one
  *  costs a key from the wallet's pool, so the map has a bound. */
 const size_t MAX_REUSE_KEYS = 1000;
@@ -309,15 +312,17 @@ HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
 }
 
 // Serves the peer's waiting getdata items until its send queue reaches the
-// threshold; the rest waits for a later pass. False at shutdown.
+// threshold or its turn's share is used; the rest waits for a later pass.
+// False at shutdown.
 bool ProcessGetData(CNode* pfrom)
 {
     AssertLockHeld(cs_main);
     AssertLockHeld(pfrom->cs_recvQueue);
     const unsigned int nThreshold = SendBufferSize();
-    while (!pfrom->vGetDataQueue.empty()) {
+    while (!pfrom->vGetDataQueue.empty() && nGetDataLeftInTurn > 0) {
         if (fShutdown) return false;
         if (pfrom->SendQueueSize() >= nThreshold) break;
+        nGetDataLeftInTurn--;
         const CInv inv = pfrom->vGetDataQueue.front();
         pfrom->vGetDataQueue.pop_front();
 
@@ -665,6 +670,7 @@ bool ProcessMessages(CNode* pfrom)
     // Whatever the peer's messages make this thread log, validation included,
     // goes against the peer's log limit.
     CLogLimitScope logLimit(pfrom);
+    nGetDataLeftInTurn = MAX_GETDATA_PER_TURN;
     if (!pfrom->vGetDataQueue.empty()) {
         HOLD_LOCK(cs_main);
         ProcessGetData(pfrom);
@@ -675,7 +681,7 @@ bool ProcessMessages(CNode* pfrom)
     const size_t nQueuedAtStart = vRecv.size();
     const unsigned int nThreshold = SendBufferSize();
     const int nHeaderSize = CMessageHeader::HEADER_SIZE;
-    while (true) {
+    for (int nTaken = 0; nTaken < MAX_MESSAGES_PER_TURN; nTaken++) {
         if (pfrom->fDisconnectRequested || !pfrom->vGetDataQueue.empty()) break;
         if (pfrom->SendQueueSize() >= nThreshold) break;
 

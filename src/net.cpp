@@ -761,6 +761,15 @@ bool UpdateRecvPause(CNode* pnode)
     return pnode->fRecvPaused;
 }
 
+// Whether the peer's turn ended before its messages or getdata items were all
+// taken, though its send queue has room: the next pass should come at once.
+// Needs cs_recvQueue.
+bool HasWorkLeft(CNode* pnode)
+{
+    if (pnode->fDisconnectRequested || (!pnode->fRecvPaused && pnode->vGetDataQueue.empty())) return false;
+    return pnode->SendQueueSize() < SendBufferSize();
+}
+
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
 
 // Drops the peers marked for disconnection and those nobody holds that have
@@ -1024,6 +1033,7 @@ void ThreadMessageHandler2()
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
     while (!fShutdown) {
+        bool fWorkLeft = false;
         {
             CNodeSnapshot snapshot;
             const std::vector<CNode*>& vNodesCopy = snapshot.vNodesCopy;
@@ -1035,17 +1045,22 @@ void ThreadMessageHandler2()
                         const bool fWasPaused = pnode->fRecvPaused;
                         ProcessMessages(pnode);
                         // The socket thread reads the peer again at once.
-                        if (fWasPaused && !UpdateRecvPause(pnode)) WakeSocketHandler();
+                        if (!UpdateRecvPause(pnode) && fWasPaused) WakeSocketHandler();
+                        if (HasWorkLeft(pnode)) fWorkLeft = true;
                     }
                 }
                 if (fSocketsWaitForQueue.exchange(false)) WakeSocketHandler();
                 if (fShutdown) return;
                 SendMessages(pnode, pnode == pnodeTrickle);
                 if (fShutdown) return;
+                // An RPC command or another thread waiting for the chain lock
+                // gets it between two peers' turns.
+                GiveWayToWaiters(cs_main);
             }
         }
         CIdleSlot idle;
-        wakeMessages.Wait(100);
+        // A peer whose turn ended with work left gets its next one at once.
+        wakeMessages.Wait(fWorkLeft ? 0 : 100);
         if (fRequestShutdown) StartShutdown();
     }
 }

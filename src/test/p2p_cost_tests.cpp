@@ -31,9 +31,11 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -436,6 +438,42 @@ TEST_F(P2PCostTest, RequestSchedulesOfAllPeersStaySmall)
     const size_t nEntryBytes = 131, nSlots = 125;
     EXPECT_GT(nScheduled, 0u);
     EXPECT_LE(nScheduled * nEntryBytes * nSlots / (nPeers + 1), 40u * 1000 * 1000);
+}
+
+// A peer that floods the node with getdata for small blocks and reads every
+// answer gets a share of each pass: another peer's handshake is answered after
+// a few of the flooder's turns, not after a send buffer's worth of blocks
+// (thousands) per pass.
+TEST_F(P2PCostTest, FloodOfCheapRequestsLeavesOthersTheirTurn)
+{
+    Start();
+    const size_t nRequests = 50000;
+    std::vector<CInv> vInv;
+    for (size_t i = 0; i < nRequests; i++) vInv.push_back(CInv(INV_BLOCK, MainChain()[i % MainChain().size()].GetHash()));
+    std::unique_ptr<CScriptedPeer> peerFlood = HandshakenPeer(701);
+    std::atomic<size_t> nAnswers{0};
+    std::thread reader([&] {
+        CSentMessage msg;
+        while (nAnswers < nRequests && peerFlood->WaitFor("block", msg, 30000)) nAnswers++;
+    });
+    CQuietLog quiet;
+    ASSERT_TRUE(peerFlood->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([&] { return nAnswers > 0; }));
+
+    const size_t nBefore = nAnswers;
+    const auto tStart = std::chrono::steady_clock::now();
+    std::unique_ptr<CScriptedPeer> peerHonest = CScriptedPeer::Connect(node->nPort);
+    const bool fAnswered = peerHonest->Send("version", VersionPayload(0, 702)) && peerHonest->WaitFor("verack", 30000);
+    const size_t nDuring = nAnswers - nBefore;
+    const auto nMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+    std::fprintf(stderr, "getdata of %zu small blocks: handshake answered after %lld ms and %zu of the flooder's blocks\n",
+                 nRequests, static_cast<long long>(nMillis), nDuring);
+    EXPECT_TRUE(fAnswered);
+    // Fifty turns' shares at most, however loaded the machine.
+    EXPECT_LT(nDuring, 2500u);
+    reader.join();
+    EXPECT_EQ(nAnswers, nRequests);
 }
 
 // Bans that have ended leave the list.
