@@ -10,6 +10,7 @@
 
 #include "addrman.h"
 #include "alert.h"
+#include "blockfile.h"
 #include "checkpoints.h"
 #include "key.h"
 #include "loglimit.h"
@@ -324,13 +325,28 @@ bool ProcessGetData(CNode* pfrom)
         if (pfrom->SendQueueSize() >= nThreshold) break;
         nGetDataLeftInTurn--;
         const CInv inv = pfrom->vGetDataQueue.front();
-        pfrom->vGetDataQueue.pop_front();
 
         if (inv.type == INV_BLOCK) {
             std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
             if (mi != mapBlockIndex.end()) {
+                // A block waits, unread, until the queue budget has room for it.
+                unsigned int nBlockSize = 0;
+                const bool fSized = ReadBlockRecordSize(mi->second, nBlockSize);
+                const size_t nMessageSize = fSized ? nBlockSize + CMessageHeader::HEADER_SIZE : 0;
+                if (fSized && !pfrom->ReserveSend(nMessageSize)) {
+                    nGetDataLeftInTurn++;
+                    break;
+                }
+                pfrom->vGetDataQueue.pop_front();
                 CBlock block;
-                if (block.ReadFromDisk(mi->second)) pfrom->PushMessage("block", block);
+                if (fSized && block.ReadFromDisk(mi->second)) {
+                    {
+                        HOLD_LOCK(pfrom->cs_sendQueue);
+                        pfrom->ssSendQueue.reserve(pfrom->ssSendQueue.size() + nMessageSize);
+                    }
+                    pfrom->PushMessage("block", block);
+                }
+                pfrom->ReleaseSendReservation(nMessageSize);
                 if (inv.hashItem == pfrom->hashContinueAfter) {
                     // The peer got the last block of a capped "getblocks" answer:
                     // naming the latest proof-of-work block makes it ask again.
@@ -339,8 +355,11 @@ bool ProcessGetData(CNode* pfrom)
                         pfrom->PushMessage("inv", std::vector<CInv>(1, CInv(INV_BLOCK, pindexLastWork->GetBlockHash())));
                     pfrom->hashContinueAfter = 0;
                 }
+            } else {
+                pfrom->vGetDataQueue.pop_front();
             }
         } else if (inv.IsKnownType()) {
+            pfrom->vGetDataQueue.pop_front();
             bool fPushed = false;
             {
                 HOLD_LOCK(cs_mapRelay);
@@ -360,6 +379,8 @@ bool ProcessGetData(CNode* pfrom)
                     pfrom->PushMessage("tx", ss);
                 }
             }
+        } else {
+            pfrom->vGetDataQueue.pop_front();
         }
         TellWalletsOfInventory(inv.hashItem);
     }

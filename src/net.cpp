@@ -71,6 +71,43 @@ std::atomic<int> nNetThreadsAlive(0);
 
 const int64_t MICROS_PER_SECOND = 1000000;
 
+// What the peers draw on the shared queue budget, all and inbound ones, with
+// copies the socket thread's poll reads without the lock.
+CRecursiveLock cs_queueBudget("cs_queueBudget");
+size_t nSharedInUse = 0;
+size_t nInboundInUse = 0;
+std::atomic<size_t> nSharedInUseSeen{0};
+std::atomic<size_t> nInboundInUseSeen{0};
+
+// What pnode draws on the shared budget by its counted queues, its granted
+// message and its reservations. Needs cs_queueBudget.
+size_t DrawOf(const CNode* pnode)
+{
+    const size_t nRecv = std::max(pnode->nRecvCounted, pnode->nRecvGranted);
+    const size_t nSend = pnode->nSendCounted + pnode->nSendReserved;
+    return (nRecv > PEER_RECV_ALLOWANCE ? nRecv - PEER_RECV_ALLOWANCE : 0) +
+           (nSend > PEER_SEND_ALLOWANCE ? nSend - PEER_SEND_ALLOWANCE : 0);
+}
+
+// Whether pnode may draw nDraw in all. Needs cs_queueBudget.
+bool FitsBudget(const CNode* pnode, size_t nDraw)
+{
+    if (nDraw <= pnode->nSharedDrawn) return true;
+    if (nSharedInUse - pnode->nSharedDrawn + nDraw > SharedQueueBudget()) return false;
+    return !pnode->fInboundConn || nInboundInUse - pnode->nSharedDrawn + nDraw <= InboundQueueBudget();
+}
+
+// Brings the totals up to pnode's draw now. Needs cs_queueBudget.
+void Redraw(CNode* pnode)
+{
+    const size_t nDraw = DrawOf(pnode);
+    nSharedInUse = nSharedInUse - pnode->nSharedDrawn + nDraw;
+    if (pnode->fInboundConn) nInboundInUse = nInboundInUse - pnode->nSharedDrawn + nDraw;
+    pnode->nSharedDrawn = nDraw;
+    nSharedInUseSeen = nSharedInUse;
+    nInboundInUseSeen = nInboundInUse;
+}
+
 // Ends the socket thread's wait, so that a message queued for sending goes out
 // at once rather than at the end of the wait.
 void WakeSocketHandler();
@@ -88,6 +125,14 @@ int GetBanScore()
 }
 
 unsigned int SendBufferSize() { return 1000u * static_cast<unsigned int>(GetArg("-maxsendbuffer", static_cast<int64_t>(1000))); }
+
+size_t InboundQueueBudget() { return static_cast<size_t>(ReceiveFloodSize()) + 1; }
+
+size_t SharedQueueBudget() { return InboundQueueBudget() + MAX_BLOCK_SIZE + CMessageHeader::HEADER_SIZE; }
+
+size_t SharedQueueBytesInUse() { return nSharedInUseSeen; }
+
+size_t InboundQueueBytesInUse() { return nInboundInUseSeen; }
 
 unsigned int ReceiveFloodSize()
 {
@@ -160,7 +205,9 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       fPeerIsClient(false), fInboundConn(fInboundIn), fOpenedOutbound(false), fHandshakeDone(false),
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
-      setInvKnown(SendBufferSize() / 1000), fRecvPaused(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      setInvKnown(SendBufferSize() / 1000), fRecvPaused(false), nRecvCounted(0), nSendCounted(0), nRecvGranted(0),
+      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nRecvWaitsFor(0),
+      fSendWaitsForBudget(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
@@ -175,6 +222,11 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
 
 CNode::~CNode()
 {
+    {
+        HOLD_LOCK(cs_queueBudget);
+        nRecvCounted = nSendCounted = nRecvGranted = nSendReserved = 0;
+        Redraw(this);
+    }
     if (nLogLinesLeftOut > 0) WriteLogLinesLeftOut();
     if (hPeerSocket != INVALID_SOCKET) CloseSocket(hPeerSocket);
     outboundSlot.Release();
@@ -329,7 +381,10 @@ void CNode::CloseSocketDisconnect()
     // A message thread working on the queue stops at the disconnect flag; the
     // bytes go with the record then.
     TRY_HOLD_LOCK(cs_recvQueue, lockRecv);
-    if (lockRecv) ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+    if (lockRecv) {
+        ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+        CountRecvQueue(true);
+    }
 }
 
 void CNode::BeginMessage(const char* pszCommand)
@@ -348,6 +403,7 @@ void CNode::AbortMessage()
     ssSendQueue.resize(static_cast<size_t>(nHeaderStart));
     nHeaderStart = -1;
     nMessageStart = std::numeric_limits<uint32_t>::max();
+    CountSendQueue();
     cs_sendQueue.unlock();
     if (fDebug) OutputDebugStringF("(aborted)\n");
 }
@@ -371,6 +427,7 @@ void CNode::EndMessage()
 
     nHeaderStart = -1;
     nMessageStart = std::numeric_limits<uint32_t>::max();
+    CountSendQueue();
     cs_sendQueue.unlock();
     WakeSocketHandler();
 }
@@ -379,6 +436,49 @@ size_t CNode::SendQueueSize()
 {
     HOLD_LOCK(cs_sendQueue);
     return ssSendQueue.size();
+}
+
+void CNode::CountRecvQueue(bool fMessageTaken)
+{
+    AssertLockHeld(cs_recvQueue);
+    HOLD_LOCK(cs_queueBudget);
+    nRecvCounted = ssRecvQueue.size();
+    if (fMessageTaken) {
+        nRecvGranted = 0;
+        nRecvDeadline = 0;
+    }
+    Redraw(this);
+}
+
+void CNode::CountSendQueue()
+{
+    AssertLockHeld(cs_sendQueue);
+    HOLD_LOCK(cs_queueBudget);
+    nSendCounted = ssSendQueue.size();
+    Redraw(this);
+}
+
+bool CNode::ReserveSend(size_t nBytes)
+{
+    HOLD_LOCK(cs_queueBudget);
+    nSendReserved += nBytes;
+    if (!FitsBudget(this, DrawOf(this))) {
+        nSendReserved -= nBytes;
+        fSendWaitsForBudget = true;
+        return false;
+    }
+    // The stall clock starts when the peer begins to draw on the budget.
+    if (nSharedDrawn == 0 && DrawOf(this) > 0) nQueueProgressTime = GetTime();
+    Redraw(this);
+    fSendWaitsForBudget = false;
+    return true;
+}
+
+void CNode::ReleaseSendReservation(size_t nBytes)
+{
+    HOLD_LOCK(cs_queueBudget);
+    nSendReserved -= std::min(nBytes, nSendReserved);
+    Redraw(this);
 }
 
 void CNode::ClearBanned()
@@ -766,8 +866,55 @@ bool UpdateRecvPause(CNode* pnode)
 // Needs cs_recvQueue.
 bool HasWorkLeft(CNode* pnode)
 {
-    if (pnode->fDisconnectRequested || (!pnode->fRecvPaused && pnode->vGetDataQueue.empty())) return false;
+    if (pnode->fDisconnectRequested || pnode->fSendWaitsForBudget) return false;
+    if (!pnode->fRecvPaused && pnode->vGetDataQueue.empty()) return false;
     return pnode->SendQueueSize() < SendBufferSize();
+}
+
+// Whether a peer whose read waits for the budget might get it now; without it
+// its socket is left out of the poll, which would otherwise report it ready
+// again and again.
+bool MayGetBudget(const CNode* pnode)
+{
+    const size_t nWaitsFor = pnode->nRecvWaitsFor;
+    if (nWaitsFor == 0) return true;
+    if (nSharedInUseSeen + nWaitsFor > SharedQueueBudget()) return false;
+    return !pnode->fInboundConn || nInboundInUseSeen + nWaitsFor <= InboundQueueBudget();
+}
+
+// While a peer waits for the shared budget, disconnects the one that draws the
+// most on it without moving any of those bytes for PEER_QUEUE_STALL_SECONDS; a
+// whole message that waits for the message thread is not its doing, unless the
+// thread waits for the peer to read its answers. Wakes the message thread for
+// answers that wait once there is room again.
+void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
+{
+    bool fRecvWaits = false, fSendWaits = false;
+    for (const CNode* pnode : vNodesCopy) {
+        if (pnode->nRecvWaitsFor > 0) fRecvWaits = true;
+        if (pnode->fSendWaitsForBudget) fSendWaits = true;
+    }
+    if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
+    if (!fRecvWaits && !fSendWaits) return;
+    const int64_t nNow = GetTime();
+    const size_t nSendThreshold = SendBufferSize();
+    CNode* pnodeStalled = nullptr;
+    size_t nDrawn = 0;
+    {
+        HOLD_LOCK(cs_queueBudget);
+        for (CNode* pnode : vNodesCopy) {
+            if (pnode->fDisconnectRequested || pnode->nSharedDrawn <= nDrawn) continue;
+            if (nNow - pnode->nQueueProgressTime < PEER_QUEUE_STALL_SECONDS) continue;
+            if (pnode->fRecvPaused && pnode->nSendCounted < nSendThreshold) continue;
+            pnodeStalled = pnode;
+            nDrawn = pnode->nSharedDrawn;
+        }
+    }
+    if (pnodeStalled == nullptr) return;
+    OutputDebugStringF("socket queue budget: %s held %zu bytes for %lld s without progress while others waited; disconnecting\n",
+                       pnodeStalled->addrPeer.ToString().c_str(), nDrawn,
+                       static_cast<long long>(nNow - pnodeStalled->nQueueProgressTime));
+    pnodeStalled->fDisconnectRequested = true;
 }
 
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
@@ -789,6 +936,14 @@ void DropAndDeletePeers()
         vNodes.erase(std::remove(vNodes.begin(), vNodes.end(), pnode), vNodes.end());
         pnode->outboundSlot.Release();
         pnode->CloseSocketDisconnect();
+        {
+            // What it had queued for sending goes now, not with the record.
+            TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+            if (lockSend && pnode->nHeaderStart < 0) {
+                pnode->ssSendQueue.erase(pnode->ssSendQueue.begin(), pnode->ssSendQueue.end());
+                pnode->CountSendQueue();
+            }
+        }
         if (pnode->fOpenedOutbound || pnode->fInboundConn) pnode->DropRef();
         lstDisconnectedPeers.push_back(pnode);
     }
@@ -852,6 +1007,48 @@ void AcceptConnection(SOCKET hListenSocket)
     vNodes.push_back(pnode);
 }
 
+// How many bytes of the peer may be read now: up to its allowance, then to the
+// end of a larger message once the message's whole size has been granted from
+// the shared budget (then nothing past its end, so that no second message
+// rides on the grant). 0 while the peer waits for the budget. A message above
+// the receive limit is read to one byte past it, where flood control ends it.
+// Needs cs_recvQueue.
+size_t RecvRoom(CNode* pnode)
+{
+    const CDataStream& ss = pnode->ssRecvQueue;
+    const size_t nHeaderSize = CMessageHeader::HEADER_SIZE;
+    size_t nMessage = 0;
+    if (ss.size() >= nHeaderSize && memcmp(&*ss.begin(), pchMessageStart, sizeof(pchMessageStart)) == 0) {
+        CDataStream ssHeader(ss.begin(), ss.begin() + nHeaderSize, ss.type(), ss.version());
+        CMessageHeader hdr;
+        ssHeader >> hdr;
+        if (hdr.IsValid(false)) nMessage = std::min<size_t>(nHeaderSize + hdr.nMessageSize, InboundQueueBudget());
+    }
+    HOLD_LOCK(cs_queueBudget);
+    if (nMessage <= PEER_RECV_ALLOWANCE || (pnode->nRecvGranted != nMessage && ss.size() < PEER_RECV_ALLOWANCE)) {
+        pnode->nRecvWaitsFor = 0;
+        return ss.size() < PEER_RECV_ALLOWANCE ? PEER_RECV_ALLOWANCE - ss.size() : 0;
+    }
+    if (pnode->nRecvGranted != nMessage) {
+        const size_t nGrantedBefore = pnode->nRecvGranted;
+        pnode->nRecvGranted = nMessage;
+        const size_t nDraw = DrawOf(pnode);
+        if (!FitsBudget(pnode, nDraw)) {
+            pnode->nRecvGranted = nGrantedBefore;
+            pnode->nRecvWaitsFor = nDraw - pnode->nSharedDrawn;
+            return 0;
+        }
+        const int64_t nNow = GetTime();
+        if (pnode->nSharedDrawn == 0) pnode->nQueueProgressTime = nNow;
+        Redraw(pnode);
+        // Storage of the granted size at once, not twice it by doubling.
+        pnode->ssRecvQueue.reserve(nMessage);
+        pnode->nRecvWaitsFor = 0;
+        pnode->nRecvDeadline = nNow + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(nMessage) / RECV_MESSAGE_MIN_RATE;
+    }
+    return nMessage > ss.size() ? nMessage - ss.size() : 0;
+}
+
 // Reads what the socket has into the receive queue, or disconnects the peer
 // whose unread bytes passed the limit, whose connection closed or failed.
 // False when the message thread holds the queue and nothing was read.
@@ -870,10 +1067,14 @@ bool ReceiveFromPeer(CNode* pnode)
             return true;
         }
         char pchBuf[0x10000];
-        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+        const size_t nRoom = RecvRoom(pnode);
+        if (nRoom == 0) return true;
+        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, std::min(sizeof(pchBuf), nRoom), MSG_DONTWAIT);
         if (nBytes > 0) {
             pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
+            pnode->CountRecvQueue();
             pnode->nLastRecvTime = GetTime();
+            pnode->nQueueProgressTime = GetTime();
             fWholeMessage = UpdateRecvPause(pnode);
         } else if (nBytes == 0) {
             if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
@@ -902,8 +1103,11 @@ bool SendToPeer(CNode* pnode)
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
         const bool fWasFull = ss.size() >= SendBufferSize();
+        pnode->nQueueProgressTime = GetTime();
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
+            // A queue that held a large answer gives its storage back.
+            if (pnode->nSendQueueDrained + static_cast<size_t>(nBytes) > PEER_SEND_ALLOWANCE) ss = CDataStream(ss.type(), ss.version());
             pnode->nSendQueueDrained = 0;
             WakeMessageHandler();
         } else {
@@ -918,6 +1122,7 @@ bool SendToPeer(CNode* pnode)
                 pnode->nSendQueueDrained = 0;
             }
         }
+        pnode->CountSendQueue();
         pnode->nLastSendTime = GetTime();
     } else if (nBytes < 0) {
         const int nErr = errno;
@@ -937,7 +1142,15 @@ void ApplyIdleRules(CNode* pnode)
         TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
         if (lockSend && pnode->ssSendQueue.empty()) pnode->nSendQueueEmptyTime = nNow;
     }
-    if (pnode->fDisconnectRequested || nNow - pnode->nConnectTime <= 60) return;
+    if (pnode->fDisconnectRequested) return;
+    const int64_t nDeadline = pnode->nRecvDeadline;
+    if (nDeadline != 0 && !pnode->fRecvPaused && nNow > nDeadline) {
+        OutputDebugStringF("socket message too slow: %s sent no whole message by its deadline; disconnecting\n",
+                           pnode->addrPeer.ToString().c_str());
+        pnode->fDisconnectRequested = true;
+        return;
+    }
+    if (nNow - pnode->nConnectTime <= 60) return;
     if (pnode->nLastRecvTime == 0 || pnode->nLastSendTime == 0) {
         OutputDebugStringF("socket no message in first 60 seconds, %d %d\n", pnode->nLastRecvTime != 0,
                            pnode->nLastSendTime != 0);
@@ -976,7 +1189,7 @@ void ThreadSocketHandler2()
             HOLD_LOCK(cs_vNodes);
             for (CNode* pnode : vNodes) {
                 if (pnode->hPeerSocket == INVALID_SOCKET) continue;
-                short nEvents = pnode->fRecvPaused ? 0 : POLLIN;
+                short nEvents = pnode->fRecvPaused || !MayGetBudget(pnode) ? 0 : POLLIN;
                 TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
                 if (lockSend && !pnode->ssSendQueue.empty()) nEvents |= POLLOUT;
                 // Nothing asked of a paused socket: an error or hang-up it
@@ -1019,6 +1232,7 @@ void ThreadSocketHandler2()
             if ((nEvents & POLLOUT) && !SendToPeer(pnode)) fQueueHeld = true;
             ApplyIdleRules(pnode);
         }
+        EvictStalledQueueHolder(snapshot.vNodesCopy);
         // A socket whose queue the message thread holds stays ready: a short
         // pause instead of spinning on it, ended when the queue is let go.
         if (fQueueHeld) {
@@ -1043,7 +1257,9 @@ void ThreadMessageHandler2()
                     TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
                     if (lockRecv) {
                         const bool fWasPaused = pnode->fRecvPaused;
+                        const size_t nQueued = pnode->ssRecvQueue.size();
                         ProcessMessages(pnode);
+                        pnode->CountRecvQueue(pnode->ssRecvQueue.size() < nQueued);
                         // The socket thread reads the peer again at once.
                         if (!UpdateRecvPause(pnode) && fWasPaused) WakeSocketHandler();
                         if (HasWorkLeft(pnode)) fWorkLeft = true;

@@ -37,7 +37,8 @@
 // Leaves, taken after all of the above and held briefly: the signature cache's
 // cs_sigcache, the proxy table's cs_proxyInfos, the address manager's
 // csAddrMan, the own addresses' cs_mapLocalHost, the ban list's
-// CNode::cs_setBanned, the one-shot queue's cs_vOneShots, the RPC threads'
+// CNode::cs_setBanned, the peers' queue budget cs_queueBudget, the one-shot
+// queue's cs_vOneShots, the RPC threads'
 // cs_THREAD_RPCHANDLER and cs_rpcListener, cs_txdbOpen (opening the index
 // database), the time samples' cs_timeData, then the warning text's
 // cs_strMiscWarning; last of all csPathCached (the data-directory path), which

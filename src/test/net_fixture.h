@@ -329,11 +329,17 @@ inline bool WaitUntil(const std::function<bool()>& fn, int nMillis = 10000)
 class CScriptedPeer
 {
 public:
-    /** A TCP connection to the node listening on 127.0.0.1:nPort. */
-    static std::unique_ptr<CScriptedPeer> Connect(unsigned short nPort)
+    /** A TCP connection to the node listening on 127.0.0.1:nPort; with
+     *  nRecvBuffer, the socket's receive buffer (and so the window the node may
+     *  fill without the peer reading) is set to about that many bytes. */
+    static std::unique_ptr<CScriptedPeer> Connect(unsigned short nPort, int nRecvBuffer = 0)
     {
         const int fd = socket(AF_INET, SOCK_STREAM, 0);
         if (fd < 0) throw std::runtime_error("socket failed");
+        if (nRecvBuffer > 0 && setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &nRecvBuffer, sizeof(nRecvBuffer)) != 0) {
+            close(fd);
+            throw std::runtime_error("setsockopt SO_RCVBUF failed");
+        }
         struct sockaddr_in addr;
         std::memset(&addr, 0, sizeof(addr));
         addr.sin_family = AF_INET;

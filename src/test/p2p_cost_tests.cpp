@@ -31,6 +31,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -474,6 +475,154 @@ TEST_F(P2PCostTest, FloodOfCheapRequestsLeavesOthersTheirTurn)
     EXPECT_LT(nDuring, 2500u);
     reader.join();
     EXPECT_EQ(nAnswers, nRequests);
+}
+
+// The unread sizes of all listed peers' receive (or send) queues, smallest
+// first; empty while a queue is held by a network thread.
+std::vector<size_t> QueueSizes(bool fRecv)
+{
+    std::vector<size_t> vSizes;
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        TRY_HOLD_LOCK(fRecv ? pnode->cs_recvQueue : pnode->cs_sendQueue, lockQueue);
+        if (!lockQueue) return std::vector<size_t>();
+        vSizes.push_back(fRecv ? pnode->ssRecvQueue.size() : pnode->ssSendQueue.size());
+    }
+    std::sort(vSizes.begin(), vSizes.end());
+    return vSizes;
+}
+
+// Peers that each send the header of a block of the largest size and all of it
+// but its last byte hold no more together than one such message beyond their
+// allowances: one is read on, the others wait at their allowance, still
+// connected and answered. The one read on, stalled while others wait, is
+// dropped after PEER_QUEUE_STALL_SECONDS (not before), and the next is read on.
+TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
+{
+    Start();
+    const size_t nPeers = 5;
+    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
+    vchAllButOne.pop_back();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+    for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(800 + i));
+    const size_t nHeapBefore = HeapBytesInUse();
+    std::vector<std::thread> vSenders;
+    for (size_t i = 0; i < nPeers; i++) vSenders.emplace_back([&, i] { vPeers[i]->SendRaw(vchAllButOne); });
+
+    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
+    vExpected.push_back(vchAllButOne.size());
+    EXPECT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%zu peers sent %zu bytes each: heap grew by %zu bytes\n", nPeers, vchAllButOne.size(), nGrowth);
+    EXPECT_LE(SharedQueueBytesInUse(), InboundQueueBudget());
+    EXPECT_LT(nGrowth, InboundQueueBudget() + nPeers * PEER_RECV_ALLOWANCE + 8 * 1000 * 1000);
+    std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(899);
+    EXPECT_TRUE(Answers(*peerHonest, 1));
+
+    std::string strLog = CaptureLog([&] {
+        SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS - 1);
+        EXPECT_TRUE(Answers(*peerHonest, 2));
+        WaitUntil([] { return PeerCount() < nPeers + 1; }, 500);
+    });
+    EXPECT_EQ(PeerCount(), nPeers + 1);
+    EXPECT_EQ(strLog.find("queue budget"), std::string::npos) << strLog;
+    strLog = CaptureLog([&] {
+        SetMockTime(GetTime() + 1);
+        EXPECT_TRUE(WaitUntil([] { return PeerCount() == nPeers; }));
+    });
+    EXPECT_NE(strLog.find(strprintf("held %zu bytes for %lld s without progress while others waited; disconnecting",
+                                    vchAllButOne.size() + 1 - PEER_RECV_ALLOWANCE, static_cast<long long>(PEER_QUEUE_STALL_SECONDS))),
+              std::string::npos)
+        << strLog;
+    vExpected.erase(vExpected.begin());
+    EXPECT_TRUE(WaitUntil([&] {
+        std::vector<size_t> vSizes = QueueSizes(true);
+        vSizes.erase(std::remove(vSizes.begin(), vSizes.end(), size_t(0)), vSizes.end()); // the honest peer's
+        return vSizes == vExpected;
+    }, 30000));
+    node.reset();
+    for (std::thread& sender : vSenders) sender.join();
+}
+
+// A message granted the shared budget must be whole by its deadline: its grace
+// and its size at the least rate. One second later the peer is dropped.
+TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
+{
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(900);
+    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
+    vchAllButOne.pop_back();
+    const int64_t nGranted = GetTime();
+    ASSERT_TRUE(peer->SendRaw(vchAllButOne));
+    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == std::vector<size_t>{vchAllButOne.size()}; }, 30000));
+    const int64_t nDeadline = nGranted + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(vchAllButOne.size() + 1) / RECV_MESSAGE_MIN_RATE;
+    SetMockTime(nDeadline);
+    bool fClosed = peer->WaitClosed(500);
+    EXPECT_FALSE(fClosed);
+    const std::string strLog = CaptureLog([&] {
+        SetMockTime(nDeadline + 1);
+        fClosed = peer->WaitClosed();
+    });
+    EXPECT_TRUE(fClosed);
+    EXPECT_NE(strLog.find("socket message too slow: 127.0.0.1"), std::string::npos) << strLog;
+}
+
+// Peers that ask for blocks of the largest size and read nothing hold no more
+// together than one such block beyond their allowances; a peer that reads gets
+// both blocks, once the stalled holders ahead of it have been dropped.
+TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
+{
+    std::vector<CBlock> vBig;
+    for (int i = 0; i < 2; i++) {
+        vBig.push_back(LargeChainFixtureBlock(MAX_BLOCK_SIZE, 10 + i));
+        CBlock block = vBig.back();
+        HOLD_LOCK(cs_main);
+        ASSERT_TRUE(ProcessBlock(nullptr, &block));
+    }
+    std::vector<CInv> vInv;
+    for (const CBlock& block : vBig) vInv.push_back(CInv(INV_BLOCK, block.GetHash()));
+    Start();
+    const size_t nPeers = 4;
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+    for (size_t i = 0; i < nPeers; i++) {
+        vPeers.push_back(CScriptedPeer::Connect(node->nPort, 4096));
+        ASSERT_TRUE(vPeers.back()->Handshake(0, 910 + i));
+    }
+    const size_t nHeapBefore = HeapBytesInUse();
+    for (std::unique_ptr<CScriptedPeer>& peer : vPeers) ASSERT_TRUE(peer->Send("getdata", Payload(vInv)));
+    // One block is queued for one of them; the others wait.
+    EXPECT_TRUE(WaitUntil([&] {
+        HOLD_LOCK(cs_vNodes);
+        size_t nWaiting = 0;
+        for (CNode* pnode : vNodes) nWaiting += pnode->fSendWaitsForBudget ? 1 : 0;
+        return nWaiting == nPeers - 1 && SharedQueueBytesInUse() > 0;
+    }, 30000));
+    size_t nQueued = 0;
+    for (size_t nSize : QueueSizes(false)) nQueued += nSize;
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%zu peers asked for 2 blocks of %u bytes and read nothing: %zu bytes queued, heap grew by %zu bytes\n",
+                 nPeers, MAX_BLOCK_SIZE, nQueued, nGrowth);
+    EXPECT_LE(nQueued, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE);
+    EXPECT_LT(nGrowth, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE + 8 * 1000 * 1000);
+
+    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(920);
+    ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
+    size_t nBlocks = 0;
+    {
+        CQuietLog quiet;
+        for (int nRound = 0; nRound < 20 && nBlocks < vInv.size(); nRound++) {
+            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
+            CSentMessage msg;
+            while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 2000)) {
+                CBlock block;
+                CDataStream ss = msg.Stream();
+                ss >> block;
+                EXPECT_EQ(block.GetHash(), vInv[nBlocks].hashItem);
+                nBlocks++;
+            }
+        }
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
 }
 
 // Bans that have ended leave the list.
