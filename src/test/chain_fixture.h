@@ -372,6 +372,20 @@ inline const CTransaction* UnspentMatureCoinBase(const std::vector<CBlock>& vBlo
     return nullptr;
 }
 
+/** The coinbase of a proof-of-work block at nHeight and nTime: the subsidy to
+ *  the fixture key and devCoin to the developer fund; nExtra follows the
+ *  height in its input script. */
+inline CTransaction ChainFixtureWorkCoinBase(int nHeight, uint32_t nTime, int nExtra = 0)
+{
+    CTransaction txCoinBase;
+    txCoinBase.nTime = nTime;
+    txCoinBase.vin.resize(1);
+    txCoinBase.vin[0].scriptSig = CScript() << nHeight << nExtra;
+    txCoinBase.vout.emplace_back(GetProofOfWorkReward(0) - devCoin, ChainFixturePayScript());
+    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
+    return txCoinBase;
+}
+
 /** A proof-of-work block of exactly nSize serialized bytes on the best tip:
  *  its coinbase pays the subsidy to the fixture key and the developer fund and
  *  carries the bulk in one more output, a single push that no script runs.
@@ -384,12 +398,7 @@ inline CBlock LargeChainFixtureBlock(unsigned int nSize, int nExtra = 0)
     block.hashPrevBlock = pindexBest->GetBlockHash();
     block.nTime = static_cast<uint32_t>(std::max<int64_t>(pindexBest->GetMedianTimePast() + 1, pindexBest->nTime + 1));
     block.nBits = GetNextTargetRequired(pindexBest, false);
-    CTransaction txCoinBase;
-    txCoinBase.nTime = block.nTime;
-    txCoinBase.vin.resize(1);
-    txCoinBase.vin[0].scriptSig = CScript() << (pindexBest->nHeight + 1) << nExtra;
-    txCoinBase.vout.emplace_back(GetProofOfWorkReward(0) - devCoin, ChainFixturePayScript());
-    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
+    CTransaction txCoinBase = ChainFixtureWorkCoinBase(pindexBest->nHeight + 1, block.nTime, nExtra);
     txCoinBase.vout.emplace_back(0, CScript() << std::vector<unsigned char>());
     block.vtx.push_back(txCoinBase);
     const unsigned int nEmpty = ::GetSerializeSize(block, SERTYPE_NETWORK, PROTOCOL_VERSION);
