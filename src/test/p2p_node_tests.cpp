@@ -131,9 +131,12 @@ TEST_F(P2PNodeTest, MisbehavingPeerIsScoredDisconnectedAndBanned)
     EXPECT_EQ(addrman.EntryCount(), 0);
 
     // Nine more points reach the ban score: the node drops the peer.
-    for (int i = 0; i < 9; i++) ASSERT_TRUE(peer->Send("version", VersionPayload()));
     bool fClosed = false;
-    const std::string strLog = CaptureLog([&] { fClosed = peer->WaitClosed(); });
+    // Sent inside the capture: the node may answer before the capture begins.
+    const std::string strLog = CaptureLog([&] {
+        for (int i = 0; i < 9; i++) ASSERT_TRUE(peer->Send("version", VersionPayload()));
+        fClosed = peer->WaitClosed();
+    });
     EXPECT_TRUE(fClosed);
     EXPECT_NE(strLog.find("Misbehaving: 198.51.100.20:5757 (29 -> 30) DISCONNECTING"), std::string::npos) << strLog;
     EXPECT_TRUE(CNode::IsBanned(CNetAddr("198.51.100.20")));
