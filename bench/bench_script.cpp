@@ -49,6 +49,23 @@ void SignatureHashTwoInputs(benchmark::State& state)
 }
 BENCHMARK(SignatureHashTwoInputs);
 
+// The signature hash of one input of a transaction of state.range(0) signed
+// pay-to-pubkey-hash inputs: each hash copies and serializes the whole
+// transaction, so a transaction's checks cost their count times its size.
+// Reports the bytes of the transaction per second.
+void SignatureHashOfLargeTransaction(benchmark::State& state)
+{
+    const PaymentFixture fixture;
+    CTransaction tx = fixture.tx;
+    const CTxIn txinSigned = tx.vin[0];
+    tx.vin.assign(static_cast<size_t>(state.range(0)), txinSigned);
+    const size_t nSize = ::GetSerializeSize(tx, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    for (auto _ : state) benchmark::DoNotOptimize(SignatureHash(fixture.scriptPubKey[0], tx, 0, SIGHASH_ALL));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nSize));
+    state.counters["tx_bytes"] = static_cast<double>(nSize);
+}
+BENCHMARK(SignatureHashOfLargeTransaction)->Arg(10)->Arg(100)->Arg(1000)->Arg(6000);
+
 void VerifyPayToPubKeyHash(benchmark::State& state, bool fCache)
 {
     const std::map<std::string, std::string> mapArgsSaved = mapArgs;

@@ -64,14 +64,19 @@ std::string EncodeBase58(const unsigned char* pbegin, const unsigned char* pend)
 
 std::string EncodeBase58(const std::vector<unsigned char>& vch) { return EncodeBase58(vch.data(), vch.data() + vch.size()); }
 
-bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet)
+bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet, size_t nMaxDigits)
 {
     vchRet.clear();
     while (IsAsciiSpace(*psz)) psz++;
     const char* pszStart = psz;
 
+    // Each digit costs a pass over the bytes decoded so far: a text with more
+    // digits than the caller can use is refused before that quadratic work.
+    const size_t nDigits = strspn(psz, pszBase58);
+    if (nDigits > nMaxDigits) return false;
+
     // log(58) / log(256) is about 0.733: a byte per 733/1000 digits suffices.
-    size_t nSize = strlen(psz) * 733 / 1000 + 1;
+    size_t nSize = nDigits * 733 / 1000 + 1;
     WipedBytes b256(nSize);
     size_t nLength = 0; // significant bytes, held at the end of b256
     for (; *psz; psz++) {
@@ -104,7 +109,10 @@ bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet)
     return true;
 }
 
-bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet) { return DecodeBase58(str.c_str(), vchRet); }
+bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet, size_t nMaxDigits)
+{
+    return DecodeBase58(str.c_str(), vchRet, nMaxDigits);
+}
 
 std::string EncodeBase58Check(const unsigned char* pbegin, const unsigned char* pend)
 {
@@ -121,9 +129,9 @@ std::string EncodeBase58Check(const std::vector<unsigned char>& vchIn)
     return EncodeBase58Check(vchIn.data(), vchIn.data() + vchIn.size());
 }
 
-bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet)
+bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet, size_t nMaxDigits)
 {
-    if (!DecodeBase58(psz, vchRet)) return false;
+    if (!DecodeBase58(psz, vchRet, nMaxDigits)) return false;
     if (vchRet.size() >= 4) {
         uint256 hash = Hash(vchRet.begin(), vchRet.end() - 4);
         if (memcmp(hash.begin(), &vchRet.end()[-4], 4) == 0) {
@@ -137,9 +145,9 @@ bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet)
     return false;
 }
 
-bool DecodeBase58Check(const std::string& str, std::vector<unsigned char>& vchRet)
+bool DecodeBase58Check(const std::string& str, std::vector<unsigned char>& vchRet, size_t nMaxDigits)
 {
-    return DecodeBase58Check(str.c_str(), vchRet);
+    return DecodeBase58Check(str.c_str(), vchRet, nMaxDigits);
 }
 
 // ---------------------------------------------------------------------------
@@ -155,7 +163,7 @@ void CBase58Data::SetPayload(unsigned char nVersionIn, const void* pdata, size_t
 bool CBase58Data::SetString(const char* psz)
 {
     std::vector<unsigned char> vchTemp;
-    bool fDecoded = DecodeBase58Check(psz, vchTemp) && !vchTemp.empty();
+    bool fDecoded = DecodeBase58Check(psz, vchTemp, MAX_BASE58_DATA_DIGITS) && !vchTemp.empty();
     if (fDecoded) {
         nVersionByte = vchTemp[0];
         vchPayload.assign(vchTemp.begin() + 1, vchTemp.end());

@@ -23,20 +23,32 @@ bool IsBase58Char(char c);
 std::string EncodeBase58(const unsigned char* pbegin, const unsigned char* pend);
 std::string EncodeBase58(const std::vector<unsigned char>& vch);
 
+/** No limit on the digits a decoder reads. */
+static const size_t BASE58_UNLIMITED = static_cast<size_t>(-1);
+
 /** Decodes Base58 text, skipping white space before and after it (C locale). Any
- *  other character outside the alphabet gives false with vchRet empty. Never throws. */
-bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet);
-bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet);
+ *  other character outside the alphabet, or more than nMaxDigits digits, gives
+ *  false with vchRet empty; the digit count is checked before any decoding, whose
+ *  cost grows with its square. Never throws. */
+bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet, size_t nMaxDigits = BASE58_UNLIMITED);
+bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet, size_t nMaxDigits = BASE58_UNLIMITED);
 
 /** Base58 text of the data followed by the first four bytes of its double SHA-256.
  *  The working copy is wiped before release, so secrets may pass through. */
 std::string EncodeBase58Check(const unsigned char* pbegin, const unsigned char* pend);
 std::string EncodeBase58Check(const std::vector<unsigned char>& vchIn);
 
-/** Decodes Base58Check text: false with vchRet empty when the text does not decode,
- *  holds fewer than four bytes or fails its checksum; else the data without it. */
-bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet);
-bool DecodeBase58Check(const std::string& str, std::vector<unsigned char>& vchRet);
+/** Decodes Base58Check text: false with vchRet empty when the text does not decode
+ *  (DecodeBase58, with the same digit limit), holds fewer than four bytes or fails
+ *  its checksum; else the data without it. */
+bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet, size_t nMaxDigits = BASE58_UNLIMITED);
+bool DecodeBase58Check(const std::string& str, std::vector<unsigned char>& vchRet,
+                       size_t nMaxDigits = BASE58_UNLIMITED);
+
+/** The most digits of any address or private-key text: the Base58Check form of a
+ *  version byte, a compressed secret's 33 bytes and the checksum (38 bytes) takes
+ *  at most 52. Longer text is refused undecoded, as a malformed one is. */
+static const size_t MAX_BASE58_DATA_DIGITS = 52;
 
 /** A version byte and a payload, written as Base58Check text. The payload is wiped
  *  before each release of its memory, so objects may carry secrets. Ordered by
@@ -54,7 +66,8 @@ public:
 
     /** Decodes the text: true with the first byte as version and the rest as payload;
      *  false, with version 0 and an empty payload, for text that does not decode to
-     *  at least one byte. Nothing is logged. */
+     *  at least one byte or has more than MAX_BASE58_DATA_DIGITS digits. Nothing is
+     *  logged. */
     bool SetString(const char* psz);
     bool SetString(const std::string& str) { return SetString(str.c_str()); }
 

@@ -876,6 +876,19 @@ unsigned int CTransaction::GetP2SHSigOpCount(const PrevTxMap& inputs) const
     return nSigOps;
 }
 
+unsigned int CTransaction::GetSigCheckBound(const PrevTxMap& inputs) const
+{
+    if (IsCoinBase()) return 0;
+    unsigned int nChecks = 0;
+    for (const CTxIn& txin : vin) nChecks += ::GetSigCheckBound(txin.scriptSig, GetOutputFor(txin, inputs).scriptPubKey);
+    return nChecks;
+}
+
+bool IsPoolSigCheckCostAllowed(uint64_t nChecks, uint64_t nSize)
+{
+    return nChecks <= MAX_POOL_TX_SIG_CHECKS && nChecks * nSize <= MAX_POOL_TX_SIGHASH_BYTES;
+}
+
 // The index database is not read: every record needed comes with the inputs.
 bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, PrevTxMap inputs, std::map<uint256, CTxIndex>& mapPendingIndex,
                                  const CDiskTxPos& posSpendingTx, const CBlockIndex* pindexBlock,
@@ -1099,10 +1112,17 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
         if (!fTestNet && !tx.AreInputsStandard(mapInputs))
             return error("CTxMemPool::accept() : nonstandard transaction input");
 
+        // The test network's scripts may run many checks each: their cost is
+        // bounded from the scripts before any of them runs.
+        const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
+        const unsigned int nSigChecks = tx.GetSigCheckBound(mapInputs);
+        if (!IsPoolSigCheckCostAllowed(nSigChecks, nSize))
+            return error("CTxMemPool::accept() : too many signature checks %s, %u checks over %u bytes",
+                         Id10(hash).c_str(), nSigChecks, nSize);
+
         // CheckTransaction bounded the outputs and FetchInputs found every spent
         // output, so neither call throws here.
         const int64_t nFees = tx.GetValueIn(mapInputs) - tx.GetValueOut();
-        const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
         const int64_t nMinFee = tx.GetMinFee(1000, FEE_MODE_RELAY, nSize);
         if (nFees < nMinFee)
             return error("CTxMemPool::accept() : not enough fees %s, %lld < %lld", hash.GetHex().c_str(),

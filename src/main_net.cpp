@@ -685,7 +685,6 @@ static const size_t RECV_QUEUE_KEEP_BYTES = 256 * 1024;
 bool ProcessMessages(CNode* pfrom)
 {
     AssertLockHeld(pfrom->cs_recvQueue);
-    pfrom->ReportLogLinesLeftOut();
     // A peer on its way out gets nothing more done for it.
     if (pfrom->fDisconnectRequested) return true;
     // Whatever the peer's messages make this thread log, validation included,

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -208,7 +209,7 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       setInvKnown(SendBufferSize() / 1000), fRecvPaused(false), nRecvCounted(0), nSendCounted(0), nRecvGranted(0),
       nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nRecvWaitsFor(0),
       fSendWaitsForBudget(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
-      nRefCount(0), nLogWindowStart(0), nLogLinesInWindow(0), nLogLinesLeftOut(0)
+      nRefCount(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
     // ones (blocks served one by one) waits for the peer's delayed acknowledgement.
@@ -227,7 +228,6 @@ CNode::~CNode()
         nRecvCounted = nSendCounted = nRecvGranted = nSendReserved = 0;
         Redraw(this);
     }
-    if (nLogLinesLeftOut > 0) WriteLogLinesLeftOut();
     if (hPeerSocket != INVALID_SOCKET) CloseSocket(hPeerSocket);
     outboundSlot.Release();
 }
@@ -238,33 +238,99 @@ void CNode::PushInventory(const CInv& inv)
     if (!setInvKnown.count(inv)) vInvQueue.push_back(inv);
 }
 
-bool CNode::TakeLogLine()
+bool CNode::TakeLogLine() { return TakePeerLogLine(addrPeer); }
+
+// ---------------------------------------------------------------------------
+// The log limit of remote address groups
+
+namespace {
+
+// One address group's window: when it started, the lines let through and left
+// out in it, and the address that asked last, which the count line names.
+struct CPeerLogWindow {
+    int64_t nStart = 0;
+    int nLines = 0;
+    int nLeftOut = 0;
+    std::string strAddress;
+};
+
+CRecursiveLock cs_mapPeerLogWindows("cs_mapPeerLogWindows"); // guards mapPeerLogWindows
+std::map<std::string, CPeerLogWindow> mapPeerLogWindows;     // by PeerLogKey
+
+// Routable addresses share their group's window; an unroutable one (loopback,
+// a private network) is a group of its own, since all of them share one group.
+std::string PeerLogKey(const CNetAddr& addr)
+{
+    if (!addr.IsRoutable()) return "address " + addr.ToStringIP();
+    const std::vector<unsigned char> vchGroup = addr.GetGroup();
+    return "group " + std::string(vchGroup.begin(), vchGroup.end());
+}
+
+bool PeerLogWindowEnded(const CPeerLogWindow& window, int64_t nNow)
+{
+    return nNow - window.nStart >= PEER_LOG_WINDOW || nNow < window.nStart;
+}
+
+// Under cs_mapPeerLogWindows; the line itself is put to no limit, as the
+// limit's own lines never are.
+void WritePeerLogLinesLeftOut(CPeerLogWindow& window)
+{
+    if (window.nLeftOut == 0) return;
+    OutputDebugStringF("%d more lines from peers at %s and its address group left out\n", window.nLeftOut,
+                       window.strAddress.c_str());
+    window.nLeftOut = 0;
+}
+
+// Under cs_mapPeerLogWindows: makes room for one more group.
+void EvictFirstPeerLogWindow()
+{
+    auto itFirst = mapPeerLogWindows.begin();
+    for (auto it = mapPeerLogWindows.begin(); it != mapPeerLogWindows.end(); ++it)
+        if (it->second.nStart < itFirst->second.nStart) itFirst = it;
+    WritePeerLogLinesLeftOut(itFirst->second);
+    mapPeerLogWindows.erase(itFirst);
+}
+
+} // namespace
+
+bool TakePeerLogLine(const CNetAddr& addr)
 {
     const int64_t nNow = GetTime();
-    if (nNow - nLogWindowStart >= PEER_LOG_WINDOW || nNow < nLogWindowStart) {
-        nLogWindowStart = nNow;
-        nLogLinesInWindow = 0;
+    const std::string strKey = PeerLogKey(addr);
+    HOLD_LOCK(cs_mapPeerLogWindows);
+    auto it = mapPeerLogWindows.find(strKey);
+    if (it == mapPeerLogWindows.end()) {
+        if (mapPeerLogWindows.size() >= MAX_PEER_LOG_GROUPS) EvictFirstPeerLogWindow();
+        it = mapPeerLogWindows.emplace(strKey, CPeerLogWindow()).first;
+        it->second.nStart = nNow;
     }
-    if (nLogLinesInWindow >= PEER_LOG_LINES) {
-        nLogLinesLeftOut++;
+    CPeerLogWindow& window = it->second;
+    window.strAddress = addr.ToStringIP();
+    if (PeerLogWindowEnded(window, nNow)) {
+        WritePeerLogLinesLeftOut(window);
+        window.nStart = nNow;
+        window.nLines = 0;
+    }
+    if (window.nLines >= PEER_LOG_LINES) {
+        window.nLeftOut++;
         return false;
     }
-    nLogLinesInWindow++;
-    if (nLogLinesLeftOut > 0) WriteLogLinesLeftOut();
+    window.nLines++;
     return true;
 }
 
-void CNode::ReportLogLinesLeftOut()
+void ReportPeerLogLinesLeftOut(bool fAll)
 {
     const int64_t nNow = GetTime();
-    if (nLogLinesLeftOut > 0 && (nNow - nLogWindowStart >= PEER_LOG_WINDOW || nNow < nLogWindowStart))
-        WriteLogLinesLeftOut();
-}
-
-void CNode::WriteLogLinesLeftOut()
-{
-    OutputDebugStringF("%d more lines from this peer left out (%s)\n", nLogLinesLeftOut, addrPeer.ToString().c_str());
-    nLogLinesLeftOut = 0;
+    HOLD_LOCK(cs_mapPeerLogWindows);
+    for (auto it = mapPeerLogWindows.begin(); it != mapPeerLogWindows.end();) {
+        if (!fAll && !PeerLogWindowEnded(it->second, nNow)) {
+            ++it;
+            continue;
+        }
+        WritePeerLogLinesLeftOut(it->second);
+        it = mapPeerLogWindows.erase(it);
+    }
 }
 
 void CNode::AddInventoryKnown(const CInv& inv)
@@ -376,6 +442,7 @@ void CNode::CloseSocketDisconnect()
 {
     fDisconnectRequested = true;
     if (hPeerSocket == INVALID_SOCKET) return;
+    CLogLimitScope logLimit(this);
     OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
     CloseSocket(hPeerSocket);
     // A message thread working on the queue stops at the disconnect flag; the
@@ -911,6 +978,7 @@ void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
         }
     }
     if (pnodeStalled == nullptr) return;
+    CLogLimitScope logLimit(pnodeStalled);
     OutputDebugStringF("socket queue budget: %s held %zu bytes for %lld s without progress while others waited; disconnecting\n",
                        pnodeStalled->addrPeer.ToString().c_str(), nDrawn,
                        static_cast<long long>(nNow - pnodeStalled->nQueueProgressTime));
@@ -991,6 +1059,9 @@ void AcceptConnection(SOCKET hListenSocket)
         if (nErr != EAGAIN && nErr != EWOULDBLOCK) OutputDebugStringF("socket error accept failed: %d\n", nErr);
         return;
     }
+    // A peer that connects again and again pays for these lines too.
+    CAddressLogLimit addrLogLimit(addr);
+    CLogLimitScope logLimit(&addrLogLimit);
     if (nInbound >= GetArg("-maxconnections", static_cast<int64_t>(125)) - OUTBOUND_SLOT_COUNT) {
         CloseSocket(hSocket);
         return;
@@ -1168,6 +1239,7 @@ void ThreadSocketHandler2()
 {
     OutputDebugStringF("ThreadSocketHandler started\n");
     size_t nPrevNodeCount = 0;
+    int64_t nLastLogReport = 0;
     while (true) {
         DropAndDeletePeers();
         size_t nNodeCount;
@@ -1219,11 +1291,18 @@ void ThreadSocketHandler2()
         for (SOCKET hListenSocket : vhListenSocket)
             if (hListenSocket != INVALID_SOCKET && (mapEvents[hListenSocket] & POLLIN)) AcceptConnection(hListenSocket);
 
+        if (GetTime() != nLastLogReport) {
+            nLastLogReport = GetTime();
+            ReportPeerLogLinesLeftOut();
+        }
+
         CNodeSnapshot snapshot;
         bool fQueueHeld = false;
         for (CNode* pnode : snapshot.vNodesCopy) {
             if (fShutdown) return;
             if (pnode->hPeerSocket == INVALID_SOCKET) continue;
+            // What a peer's connection makes this thread log goes against its limit.
+            CLogLimitScope logLimit(pnode);
             std::map<SOCKET, short>::const_iterator it = mapEvents.find(pnode->hPeerSocket);
             const short nEvents = it == mapEvents.end() ? 0 : it->second;
             if ((nEvents & (POLLIN | POLLERR | POLLHUP)) && !pnode->fDisconnectRequested && !ReceiveFromPeer(pnode))
@@ -1453,6 +1532,7 @@ bool StopNode()
     };
     for (const auto& item : vStillRunning)
         if (vnThreadsRunning[item.first] > 0) OutputDebugStringF("%s still running\n", item.second);
+    ReportPeerLogLinesLeftOut(true);
 
     // Neither of these reads a socket: each ends once its current step is done,
     // and the wallet must not go while one still uses it.

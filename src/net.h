@@ -102,9 +102,15 @@ static const size_t MAX_ASK_SCHEDULE = 2000;
 /** Most items whose request time mapAlreadyAskedFor remembers; beyond it the
  *  entries with the oldest times, which constrain no new request, go first. */
 static const size_t MAX_ALREADY_ASKED = 100000;
-/** Log lines a peer's traffic may cause per window of PEER_LOG_WINDOW seconds. */
+/** Log lines the peers of one remote address group (CNetAddr::GetGroup; an
+ *  unroutable address is a group of its own) may cause together per window of
+ *  PEER_LOG_WINDOW seconds, however many connections they open and close: a
+ *  peer that reconnects at full speed adds about 100 KB of log an hour. */
 static const int PEER_LOG_LINES = 10;
 static const int64_t PEER_LOG_WINDOW = 60;
+/** Most address groups whose windows are kept at once; a new group beyond it
+ *  takes the place of the one whose window started first. */
+static const size_t MAX_PEER_LOG_GROUPS = 4096;
 /** A peer whose messages fail to decode this many times is disconnected. */
 static const int MAX_UNDECODED_MESSAGES = 10;
 /** Longest user agent kept of a peer's "version"; the rest is cut off. */
@@ -244,21 +250,15 @@ public:
     /** Socket, address, name (empty: the address and port as text), inbound flag.
      *  An outbound peer with a valid socket queues our "version" at once. */
     CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn = "", bool fInboundIn = false);
-    /** Closes a socket still open, gives the outbound slot back and logs the
-     *  count of the peer's log lines still left out. */
+    /** Closes a socket still open and gives the outbound slot back. */
     ~CNode();
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
 
-    /** Whether a log line that this peer's traffic caused may be written: at most
-     *  PEER_LOG_LINES lines per PEER_LOG_WINDOW seconds. The first line allowed
-     *  after some were left out is preceded by a line with their count. Every
-     *  line written under a CLogLimitScope of the peer is put to it. Message
-     *  thread only (it holds cs_recvQueue), or a peer no other thread can reach. */
+    /** Whether a log line that this peer's traffic caused may be written:
+     *  TakePeerLogLine of its address. Every line written under a
+     *  CLogLimitScope of the peer is put to it; any thread. */
     bool TakeLogLine() override;
-    /** Writes the count line of the lines left out once their window has ended
-     *  without a line that would carry it. Same threads as TakeLogLine. */
-    void ReportLogLinesLeftOut();
 
     /** Reference counting; under cs_vNodes, or on a peer not yet listed. */
     CNode* TakeRef()
@@ -355,12 +355,30 @@ public:
 
 private:
     int nRefCount;
-    // The rate limit of TakeLogLine.
-    int64_t nLogWindowStart;
-    int nLogLinesInWindow;
-    int nLogLinesLeftOut;
-    // Logs the count of the lines left out and starts it again.
-    void WriteLogLinesLeftOut();
+};
+
+/** Whether one more log line that a peer at addr caused may be written: at most
+ *  PEER_LOG_LINES per window of its address group, shared by every connection
+ *  from it. The first line allowed in a new window is preceded by a line with
+ *  the count of those left out in the last one. Takes cs_mapPeerLogWindows, a
+ *  leaf, so any thread may ask under any lock. */
+bool TakePeerLogLine(const CNetAddr& addr);
+
+/** Writes the count line of each address group whose window has ended with
+ *  lines left out, and forgets the ended windows; with fAll, of every group,
+ *  as at shutdown. At most one count line per group and window. */
+void ReportPeerLogLinesLeftOut(bool fAll = false);
+
+/** The log limit of the peers at an address, for lines about a connection that
+ *  has no peer record (yet). */
+class CAddressLogLimit : public CLogLineLimit
+{
+public:
+    explicit CAddressLogLimit(const CNetAddr& addrIn) : addr(addrIn) {}
+    bool TakeLogLine() override { return TakePeerLogLine(addr); }
+
+private:
+    const CNetAddr addr;
 };
 
 /** The listed peers, in the order listed. */

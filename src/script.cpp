@@ -369,6 +369,13 @@ unsigned int CScript::GetSigOpCount(const CScript& scriptSig) const
     return subscript.GetSigOpCount(true);
 }
 
+unsigned int GetSigCheckBound(const CScript& scriptSig, const CScript& scriptPubKey)
+{
+    unsigned int n = scriptSig.GetSigOpCount(true) + scriptPubKey.GetSigOpCount(true);
+    if (scriptPubKey.IsPayToScriptHash()) n += scriptPubKey.GetSigOpCount(scriptSig);
+    return n;
+}
+
 int CScript::FindAndDelete(const CScript& b)
 {
     if (b.empty()) return 0;

@@ -429,6 +429,12 @@ bool SignSignature(const CKeyStore& keystore, const CScript& fromPubKey, CTransa
 bool SignSignature(const CKeyStore& keystore, const CTransaction& txFrom, CTransaction& txTo, unsigned int nIn,
                    int nHashType = SIGHASH_ALL);
 
+/** The most signature checks VerifyScript can run for scriptSig spending
+ *  scriptPubKey, known before either runs: both scripts counted as
+ *  GetSigOpCount(true) counts them (a multisig check at its key count, since no
+ *  script loops), and a pay-to-script-hash output's redeem script as well. */
+unsigned int GetSigCheckBound(const CScript& scriptSig, const CScript& scriptPubKey);
+
 /** Runs scriptSig, then scriptPubKey on the stack it left, and for a
  *  pay-to-script-hash output the redeem script on a push-only scriptSig. True
  *  when the last run leaves a true top item. Never throws. */

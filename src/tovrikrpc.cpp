@@ -284,6 +284,10 @@ Value stop(const Array& params, bool fHelpRequested)
 namespace {
 
 // Table order is the order commands are registered in; help lists them by name.
+// Besides the commands that take their own locks, the four that read neither
+// the chain nor a wallet (verifymessage and the three that build or decode
+// transactions and scripts from their arguments alone) run without locks: the
+// decoding of a large argument never holds up the chain or another caller.
 const CRPCCommand vRPCCommands[] = {
     //  name       handler  allowedInSafeMode  runsWithoutLocks
     {"help", &help, true, true},
@@ -331,7 +335,7 @@ const CRPCCommand vRPCCommands[] = {
     {"listtransactions", &listtransactions, false, false},
     {"listaddressgroupings", &listaddressgroupings, false, false},
     {"signmessage", &signmessage, false, false},
-    {"verifymessage", &verifymessage, false, false},
+    {"verifymessage", &verifymessage, false, true},
     {"getwork", &getwork, true, false},
     {"getworkex", &getworkex, true, false},
     {"listaccounts", &listaccounts, false, false},
@@ -345,9 +349,9 @@ const CRPCCommand vRPCCommands[] = {
     {"importprivkey", &importprivkey, false, false},
     {"listunspent", &listunspent, false, false},
     {"getrawtransaction", &getrawtransaction, false, false},
-    {"createrawtransaction", &createrawtransaction, false, false},
-    {"decoderawtransaction", &decoderawtransaction, false, false},
-    {"decodescript", &decodescript, false, false},
+    {"createrawtransaction", &createrawtransaction, false, true},
+    {"decoderawtransaction", &decoderawtransaction, false, true},
+    {"decodescript", &decodescript, false, true},
     {"signrawtransaction", &signrawtransaction, false, false},
     {"sendrawtransaction", &sendrawtransaction, false, false},
     {"getcheckpoint", &getcheckpoint, true, false},

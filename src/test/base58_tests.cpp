@@ -112,6 +112,40 @@ TEST(Base58Test, Checksum)
     EXPECT_FALSE(data.SetString("3QJmnh"));
 }
 
+// Address and key texts are refused by their digit count before the decoding,
+// whose cost grows with the square of the length, so a megabyte of digits costs
+// no more than a mistyped address.
+TEST(Base58Test, DataTextsLongerThanAnyKindAreRefusedUndecoded)
+{
+    const struct {
+        size_t nDataBytes; // version byte and payload
+        unsigned char chFill;
+        bool fOk;
+    } cases[] = {
+        {34, 0xff, true},  // a compressed secret of the largest value: 52 digits
+        {34, 0x00, true},  // all zero bytes: a '1' per byte, 38 digits
+        {35, 0xff, false}, // one byte more than any kind carries: 54 digits
+    };
+    for (const auto& c : cases) {
+        const std::string str = EncodeBase58Check(Bytes(c.nDataBytes, c.chFill));
+        CBase58Data data;
+        EXPECT_EQ(data.SetString(str), c.fOk) << str.size() << " digits";
+        EXPECT_EQ(data.SetString(" \n" + str + " \n"), c.fOk) << "with white space around it";
+        Bytes vch;
+        EXPECT_TRUE(DecodeBase58Check(str, vch)) << "no limit without one";
+        EXPECT_EQ(DecodeBase58Check(str, vch, str.size()), true);
+        EXPECT_EQ(DecodeBase58Check(str, vch, str.size() - 1), false);
+        EXPECT_TRUE(vch.empty());
+    }
+
+    std::string strHuge(400000, 'z');
+    CTovrikAddress addr;
+    EXPECT_FALSE(addr.SetString(strHuge));
+    EXPECT_FALSE(addr.IsValid());
+    CTovrikSecret secret;
+    EXPECT_FALSE(secret.SetString(strHuge));
+}
+
 // Each test starts and ends on the main network.
 class AddressTest : public ::testing::Test
 {

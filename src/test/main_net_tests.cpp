@@ -395,6 +395,8 @@ TEST_F(MessageTest, AddrRulesAndRelay)
     CNode* pnodeFrom = ReadyPeer("203.0.113.20");
     std::vector<CNode*> vOthers;
     for (int i = 0; i < 6; i++) vOthers.push_back(ReadyPeer(strprintf("203.0.113.%d", 30 + i)));
+    // The handshakes spent the log window of the peers' address group.
+    SetMockTime(GetTime() + PEER_LOG_WINDOW);
     const uint32_t nNow = static_cast<uint32_t>(GetAdjustedTime());
     auto QueuedTo = [&](const CAddress& addr) {
         std::vector<CNode*> vTo;

@@ -372,3 +372,79 @@ TEST_F(AcceptTest, RelayFeeGrowsPerStartedKilobyte)
         if (c.fOk) n++;
     }
 }
+
+// A loose transaction whose scripts could run more signature checks than the
+// pool pays for is refused, before any script runs, on the test network that
+// accepts such scripts; a block is not held to the bound.
+TEST_F(AcceptTest, SignatureCheckCostIsBoundedBeforeScriptsRun)
+{
+    EXPECT_TRUE(IsPoolSigCheckCostAllowed(MAX_POOL_TX_SIG_CHECKS, 1));
+    EXPECT_FALSE(IsPoolSigCheckCostAllowed(MAX_POOL_TX_SIG_CHECKS + 1, 1));
+    EXPECT_TRUE(IsPoolSigCheckCostAllowed(2000, MAX_POOL_TX_SIGHASH_BYTES / 2000));
+    EXPECT_FALSE(IsPoolSigCheckCostAllowed(2000, MAX_POOL_TX_SIGHASH_BYTES / 2000 + 1));
+
+    fTestNet = true;
+    CKey key;
+    key.MakeNewKey(true);
+    const valtype vchPubKey = key.GetPubKey().Raw();
+    // An output script that checks the one signature its spender pushes nChecks times.
+    auto ScriptChecking = [](int nChecks) {
+        CScript script;
+        for (int i = 1; i < nChecks; i++) script << OP_2DUP << OP_CHECKSIGVERIFY;
+        return script << OP_CHECKSIG;
+    };
+    // 100 outputs of 100 checks each, then one of a single check.
+    CTransaction txHeavy;
+    txHeavy.nTime = txFund.nTime;
+    txHeavy.vin.emplace_back(COutPoint(uint256(0xbeef), 0));
+    for (int i = 0; i < 100; i++) txHeavy.vout.emplace_back(COIN, ScriptChecking(100));
+    txHeavy.vout.emplace_back(COIN, ScriptChecking(1));
+    Confirm(txHeavy);
+
+    // Spends the first nInputs outputs, the single-check one too when asked,
+    // with a data output of nPad bytes; signed, or with a signature that fails.
+    auto Spend = [&](int nInputs, bool fSingle, size_t nPad, bool fSign) {
+        CTransaction tx;
+        tx.nTime = txHeavy.nTime;
+        for (int i = 0; i < nInputs; i++) tx.vin.emplace_back(COutPoint(txHeavy.GetHash(), i));
+        if (fSingle) tx.vin.emplace_back(COutPoint(txHeavy.GetHash(), 100));
+        tx.vout.emplace_back(static_cast<int64_t>(tx.vin.size()) * COIN - COIN / 2, scriptPay);
+        if (nPad) tx.vout.emplace_back(1, CScript() << valtype(nPad, 0x5a));
+        for (unsigned int i = 0; i < tx.vin.size(); i++) {
+            valtype vchSig(72, 0x01);
+            if (fSign) {
+                const CScript& scriptPubKey = txHeavy.vout[tx.vin[i].prevout.n].scriptPubKey;
+                EXPECT_TRUE(key.Sign(SignatureHash(scriptPubKey, tx, i, SIGHASH_ALL), vchSig));
+                vchSig.push_back(SIGHASH_ALL);
+            }
+            tx.vin[i].scriptSig = CScript() << vchSig << vchPubKey;
+        }
+        return tx;
+    };
+    const struct {
+        const char* pszName;
+        int nInputs;
+        bool fSingle;
+        size_t nPad;
+        bool fOk;
+    } cases[] = {
+        {"10,000 checks", 100, false, 0, true},
+        {"10,001 checks", 100, true, 0, false},
+        {"500 checks over 2,000,000 bytes", 5, false, 2000000, false},
+    };
+    for (const auto& c : cases) {
+        // A refused transaction carries signatures that fail: had its scripts
+        // run, the refusal would name them instead.
+        const CTransaction tx = Spend(c.nInputs, c.fSingle, c.nPad, c.fOk);
+        std::string strLog;
+        EXPECT_EQ(Accept(tx, strLog), c.fOk) << c.pszName << ": " << strLog;
+        EXPECT_EQ(tx.nMisbehaviour, 0) << c.pszName;
+        if (!c.fOk) {
+            EXPECT_NE(strLog.find("CTxMemPool::accept() : too many signature checks " + tx.GetHash().GetHex().substr(0, 10)),
+                      std::string::npos)
+                << c.pszName << ": " << strLog;
+            EXPECT_EQ(mempool.mapPoolTx.count(tx.GetHash()), 0u) << c.pszName;
+        }
+        mempool.clear();
+    }
+}

@@ -311,6 +311,9 @@ inline void ResetNetState()
     ssEmpty << CAddrMan();
     ssEmpty >> addrman;
     cPeerBlockCounts = CMedianFilter<int>(5, 0);
+    // The log windows of the addresses the last test's peers came from.
+    CQuietLog quiet;
+    ReportPeerLogLinesLeftOut(true);
 }
 
 /** Polls fn every 10 ms until it holds or nMillis pass; whether it held. */

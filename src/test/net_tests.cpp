@@ -299,32 +299,53 @@ TEST_F(PeerTest, BanCoversEveryPortUntilItEnds)
     EXPECT_TRUE(CNode::setBanned.empty()); // an expired ban leaves the list
 }
 
-// A peer's lines: PEER_LOG_LINES per window; the rest are counted, and the count
-// comes before the next line let through, at the end of the window, or when
-// the peer goes. The ban line is written whatever the count.
-TEST_F(PeerTest, LogLinesOfAPeerAreLimitedPerWindow)
+// The lines the peers of one address group cause: PEER_LOG_LINES per window,
+// whatever connections they come and go on; the rest are counted, and the
+// count comes before the next line let through or once the window has ended,
+// never once per connection. The ban line is written whatever the count.
+TEST_F(PeerTest, LogLinesOfAnAddressGroupAreLimitedPerWindow)
 {
-    std::unique_ptr<CNode> pnode(NewPeer("198.51.100.7"));
-    auto Log = [&](int nLines) {
+    ReportPeerLogLinesLeftOut(true); // the windows of earlier tests
+    auto Log = [&](CNode& node, int nLines) {
         return CaptureLog([&] {
-            CLogLimitScope logLimit(pnode.get());
+            CLogLimitScope logLimit(&node);
             for (int i = 0; i < nLines; i++) OutputDebugStringF("line %d\n", i);
         });
     };
-    const std::string strCount = " more lines from this peer left out (198.51.100.7:5757)\n";
-    EXPECT_EQ(Log(PEER_LOG_LINES - 1), "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n");
-    EXPECT_EQ(Log(3), "line 0\n"); // the last of the window
-    SetMockTime(nNow + PEER_LOG_WINDOW - 1);
-    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "");
-    EXPECT_EQ(Log(1), "");
-    SetMockTime(nNow + PEER_LOG_WINDOW);
-    EXPECT_EQ(Log(1), "3" + strCount + "line 0\n");
-    EXPECT_EQ(Log(PEER_LOG_LINES + 4).size(), 9 * std::string("line 0\n").size());
+    auto Count = [](int nLeftOut, const char* pszAddress) {
+        return strprintf("%d more lines from peers at %s and its address group left out\n", nLeftOut, pszAddress);
+    };
+    const size_t nLineSize = std::string("line 0\n").size();
+    std::unique_ptr<CNode> pnode(NewPeer("198.51.100.7"));
+    std::unique_ptr<CNode> pnodeSameGroup(NewPeer("198.51.7.7"));
+    std::unique_ptr<CNode> pnodeOtherGroup(NewPeer("203.0.113.9"));
+    std::unique_ptr<CNode> pnodeLan1(NewPeer("10.0.0.1"));
+    std::unique_ptr<CNode> pnodeLan2(NewPeer("10.0.0.2"));
+    EXPECT_EQ(Log(*pnode, PEER_LOG_LINES - 1), "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n");
+    EXPECT_EQ(Log(*pnodeSameGroup, 3), "line 0\n"); // the last of the group's window
+    EXPECT_EQ(Log(*pnodeOtherGroup, 1), "line 0\n");
+    // Unroutable addresses all share one group: each is a window of its own.
+    EXPECT_EQ(Log(*pnodeLan1, PEER_LOG_LINES + 1).size(), PEER_LOG_LINES * nLineSize);
+    EXPECT_EQ(Log(*pnodeLan2, 1), "line 0\n");
 
+    // A peer that goes writes nothing and, back on a new connection, starts no
+    // new window.
+    EXPECT_EQ(CaptureLog([&] { pnode.reset(); }), "");
+    pnode.reset(NewPeer("198.51.100.7"));
+    EXPECT_EQ(Log(*pnode, 1), "");
+    SetMockTime(nNow + PEER_LOG_WINDOW - 1);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
+    EXPECT_EQ(Log(*pnode, 1), "");
+    SetMockTime(nNow + PEER_LOG_WINDOW);
+    EXPECT_EQ(Log(*pnode, 1), Count(4, "198.51.100.7") + "line 0\n");
+    EXPECT_EQ(Log(*pnodeSameGroup, PEER_LOG_LINES + 4).size(), 9 * nLineSize);
+
+    // The window ends with no line to carry the count: the report writes it
+    // once, with the other ended windows', and forgets them.
     SetMockTime(nNow + 2 * PEER_LOG_WINDOW);
-    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "5" + strCount);
-    EXPECT_EQ(CaptureLog([&] { pnode->ReportLogLinesLeftOut(); }), "");
-    EXPECT_EQ(Log(PEER_LOG_LINES + 2).size(), PEER_LOG_LINES * std::string("line 0\n").size());
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), Count(1, "10.0.0.1") + Count(5, "198.51.7.7"));
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
+    EXPECT_EQ(Log(*pnode, PEER_LOG_LINES + 2).size(), PEER_LOG_LINES * nLineSize);
 
     std::string strLog = CaptureLog([&] {
         HOLD_LOCK(cs_main);
@@ -333,7 +354,25 @@ TEST_F(PeerTest, LogLinesOfAPeerAreLimitedPerWindow)
         EXPECT_TRUE(pnode->Misbehaving(100));
     });
     EXPECT_EQ(strLog, "Misbehaving: 198.51.100.7:5757 (1 -> 101) DISCONNECTING\n");
-    EXPECT_EQ(CaptureLog([&] { pnode.reset(); }), "3" + strCount);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(true); }), Count(3, "198.51.100.7"));
+}
+
+// The windows of at most MAX_PEER_LOG_GROUPS groups are kept: many groups cost
+// bounded memory, and the window that makes room writes its count first.
+TEST_F(PeerTest, PeerLogWindowsAreBoundedInNumber)
+{
+    ReportPeerLogLinesLeftOut(true);
+    const CNetAddr addrFirst("203.0.113.9");
+    const std::string strLog = CaptureLog([&] {
+        for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrFirst);
+        SetMockTime(nNow + 1);
+        for (size_t i = 0; i < MAX_PEER_LOG_GROUPS; i++)
+            EXPECT_TRUE(TakePeerLogLine(CNetAddr(strprintf("10.%d.%d.1", (int)(i / 256), (int)(i % 256)))));
+    });
+    EXPECT_EQ(strLog, "1 more lines from peers at 203.0.113.9 and its address group left out\n");
+    // The group whose window made room starts again.
+    EXPECT_TRUE(TakePeerLogLine(addrFirst));
+    ReportPeerLogLinesLeftOut(true);
 }
 
 TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)

@@ -35,6 +35,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -254,9 +255,12 @@ TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
             peer->SendRaw(test.vchEach);
             EXPECT_TRUE(Answers(*peer, ++nNonce));
         });
-        EXPECT_NE(strLog.find("more lines from this peer left out"), std::string::npos) << strLog.substr(0, 2000);
+        EXPECT_NE(strLog.find("and its address group left out"), std::string::npos) << strLog.substr(0, 2000);
     }
-    // A peer's first failures are still logged, once each and without a call stack.
+    // A peer's first failures are still logged, once each and without a call
+    // stack, once the window its address spent on the connections before has
+    // ended.
+    SetMockTime(GetTime() + PEER_LOG_WINDOW);
     std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
     const std::string strLog = CaptureLog([&] {
         peer->Send("tx");
@@ -265,6 +269,48 @@ TEST_F(P2PCostTest, LogLinesOfAPeerAreShortAndRateLimited)
     EXPECT_EQ(CountOf(strLog, "normally caused by a message being shorter than its stated length"), 1u) << strLog;
     EXPECT_EQ(CountOf(strLog, "ProcessMessage(tx, 0 bytes) FAILED"), 1u) << strLog;
     EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog;
+}
+
+// A peer that connects again and again, sending messages that do not decode
+// or nothing at all, costs the log within a window what one connection may:
+// the accept, close and disconnect lines count against its address too.
+TEST_F(P2PCostTest, LogOfAReconnectingPeerIsBoundedAcrossConnections)
+{
+    Start();
+    Bytes vchBadChecksum = FramedMessage("ping", Payload(uint64_t(1)));
+    vchBadChecksum[CMessageHeader::CHECKSUM_OFFSET] ^= 0xff;
+    Bytes vchUndecodable;
+    for (int i = 0; i < 10; i++) vchUndecodable.insert(vchUndecodable.end(), vchBadChecksum.begin(), vchBadChecksum.end());
+    const int nWithMessages = 100, nBare = 300;
+    uint64_t nNonce = 900;
+    const std::string strLog = CaptureLog([&] {
+        for (int i = 0; i < nWithMessages; i++) {
+            std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
+            EXPECT_TRUE(peer->SendRaw(vchUndecodable));
+            EXPECT_TRUE(Answers(*peer, ++nNonce));
+        }
+        for (int i = 0; i < nBare; i++) CScriptedPeer::Connect(node->nPort);
+        // Connections are accepted in order: once this one answers, the node
+        // has seen every one before it.
+        std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(++nNonce);
+        EXPECT_TRUE(Answers(*peer, ++nNonce));
+        peer.reset();
+        EXPECT_TRUE(WaitUntil([] { return PeerCount() == 0; }, 60000));
+    });
+    // The node's own lines (its threads starting, the address file) aside.
+    size_t nPeerLines = 0;
+    std::istringstream lines(strLog);
+    for (std::string strLine; std::getline(lines, strLine);)
+        if (strLine.rfind("Thread", 0) != 0 && strLine.rfind("Flushed ", 0) != 0) nPeerLines++;
+    EXPECT_LE(nPeerLines, static_cast<size_t>(PEER_LOG_LINES)) << strLog.substr(0, 4000);
+    // The window's end writes the count of all the connections' lines left out.
+    const std::string strCount = CaptureLog([&] {
+        SetMockTime(GetTime() + PEER_LOG_WINDOW);
+        ReportPeerLogLinesLeftOut();
+    });
+    const size_t nPos = strCount.find(" more lines from peers at 127.0.0.1 and its address group left out");
+    ASSERT_NE(nPos, std::string::npos) << strCount;
+    EXPECT_GE(std::stoi(strCount.substr(0, nPos)), 2 * (nWithMessages + nBare)) << strCount;
 }
 
 // Whatever the handling of a peer's messages logs, validation included, goes
@@ -315,11 +361,11 @@ TEST_F(P2PCostTest, RefusalsOfAPeerAreRateLimitedInTheLog)
             SetMockTime(GetTime() + PEER_LOG_WINDOW);
             EXPECT_TRUE(Answers(*peer, ++nNonce));
         });
-        const size_t nPos = strLog.find(" more lines from this peer left out");
+        const size_t nPos = strLog.find(" more lines from peers at ");
         ASSERT_NE(nPos, std::string::npos) << strLog;
         const size_t nStart = strLog.rfind('\n', nPos) == std::string::npos ? 0 : strLog.rfind('\n', nPos) + 1;
         EXPECT_GE(std::stoi(strLog.substr(nStart, nPos - nStart)), nMessages - PEER_LOG_LINES) << strLog;
-        EXPECT_EQ(CountOf(strLog, "more lines from this peer left out"), 1u) << strLog;
+        EXPECT_EQ(CountOf(strLog, "and its address group left out"), 1u) << strLog;
     }
 }
 
@@ -526,6 +572,12 @@ TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
     });
     EXPECT_EQ(PeerCount(), nPeers + 1);
     EXPECT_EQ(strLog.find("queue budget"), std::string::npos) << strLog;
+    // The peers' connections spent their address's log window: the eviction
+    // line is seen in a fresh one.
+    {
+        CQuietLog quiet;
+        ReportPeerLogLinesLeftOut(true);
+    }
     strLog = CaptureLog([&] {
         SetMockTime(GetTime() + 1);
         EXPECT_TRUE(WaitUntil([] { return PeerCount() == nPeers; }));

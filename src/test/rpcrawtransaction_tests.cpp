@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace json;
@@ -377,6 +382,62 @@ TEST_F(RawTransactionTest, DecodingEdges)
                   CTovrikAddress(CScriptID(Sha256Ripemd160(scriptEmpty.begin(), scriptEmpty.end()))).ToString() + "\"}");
 }
 
+// Commands that only decode or build from their arguments answer while another
+// thread holds the chain lock, so a caller's long argument never waits for the
+// chain, nor holds it up.
+TEST_F(RawTransactionTest, CommandsThatReadNoNodeStateAnswerWhileTheChainIsBusy)
+{
+    const CKey& key = ChainFixtureKey();
+    std::vector<unsigned char> vchSig;
+    ASSERT_TRUE(key.SignCompact(MessageHash("hello"), vchSig));
+    const std::string strTx = Quoted(TxHex(vMain[0].vtx[0]));
+    const struct {
+        const char* pszName;
+        std::string strParams;
+    } calls[] = {
+        {"decoderawtransaction", "[" + strTx + "]"},
+        {"decodescript", "[\"51\"]"},
+        {"createrawtransaction", "[[],{" + Quoted(AddressOf(key)) + ":1}]"},
+        {"verifymessage", "[" + Quoted(AddressOf(key)) + "," + Quoted(EncodeBase64(vchSig.data(), vchSig.size())) + ",\"hello\"]"},
+    };
+
+    std::mutex mutexHeld;
+    std::condition_variable condHeld;
+    bool fHeld = false, fRelease = false;
+    std::thread threadChain([&] {
+        HOLD_LOCK(cs_main);
+        std::unique_lock<std::mutex> lock(mutexHeld);
+        fHeld = true;
+        condHeld.notify_all();
+        condHeld.wait(lock, [&] { return fRelease; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutexHeld);
+        condHeld.wait(lock, [&] { return fHeld; });
+    }
+    auto futureReplies = std::async(std::launch::async, [&] {
+        std::vector<std::string> vErrors;
+        for (const auto& c : calls) {
+            try {
+                CallRPCTable(c.pszName, c.strParams);
+            } catch (const std::exception& e) {
+                vErrors.push_back(std::string(c.pszName) + ": " + e.what());
+            }
+        }
+        return vErrors;
+    });
+    // A command that took the chain lock would wait until the release below.
+    const bool fAnswered = futureReplies.wait_for(std::chrono::seconds(120)) == std::future_status::ready;
+    {
+        std::lock_guard<std::mutex> lock(mutexHeld);
+        fRelease = true;
+    }
+    condHeld.notify_all();
+    threadChain.join();
+    EXPECT_TRUE(fAnswered) << "a command waited for the chain lock";
+    EXPECT_EQ(futureReplies.get(), std::vector<std::string>());
+}
+
 TEST_F(RawTransactionTest, MalformedInputGetsTheErrorCodes)
 {
     const std::string strAddress = AddressOf(ChainFixtureKey());
@@ -567,21 +628,22 @@ TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
         const char* pszName;
         std::vector<std::string> vBadParams;
         std::string strFirstLine;
+        bool fLockFree; // reads no chain or wallet state
     } commands[] = {
-        {"listunspent", {"[1,2,[],3]"}, "listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]"},
-        {"getrawtransaction", {"[]", "[\"00\",1,2]"}, "getrawtransaction <txid> [verbose=0]"},
-        {"createrawtransaction", {"[[]]", "[[],{},1]"}, "createrawtransaction [{\"txid\":txid,\"vout\":n},...] {address:amount,...}"},
-        {"decoderawtransaction", {"[]", "[\"\",\"\"]"}, "decoderawtransaction <hex string>"},
-        {"decodescript", {"[]", "[\"\",\"\"]"}, "decodescript <hex string>"},
+        {"listunspent", {"[1,2,[],3]"}, "listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]", false},
+        {"getrawtransaction", {"[]", "[\"00\",1,2]"}, "getrawtransaction <txid> [verbose=0]", false},
+        {"createrawtransaction", {"[[]]", "[[],{},1]"}, "createrawtransaction [{\"txid\":txid,\"vout\":n},...] {address:amount,...}", true},
+        {"decoderawtransaction", {"[]", "[\"\",\"\"]"}, "decoderawtransaction <hex string>", true},
+        {"decodescript", {"[]", "[\"\",\"\"]"}, "decodescript <hex string>", true},
         {"signrawtransaction", {"[]", "[\"\",null,null,null,null]"},
-         "signrawtransaction <hex string> [{\"txid\":txid,\"vout\":n,\"scriptPubKey\":hex},...] [<privatekey1>,...] [sighashtype=\"ALL\"]"},
-        {"sendrawtransaction", {"[]", "[\"\",\"\"]"}, "sendrawtransaction <hex string>"},
+         "signrawtransaction <hex string> [{\"txid\":txid,\"vout\":n,\"scriptPubKey\":hex},...] [<privatekey1>,...] [sighashtype=\"ALL\"]", false},
+        {"sendrawtransaction", {"[]", "[\"\",\"\"]"}, "sendrawtransaction <hex string>", false},
     };
     for (const auto& c : commands) {
         const CRPCCommand* pcmd = tableRPC[c.pszName];
         ASSERT_NE(pcmd, nullptr) << c.pszName;
         EXPECT_FALSE(pcmd->allowedInSafeMode) << c.pszName;
-        EXPECT_FALSE(pcmd->runsWithoutLocks) << c.pszName;
+        EXPECT_EQ(pcmd->runsWithoutLocks, c.fLockFree) << c.pszName;
         const std::string strUsage = tableRPC.help(c.pszName);
         EXPECT_EQ(strUsage.substr(0, strUsage.find('\n')), c.strFirstLine);
         for (const std::string& strParams : c.vBadParams)

@@ -3,7 +3,9 @@
 # Distributed under the MIT software license.
 """A peer that floods the node with transactions it refuses costs debug.log a
 few lines, not one per message: its first refusal is logged, the lines past
-its limit are left out, and their count is written when the peer goes."""
+its limit are left out, and their count is written once the window ends (or the
+node stops). Reconnecting does not buy a new limit: a peer that connects again
+and again, with undecodable messages or with nothing, costs a few lines too."""
 
 import hashlib
 import re
@@ -17,8 +19,10 @@ MAGIC = bytes([0x21, 0x24, 0x62, 0x47])  # the test network's
 PROTOCOL_VERSION = 80015
 PEER_LOG_LINES = 10
 MESSAGES = 2000
+RECONNECTS = 200
+BARE_CONNECTS = 500
 REFUSAL = "not accepting nLockTime beyond 2038 yet"
-LEFT_OUT = re.compile(r"(\d+) more lines from this peer left out")
+LEFT_OUT = re.compile(r"(\d+) more lines from peers at 127\.0\.0\.1 and its address group left out")
 
 
 def sha256d(data):
@@ -130,11 +134,40 @@ def test(framework):
     finally:
         peer.close()
 
-    # The peer goes: the count of its lines left out is written.
-    wait_until(lambda: LEFT_OUT.search(node.debug_log().encode()[start:].decode()), "the count of lines left out")
-    count = int(LEFT_OUT.search(node.debug_log().encode()[start:].decode()).group(1))
-    check(count >= MESSAGES - PEER_LOG_LINES, "%d lines counted as left out" % count)
+    # The same address again and again, within the same window: connections
+    # that send a version and messages that do not decode, then bare ones.
+    bad_checksum = bytearray(frame("ping", struct.pack("<Q", 1)))
+    bad_checksum[20] ^= 0xFF
+    start_reconnects = log_size(node)
+    sent = 0
+    for i in range(RECONNECTS):
+        peer = Peer(node.p2p_port)
+        try:
+            peer.handshake(0x100 + i)
+            peer.sock.sendall(bytes(bad_checksum) * 10)
+            sent += len(bad_checksum) * 10
+            peer.ping(0x1000 + i)
+        finally:
+            peer.close()
+    for _ in range(BARE_CONNECTS):
+        socket.create_connection(("127.0.0.1", node.p2p_port), timeout=DEFAULT_TIMEOUT).close()
+    last = Peer(node.p2p_port)
+    try:
+        last.handshake(0x51)  # accepted after all the others
+    finally:
+        last.close()
+    wait_until(lambda: node.rpc("getconnectioncount") == 0, "every connection closed")
+    grown = log_size(node) - start_reconnects
+    print("%d reconnects with %d undecodable bytes, then %d bare connections: debug.log grew by %d bytes" %
+          (RECONNECTS, sent, BARE_CONNECTS, grown))
+    check(grown < 4000, "debug.log grew by %d bytes" % grown)
+
+    # The node stops before the window ends: the count of the lines left out
+    # is written on the way.
     node.stop()
+    counts = [int(m.group(1)) for m in LEFT_OUT.finditer(node.debug_log().encode()[start:].decode())]
+    check(counts and sum(counts) >= MESSAGES - PEER_LOG_LINES + RECONNECTS + BARE_CONNECTS,
+          "lines counted as left out: %r" % counts)
 
 
 if __name__ == "__main__":
