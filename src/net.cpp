@@ -80,15 +80,22 @@ size_t nInboundInUse = 0;
 std::atomic<size_t> nSharedInUseSeen{0};
 std::atomic<size_t> nInboundInUseSeen{0};
 
-// What pnode draws on the shared budget by its counted queues, its granted
-// message and its reservations. Needs cs_queueBudget.
-size_t DrawOf(const CNode* pnode)
+// What pnode draws on the shared budget by its counted receive queue and its
+// granted message, by its counted send queue and its reservations, and by
+// both. Needs cs_queueBudget.
+size_t RecvDrawOf(const CNode* pnode)
 {
     const size_t nRecv = std::max(pnode->nRecvCounted, pnode->nRecvGranted);
-    const size_t nSend = pnode->nSendCounted + pnode->nSendReserved;
-    return (nRecv > PEER_RECV_ALLOWANCE ? nRecv - PEER_RECV_ALLOWANCE : 0) +
-           (nSend > PEER_SEND_ALLOWANCE ? nSend - PEER_SEND_ALLOWANCE : 0);
+    return nRecv > PEER_RECV_ALLOWANCE ? nRecv - PEER_RECV_ALLOWANCE : 0;
 }
+
+size_t SendDrawOf(const CNode* pnode)
+{
+    const size_t nSend = pnode->nSendCounted + pnode->nSendReserved;
+    return nSend > PEER_SEND_ALLOWANCE ? nSend - PEER_SEND_ALLOWANCE : 0;
+}
+
+size_t DrawOf(const CNode* pnode) { return RecvDrawOf(pnode) + SendDrawOf(pnode); }
 
 // Whether pnode may draw nDraw in all. Needs cs_queueBudget.
 bool FitsBudget(const CNode* pnode, size_t nDraw)
@@ -207,7 +214,7 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       fDisconnectRequested(false), hashContinueAfter(0), pindexLastGetBlocksFrom(nullptr), hashLastGetBlocksStop(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
       setInvKnown(SendBufferSize() / 1000), fRecvPaused(false), nRecvCounted(0), nSendCounted(0), nRecvGranted(0),
-      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nRecvWaitsFor(0),
+      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nQueueBytesMoved(0), nRecvWaitsFor(0),
       fSendWaitsForBudget(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0)
 {
@@ -546,6 +553,18 @@ void CNode::ReleaseSendReservation(size_t nBytes)
     HOLD_LOCK(cs_queueBudget);
     nSendReserved -= std::min(nBytes, nSendReserved);
     Redraw(this);
+}
+
+bool CNode::SendQueueHasRoom()
+{
+    const size_t nQueued = SendQueueSize();
+    if (nQueued >= SendBufferSize()) return false;
+    if (nQueued < PEER_SEND_ALLOWANCE) return true;
+    HOLD_LOCK(cs_queueBudget);
+    // Room for one byte more: an answer may pass the budget by its own size.
+    if (FitsBudget(this, DrawOf(this) + 1)) return true;
+    fSendWaitsForBudget = true;
+    return false;
 }
 
 void CNode::ClearBanned()
@@ -920,12 +939,23 @@ std::atomic<bool> fSocketsWaitForQueue{false};
 void WakeMessageHandler() { wakeMessages.Wake(); }
 void WakeSocketHandler() { wakeSockets.Wake(); }
 
-// Whether the peer's receive queue holds a message to take, and from now on
-// whether the socket thread leaves the peer's socket alone. Needs cs_recvQueue.
+// Whether the peer's receive queue holds a message to take or getdata items
+// wait to be served, and from now on whether the socket thread leaves the
+// peer's socket alone. Needs cs_recvQueue.
 bool UpdateRecvPause(CNode* pnode)
 {
-    pnode->fRecvPaused = RecvQueueHoldsMessage(pnode->ssRecvQueue);
+    pnode->fRecvPaused = !pnode->vGetDataQueue.empty() || RecvQueueHoldsMessage(pnode->ssRecvQueue);
     return pnode->fRecvPaused;
+}
+
+// Socket thread: nBytes of the peer's queues moved. A few bytes now and then
+// do not count as progress: a peer could hold its room for ever that way.
+void NoteQueueProgress(CNode* pnode, size_t nBytes)
+{
+    pnode->nQueueBytesMoved += nBytes;
+    if (pnode->nQueueBytesMoved < PEER_QUEUE_PROGRESS_BYTES) return;
+    pnode->nQueueBytesMoved = 0;
+    pnode->nQueueProgressTime = GetTime();
 }
 
 // Whether the peer's turn ended before its messages or getdata items were all
@@ -950,10 +980,10 @@ bool MayGetBudget(const CNode* pnode)
 }
 
 // While a peer waits for the shared budget, disconnects the one that draws the
-// most on it without moving any of those bytes for PEER_QUEUE_STALL_SECONDS; a
-// whole message that waits for the message thread is not its doing, unless the
-// thread waits for the peer to read its answers. Wakes the message thread for
-// answers that wait once there is room again.
+// most on it without progress for PEER_QUEUE_STALL_SECONDS: by answers it does
+// not read, or by a message it does not finish sending (a whole message that
+// waits for the message thread is not its doing). Wakes the message thread
+// for answers that wait once there is room again.
 void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
 {
     bool fRecvWaits = false, fSendWaits = false;
@@ -964,7 +994,6 @@ void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
     if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
     if (!fRecvWaits && !fSendWaits) return;
     const int64_t nNow = GetTime();
-    const size_t nSendThreshold = SendBufferSize();
     CNode* pnodeStalled = nullptr;
     size_t nDrawn = 0;
     {
@@ -972,7 +1001,7 @@ void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
         for (CNode* pnode : vNodesCopy) {
             if (pnode->fDisconnectRequested || pnode->nSharedDrawn <= nDrawn) continue;
             if (nNow - pnode->nQueueProgressTime < PEER_QUEUE_STALL_SECONDS) continue;
-            if (pnode->fRecvPaused && pnode->nSendCounted < nSendThreshold) continue;
+            if (SendDrawOf(pnode) == 0 && pnode->fRecvPaused) continue;
             pnodeStalled = pnode;
             nDrawn = pnode->nSharedDrawn;
         }
@@ -1145,7 +1174,7 @@ bool ReceiveFromPeer(CNode* pnode)
             pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
             pnode->CountRecvQueue();
             pnode->nLastRecvTime = GetTime();
-            pnode->nQueueProgressTime = GetTime();
+            NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
             fWholeMessage = UpdateRecvPause(pnode);
         } else if (nBytes == 0) {
             if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
@@ -1174,7 +1203,7 @@ bool SendToPeer(CNode* pnode)
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
         const bool fWasFull = ss.size() >= SendBufferSize();
-        pnode->nQueueProgressTime = GetTime();
+        NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
             // A queue that held a large answer gives its storage back.

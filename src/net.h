@@ -80,10 +80,13 @@ size_t InboundQueueBudget();
 /** Bytes of the shared budget the peers draw now, all and inbound ones. */
 size_t SharedQueueBytesInUse();
 size_t InboundQueueBytesInUse();
-/** A peer that draws on the shared budget and moves none of those bytes for
- *  this long (reads none of the answers, sends none of its message) while
- *  another peer waits for the budget is disconnected. */
+/** A peer that draws on the shared budget and moves fewer than
+ *  PEER_QUEUE_PROGRESS_BYTES of its queues for this long (reads next to none of
+ *  its answers, sends next to none of its message) while another peer waits
+ *  for the budget is disconnected. A whole message that waits for the message
+ *  thread is not its doing. */
 static const int64_t PEER_QUEUE_STALL_SECONDS = 5;
+static const size_t PEER_QUEUE_PROGRESS_BYTES = 64 * 1024;
 /** A message granted the shared budget must arrive within this grace plus its
  *  size at RECV_MESSAGE_MIN_RATE bytes per second from the grant (a block of
  *  the largest size: 560 seconds), or the peer is disconnected. */
@@ -221,11 +224,13 @@ public:
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
-    /** A message the message thread can take waits in the receive queue: the
-     *  socket thread reads no more of the peer until it is taken, so bytes that
-     *  follow a whole message stay with the socket, not in the queue. Written
-     *  under cs_recvQueue (RecvQueueHoldsMessage), read by the socket thread's
-     *  poll without it. */
+    /** A message the message thread can take waits in the receive queue, or
+     *  items of an earlier "getdata" wait to be served: the socket thread reads
+     *  no more of the peer until the message has been taken and the items
+     *  served, so bytes that follow stay with the socket, not in the queue,
+     *  and a large message that follows requests cannot hold the room their
+     *  answers wait for. Written under cs_recvQueue, read by the socket
+     *  thread's poll without it. */
     std::atomic<bool> fRecvPaused;
     /** The peer's share of the queue budget (under cs_queueBudget): the queue
      *  sizes last counted, the size of the incoming message granted shared
@@ -235,11 +240,14 @@ public:
     /** Socket thread: when the incoming message of nRecvGranted bytes must be
      *  whole. */
     std::atomic<int64_t> nRecvDeadline;
-    /** The last time bytes drawn on the shared budget moved (read in, written
-     *  out) or were granted. */
+    /** The last time PEER_QUEUE_PROGRESS_BYTES of the peer's queues moved (read
+     *  in, written out), or bytes were granted; socket thread: the bytes moved
+     *  since. */
     std::atomic<int64_t> nQueueProgressTime;
+    size_t nQueueBytesMoved;
     /** Bytes of shared budget a refused read of the peer waits for (0: none),
-     *  and whether an answer to it waits for the budget. */
+     *  and whether an answer to it waits for the budget (as found in the
+     *  peer's last turn of the message thread). */
     std::atomic<size_t> nRecvWaitsFor;
     std::atomic<bool> fSendWaitsForBudget;
     std::atomic<int32_t> nMisbehaviourScore;
@@ -339,6 +347,11 @@ public:
      *  peer waits (fSendWaitsForBudget) until the budget has room. */
     bool ReserveSend(size_t nBytes);
     void ReleaseSendReservation(size_t nBytes);
+    /** Whether answers of sizes not known beforehand may be queued now: while
+     *  the send queue is below its allowance, or below the send threshold and
+     *  the budget has room for more. When not, the peer waits as for
+     *  ReserveSend. Takes cs_sendQueue. */
+    bool SendQueueHasRoom();
     /** Socket thread: bytes of the send queue already written since it was last
      *  emptied or compacted. Guarded by cs_sendQueue. */
     size_t nSendQueueDrained;

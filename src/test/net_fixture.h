@@ -356,11 +356,18 @@ public:
     }
 
     /** A socket pair whose node end is listed as an inbound peer at strAddr, so
-     *  that the node scores and bans an address other than loopback. */
-    static std::unique_ptr<CScriptedPeer> Adopt(const std::string& strAddr)
+     *  that the node scores and bans an address other than loopback; with
+     *  nNodeSendBuffer, the node end's send buffer is set to about that many
+     *  bytes, so that the node writes as the peer reads, a few bytes at a time. */
+    static std::unique_ptr<CScriptedPeer> Adopt(const std::string& strAddr, int nNodeSendBuffer = 0)
     {
         int fds[2];
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair failed");
+        if (nNodeSendBuffer > 0 && setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &nNodeSendBuffer, sizeof(nNodeSendBuffer)) != 0) {
+            close(fds[0]);
+            close(fds[1]);
+            throw std::runtime_error("setsockopt SO_SNDBUF failed");
+        }
         CNode* pnode = new CNode(static_cast<SOCKET>(fds[0]), CAddress(CService(strAddr, 5757, false)), "", true);
         {
             HOLD_LOCK(cs_vNodes);
@@ -447,6 +454,10 @@ public:
         }
         return true;
     }
+
+    /** Reads once what has arrived, at most a receive buffer's worth, waiting
+     *  up to nMillis; false when nothing came or the node closed. */
+    bool ReadAvailable(int nMillis) { return ReadSome(nMillis); }
 
     /** Sends "version", waits for the node's "verack" and sends "verack". */
     bool Handshake(int32_t nStartHeight = 0, uint64_t nNonce = 0x0102030405060708ULL)

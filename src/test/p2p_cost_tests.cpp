@@ -108,6 +108,19 @@ protected:
     }
 };
 
+// Blocks of the given sizes on the tip, in order; their inventory items.
+std::vector<CInv> AddLargeBlocks(const std::vector<unsigned int>& vSizes)
+{
+    std::vector<CInv> vInv;
+    for (size_t i = 0; i < vSizes.size(); i++) {
+        CBlock block = LargeChainFixtureBlock(vSizes[i], 10 + static_cast<int>(i));
+        vInv.push_back(CInv(INV_BLOCK, block.GetHash()));
+        HOLD_LOCK(cs_main);
+        if (!ProcessBlock(nullptr, &block)) throw std::runtime_error("large block refused");
+    }
+    return vInv;
+}
+
 // A transaction of nInputs inputs that spend transactions nobody has.
 CTransaction OrphanWithInputs(int nInputs, uint32_t nSeed)
 {
@@ -624,15 +637,7 @@ TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
 // both blocks, once the stalled holders ahead of it have been dropped.
 TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
 {
-    std::vector<CBlock> vBig;
-    for (int i = 0; i < 2; i++) {
-        vBig.push_back(LargeChainFixtureBlock(MAX_BLOCK_SIZE, 10 + i));
-        CBlock block = vBig.back();
-        HOLD_LOCK(cs_main);
-        ASSERT_TRUE(ProcessBlock(nullptr, &block));
-    }
-    std::vector<CInv> vInv;
-    for (const CBlock& block : vBig) vInv.push_back(CInv(INV_BLOCK, block.GetHash()));
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
     Start();
     const size_t nPeers = 4;
     std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
@@ -675,6 +680,145 @@ TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
         }
     }
     EXPECT_EQ(nBlocks, vInv.size());
+}
+
+// A peer that asks for blocks of the largest size and then sends a large
+// message of its own gets both blocks and the answer after that message. Its
+// message is read only once the blocks are served: granted first, it would
+// hold the budget that the blocks wait for, while it waits for them in turn.
+TEST_F(P2PCostTest, LargeMessageBehindRequestsForLargeBlocksIsReadOnceTheyAreServed)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = CScriptedPeer::Connect(node->nPort, 4096);
+    ASSERT_TRUE(peer->Handshake(0, 930));
+    ASSERT_TRUE(peer->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([] { return SharedQueueBytesInUse() > 0; }, 30000));
+    std::thread sender([&] {
+        peer->SendRaw(FramedMessage("filler", Bytes(1000 * 1000, 0x42)));
+        peer->Send("ping", Payload(uint64_t(931)));
+    });
+    CSentMessage msg;
+    size_t nBlocks = 0;
+    while (nBlocks < vInv.size() && peer->WaitFor("block", msg, 60000)) {
+        CBlock block;
+        CDataStream ss = msg.Stream();
+        ss >> block;
+        EXPECT_EQ(block.GetHash(), vInv[nBlocks++].hashItem);
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
+    EXPECT_TRUE(nBlocks == vInv.size() && peer->WaitFor("pong", msg, 60000) && msg.vchPayload == Payload(uint64_t(931)));
+    node.reset();
+    sender.join();
+}
+
+// A peer that reads (next to) nothing of what it asked for is dropped once it
+// has held shared room for PEER_QUEUE_STALL_SECONDS while another waits,
+// whatever its own requests still wait for and however often it reads a few
+// bytes. Its connection's buffers are small, so that what the node queues for
+// it stays in the node's queue.
+TEST_F(P2PCostTest, StalledHolderIsDroppedWhateverItsRequestsWaitFor)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({900 * 1000, MAX_BLOCK_SIZE});
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<CInv> vRequested;
+        bool fReadsALittle;
+    };
+    const Case vCases[] = {
+        // The larger block waits for room that the smaller one, unread, holds.
+        {"reads nothing", vInv, false},
+        {"reads a few kilobytes a second", {vInv[1]}, true},
+    };
+    uint64_t nNonce = 940;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        Start();
+        std::unique_ptr<CScriptedPeer> peerStalled = CScriptedPeer::Adopt("203.0.113.94", 4096);
+        ASSERT_TRUE(peerStalled->Handshake(0, ++nNonce));
+        ASSERT_TRUE(peerStalled->Send("getdata", Payload(test.vRequested)));
+        ASSERT_TRUE(peerStalled->Send("ping", Payload(++nNonce)));
+        ASSERT_TRUE(WaitUntil([] { return SharedQueueBytesInUse() > 0; }, 30000));
+
+        // The other peer's large message waits for the room the stalled one holds.
+        std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(++nNonce);
+        const uint64_t nHonestNonce = ++nNonce;
+        std::thread sender([&] {
+            peerHonest->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
+            peerHonest->Send("ping", Payload(nHonestNonce));
+        });
+        {
+            CQuietLog quiet;
+            for (int nSecond = 0; nSecond < 60 && PeerCount() == 2; nSecond++) {
+                SetMockTime(GetTime() + 1);
+                if (test.fReadsALittle) peerStalled->ReadAvailable(100);
+                WaitUntil([] { return PeerCount() < 2; }, 100);
+            }
+        }
+        CSentMessage msg;
+        EXPECT_TRUE(peerHonest->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(nHonestNonce));
+        EXPECT_TRUE(peerStalled->WaitClosed());
+        node.reset();
+        sender.join();
+    }
+}
+
+// Peers that flood the node with cheap requests and read none of the answers
+// hold no more together than the shared budget beyond their allowances,
+// whatever the answers are: pongs, or a large relayed transaction asked for
+// again and again. A peer that reads is still answered.
+TEST_F(P2PCostTest, UnreadAnswersOfEveryKindShareOneBudget)
+{
+    CTransaction txLarge = OrphanWithInputs(1, 0x1a);
+    txLarge.vout.emplace_back(UNITS_PER_COIN, CScript() << std::vector<unsigned char>(300 * 1000, 0x51));
+    RelayTransaction(txLarge, txLarge.GetHash());
+    const size_t nTxMessage = ::GetSerializeSize(txLarge, SERTYPE_NETWORK, PROTOCOL_VERSION) + CMessageHeader::HEADER_SIZE;
+    Bytes vchPings;
+    for (uint64_t i = 0; i < 40000; i++) {
+        const Bytes vchPing = FramedMessage("ping", Payload(i));
+        vchPings.insert(vchPings.end(), vchPing.begin(), vchPing.end());
+    }
+    struct Case
+    {
+        const char* pszWhat;
+        Bytes vchFlood;
+        size_t nAnswer;
+    };
+    const Case vCases[] = {
+        {"pings", vchPings, FramedMessage("pong", Payload(uint64_t(0))).size()},
+        {"getdata for a large relayed transaction", FramedMessage("getdata", Payload(std::vector<CInv>(50, CInv(INV_TX, txLarge.GetHash())))), nTxMessage},
+    };
+    const size_t nPeers = 16;
+    uint64_t nNonce = 960;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        Start();
+        std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+        for (size_t i = 0; i < nPeers; i++) {
+            vPeers.push_back(CScriptedPeer::Adopt(strprintf("203.0.113.%u", 100 + static_cast<unsigned int>(i)), 4096));
+            ASSERT_TRUE(vPeers.back()->Handshake(0, ++nNonce));
+        }
+        std::vector<std::thread> vSenders;
+        for (std::unique_ptr<CScriptedPeer>& peer : vPeers) vSenders.emplace_back([&] { peer->SendRaw(test.vchFlood); });
+        // Each flooder's turn ends at its send threshold or for want of room.
+        EXPECT_TRUE(WaitUntil([&] {
+            for (const std::unique_ptr<CScriptedPeer>& peer : vPeers)
+                if (!peer->Node()->fSendWaitsForBudget && peer->Node()->SendQueueSize() < SendBufferSize()) return false;
+            return true;
+        }, 60000));
+        std::vector<size_t> vSizes;
+        EXPECT_TRUE(WaitUntil([&] { return (vSizes = QueueSizes(false)).size() == nPeers; }));
+        size_t nQueued = 0;
+        for (size_t nSize : vSizes) nQueued += nSize;
+        std::fprintf(stderr, "%zu peers flooding with %s and reading nothing: %zu bytes queued for them\n", nPeers,
+                     test.pszWhat, nQueued);
+        EXPECT_LE(nQueued, InboundQueueBudget() + nPeers * (PEER_SEND_ALLOWANCE + 10000) + test.nAnswer);
+        std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(++nNonce);
+        EXPECT_TRUE(Answers(*peerHonest, ++nNonce));
+        node.reset();
+        for (std::thread& sender : vSenders) sender.join();
+    }
 }
 
 // Bans that have ended leave the list.
