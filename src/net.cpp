@@ -968,6 +968,18 @@ bool HasWorkLeft(CNode* pnode)
     return pnode->SendQueueSize() < SendBufferSize();
 }
 
+// Set by the socket thread from each round's peers: an answer of a peer that
+// draws nothing on the shared budget waits for it, an inbound peer's or an
+// outbound one's.
+std::atomic<bool> fInboundAnswerWaits{false};
+std::atomic<bool> fOutboundAnswerWaits{false};
+
+// Whether pnode's read must leave the room it would be granted to an answer
+// that waits: else peers that send messages they never finish take the room
+// in turn, each until it is dropped as stalled, and a peer that downloads
+// waits behind all of them.
+bool AnswerGoesFirst(const CNode* pnode) { return fOutboundAnswerWaits || (pnode->fInboundConn && fInboundAnswerWaits); }
+
 // Whether a peer whose read waits for the budget might get it now; without it
 // its socket is left out of the poll, which would otherwise report it ready
 // again and again.
@@ -975,6 +987,7 @@ bool MayGetBudget(const CNode* pnode)
 {
     const size_t nWaitsFor = pnode->nRecvWaitsFor;
     if (nWaitsFor == 0) return true;
+    if (AnswerGoesFirst(pnode)) return false;
     if (nSharedInUseSeen + nWaitsFor > SharedQueueBudget()) return false;
     return !pnode->fInboundConn || nInboundInUseSeen + nWaitsFor <= InboundQueueBudget();
 }
@@ -986,11 +999,19 @@ bool MayGetBudget(const CNode* pnode)
 // for answers that wait once there is room again.
 void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
 {
-    bool fRecvWaits = false, fSendWaits = false;
-    for (const CNode* pnode : vNodesCopy) {
-        if (pnode->nRecvWaitsFor > 0) fRecvWaits = true;
-        if (pnode->fSendWaitsForBudget) fSendWaits = true;
+    bool fRecvWaits = false, fSendWaits = false, fInboundFirst = false, fOutboundFirst = false;
+    {
+        HOLD_LOCK(cs_queueBudget);
+        for (const CNode* pnode : vNodesCopy) {
+            if (pnode->nRecvWaitsFor > 0) fRecvWaits = true;
+            if (!pnode->fSendWaitsForBudget) continue;
+            fSendWaits = true;
+            if (pnode->fDisconnectRequested || pnode->nSharedDrawn > 0) continue;
+            (pnode->fInboundConn ? fInboundFirst : fOutboundFirst) = true;
+        }
     }
+    fInboundAnswerWaits = fInboundFirst;
+    fOutboundAnswerWaits = fOutboundFirst;
     if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
     if (!fRecvWaits && !fSendWaits) return;
     const int64_t nNow = GetTime();
@@ -1133,9 +1154,9 @@ size_t RecvRoom(CNode* pnode)
         const size_t nGrantedBefore = pnode->nRecvGranted;
         pnode->nRecvGranted = nMessage;
         const size_t nDraw = DrawOf(pnode);
-        if (!FitsBudget(pnode, nDraw)) {
+        if (!FitsBudget(pnode, nDraw) || AnswerGoesFirst(pnode)) {
             pnode->nRecvGranted = nGrantedBefore;
-            pnode->nRecvWaitsFor = nDraw - pnode->nSharedDrawn;
+            pnode->nRecvWaitsFor = std::max<size_t>(nDraw - std::min(nDraw, pnode->nSharedDrawn), 1);
             return 0;
         }
         const int64_t nNow = GetTime();

@@ -68,7 +68,9 @@ unsigned int ReceiveFloodSize();
  *  an incoming message larger than the allowance is read only once its whole
  *  size has been granted, and an answer that would pass the send allowance is
  *  queued only when it fits. A peer that waits for the budget is not read (or
- *  not served) meanwhile, which costs it nothing but time. */
+ *  not served) meanwhile, which costs it nothing but time. An answer that waits
+ *  while its peer draws nothing gets the room before any further incoming
+ *  message of the peers it shares it with. */
 static const size_t PEER_RECV_ALLOWANCE = 128 * 1024;
 static const size_t PEER_SEND_ALLOWANCE = 128 * 1024;
 /** The shared budget: the largest message a peer may send (ReceiveFloodSize()

@@ -609,6 +609,47 @@ TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
     for (std::thread& sender : vSenders) sender.join();
 }
 
+// A peer that downloads blocks of the largest size while many peers hold
+// messages of that size unfinished gets each block once the one holder ahead
+// of it is dropped: the room goes to the waiting answer, not to the next of
+// them, so it does not wait for every one of them in turn.
+TEST_F(P2PCostTest, DownloadWaitsForOneUnfinishedMessageNotForAll)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
+    Start();
+    const size_t nPeers = 6;
+    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
+    vchAllButOne.pop_back();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+    for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(1000 + i));
+    std::vector<std::thread> vSenders;
+    for (size_t i = 0; i < nPeers; i++) vSenders.emplace_back([&, i] { vPeers[i]->SendRaw(vchAllButOne); });
+    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
+    vExpected.push_back(vchAllButOne.size());
+    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+
+    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(1099);
+    ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([] {
+        HOLD_LOCK(cs_vNodes);
+        return std::any_of(vNodes.begin(), vNodes.end(), [](const CNode* pnode) { return pnode->fSendWaitsForBudget.load(); });
+    }, 30000));
+    size_t nBlocks = 0;
+    {
+        CQuietLog quiet;
+        for (size_t nRound = 0; nRound < nPeers && nBlocks < vInv.size(); nRound++) {
+            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
+            CSentMessage msg;
+            while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 3000)) nBlocks++;
+        }
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
+    // At most one holder dropped for each block.
+    EXPECT_GE(PeerCount(), nPeers - vInv.size() + 1);
+    node.reset();
+    for (std::thread& sender : vSenders) sender.join();
+}
+
 // A message granted the shared budget must be whole by its deadline: its grace
 // and its size at the least rate. One second later the peer is dropped.
 TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
