@@ -2,12 +2,18 @@
 // Distributed under the MIT software license.
 //
 // The index database under the load of block connection and start-up: block
-// index records written in one batch, and read back one by one.
+// index records written in one batch, and read back one by one; and the
+// transaction-index lookups of block connection and the memory pool, served
+// from table files through a small block cache, where every block read from a
+// file has its checksum verified.
 
 #include "txdb-leveldb.h"
 
+#include "hash.h"
 #include "test/test_util.h"
 #include "util.h"
+
+#include <random>
 
 #include <benchmark/benchmark.h>
 
@@ -77,5 +83,39 @@ void ReadBlockIndex(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReadBlockIndex)->Arg(1000)->Arg(10000);
+
+// nCount transaction records in table files (the database closed and opened
+// again after writing them), read in random order through a 1 MiB block cache,
+// which holds a small part of them: most reads go to a table file.
+void ReadTxIndexFromTables(benchmark::State& state)
+{
+    ScratchDataDir datadir;
+    mapArgs["-dbcache"] = "1";
+    const int nCount = static_cast<int>(state.range(0));
+    {
+        CTxDB txdb("cr+");
+        for (int nBatch = 0; nBatch < nCount; nBatch += 1000) {
+            txdb.TxnBegin();
+            for (int i = nBatch; i < nBatch + 1000 && i < nCount; i++)
+                txdb.UpdateTxIndex(Hash(&i, &i + 1), CTxIndex(CDiskTxPos(1, 8 + 500 * i, 89 + 500 * i), 2 + i % 3));
+            if (!txdb.TxnCommit()) state.SkipWithError("commit failed");
+        }
+        txdb.Close();
+    }
+    std::vector<uint256> vIds(nCount);
+    for (int i = 0; i < nCount; i++) vIds[i] = Hash(&i, &i + 1);
+    std::shuffle(vIds.begin(), vIds.end(), std::mt19937(7));
+    CTxDB txdb("r");
+    size_t nNext = 0;
+    for (auto _ : state) {
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(vIds[nNext], txindex)) state.SkipWithError("missing record");
+        benchmark::DoNotOptimize(txindex);
+        if (++nNext == vIds.size()) nNext = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    mapArgs.erase("-dbcache");
+}
+BENCHMARK(ReadTxIndexFromTables)->Arg(200000);
 
 } // namespace

@@ -31,22 +31,5 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON -DQUORVANE_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target fuzz
-# New inputs go to a scratch folder; the seed corpus kept in the tree
-# (src/test/fuzz/corpus/NAME) is only read.
-shopt -s nullglob
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-for target in build-fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target")
-  name=${name#fuzz_}
-  mkdir -p "$scratch/$name"
-  corpus=()
-  [ -d "src/test/fuzz/corpus/$name" ] && corpus=("src/test/fuzz/corpus/$name")
-  echo "-- $name"
-  "$target" -max_total_time="${FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -print_final_stats=0 \
-    "$scratch/$name" "${corpus[@]}" > "$scratch/$name.log" 2>&1 \
-    || { tail -n 40 "$scratch/$name.log"; echo "fuzz target $name failed"; exit 1; }
-  tail -n 1 "$scratch/$name.log"
-done
+bash contrib/run-fuzz.sh build-fuzz "${FUZZ_SECONDS:-15}"
 echo "All tests passed."

@@ -199,6 +199,29 @@ bool ReadTransactionFromDisk(CTransaction& tx, const CDiskTxPos& pos, FILE** pfi
     return true;
 }
 
+std::vector<boost::filesystem::path> BlockFilePaths()
+{
+    std::vector<boost::filesystem::path> vPaths;
+    for (unsigned int nFile = 1;; nFile++) {
+        const boost::filesystem::path path = BlockFilePath(nFile);
+        boost::system::error_code ec;
+        if (!boost::filesystem::exists(path, ec)) break;
+        vPaths.push_back(path);
+    }
+    return vPaths;
+}
+
+bool BlockFilesHoldBlocks()
+{
+    for (const boost::filesystem::path& path : BlockFilePaths()) {
+        // A file whose size cannot be read is no proof that it holds nothing.
+        boost::system::error_code ec;
+        const uintmax_t nSize = boost::filesystem::file_size(path, ec);
+        if (ec || nSize > 0) return true;
+    }
+    return false;
+}
+
 bool HasEnoughDiskSpace(uint64_t nFreeBytes, uint64_t nAdditionalBytes)
 {
     return nFreeBytes >= MIN_DISK_SPACE && nFreeBytes - MIN_DISK_SPACE >= nAdditionalBytes;

@@ -14,8 +14,11 @@
 // 65,536-byte windows, hands every whole block to ProcessBlock, skips damaged,
 // refused and truncated records and logs how many bytes and records it skipped.
 
+#include <boost/filesystem/path.hpp>
+
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 class CBlock;
 class CBlockIndex;
@@ -77,6 +80,14 @@ bool ReadBlockRecordSize(const CBlockIndex* pindex, unsigned int& nSizeRet);
  *  open, seek or deserialize; *pfileRet is then untouched and a transaction
  *  that could not be read whole is reset to null. Any thread. */
 bool ReadTransactionFromDisk(CTransaction& tx, const CDiskTxPos& pos, FILE** pfileRet = nullptr);
+
+/** The block files blk0001.dat, blk0002.dat, ... of the network's data
+ *  directory, up to the first number that has none. */
+std::vector<boost::filesystem::path> BlockFilePaths();
+
+/** Whether one of BlockFilePaths holds anything: blocks that a new chain must
+ *  not be started behind. */
+bool BlockFilesHoldBlocks();
 
 /** Whether nFreeBytes leaves MIN_DISK_SPACE after nAdditionalBytes more, without
  *  the sum overflowing. */

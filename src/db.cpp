@@ -5,6 +5,7 @@
 
 #include "addrman.h"
 #include "hash.h"
+#include "loglimit.h"
 #include "main.h"
 #include "protocol.h"
 #include "serialize.h"
@@ -74,13 +75,19 @@ void FreeLibraryBuffer(Dbt& dat, const void* pOwn)
     dat.set_data(nullptr);
 }
 
-// The failed writes the current thread has met, and the text of the last one.
+// The failed writes the current thread has met, and the text of the last one;
+// the CCommittedChange scopes open on it.
 thread_local unsigned int nThreadWriteFailures = 0;
 thread_local std::string strThreadWriteFailure;
+thread_local unsigned int nThreadCommittedScopes = 0;
 
 } // namespace
 
 unsigned int DbWriteFailuresOnThisThread() { return nThreadWriteFailures; }
+
+CCommittedChange::CCommittedChange() { nThreadCommittedScopes++; }
+
+CCommittedChange::~CCommittedChange() { nThreadCommittedScopes--; }
 
 std::string LastDbWriteFailureOnThisThread() { return strThreadWriteFailure; }
 
@@ -125,11 +132,25 @@ CDBEnv::~CDBEnv() { EnvShutdown(); }
 
 bool CDBEnv::NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret)
 {
+    return NoteFailure(pszWhat, strFile, ret, true);
+}
+
+bool CDBEnv::NoteFlushFailure(const char* pszWhat, const std::string& strFile, int ret)
+{
+    return NoteFailure(pszWhat, strFile, ret, false);
+}
+
+bool CDBEnv::NoteFailure(const char* pszWhat, const std::string& strFile, int ret, bool fLost)
+{
     const std::string strError = DbEnv::strerror(ret);
+    // The node's own file, whichever peer's message led to the write.
+    CLogLimitScope noLimit(nullptr);
     OutputDebugStringF("ERROR: database %s%s%s failed: %s (%d)\n", pszWhat, strFile.empty() ? "" : " of ",
                        strFile.c_str(), strError.c_str(), ret);
-    nThreadWriteFailures++;
-    strThreadWriteFailure = strError;
+    if (fLost && nThreadCommittedScopes == 0) {
+        nThreadWriteFailures++;
+        strThreadWriteFailure = strError;
+    }
     fWriteFailed = true;
     SetMiscWarning(strprintf(_("Warning: The wallet database could not be written (%s). Free disk space, then "
                                "restart: the database logs keep what was written before."),
@@ -220,7 +241,7 @@ void CDBEnv::EnvShutdown()
     for (auto& item : mapOpenDb) {
         if (item.second == nullptr) continue;
         const int ret = item.second->close(0);
-        if (ret != 0) NoteWriteFailure("close", item.first, ret);
+        if (ret != 0) NoteFlushFailure("close", item.first, ret);
         delete item.second;
     }
     mapOpenDb.clear();
@@ -232,7 +253,7 @@ void CDBEnv::EnvShutdown()
     const int ret = dbenv->close(0);
     if (ret != 0) {
         OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
-        NoteWriteFailure("environment close", "", ret);
+        NoteFlushFailure("environment close", "", ret);
     }
     dbenv.reset();
     if (!fMockEnv) DbEnv(DB_CXX_NO_EXCEPTIONS).remove(strEnvDir.c_str(), 0);
@@ -306,7 +327,7 @@ bool CDBEnv::CheckpointLSN(const std::string& strFile)
     // numbers would make the next start skip those records.
     if (fWriteFailed) return false;
     const int ret = Checkpoint(0, 0);
-    if (ret != 0) return NoteWriteFailure("checkpoint", strFile, ret);
+    if (ret != 0) return NoteFlushFailure("checkpoint", strFile, ret);
     return ResetLSN(strFile);
 }
 
@@ -317,7 +338,7 @@ bool CDBEnv::ResetLSN(const std::string& strFile)
     const int ret = dbenv->lsn_reset(strFile.c_str(), 0);
     if (ret == 0) return true;
     mapResetFailed.emplace(strFile, ret);
-    return NoteWriteFailure("log sequence reset", strFile, ret);
+    return NoteFlushFailure("log sequence reset", strFile, ret);
 }
 
 bool CDBEnv::CloseDb(const std::string& strFile)
@@ -331,7 +352,7 @@ bool CDBEnv::CloseDb(const std::string& strFile)
         delete it->second;
     }
     mapOpenDb.erase(it);
-    return ret == 0 || NoteWriteFailure("close", strFile, ret);
+    return ret == 0 || NoteFlushFailure("close", strFile, ret);
 }
 
 bool CDBEnv::RemoveDb(const std::string& strFile)
@@ -379,7 +400,7 @@ void CDBEnv::Flush(bool fShutdownFlag)
             fWritten = false;
         } else {
             const int ret = Checkpoint(0, 0);
-            if (ret != 0) fWritten = NoteWriteFailure("checkpoint", strFile, ret);
+            if (ret != 0) fWritten = NoteFlushFailure("checkpoint", strFile, ret);
         }
         // A file whose pages did not all reach the disk still needs the logs.
         if (fWritten && (strFile != BLKINDEX_FILE || fDetachDbFiles)) {
@@ -504,7 +525,7 @@ void CDB::Close()
     if (tovdb.fEnvOpen && !tovdb.fMockEnv) {
         const unsigned int nKbyte = nMinutes ? static_cast<unsigned int>(GetArg("-dblogsize", 100) * 1024) : 0;
         const int ret = tovdb.Checkpoint(nKbyte, nMinutes);
-        if (ret != 0 && ret != DB_RUNRECOVERY) tovdb.NoteWriteFailure("checkpoint", strFile, ret);
+        if (ret != 0 && ret != DB_RUNRECOVERY) tovdb.NoteFlushFailure("checkpoint", strFile, ret);
     }
 
     HOLD_LOCK(tovdb.cs_dbEnvFiles);
@@ -740,10 +761,14 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                     return false;
                 }
 
-                const std::string strFileRes = strFile + ".rewrite";
-                const fs::path pathFile = tovdb.pathEnvDir / strFile;
-                const fs::path pathRes = tovdb.pathEnvDir / strFileRes;
+                // A file kept behind a symbolic link is replaced where it
+                // lives: the link stays a link, and its target is the copy.
                 boost::system::error_code ec;
+                fs::path pathFile;
+                if (!FollowFileLinks(tovdb.pathEnvDir / strFile, pathFile) || !fs::is_regular_file(pathFile, ec))
+                    return error("Rewrite() : %s leads to no file that can be replaced", strFile.c_str());
+                const fs::path pathRes = pathFile.string() + ".rewrite";
+                const std::string strFileRes = pathRes.filename().string();
                 // A copy left by a rewrite that did not finish is never reused:
                 // records it holds may be gone from the file since.
                 if (fs::exists(pathRes, ec)) {
@@ -759,7 +784,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                 // The copy is forced to disk before it replaces the file in one rename.
                 if (fSuccess) {
                     fSuccess = SyncPathToDisk(pathRes) && RenameOver(pathRes, pathFile);
-                    if (fSuccess) SyncPathToDisk(tovdb.pathEnvDir);
+                    if (fSuccess) SyncPathToDisk(pathFile.parent_path());
                 }
                 if (!fSuccess) {
                     fs::remove(pathRes, ec);
@@ -801,12 +826,21 @@ bool CAddrDB::Write(const CAddrMan& addr)
     ssPeers << hash;
 
     const boost::filesystem::path pathTmp = GetDataDir() / strTmp;
+    // A save that fails once the temporary file exists takes it away again, so
+    // each failed save (a full disk fails every one) leaves nothing behind.
+    auto fnFail = [&pathTmp](const char* pszWhy) {
+        boost::system::error_code ec;
+        boost::filesystem::remove(pathTmp, ec);
+        if (ec) error("CAddrman::Write() : cannot remove %s: %s", pathTmp.string().c_str(), ec.message().c_str());
+        return error("CAddrman::Write() : %s", pszWhy);
+    };
     CAutoFile fileout(std::fopen(pathTmp.string().c_str(), "wb"), STREAM_TYPE_DISK, CLIENT_NUMERIC_VERSION);
-    if (!fileout.isOpen()) return error("CAddrman::Write() : open failed");
+    if (!fileout.isOpen()) return fnFail("open failed");
     try {
         fileout << ssPeers;
     } catch (const std::exception&) {
-        return error("CAddrman::Write() : I/O error");
+        fileout.close();
+        return fnFail("I/O error");
     }
 
     // A full disk may only show when the buffer is flushed or the file closed;
@@ -816,9 +850,9 @@ bool CAddrDB::Write(const CAddrMan& addr)
     bool fWritten = std::fflush(file) == 0 && !std::ferror(file);
     FileCommit(file);
     fWritten = std::fclose(file) == 0 && fWritten;
-    if (!fWritten) return error("CAddrman::Write() : I/O error");
+    if (!fWritten) return fnFail("I/O error");
 
-    if (!RenameOver(pathTmp, pathPeersFile)) return error("CAddrman::Write() : Rename-into-place failed");
+    if (!RenameOver(pathTmp, pathPeersFile)) return fnFail("Rename-into-place failed");
     return true;
 }
 

@@ -169,14 +169,23 @@ public:
     std::map<std::string, int> mapResetFailed;
 
     /** Resets strFile's log sequence numbers (nothing for a mock environment);
-     *  a failure is noted (NoteWriteFailure) and kept in mapResetFailed, and
+     *  a failure is noted (NoteFlushFailure) and kept in mapResetFailed, and
      *  gives false. The caller holds cs_dbEnvFiles. */
     bool ResetLSN(const std::string& strFile);
 
-    /** Notes a library call on strFile (empty: the environment) that failed
-     *  with ret: logs it, counts it for the calling thread, sets fWriteFailed
-     *  and the warning of getinfo and the status bar. Returns false. */
+    /** Notes a write, erase, commit or other change of strFile (empty: the
+     *  environment) that failed with ret and so did not happen: logs it,
+     *  counts it for the calling thread (DbWriteFailuresOnThisThread), sets
+     *  fWriteFailed and the warning of getinfo and the status bar. Returns
+     *  false. */
     bool NoteWriteFailure(const char* pszWhat, const std::string& strFile, int ret);
+
+    /** Notes a checkpoint, log-sequence reset or close of strFile that failed
+     *  with ret: what was committed before stays in the log files, which the
+     *  next start recovers from, so nothing a caller was told is lost. Logs
+     *  it and sets fWriteFailed and the warning as NoteWriteFailure does, but
+     *  does not count it for the thread. Returns false. */
+    bool NoteFlushFailure(const char* pszWhat, const std::string& strFile, int ret);
 
     /** Sends the messages of a library handle made outside the environment to
      *  the environment's error file. */
@@ -184,14 +193,32 @@ public:
 
 private:
     FILE* fileErr; // the error stream handed to the library while open
+
+    bool NoteFailure(const char* pszWhat, const std::string& strFile, int ret, bool fLost);
 };
 
 /** The process's one database environment. */
 extern CDBEnv tovdb;
 
-/** How many failed database writes the calling thread has met; a caller
- *  compares two readings to learn whether its work was all written. */
+/** How many failed database writes (NoteWriteFailure) the calling thread has
+ *  met outside a CCommittedChange; a caller compares two readings to learn
+ *  whether its work was all written. */
 unsigned int DbWriteFailuresOnThisThread();
+
+/** While one lives on a thread, the change that thread answers for is
+ *  committed, and the writes it goes on with are follow-up work (a new key
+ *  pool, a compacting rewrite) whose failure the caller handles: such a
+ *  failure is logged and raises the warning, but does not count in
+ *  DbWriteFailuresOnThisThread, so it cannot turn the answer for the
+ *  committed change into an error. Scopes nest. */
+class CCommittedChange
+{
+public:
+    CCommittedChange();
+    ~CCommittedChange();
+    CCommittedChange(const CCommittedChange&) = delete;
+    CCommittedChange& operator=(const CCommittedChange&) = delete;
+};
 
 /** The error text of the last failed database write the calling thread met
  *  (the system's text, such as that of ENOSPC); empty when none. */

@@ -62,7 +62,7 @@ void StartShutdownForFailure()
     StartShutdown();
 }
 
-bool ShutdownForFailure() { return fShutdownForFailure || tovdb.fWriteFailed; }
+bool ShutdownForFailure() { return fShutdownForFailure || tovdb.fWriteFailed || !IndexDbFailure().empty(); }
 
 void HandleSIGTERM(int) { fRequestShutdown = true; }
 
@@ -128,7 +128,9 @@ void StopAndClose()
     }
     {
         // Closes only what is open: an index that failed to open stays shut.
+        // Its failure, which the close forgets, still decides the exit status.
         HOLD_LOCK(cs_main);
+        if (!IndexDbFailure().empty()) fShutdownForFailure = true;
         CTxDB::CloseShared();
     }
     boost::system::error_code ec;
@@ -373,6 +375,15 @@ bool OpenDatabases(const std::string& strDataDir)
     if (!tovdb.Open(GetDataDir()))
         return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
 
+    // A wallet file kept behind a symbolic link whose target is missing (on a
+    // volume not mounted) would be replaced by a new, empty wallet.
+    const fs::path pathWallet = GetDataDir() / strWalletFileName;
+    fs::path pathWalletTarget;
+    boost::system::error_code ec;
+    if (fs::is_symlink(pathWallet, ec) && (!FollowFileLinks(pathWallet, pathWalletTarget) || !fs::exists(pathWalletTarget, ec)))
+        return ReportStartupError(strprintf(_("The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.").c_str(),
+                                            pathWallet.string().c_str(), fs::read_symlink(pathWallet, ec).string().c_str()));
+
     // A salvage that fails leaves the file as it was: Recover replaces it only
     // with a salvaged copy written whole.
     if (GetBoolArg("-salvagewallet")) {
@@ -497,6 +508,18 @@ bool SetUpOwnAddressesAndKeys()
     return true;
 }
 
+// The start-up error of an index that will not load: strDetail says what failed
+// (empty when the load only returned false), and where the block files can
+// rebuild the index, the message says how.
+bool ReportIndexLoadFailure(const std::string& strDetail, bool fAdvised = false)
+{
+    std::string strMessage = _("Error loading blkindex.dat");
+    if (!strDetail.empty()) strMessage += ": " + strDetail;
+    const std::string strAdvice = fAdvised ? "" : IndexRebuildAdvice();
+    if (!strAdvice.empty()) strMessage += (strDetail.empty() ? ". " : " ") + strAdvice;
+    return ReportStartupError(strMessage);
+}
+
 // A handle on the index database, opened when it is not open yet; null with
 // the reason in strErrorRet when it will not open. Needs cs_main.
 std::unique_ptr<CTxDB> OpenBlockIndex(const char* pszMode, std::string& strErrorRet)
@@ -517,10 +540,49 @@ bool LoadIndexOrReport(F fnLoad)
 {
     try {
         if (fnLoad()) return true;
-        return ReportStartupError(_("Error loading blkindex.dat"));
+        return ReportIndexLoadFailure("");
+    } catch (const CIndexDbFailure& e) {
+        return ReportIndexLoadFailure(e.what(), true);
     } catch (const std::exception& e) {
-        return ReportStartupError(_("Error loading blkindex.dat") + ": " + (GetDataDir() / "txleveldb").string() + ": " + e.what());
+        return ReportIndexLoadFailure((GetDataDir() / "txleveldb").string() + ": " + e.what());
     }
+}
+
+// Block files whose index is gone or holds no chain are never built on: a new
+// chain would put a second genesis block behind blocks the node can no longer
+// find. An import the user asked for ("-loadblock", a bootstrap.dat) may start one.
+bool ReportBlocksWithoutIndex()
+{
+    std::string strMessage =
+        strprintf(_("The block files in %s hold blocks, but the block index %s is missing or holds no chain: "
+                    "Quorvane does not start a new chain behind them.").c_str(),
+                  GetDataDir().string().c_str(), (GetDataDir() / "txleveldb").string().c_str());
+    strMessage += " " + IndexRebuildAdvice() + " " +
+                  _("To start a new chain instead, move the block files out of the data directory.");
+    return ReportStartupError(strMessage);
+}
+
+bool ImportRequested() { return mapArgs.count("-loadblock") || fs::exists(GetDataDir() / "bootstrap.dat"); }
+
+// Opens the index database for the load, refusing block files that have no
+// index to go with them. Needs cs_main.
+bool OpenIndexForLoad()
+{
+    const bool fImport = ImportRequested();
+    // Nothing is created over block files without an index.
+    if (!fImport && !IndexDbExists() && BlockFilesHoldBlocks()) return ReportBlocksWithoutIndex();
+    std::string strError;
+    std::unique_ptr<CTxDB> ptxdb = OpenBlockIndex("cr+", strError);
+    if (!ptxdb) return ReportIndexLoadFailure(strError);
+    // Opening may have wiped an index of an old version together with its
+    // block files, so these are looked at again.
+    uint256 hashBest;
+    try {
+        if (!fImport && !ptxdb->ReadHashBestChain(hashBest) && BlockFilesHoldBlocks()) return ReportBlocksWithoutIndex();
+    } catch (const CIndexDbFailure& e) {
+        return ReportIndexLoadFailure(e.what(), true);
+    }
+    return true;
 }
 
 // A print-and-stop run has done what it was asked for; the user learns why
@@ -540,7 +602,7 @@ bool LoadChain(bool& fContinue)
         HOLD_LOCK(cs_main);
         std::string strError;
         std::unique_ptr<CTxDB> ptxdb = OpenBlockIndex("r", strError);
-        if (!ptxdb) return ReportStartupError(_("Error loading blkindex.dat") + ": " + strError);
+        if (!ptxdb) return ReportIndexLoadFailure(strError);
         if (!LoadIndexOrReport([&] { return ptxdb->LoadBlockIndex(); })) return false;
         PrintBlockTree();
         return ReportDiagnosticRun("-loadblockindextest");
@@ -555,8 +617,7 @@ bool LoadChain(bool& fContinue)
     {
         // Opened here first, so a database that will not open is reported with its reason.
         HOLD_LOCK(cs_main);
-        std::string strError;
-        if (!OpenBlockIndex("cr+", strError)) return ReportStartupError(_("Error loading blkindex.dat") + ": " + strError);
+        if (!OpenIndexForLoad()) return false;
     }
     if (!LoadIndexOrReport([] { return LoadBlockIndex(); })) return false;
     if (fRequestShutdown) {
@@ -780,6 +841,9 @@ bool AppInit2AfterLock(const std::string& strDataDir)
     if (!LoadChain(fContinue) || !fContinue) return false;
     if (!LoadMainWallet(strErrors)) return false;
     ImportBlockFiles();
+    // An index read that failed on the way (a rescan, an import) was told as
+    // it happened; the node does not start on that index.
+    if (!IndexDbFailure().empty()) return ReportStartupError(IndexDbFailure());
     LoadPeerAddresses();
     if (!StartThreads()) return false;
 
@@ -787,6 +851,7 @@ bool AppInit2AfterLock(const std::string& strDataDir)
     OutputDebugStringF("Done loading\n");
     if (!strErrors.str().empty()) return ReportStartupError(strErrors.str());
     pwalletMain->ReacceptWalletTransactions();
+    if (!IndexDbFailure().empty()) return ReportStartupError(IndexDbFailure());
     return true;
 }
 
@@ -807,6 +872,8 @@ bool AppInit2()
             return AppInit2AfterLock(strDataDir);
         } catch (const fs::filesystem_error& e) {
             return ReportStartupError(strprintf(_("Cannot use %s: %s").c_str(), e.path1().string().c_str(), e.code().message().c_str()));
+        } catch (const CIndexDbFailure& e) {
+            return ReportStartupError(e.what());
         } catch (const std::exception& e) {
             return ReportStartupError(strprintf(_("Error: %s").c_str(), e.what()));
         }

@@ -173,18 +173,23 @@ bool CCryptoKeyStore::Unlock(const SecureBytes& vMasterKeyIn)
 {
     {
         HOLD_LOCK(cs_keyStoreMaps);
-        if (!SetCrypted()) return false;
-        // One entry tells a right master key from a wrong one; the padding check
-        // alone would pass a wrong key one time in about 256.
-        CryptedKeyMap::const_iterator mi = mapEncryptedKeys.begin();
-        if (mi != mapEncryptedKeys.end()) {
-            CKey key;
-            if (!DecryptKey(vMasterKeyIn, mi->second.first, mi->second.second, key)) return false;
-        }
+        if (!SetCrypted() || !IsMasterKey(vMasterKeyIn)) return false;
         vActiveMasterKey = vMasterKeyIn;
     }
     NotifyKeyStoreStatusChanged(this);
     return true;
+}
+
+bool CCryptoKeyStore::IsMasterKey(const SecureBytes& vMasterKeyIn) const
+{
+    HOLD_LOCK(cs_keyStoreMaps);
+    if (!IsEncrypted()) return false;
+    // One entry tells a right master key from a wrong one; the padding check
+    // alone would pass a wrong key one time in about 256.
+    CryptedKeyMap::const_iterator mi = mapEncryptedKeys.begin();
+    if (mi == mapEncryptedKeys.end()) return true;
+    CKey key;
+    return DecryptKey(vMasterKeyIn, mi->second.first, mi->second.second, key);
 }
 
 bool CCryptoKeyStore::AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret)

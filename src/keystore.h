@@ -132,6 +132,9 @@ public:
      *  public key (any key when none is stored) and keeps it. False while plain
      *  keys exist or for a wrong key. Emits NotifyKeyStoreStatusChanged. */
     bool Unlock(const SecureBytes& vMasterKeyIn);
+    /** Whether Unlock would accept vMasterKeyIn, locked or not; changes nothing.
+     *  False while encryption is off. Takes cs_keyStoreMaps. */
+    bool IsMasterKey(const SecureBytes& vMasterKeyIn) const;
 
     /** Stores an encrypted secret with its public key, unchecked (encrypted keys
      *  are loaded while locked). False while plain keys exist. */

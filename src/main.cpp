@@ -1078,6 +1078,8 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
 {
     AssertLockHeld(cs_main);
     if (pfMissingInputs) *pfMissingInputs = false;
+    // Inputs are checked against the index: a failed one answers for nothing.
+    if (fCheckInputs) ThrowIfIndexDbFailed();
 
     if (!tx.CheckTransaction()) return error("CTxMemPool::accept() : CheckTransaction failed");
     if (tx.IsCoinBase()) return tx.Misbehave(100, error("CTxMemPool::accept() : coinbase as individual tx"));
@@ -1455,6 +1457,11 @@ std::string GetWarnings(const std::string& strFor)
             }
         }
     }
+
+    // A failed index database outranks every alert: nothing the node says of
+    // the chain holds until the index is rebuilt.
+    const std::string strIndexFailure = IndexDbFailure();
+    if (!strIndexFailure.empty()) strStatusBar = strRPC = strIndexFailure;
 
     if (strFor == "statusbar") return strStatusBar;
     if (strFor == "rpc") return strRPC;

@@ -687,6 +687,11 @@ bool ProcessMessages(CNode* pfrom);
  *  Needs cs_main. */
 bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv);
 
+/** Forgets the receiving keys "checkorder" gave to peer addresses, so that each
+ *  address's next order takes a key from the pool of the main wallet then set
+ *  (the tests replace that wallet). Needs cs_main. */
+void ForgetCheckOrderKeys();
+
 /** The sending half of a pass for pto: keep-alive, wallet rebroadcast, the daily
  *  own-address refresh, and the queued addresses (on trickle passes), inventory
  *  and data requests in batches of at most 1000. Returns at once when cs_main is

@@ -581,21 +581,28 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
             return error("SetBestChain() : Reorganize failed");
         }
 
-        // The tip is the last block actually committed, whatever stops the loop.
+        // The tip is the last block actually committed, whatever stops the loop,
+        // a failed index read included.
         pindexNew = pindexIntermediate;
-        for (std::vector<CBlockIndex*>::reverse_iterator it = vpindexSecondary.rbegin();
-             it != vpindexSecondary.rend(); ++it) {
-            CBlock block;
-            if (!block.ReadFromDisk(*it)) {
-                OutputDebugStringF("SetBestChain() : ReadFromDisk failed\n");
-                break;
+        try {
+            for (std::vector<CBlockIndex*>::reverse_iterator it = vpindexSecondary.rbegin();
+                 it != vpindexSecondary.rend(); ++it) {
+                CBlock block;
+                if (!block.ReadFromDisk(*it)) {
+                    OutputDebugStringF("SetBestChain() : ReadFromDisk failed\n");
+                    break;
+                }
+                if (!txdb.TxnBegin()) {
+                    OutputDebugStringF("SetBestChain() : TxnBegin 2 failed\n");
+                    break;
+                }
+                if (!block.SetBestChainInner(txdb, *it)) break;
+                pindexNew = *it;
             }
-            if (!txdb.TxnBegin()) {
-                OutputDebugStringF("SetBestChain() : TxnBegin 2 failed\n");
-                break;
-            }
-            if (!block.SetBestChainInner(txdb, *it)) break;
-            pindexNew = *it;
+        } catch (const CIndexDbFailure&) {
+            txdb.TxnDiscard();
+            SetBestChainGlobals(pindexNew, fInitialDownload);
+            throw;
         }
     }
 
@@ -771,6 +778,9 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) { return ProcessBlock(pfrom, pbl
 bool ProcessBlock(CNode* pfrom, CBlock* pblock, const uint256& hash)
 {
     AssertLockHeld(cs_main);
+    // A block checked against a failed index would be accepted or refused on
+    // what the index could not say: the node's failure, not the sender's.
+    ThrowIfIndexDbFailed();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())
         return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHex(hash, 20).c_str());

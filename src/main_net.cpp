@@ -84,6 +84,12 @@ void TellWalletsOfInventory(const uint256& hash)
 
 } // namespace
 
+void ForgetCheckOrderKeys()
+{
+    AssertLockHeld(cs_main);
+    mapReuseKey.clear();
+}
+
 CBlockIndex* LocatorBlock(const CBlockLocator& locator)
 {
     AssertLockHeld(cs_main);
@@ -772,6 +778,11 @@ bool ProcessMessages(CNode* pfrom)
                 fRet = ProcessMessage(pfrom, strCommand, vMsg);
             }
             if (fShutdown) return true;
+        } catch (const CIndexDbFailure&) {
+            // The node's own failure, told to the user where it was met: the
+            // peer is not charged for it and the message is dropped.
+            OutputDebugStringF("ProcessMessages(%s, %u bytes) : dropped, the block index database failed\n",
+                               strCommand.c_str(), nMessageSize);
         } catch (const std::ios_base::failure& e) {
             // Peers send what they like: none of this is a warning for the user,
             // and one short line is all a peer's bad message is worth.
@@ -919,7 +930,15 @@ bool SendMessages(CNode* pto, bool fSendTrickle)
         else
             pto->PushMessage("ping");
     }
-    ResendWalletTransactions(false);
+    // Resending asks the index what is confirmed; a failed index has told the
+    // user, and the rest of the peer's service goes on.
+    if (IndexDbFailure().empty()) {
+        try {
+            ResendWalletTransactions(false);
+        } catch (const CIndexDbFailure&) {
+            // Recorded and shown where it was met; nothing more to tell here.
+        }
+    }
     RefreshOwnAddress();
     if (fSendTrickle) SendAddresses(pto);
     SendInventory(pto, fSendTrickle);

@@ -15,6 +15,7 @@
 #include "uint256.h"
 #include "util.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -183,6 +184,32 @@ enum GetMinFee_mode {
     FEE_MODE_SEND = 2,  // the wallet's payments and fee estimates
 };
 
+/** A misbehaviour score that one thread may raise while others copy the record
+ *  that holds it: the script-check threads copy a transaction for its signature
+ *  hash while the connecting thread charges the same transaction for a check
+ *  that failed after its scripts were queued. Relaxed: the copies never use the
+ *  score, and the connecting thread reads it only after the checks are done. */
+class CMisbehaviourScore
+{
+public:
+    CMisbehaviourScore(int n = 0) : nScore(n) {}
+    CMisbehaviourScore(const CMisbehaviourScore& other) : nScore(other) {}
+    CMisbehaviourScore& operator=(const CMisbehaviourScore& other)
+    {
+        nScore.store(other, std::memory_order_relaxed);
+        return *this;
+    }
+    CMisbehaviourScore& operator+=(int n)
+    {
+        nScore.fetch_add(n, std::memory_order_relaxed);
+        return *this;
+    }
+    operator int() const { return nScore.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<int> nScore;
+};
+
 /** A transaction: version, own timestamp, inputs, outputs and lock time. The
  *  members after the version are serialized with the transaction's version as
  *  their serialization version. */
@@ -198,7 +225,7 @@ public:
     uint32_t nLockTime;
     // In memory only: score of failed checks charged to the sender. The const
     // checks raise it, so it is mutable.
-    mutable int nMisbehaviour;
+    mutable CMisbehaviourScore nMisbehaviour;
 
     CTransaction() { SetNull(); }
 

@@ -554,7 +554,8 @@ void StakeMiner(CWallet* pwallet)
     if (fShutdown || !pwallet) return;
     bool fFirstPass = true;
     while (!fShutdown) {
-        if (pwallet->IsLocked()) {
+        // A block staked on a failed index could never be checked.
+        if (pwallet->IsLocked() || !IndexDbFailure().empty()) {
             nLastCoinStakeSearchInterval = 0;
             if (!StakerSleep(1000)) return;
             continue;
@@ -575,11 +576,19 @@ void StakeMiner(CWallet* pwallet)
         }
 
         int64_t nFees = 0;
-        std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet, true, &nFees));
-        if (pblock->SignBlock(*pwallet, nFees)) {
-            setpriority(PRIO_PROCESS, 0, 0);
-            CheckStake(pblock.get(), *pwallet);
-            setpriority(PRIO_PROCESS, 0, 20);
+        bool fSigned = false;
+        try {
+            std::unique_ptr<CBlock> pblock(CreateNewBlock(pwallet, true, &nFees));
+            fSigned = pblock->SignBlock(*pwallet, nFees);
+            if (fSigned) {
+                setpriority(PRIO_PROCESS, 0, 0);
+                CheckStake(pblock.get(), *pwallet);
+            }
+        } catch (const CIndexDbFailure&) {
+            // Told to the user where it was met; the loop waits from now on.
+        }
+        setpriority(PRIO_PROCESS, 0, 20);
+        if (fSigned) {
             if (!StakerSleep(500)) return;
         } else if (nMinerSleep > 0) {
             if (!StakerSleep(nMinerSleep)) return;

@@ -119,9 +119,18 @@ bool IsNodeFilePath(const std::string& strPath)
     const fs::path path = fs::weakly_canonical(fs::absolute(strPath), ec);
     if (ec) return true; // a path that cannot be resolved is not written to
 
-    std::vector<fs::path> vNodeFiles{GetConfigFile(), GetDataDir() / "debug.log", GetDataDir() / "peers.dat",
-                                     GetDataDir() / ".lock", GetPidFile()};
-    if (pwalletMain) vNodeFiles.push_back(GetDataDir() / pwalletMain->strDbFile);
+    std::vector<fs::path> vNodeFiles{GetConfigFile(),          GetDataDir() / "debug.log", GetDataDir() / "peers.dat",
+                                     GetDataDir() / ".lock",   GetPidFile(),               GetDataDir() / "db.log"};
+    if (pwalletMain) {
+        // The wallet file, and the names beside it (beside its target when it
+        // is a link) that a rewrite and a salvage write and remove.
+        const fs::path pathWallet = GetDataDir() / pwalletMain->strDbFile;
+        fs::path pathWalletTarget;
+        if (!FollowFileLinks(pathWallet, pathWalletTarget)) pathWalletTarget = pathWallet;
+        vNodeFiles.push_back(pathWallet);
+        for (const fs::path& pathFile : {pathWallet, pathWalletTarget})
+            for (const char* pszSuffix : {".rewrite", ".salvage"}) vNodeFiles.push_back(pathFile.string() + pszSuffix);
+    }
     for (const fs::path& pathNode : vNodeFiles) {
         boost::system::error_code ecNode;
         if (fs::weakly_canonical(pathNode, ecNode) == path) return true;
@@ -149,18 +158,26 @@ std::string FileNameFromValue(const Value& value)
 namespace {
 
 // The dump file opened for writing: a new private file (CreatePrivateFile)
-// beside strPath, named in pathTmpRet, to be renamed over strPath once written
-// whole. A device or pipe at strPath has no file to replace and is written
-// directly (pathTmpRet empty). Null when it cannot be opened or made.
-FILE* OpenDumpFile(const std::string& strPath, fs::path& pathTmpRet)
+// beside pathTarget, named in pathTmpRet, to be renamed over pathTarget (the
+// entry strPath's links lead to) once written whole. A device or pipe at
+// strPath has no file to replace and is written directly (pathTmpRet empty);
+// a pipe that no one reads is refused at once, as the node waits for no
+// reader while it holds the chain and the wallet. Null when it cannot be
+// opened or made.
+FILE* OpenDumpFile(const std::string& strPath, const fs::path& pathTarget, fs::path& pathTmpRet)
 {
     struct stat st;
     int fd;
     if (stat(strPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         pathTmpRet.clear();
-        fd = open(strPath.c_str(), O_WRONLY | O_CLOEXEC);
+        fd = open(strPath.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        // Once open, a write waits for a reader that is slow, as to a file.
+        if (fd >= 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            close(fd);
+            return nullptr;
+        }
     } else {
-        pathTmpRet = PrivateTempPathFor(strPath);
+        pathTmpRet = PrivateTempPathFor(pathTarget);
         fd = CreatePrivateFile(pathTmpRet);
     }
     if (fd < 0) return nullptr;
@@ -235,7 +252,10 @@ Value dumpwallet(const Array& params, bool fHelpRequested)
     const std::string strPath = FileNameFromValue(params[0]);
     if (IsNodeFilePath(strPath))
         throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot write the wallet dump over a file of the node");
-    if (IsOwnedByAnotherUser(strPath))
+    // A link at the destination stays a link: its target gets the dump.
+    fs::path pathTarget;
+    if (!FollowFileLinks(strPath, pathTarget)) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
+    if (IsOwnedByAnotherUser(pathTarget))
         throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot write the wallet dump over a file of another user");
 
     std::map<CKeyID, int64_t> mapKeyBirth;
@@ -248,7 +268,7 @@ Value dumpwallet(const Array& params, bool fHelpRequested)
     std::sort(vKeyBirth.begin(), vKeyBirth.end());
 
     fs::path pathTmp;
-    FILE* file = OpenDumpFile(strPath, pathTmp);
+    FILE* file = OpenDumpFile(strPath, pathTarget, pathTmp);
     if (!file) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
 
     std::string strDump;
@@ -282,7 +302,7 @@ Value dumpwallet(const Array& params, bool fHelpRequested)
     if (fWritten && !pathTmp.empty()) fWritten = fsync(fileno(file)) == 0;
     OPENSSL_cleanse(&strDump[0], strDump.size());
     const bool fClosed = fclose(file) == 0;
-    if (!fWritten || !fClosed || (!pathTmp.empty() && !RenameOver(pathTmp, strPath))) {
+    if (!fWritten || !fClosed || (!pathTmp.empty() && !RenameOver(pathTmp, pathTarget))) {
         if (!pathTmp.empty()) unlink(pathTmp.string().c_str());
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error writing wallet dump file");
     }

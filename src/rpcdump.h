@@ -20,10 +20,12 @@ int64_t DecodeDumpTime(const std::string& str);
 std::string EncodeDumpString(const std::string& str);
 /** Undoes EncodeDumpString; a '%' without two characters after it stays. */
 std::string DecodeDumpString(const std::string& str);
-/** Whether strPath names (or would create) the main wallet's file, the
- *  configuration, log, pid, lock or peer file, a block file, or a file in the
- *  database environment or the block index: a dump or a backup must never
- *  replace those. The wallet's file counts when pwalletMain is set. */
+/** Whether strPath names (or would create) the main wallet's file or the
+ *  temporary names of its rewrite and salvage, the configuration, log, pid,
+ *  lock or peer file, the database environment's error file "db.log", a block
+ *  file, or a file in the database environment or the block index: a dump or a
+ *  backup must never replace those. The wallet's files count when pwalletMain
+ *  is set. */
 bool IsNodeFilePath(const std::string& strPath);
 /** A file name parameter; throws error -8 for one holding a NUL, which the
  *  file system would cut there and so name another file. */

@@ -288,8 +288,12 @@ Value walletpassphrasechange(const Array& params, bool fHelpRequested)
     SecureText strNewPassphrase = PassphraseFromValue(params[1]);
     if (strOldPassphrase.empty() || strNewPassphrase.empty()) throw std::runtime_error(pszUsage);
 
-    if (!pwalletMain->ChangeWalletPassphrase(strOldPassphrase, strNewPassphrase))
+    // A right passphrase whose successor could not be stored is not called wrong.
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->ChangeWalletPassphrase(strOldPassphrase, strNewPassphrase)) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_WRONG_PASSPHRASE, "Error: The wallet passphrase entered was incorrect.");
+    }
     return Value();
 }
 
@@ -330,8 +334,15 @@ Value encryptwallet(const Array& params, bool fHelpRequested)
     if (!pwalletMain->EncryptWallet(strPassphrase))
         throw JSONRPCError(RPCERR_ENCRYPTION_FAILED, "Error: Failed to encrypt the wallet.");
 
+    std::string strAnswer = "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
+    // The encryption reaches the wallet file alone: the user is told of the
+    // copies that still give the keys away, and decides about them.
+    const std::vector<std::string> vCopies = FindUnencryptedWalletCopies(*pwalletMain);
+    for (size_t i = 0; i < vCopies.size(); i++)
+        strAnswer += (i == 0 ? "  These older copies of the wallet in the data directory still hold its keys unencrypted: " : ", ") + vCopies[i];
+    if (!vCopies.empty()) strAnswer += ".";
     StartShutdown();
-    return "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
+    return strAnswer;
 }
 
 Value keypoolrefill(const Array& params, bool fHelpRequested)
@@ -1322,11 +1333,17 @@ void SetNoteFromParam(CWalletTx& wtx, const char* pszKey, const Array& params, s
         wtx.mapExtras[pszKey] = params[nPos].get_str();
 }
 
-// The wallet's payment to one destination; its refusal text becomes -4.
+// The wallet's payment to one destination; its refusal text becomes -4, but a
+// payment refused because its record could not be stored says so, not that
+// its coins may have been spent elsewhere.
 std::string SendToDestinationOrThrow(const CTovrikAddress& address, int64_t nAmount, CWalletTx& wtx)
 {
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     const std::string strError = pwalletMain->SendMoneyToDestination(address.GetDestination(), nAmount, wtx, false);
-    if (!strError.empty()) throw JSONRPCError(RPCERR_WALLET_FAILED, strError);
+    if (!strError.empty()) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
+        throw JSONRPCError(RPCERR_WALLET_FAILED, strError);
+    }
     return wtx.GetHash().GetHex();
 }
 
@@ -1414,8 +1431,11 @@ Value sendmany(const Array& params, bool fHelpRequested)
             throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Insufficient funds");
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction creation failed");
     }
-    if (!pwalletMain->CommitTransaction(wtx, keyChange))
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->CommitTransaction(wtx, keyChange)) {
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction commit failed");
+    }
     return wtx.GetHash().GetHex();
 }
 

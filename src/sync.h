@@ -40,8 +40,9 @@
 // CNode::cs_setBanned, the peers' queue budget cs_queueBudget, the one-shot
 // queue's cs_vOneShots, the RPC threads'
 // cs_THREAD_RPCHANDLER and cs_rpcListener, cs_txdbOpen (opening the index
-// database), the time samples' cs_timeData, the peers' log windows'
-// cs_mapPeerLogWindows (taken inside the log writer), then the warning text's
+// database), cs_indexDbFailure (its recorded failure), the time samples'
+// cs_timeData, the peers' log windows' cs_mapPeerLogWindows (taken inside the
+// log writer), then the warning text's
 // cs_strMiscWarning; last of all csPathCached (the data-directory path), which
 // the log writer may need under any lock. cs_setpwalletRegistered is taken only
 // to register and unregister wallets.

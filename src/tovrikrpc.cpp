@@ -428,21 +428,24 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
 
     // A command during which a database write failed has not stored all it
     // would answer for: unless it reported the failure with an error of its
-    // own, it fails with the system's error text.
+    // own, it fails with the system's error text. A checkpoint that fails
+    // after a commit is no such failure: the logs hold what was committed.
     const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
-    auto fnThrowIfWriteFailed = [&]() {
-        if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
-            throw JSONRPCError(RPCERR_WALLET_FAILED,
-                               "Error: the wallet database could not be written: " + LastDbWriteFailureOnThisThread());
-    };
     try {
         Value result = pcmd->runsWithoutLocks ? pcmd->handler(params, false) : CallWithChainAndWalletLocks(*pcmd, params);
-        fnThrowIfWriteFailed();
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         return result;
     } catch (const std::exception& e) {
-        fnThrowIfWriteFailed();
+        ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_COMMAND_FAILED, e.what());
     }
+}
+
+void ThrowIfDbWriteFailedSince(unsigned int nWriteFailuresBefore)
+{
+    if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
+        throw JSONRPCError(RPCERR_WALLET_FAILED,
+                           "Error: the wallet database could not be written: " + LastDbWriteFailureOnThisThread());
 }
 
 const CRPCTable tableRPC;

@@ -56,6 +56,11 @@ enum RPCErrorCode {
  *  the dispatcher wraps or renumbers it. */
 json::Object JSONRPCError(int nCode, const std::string& strMessage);
 
+/** Throws -4 "Error: the wallet database could not be written: " and the
+ *  system's error text when the calling thread has met a failed database write
+ *  since DbWriteFailuresOnThisThread() gave nWriteFailuresBefore. */
+void ThrowIfDbWriteFailedSince(unsigned int nWriteFailuresBefore);
+
 /** The compact request {"method","params","id"} followed by "\n", as a client sends it. */
 std::string JSONRPCRequest(const std::string& strMethod, const json::Array& params, const json::Value& id);
 
@@ -172,7 +177,10 @@ public:
      *  -32601 for an unknown name, -2 for a command not allowed in safe mode while
      *  GetWarnings("rpc") is not empty (unless -disablesafemode), -1 with the text
      *  of any std::exception the handler raises; the handler's own error objects
-     *  pass through unchanged. Around every command that is not lock-free it
+     *  pass through unchanged. A command during which a database write failed
+     *  (outside a CCommittedChange) and that reported no error of its own
+     *  fails with ThrowIfDbWriteFailedSince's error; a checkpoint or detach
+     *  that fails after a commit does not count. Around every command that is not lock-free it
      *  holds cs_main, then the main wallet's cs_walletState (once the node has a
      *  wallet); a lock-free command runs with no lock taken. */
     json::Value execute(const std::string& strMethod, const json::Array& params) const;

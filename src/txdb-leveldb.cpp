@@ -6,6 +6,8 @@
 #include "blockfile.h"
 #include "checkpoints.h"
 #include "kernel.h"
+#include "loglimit.h"
+#include "ui_interface.h"
 #include "util.h"
 
 #include <leveldb/cache.h>
@@ -32,8 +34,84 @@ leveldb::DB* txdb = nullptr;
 leveldb::Cache* txdbCache = nullptr;
 const leveldb::FilterPolicy* txdbFilterPolicy = nullptr;
 
+// The first failure (CIndexDbFailure) of the open database, empty while there
+// is none. A leaf lock: nothing is taken while it is held.
+CRecursiveLock cs_indexDbFailure("cs_indexDbFailure");
+std::string strIndexDbFailure;
+
+boost::filesystem::path IndexDbDir() { return GetDataDir(true) / "txleveldb"; }
+
+// Every read checks what it reads from a file against its checksum: a damaged
+// block then fails the read instead of handing back wrong values or a wrong
+// "not found". Blocks served from the cache were checked when they came in.
+leveldb::ReadOptions CheckedReads()
+{
+    leveldb::ReadOptions options;
+    options.verify_checksums = true;
+    return options;
+}
+
+// Records a failure of the open database and tells the user the first time;
+// returns the text for the user.
+std::string RecordIndexDbFailure(const std::string& strDetail)
+{
+    // The node's own storage: no peer's log limit holds these lines back.
+    CLogLimitScope noLimit(nullptr);
+    const std::string strText =
+        strprintf(_("The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and "
+                    "transactions.").c_str(),
+                  IndexDbDir().string().c_str(), strDetail.c_str());
+    const std::string strAdvice = IndexRebuildAdvice();
+    const std::string strMessage = strAdvice.empty() ? strText : strText + " " + strAdvice;
+    bool fFirst = false;
+    {
+        HOLD_LOCK(cs_indexDbFailure);
+        if (strIndexDbFailure.empty()) {
+            strIndexDbFailure = strMessage;
+            fFirst = true;
+        }
+    }
+    if (fFirst) {
+        OutputDebugStringF("*** %s\n", strMessage.c_str());
+        uiInterface.ThreadSafeMessageBox(strMessage, _("Quorvane"), CClientUIInterface::MSG_OK);
+    }
+    return strMessage;
+}
+
+// A failed read ends the operation that read: what it would have taken for
+// "absent" may be there.
+[[noreturn]] void FailIndexRead(const std::string& strDetail)
+{
+    CLogLimitScope noLimit(nullptr);
+    OutputDebugStringF("LevelDB read failure: %s\n", strDetail.c_str());
+    throw CIndexDbFailure(RecordIndexDbFailure(strDetail));
+}
+
+// A failed write is the node's own failure, whichever peer's block led to it:
+// its line is written past any peer's log limit and the user is warned. One
+// refused as corruption (LevelDB refuses every write once compaction met a
+// damaged table) is reported like a damaged read. The caller gets false.
+void NoteFailedWrite(const char* pszWhat, const leveldb::Status& status)
+{
+    CLogLimitScope noLimit(nullptr);
+    OutputDebugStringF("LevelDB %s failure: %s\n", pszWhat, status.ToString().c_str());
+    if (status.IsCorruption()) {
+        RecordIndexDbFailure(status.ToString());
+        return;
+    }
+    SetMiscWarning(strprintf(_("Warning: The block index database could not be written (%s). No block can be added "
+                               "until it can: free disk space or mend the disk, then restart.")
+                                 .c_str(),
+                             status.ToString().c_str()));
+}
+
 void CloseSharedDb()
 {
+    {
+        // A failure belongs to the database it was met in.
+        HOLD_LOCK(cs_indexDbFailure);
+        strIndexDbFailure.clear();
+    }
     delete txdb;
     txdb = nullptr;
     delete txdbCache;
@@ -46,14 +124,10 @@ void CloseSharedDb()
 // the block files blk0001.dat, blk0002.dat, ... up to the first missing one.
 void init_blockindex(const leveldb::Options& options, bool fRemove)
 {
-    const boost::filesystem::path directory = GetDataDir(true) / "txleveldb";
+    const boost::filesystem::path directory = IndexDbDir();
     if (fRemove) {
         boost::filesystem::remove_all(directory);
-        for (unsigned int nFile = 1;; nFile++) {
-            const boost::filesystem::path pathBlockFile = GetDataDir(true) / strprintf("blk%04u.dat", nFile);
-            if (!boost::filesystem::exists(pathBlockFile)) break;
-            boost::filesystem::remove(pathBlockFile);
-        }
+        for (const boost::filesystem::path& pathBlockFile : BlockFilePaths()) boost::filesystem::remove(pathBlockFile);
         ResetAppendBlockFile();
     }
     boost::filesystem::create_directories(directory);
@@ -96,9 +170,39 @@ bool HoldsDatabaseFiles(const boost::filesystem::path& path)
     return ec.value() != 0;
 }
 
+// A key that is not there. LevelDB reports a table file it cannot find with
+// the same code as a missing key, but only a missing key comes without a
+// message: a lookup that could not read every table it needed is no answer.
+bool IsAbsent(const leveldb::Status& status) { return status.IsNotFound() && status.ToString() == "NotFound: "; }
+
 leveldb::Slice AsSlice(const CPlainDataStream& ss) { return leveldb::Slice(ss.empty() ? "" : &ss[0], ss.size()); }
 
 } // namespace
+
+std::string IndexDbFailure()
+{
+    HOLD_LOCK(cs_indexDbFailure);
+    return strIndexDbFailure;
+}
+
+void ThrowIfIndexDbFailed()
+{
+    const std::string strFailure = IndexDbFailure();
+    if (!strFailure.empty()) throw CIndexDbFailure(strFailure);
+}
+
+std::string IndexRebuildAdvice()
+{
+    std::string strImports;
+    for (const boost::filesystem::path& path : BlockFilePaths())
+        strImports += strprintf(" -loadblock=\"%s\"", path.string().c_str());
+    if (strImports.empty()) return "";
+    return strprintf(_("To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with "
+                       "-datadir=<the new directory>%s, then start it normally on the new directory.").c_str(),
+                     GetArg("-wallet", "wallet.dat").c_str(), strImports.c_str());
+}
+
+bool IndexDbExists() { return HoldsDatabaseFiles(IndexDbDir()); }
 
 size_t GetIndexCacheBytes()
 {
@@ -121,10 +225,15 @@ void CTxDB::Open(const char* pszMode)
     options.block_cache = leveldb::NewLRUCache(GetIndexCacheBytes());
     options.filter_policy = leveldb::NewBloomFilterPolicy(10);
     options.max_open_files = 64;
+    // A table's index and filter blocks are checked when it opens: a damaged
+    // index fails the table and a damaged filter is not used, where either
+    // could otherwise send a lookup past the record it holds. Compaction
+    // checks what it reads as well.
+    options.paranoid_checks = true;
     // LevelDB would make a new, empty database over a directory that lost its
     // CURRENT file and delete the old tables with it: only the first run, with
     // no database file in the directory yet, creates.
-    options.create_if_missing = std::strchr(pszMode, 'c') != nullptr && !HoldsDatabaseFiles(GetDataDir(true) / "txleveldb");
+    options.create_if_missing = std::strchr(pszMode, 'c') != nullptr && !IndexDbExists();
     txdbCache = options.block_cache;
     txdbFilterPolicy = options.filter_policy;
     try {
@@ -135,15 +244,20 @@ void CTxDB::Open(const char* pszMode)
     }
     pdb = txdb;
 
-    if (Exists(std::string("version"))) {
-        int32_t nStoredVersion = 0;
-        // Only a version that was read may wipe the index: an unreadable record
-        // says nothing about the age of the data behind it.
-        if (!Read(std::string("version"), nStoredVersion)) {
-            CloseSharedDb();
-            pdb = nullptr;
-            throw std::runtime_error("CTxDB::CTxDB() : cannot read the index version");
-        }
+    // Only a version that was read may wipe the index: an unreadable record
+    // says nothing about the age of the data behind it.
+    bool fVersionStored = false;
+    int32_t nStoredVersion = 0;
+    try {
+        fVersionStored = Exists(std::string("version"));
+        if (fVersionStored && !Read(std::string("version"), nStoredVersion))
+            throw std::runtime_error("the record went missing");
+    } catch (const std::exception& e) {
+        CloseSharedDb();
+        pdb = nullptr;
+        throw std::runtime_error(std::string("CTxDB::CTxDB() : cannot read the index version: ") + e.what());
+    }
+    if (fVersionStored) {
         nVersion = nStoredVersion;
         OutputDebugStringF("Transaction index version is %d\n", nVersion);
         if (nVersion < INDEX_DB_VERSION) {
@@ -208,7 +322,7 @@ bool CTxDB::TxnCommit()
     TxnDiscard();
     leveldb::Status status = pdb->Write(leveldb::WriteOptions(), &batch);
     if (!status.ok()) {
-        OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
+        NoteFailedWrite("batch commit", status);
         return false;
     }
     return true;
@@ -235,12 +349,15 @@ bool CTxDB::ScanBatch(const CPlainDataStream& key, std::string* pstrValue, bool*
 bool CTxDB::GetFromDb(const CPlainDataStream& ssKey, std::string& strValue)
 {
     if (!pdb) return false;
-    leveldb::Status status = pdb->Get(leveldb::ReadOptions(), AsSlice(ssKey), &strValue);
-    if (!status.ok()) {
-        if (!status.IsNotFound()) OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
-        return false;
-    }
+    leveldb::Status status = pdb->Get(CheckedReads(), AsSlice(ssKey), &strValue);
+    if (IsAbsent(status)) return false;
+    if (!status.ok()) FailIndexRead(status.ToString());
     return true;
+}
+
+void CTxDB::ReportUndecodable(const CPlainDataStream& ssKey, const char* pszWhat)
+{
+    FailIndexRead(strprintf("the record %s does not decode: %s", HexStr(ssKey.begin(), ssKey.end()).c_str(), pszWhat));
 }
 
 bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssValue)
@@ -254,7 +371,7 @@ bool CTxDB::PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssVa
     if (!pdb) return false;
     leveldb::Status status = pdb->Put(leveldb::WriteOptions(), AsSlice(ssKey), AsSlice(ssValue));
     if (!status.ok()) {
-        OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
+        NoteFailedWrite("write", status);
         return false;
     }
     return true;
@@ -269,6 +386,7 @@ bool CTxDB::DeleteBytes(const CPlainDataStream& ssKey)
         return true;
     }
     leveldb::Status status = pdb->Delete(leveldb::WriteOptions(), AsSlice(ssKey));
+    if (!status.ok() && !status.IsNotFound()) NoteFailedWrite("delete", status);
     return status.ok() || status.IsNotFound();
 }
 
@@ -281,8 +399,10 @@ bool CTxDB::ExistsBytes(const CPlainDataStream& ssKey)
     }
     if (!pdb) return false;
     std::string strValue;
-    leveldb::Status status = pdb->Get(leveldb::ReadOptions(), AsSlice(ssKey), &strValue);
-    return !status.IsNotFound();
+    leveldb::Status status = pdb->Get(CheckedReads(), AsSlice(ssKey), &strValue);
+    if (IsAbsent(status)) return false;
+    if (!status.ok()) FailIndexRead(status.ToString());
+    return true;
 }
 
 bool CTxDB::ReadTxIndex(const uint256& hash, CTxIndex& txindex)
@@ -460,7 +580,7 @@ void FillFromRecord(CBlockIndex* pindex, const CDiskBlockIndex& diskindex)
 // request. False, logged, on a record that cannot be read.
 bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorded)
 {
-    std::unique_ptr<leveldb::Iterator> iterator(pdb->NewIterator(leveldb::ReadOptions()));
+    std::unique_ptr<leveldb::Iterator> iterator(pdb->NewIterator(CheckedReads()));
     CPlainDataStream ssStartKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
     ssStartKey << std::make_pair(std::string("blockindex"), uint256(0));
     iterator->Seek(leveldb::Slice(&ssStartKey[0], ssStartKey.size()));
@@ -499,8 +619,7 @@ bool ReadBlockRecords(leveldb::DB* pdb, std::set<const CBlockIndex*>& setRecorde
     }
     // An iterator that stopped on a damaged table would leave part of the tree
     // unread while looking like the end of the records.
-    if (!iterator->status().ok())
-        return error("CTxDB::LoadBlockIndex() : reading the block records failed: %s", iterator->status().ToString().c_str());
+    if (!iterator->status().ok()) FailIndexRead(iterator->status().ToString());
     return true;
 }
 

@@ -40,6 +40,36 @@ static const int64_t MAX_DB_CACHE_MIB = 4096;
  *  MIN_DB_CACHE_MIB .. MAX_DB_CACHE_MIB so the byte count cannot overflow. */
 size_t GetIndexCacheBytes();
 
+/** A read of the index database that met damage or an I/O failure instead of a
+ *  record or its absence (a checksum that does not match, a table that cannot be
+ *  read, a stored value that does not decode). It is never taken for "not
+ *  found": the operation that read fails whole, and the node is told through
+ *  the first one (IndexDbFailure). what() is the text for the user. */
+class CIndexDbFailure : public std::runtime_error
+{
+public:
+    explicit CIndexDbFailure(const std::string& strWhat) : std::runtime_error(strWhat) {}
+};
+
+/** The text of the first failure (CIndexDbFailure) of the open index database,
+ *  or empty. Once it is set the node acts no further on the index: no block or
+ *  transaction is validated, the warnings (getinfo "errors", the window's
+ *  status bar, RPC safe mode) carry the text, and the process ends with a
+ *  non-zero status. Closing the database forgets it. Any thread. */
+std::string IndexDbFailure();
+
+/** Throws CIndexDbFailure with the text of IndexDbFailure when there is one. */
+void ThrowIfIndexDbFailed();
+
+/** How the user rebuilds the index from the block files of the data directory
+ *  (a new data directory with the wallet file, one "-loadblock" run over every
+ *  block file, then a normal start there); empty when there is no block file. */
+std::string IndexRebuildAdvice();
+
+/** Whether "txleveldb" holds an index database (any file but what a failed
+ *  first open leaves: LevelDB's lock and log). */
+bool IndexDbExists();
+
 /** A handle on the shared index database. pszMode: writable when it contains
  *  "+" or "w"; "c" creates the database when there is none (no "txleveldb"
  *  directory, or an empty one) and writes the version into one that has none
@@ -48,7 +78,13 @@ size_t GetIndexCacheBytes();
  *  std::runtime_error when LevelDB cannot open the directory or when a stored
  *  version record cannot be read; a version read and found older than
  *  INDEX_DB_VERSION wipes the index and the block files and starts afresh,
- *  which needs cs_main (the start-up thread holds it when it opens). */
+ *  which needs cs_main (the start-up thread holds it when it opens).
+ *
+ *  Every read verifies the checksums of what it reads from a file. A read or
+ *  key test that finds damage or an I/O failure throws CIndexDbFailure instead
+ *  of answering "absent"; the first one records IndexDbFailure and tells the
+ *  user. A failed write or commit gives false; one that LevelDB refuses as
+ *  corruption records IndexDbFailure too. */
 class CTxDB
 {
 public:
@@ -107,11 +143,14 @@ public:
      *  entry that only another record names stays empty in the tree, gets no
      *  trust or checksum and cannot be the tip. True when loaded (also for an
      *  empty database and on a stop request); false after a logged error, also
-     *  for a record that does not deserialize and for a repair that fails.
+     *  for a record that does not deserialize and for a repair that fails. A
+     *  table that cannot be read throws CIndexDbFailure, as any read does.
      *  Start-up thread, before the node threads run; needs cs_main. */
     bool LoadBlockIndex();
 
-    /** True when the record was found (pending batch first) and deserialized. */
+    /** True when the record was found (pending batch first) and deserialized;
+     *  false when it is absent. A stored value that does not decode as T, and a
+     *  failed read, throw CIndexDbFailure. */
     template <typename K, typename T>
     bool Read(const K& key, T& value)
     {
@@ -131,8 +170,8 @@ public:
         try {
             CPlainDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
             ssValue >> value;
-        } catch (const std::exception&) {
-            return false;
+        } catch (const std::exception& e) {
+            ReportUndecodable(ssKey, e.what());
         }
         return true;
     }
@@ -164,8 +203,8 @@ public:
         return DeleteBytes(ssKey);
     }
 
-    /** Whether the key is present (pending batch first); a database error other
-     *  than "not found" counts as present. */
+    /** Whether the key is present (pending batch first); a failed lookup throws
+     *  CIndexDbFailure. */
     template <typename K>
     bool Exists(const K& key)
     {
@@ -199,6 +238,7 @@ private:
     bool PutBytes(const CPlainDataStream& ssKey, const CPlainDataStream& ssValue);
     bool DeleteBytes(const CPlainDataStream& ssKey);
     bool ExistsBytes(const CPlainDataStream& ssKey);
+    [[noreturn]] static void ReportUndecodable(const CPlainDataStream& ssKey, const char* pszWhat);
 };
 
 /** CTransaction::ReadFromDisk of an output reference: resets tx and reads the

@@ -41,8 +41,8 @@ std::map<std::string, std::string> mapArgs;
 std::map<std::string, std::vector<std::string>> mapMultiArgs;
 bool fDebug = false;
 bool fDebugNet = false;
-bool fPrintToConsole = false;
-bool fPrintToDebugger = false;
+std::atomic<bool> fPrintToConsole{false};
+std::atomic<bool> fPrintToDebugger{false};
 bool fLogTimestamps = false;
 bool fTestNet = false;
 bool fClient = false;
@@ -650,6 +650,25 @@ void CreatePidFile(const fs::path& path, pid_t pid)
 bool RenameOver(const fs::path& src, const fs::path& dest)
 {
     return rename(src.string().c_str(), dest.string().c_str()) == 0;
+}
+
+bool FollowFileLinks(const fs::path& path, fs::path& pathTargetRet)
+{
+    fs::path pathEntry = path;
+    for (int nLinks = 0; nLinks <= MAX_FOLLOWED_LINKS; nLinks++) {
+        struct stat st;
+        if (lstat(pathEntry.string().c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            pathTargetRet = pathEntry;
+            return true;
+        }
+        boost::system::error_code ec;
+        const fs::path pathLinked = fs::read_symlink(pathEntry, ec);
+        if (ec || pathLinked.empty()) return false;
+        // Not normalised: ".." in a target means the parent of the link's real
+        // directory, as the system reads it.
+        pathEntry = pathLinked.is_absolute() ? pathLinked : pathEntry.parent_path() / pathLinked;
+    }
+    return false;
 }
 
 void FileCommit(FILE* fileout)

@@ -34,8 +34,10 @@ extern std::map<std::string, std::string> mapArgs;
 extern std::map<std::string, std::vector<std::string>> mapMultiArgs;
 extern bool fDebug;
 extern bool fDebugNet;
-extern bool fPrintToConsole;
-extern bool fPrintToDebugger;
+/** The log's destination. Atomic: a log capture (in the tests) switches it
+ *  while other threads write log lines. */
+extern std::atomic<bool> fPrintToConsole;
+extern std::atomic<bool> fPrintToDebugger;
 extern bool fLogTimestamps;
 extern bool fTestNet;
 /** Client mode, a node without the transaction index: false, and nothing in
@@ -180,6 +182,19 @@ void ClearDatadirCache();
 boost::filesystem::path GetPidFile();
 void CreatePidFile(const boost::filesystem::path& path, pid_t pid);
 bool RenameOver(const boost::filesystem::path& src, const boost::filesystem::path& dest);
+
+/** The most symbolic links FollowFileLinks follows in a row, as the system's
+ *  own name lookup does; a longer chain is a loop. */
+static const int MAX_FOLLOWED_LINKS = 40;
+
+/** The entry a file's name leads to once the symbolic links at its last
+ *  component (a link, a link to that link, ...) are followed, each relative
+ *  target read from the directory of its link: the entry a write-and-rename
+ *  must replace, so that a link stays a link and its target gets the new
+ *  file. The path itself when it is no link. A dangling link gives the
+ *  missing target, which the caller tests for. False for a link that cannot
+ *  be read or a chain longer than MAX_FOLLOWED_LINKS. */
+bool FollowFileLinks(const boost::filesystem::path& path, boost::filesystem::path& pathTargetRet);
 void FileCommit(FILE* fileout);
 
 /** Creates a new file for writing, readable by its owner only: O_CREAT|O_EXCL

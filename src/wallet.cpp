@@ -426,6 +426,15 @@ bool CWalletTxBatch::WriteTx(const CWalletTx& wtx)
     return !Failed();
 }
 
+bool CWalletTxBatch::ErasePool(int64_t nIndex)
+{
+    if (pOuter) return pOuter->ErasePool(nIndex);
+    CWalletDB* pwalletdb = Db();
+    if (!pwalletdb || !pwalletdb->ErasePool(nIndex)) Fail();
+    vPoolKept.push_back(nIndex);
+    return !Failed();
+}
+
 void CWalletTxBatch::Note(const uint256& hashTx)
 {
     if (pOuter) return pOuter->Note(hashTx);
@@ -477,6 +486,8 @@ bool CWalletTxBatch::Failed() const { return pOuter ? pOuter->Failed() : fFailed
 
 void CWalletTxBatch::Restore()
 {
+    wallet.setKeyPool.insert(vPoolKept.begin(), vPoolKept.end());
+    vPoolKept.clear();
     for (const auto& item : mapBefore) {
         auto mi = wallet.mapWallet.find(item.first);
         if (mi == wallet.mapWallet.end()) continue;
@@ -1329,7 +1340,12 @@ void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool)
 
 void CWallet::KeepKey(int64_t nIndex)
 {
-    if (fHasWalletFile) CWalletDB(strDbFile).ErasePool(nIndex);
+    HOLD_LOCK(cs_walletState);
+    // Inside a batch the pool record goes with what the batch stores.
+    if (pTxBatch)
+        pTxBatch->ErasePool(nIndex);
+    else if (fHasWalletFile)
+        CWalletDB(strDbFile).ErasePool(nIndex);
     if (fDebug) OutputDebugStringF("keypool keep %lld\n", static_cast<long long>(nIndex));
 }
 
@@ -1526,6 +1542,9 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
             pEncryptingDb = nullptr;
             pwalletdbEncryption.reset();
         }
+        // The encryption is in the file (its logs at least): what follows
+        // handles its own failures and cannot undo it.
+        CCommittedChange committed;
 
         Lock();
         Unlock(strWalletPassphrase);
@@ -1552,6 +1571,17 @@ bool CWallet::Unlock(const SecureText& strWalletPassphrase)
         SecureBytes vMasterKey;
         if (!DecryptMasterKey(strWalletPassphrase, item.second, vMasterKey)) return false;
         if (CCryptoKeyStore::Unlock(vMasterKey)) return true;
+    }
+    return false;
+}
+
+bool CWallet::CheckPassphrase(const SecureText& strWalletPassphrase) const
+{
+    HOLD_LOCK(cs_walletState);
+    for (const auto& item : mapCryptMasterKeys) {
+        SecureBytes vMasterKey;
+        if (!DecryptMasterKey(strWalletPassphrase, item.second, vMasterKey)) return false;
+        if (IsMasterKey(vMasterKey)) return true;
     }
     return false;
 }
@@ -1586,6 +1616,7 @@ bool CWallet::ChangeWalletPassphrase(const SecureText& strOldWalletPassphrase, c
         }
         item.second = masterKey;
         if (fWasLocked) Lock();
+        CCommittedChange committed;
         // The entry under the old passphrase, which opens every key, would
         // otherwise stay in free pages of the file and in the logs.
         if (fHasWalletFile) FinishPendingRewrite();
@@ -1617,8 +1648,11 @@ bool CWallet::FinishPendingRewrite()
     if (CDB::Rewrite(strDbFile) && tovdb.DiscardLogs() && CWalletDB(strDbFile).EraseRewritePending()) return true;
     OutputDebugStringF("EncryptWallet() : Warning: the wallet file could not be rewritten; unencrypted keys "
                        "may remain on disk\n");
-    SetMiscWarning(_("Warning: The wallet file could not be rewritten after encryption; unencrypted keys may "
-                     "remain on disk."));
+    // A full disk's warning stays: the restart it asks for, once space is
+    // free, finishes the rewrite (its marker is still in the file).
+    if (!tovdb.fWriteFailed)
+        SetMiscWarning(_("Warning: The wallet file could not be rewritten after encryption; unencrypted keys may "
+                         "remain on disk."));
     return false;
 }
 

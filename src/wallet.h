@@ -650,7 +650,8 @@ public:
      *  nIndex -1 when the pool is empty. Throws "ReserveKeyFromKeyPool() : read
      *  failed" or "... : unknown key in key pool". */
     void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
-    /** Erases a reserved entry for good (no lock: only the file). */
+    /** Erases a reserved entry for good: inside the open batch when there is
+     *  one (CWalletTxBatch::ErasePool), else at once. Takes cs_walletState. */
     void KeepKey(int64_t nIndex);
     /** Writes keypool as a new pool entry after the highest index (1 in an
      *  empty pool) and returns that index. Takes cs_main, then cs_walletState.
@@ -693,6 +694,9 @@ public:
     bool WriteMasterKeyMarkingRewrite(unsigned int nID, const CMasterKey& kMasterKey);
     /** Installs the master key strPassphrase opens; false when not locked. */
     bool Unlock(const SecureText& strPassphrase);
+    /** Whether strPassphrase opens the wallet's master key, locked or not;
+     *  changes nothing. Takes cs_walletState. */
+    bool CheckPassphrase(const SecureText& strPassphrase) const;
     /** Re-protects the master key the old passphrase opens under the new one
      *  and writes it; false (the old entry kept, the wallet locked) when the old
      *  passphrase fits none or the write fails. */
@@ -790,6 +794,10 @@ public:
     CWalletDB* Db();
     /** Writes wtx's record inside the transaction; a failure dooms the batch. */
     bool WriteTx(const CWalletTx& wtx);
+    /** Erases the key-pool entry nIndex inside the transaction (a key kept);
+     *  a failure dooms the batch, and a batch that fails puts the entry back
+     *  into the wallet's pool. */
+    bool ErasePool(int64_t nIndex);
     /** Keeps what the record of hashTx is now, once per batch. */
     void Note(const uint256& hashTx);
     /** Commits an outermost batch; a joined one only reports whether the
@@ -802,6 +810,7 @@ private:
     CWalletTxBatch* pOuter;
     std::unique_ptr<CWalletDB> pdb;
     std::map<uint256, std::optional<CWalletTx>> mapBefore;
+    std::vector<int64_t> vPoolKept; // pool entries erased in the batch
     bool fFailed = false;
     bool fDone = false;
 

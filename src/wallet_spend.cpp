@@ -352,13 +352,16 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
             }
             NotifyTransactionChanged(this, coin.GetHash(), CT_UPDATED);
         }
+        // The change key leaves the pool in the same transaction: a stored
+        // payment never leaves it behind to be handed out again, and one that
+        // is not stored leaves it in the pool.
+        if (fWritten) reservekey.KeepKey();
         if (!fWritten || !batch.Commit()) {
             mempool.remove(wtxNew);
             OutputDebugStringF("CommitTransaction() : Error: the transaction record was not written\n");
             return false;
         }
     }
-    reservekey.KeepKey();
     mapPeerRequests[wtxNew.GetHash()] = 0;
     wtxNew.RelayWalletTransaction();
     return true;

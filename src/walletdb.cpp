@@ -12,17 +12,21 @@
 
 #include <boost/filesystem.hpp>
 #include <boost/thread/exceptions.hpp>
+#include <openssl/crypto.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -878,10 +882,16 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         return;
     }
 
-    // The damaged file stays where it is until a complete replacement is on disk.
-    const std::string strFileNew = strFile + ".salvage";
-    const fs::path pathFile = dbenv.pathEnvDir / strFile;
-    const fs::path pathNew = dbenv.pathEnvDir / strFileNew;
+    // The damaged file stays where it is until a complete replacement is on
+    // disk; one kept behind a symbolic link is replaced at the link's target.
+    fs::path pathFile;
+    if (!FollowFileLinks(dbenv.pathEnvDir / strFile, pathFile)) {
+        report.outcome = CWalletSalvageReport::FAILED;
+        report.strError = "cannot follow the symbolic links of " + strFile;
+        return;
+    }
+    const fs::path pathNew = pathFile.string() + ".salvage";
+    const std::string strFileNew = pathNew.filename().string();
     boost::system::error_code ec;
     fs::remove(pathNew, ec);
     bool fAllStored = false;
@@ -894,7 +904,7 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         report.strError = "cannot put the salvaged " + strFileNew + " in place of " + strFile;
         fs::remove(dbenv.pathEnvDir / report.strBackup, ec);
     } else {
-        SyncPathToDisk(dbenv.pathEnvDir);
+        SyncPathToDisk(pathFile.parent_path());
         OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), report.strBackup.c_str());
         const bool fEverything = !report.fSalvageErrors && fAllStored && report.nKeysDropped == 0;
         report.outcome = fEverything ? CWalletSalvageReport::COMPLETE : CWalletSalvageReport::PARTIAL;
@@ -953,12 +963,12 @@ FlushThreadState flushThreadState = FlushThreadState::NOT_STARTED; // guarded by
 // Ends the thread's nap between passes early, so that a stop need not wait it out.
 CWakePipe wakeFlushThread;
 
+// Notifies while it holds the mutex: the waiter cannot return, and the process
+// cannot exit and destroy the condition variable, until the notification is done.
 void SetFlushThreadState(FlushThreadState state)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutexFlushThread);
-        flushThreadState = state;
-    }
+    std::lock_guard<std::mutex> lock(mutexFlushThread);
+    flushThreadState = state;
     condFlushThread.notify_all();
 }
 
@@ -1023,17 +1033,26 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
                 fs::path pathDest(strDest);
                 boost::system::error_code ec;
                 if (fs::is_directory(pathDest, ec)) pathDest /= wallet.strDbFile;
+                // The copy replaces the entry the destination's links lead
+                // to, so that a link stays a link and its target is the backup.
+                fs::path pathTarget;
+                struct stat st;
                 std::string strErr;
                 // Copying a file onto itself would truncate it before reading it.
                 if (fs::equivalent(pathSrc, pathDest, ec)) {
                     strErr = "the destination is the wallet file itself";
                 } else if (IsNodeFilePath(pathDest.string())) {
                     strErr = "the destination is a file of the node";
-                } else if (IsOwnedByAnotherUser(pathDest)) {
+                } else if (!FollowFileLinks(pathDest, pathTarget)) {
+                    strErr = "the destination's symbolic links cannot be followed";
+                } else if (stat(pathTarget.string().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                    // A device, pipe or socket would be replaced by a file.
+                    strErr = "the destination is not a regular file";
+                } else if (IsOwnedByAnotherUser(pathTarget)) {
                     strErr = "the destination belongs to another user";
                 } else {
-                    const fs::path pathTmp = PrivateTempPathFor(pathDest);
-                    if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathDest))
+                    const fs::path pathTmp = PrivateTempPathFor(pathTarget);
+                    if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathTarget))
                         strErr = "cannot rename " + pathTmp.string();
                     if (!strErr.empty()) fs::remove(pathTmp, ec);
                 }
@@ -1048,4 +1067,125 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------
+// Copies that still hold plain keys
+
+namespace {
+
+// How much of a file is read at a time, and how much of it is read again with
+// the next piece, so that a stored key across the seam is seen whole.
+const size_t COPY_SCAN_CHUNK = 1 << 16;
+const size_t COPY_SCAN_OVERLAP = 512;
+
+// The name a salvage gives the damaged wallet file it keeps.
+bool IsSalvageBackupName(const std::string& strName)
+{
+    const size_t nDigits = strName.size() >= 11 ? strName.size() - 11 : 0;
+    if (nDigits == 0 || strName.compare(0, 7, "wallet.") != 0 || strName.compare(strName.size() - 4, 4, ".bak") != 0)
+        return false;
+    return std::all_of(strName.begin() + 7, strName.end() - 4, [](char c) { return IsAsciiDigit(c); });
+}
+
+// Whether the first page of path carries a Berkeley DB B-tree or hash magic
+// number (at offset 12, in either byte order).
+bool IsBerkeleyDbFile(const fs::path& path)
+{
+    FILE* file = fopen(path.string().c_str(), "rb");
+    if (!file) return false;
+    unsigned char header[16];
+    const bool fRead = fread(header, 1, sizeof(header), file) == sizeof(header);
+    fclose(file);
+    if (!fRead) return false;
+    const uint32_t nLittle = header[12] | header[13] << 8 | header[14] << 16 | uint32_t(header[15]) << 24;
+    const uint32_t nBig = header[15] | header[14] << 8 | header[13] << 16 | uint32_t(header[12]) << 24;
+    for (uint32_t nMagic : {0x053162u, 0x061561u})
+        if (nLittle == nMagic || nBig == nMagic) return true;
+    return false;
+}
+
+// Whether a private key of wallet is stored in the clear at p: the DER form of
+// the "key" and "wkey" records (a SEQUENCE with a length of any form, version
+// 1, the 32-byte secret), whose public key the wallet holds. p points at the
+// version's bytes.
+bool PlainKeyOfWalletAt(const CWallet& wallet, const unsigned char* pBegin, const unsigned char* p, const unsigned char* pEnd)
+{
+    size_t nHeader = 0, nLength = 0;
+    if (p - pBegin >= 2 && p[-2] == 0x30 && p[-1] < 0x80) {
+        nHeader = 2;
+        nLength = p[-1];
+    } else if (p - pBegin >= 3 && p[-3] == 0x30 && p[-2] == 0x81) {
+        nHeader = 3;
+        nLength = p[-1];
+    } else if (p - pBegin >= 4 && p[-4] == 0x30 && p[-3] == 0x82) {
+        nHeader = 4;
+        nLength = size_t(p[-2]) << 8 | p[-1];
+    } else {
+        return false;
+    }
+    if (static_cast<size_t>(pEnd - p) < nLength) return false;
+    CKey key;
+    if (!key.SetPrivKey(CPrivKey(p - nHeader, p + nLength))) return false;
+    // The wallet may hold the key under either form of its public key.
+    if (wallet.HaveKey(key.GetPubKey().GetID())) return true;
+    key.SetCompressedPubKey();
+    return wallet.HaveKey(key.GetPubKey().GetID());
+}
+
+// Whether the bytes of path hold a private key of wallet in the clear; those
+// of a file that cannot be read count as held (they cannot be ruled out).
+bool FileHoldsPlainKeyOf(const CWallet& wallet, const fs::path& path)
+{
+    static const unsigned char DER_VERSION_AND_SECRET[] = {0x02, 0x01, 0x01, 0x04, 0x20};
+    FILE* file = fopen(path.string().c_str(), "rb");
+    if (!file) return true;
+    // Unbuffered: the bytes go straight into the buffer that is wiped.
+    setvbuf(file, nullptr, _IONBF, 0);
+    std::vector<unsigned char> vchBuf(COPY_SCAN_OVERLAP + COPY_SCAN_CHUNK);
+    size_t nKept = 0;
+    bool fFound = false;
+    while (!fFound) {
+        const size_t nRead = fread(vchBuf.data() + nKept, 1, COPY_SCAN_CHUNK, file);
+        if (nRead == 0) break;
+        const unsigned char* pBegin = vchBuf.data();
+        const unsigned char* pEnd = pBegin + nKept + nRead;
+        for (const unsigned char* p = pBegin; !fFound; p++) {
+            p = std::search(p, pEnd, std::begin(DER_VERSION_AND_SECRET), std::end(DER_VERSION_AND_SECRET));
+            if (p == pEnd) break;
+            fFound = PlainKeyOfWalletAt(wallet, pBegin, p, pEnd);
+        }
+        nKept = std::min<size_t>(COPY_SCAN_OVERLAP, nKept + nRead);
+        memmove(vchBuf.data(), pEnd - nKept, nKept);
+    }
+    fFound = fFound || ferror(file);
+    fclose(file);
+    OPENSSL_cleanse(vchBuf.data(), vchBuf.size());
+    return fFound;
+}
+
+} // namespace
+
+std::vector<std::string> FindUnencryptedWalletCopies(const CWallet& wallet)
+{
+    std::vector<std::string> vNames;
+    if (!wallet.fHasWalletFile) return vNames;
+    const fs::path pathDataDir = GetDataDir();
+    const fs::path pathWallet = pathDataDir / wallet.strDbFile;
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(pathDataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string strName = path.filename().string();
+        boost::system::error_code ecEntry;
+        // Only files kept in the directory itself; the wallet file, under its
+        // name or as the target of its link, was rewritten by the encryption,
+        // and the node's own files (block files, an old block index) hold no key.
+        if (!fs::is_regular_file(fs::symlink_status(path, ecEntry)) || fs::equivalent(path, pathWallet, ecEntry) ||
+            IsNodeFilePath(path.string()))
+            continue;
+        if (!IsSalvageBackupName(strName) && !IsBerkeleyDbFile(path)) continue;
+        if (FileHoldsPlainKeyOf(wallet, path)) vNames.push_back(strName);
+    }
+    std::sort(vNames.begin(), vNames.end());
+    return vNames;
 }

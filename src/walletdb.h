@@ -452,9 +452,21 @@ void WaitForWalletFlushThread();
 /** Copies the wallet file to strDest (a file, or a directory that receives the
  *  file under its own name) once no handle uses it: through a temporary file
  *  that is synced and renamed into place, so an existing destination is
- *  replaced whole or not at all. Refuses a destination that is the wallet file
- *  itself. False for a wallet without a file, during shutdown, or on failure
- *  (logged). */
+ *  replaced whole or not at all. A symbolic link at the destination stays: its
+ *  target is replaced. Refuses a destination that is the wallet file itself, a
+ *  file of the node (IsNodeFilePath), anything but a regular file (a device, a
+ *  pipe, a socket) or another user's file. False for a wallet without a file,
+ *  during shutdown, or on failure (logged). */
 bool BackupWallet(const CWallet& wallet, const std::string& strDest);
+
+/** The names, in order, of the files in the data directory other than the
+ *  wallet file (or its link's target) that still hold one of wallet's private
+ *  keys in the clear: older copies of the wallet file that its encryption does
+ *  not reach, such as the "wallet.<time>.bak" a salvage keeps or a backup
+ *  made there. A Berkeley DB file, and any file with a salvage backup's name,
+ *  is searched for the stored form of a private key whose public key the
+ *  wallet holds; a salvage backup that cannot be read is named as well.
+ *  Nothing is changed or removed. Empty for a wallet without a file. */
+std::vector<std::string> FindUnencryptedWalletCopies(const CWallet& wallet);
 
 #endif // QUORVANE_WALLETDB_H

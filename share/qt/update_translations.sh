@@ -8,7 +8,8 @@
 # that file) into src/qt/locale/tovrik_LOCALE.ts for each maintained language:
 # new texts come in as unfinished messages for a translator to fill, texts no
 # longer in the program are dropped. tovrik_en.ts keeps only the plural forms
-# of the English texts. The other languages' files are left as they are.
+# of the English texts. The languages are those src/qt/CMakeLists.txt ships
+# (QT_LANGUAGES); a language joins both lists once it is translated in full.
 # Needs python3 and Qt 5's lupdate (LUPDATE=... to choose another).
 set -e
 

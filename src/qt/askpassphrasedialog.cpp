@@ -164,6 +164,16 @@ void AskPassphraseDialog::acceptEncrypt(const SecureText& newPass1, const Secure
     }
     if (model->setWalletEncrypted(true, newPass1)) {
         wipeFields();
+        // The encryption reaches the wallet file alone; the copies that still
+        // give its keys away are named, and left to the user.
+        QStringList copies = model->unencryptedWalletCopies();
+        for (QString& name : copies) name = name.toHtmlEscaped();
+        const QString strCopies =
+            copies.isEmpty() ? QString()
+                             : QStringLiteral("<br><br>") +
+                                   tr("These older copies of the wallet in the data directory still hold its keys "
+                                      "unencrypted: %1.")
+                                       .arg(copies.join(QStringLiteral(", ")));
         QMessageBox::warning(
             this, tr("Quorvane encrypted"),
             QStringLiteral("<qt>") +
@@ -172,7 +182,7 @@ void AskPassphraseDialog::acceptEncrypt(const SecureText& newPass1, const Secure
                 QStringLiteral("<br><br><b>") +
                 tr("IMPORTANT: Any previous backups you have made of your wallet.dat file should be replaced with the "
                    "newly generated, encrypted wallet.dat file. ") +
-                QStringLiteral("</b></qt>"));
+                QStringLiteral("</b>") + strCopies + QStringLiteral("</qt>"));
         requestQuit();
     } else {
         QMessageBox::critical(this, tr("Quorvane encryption failed"),

@@ -9,9 +9,16 @@
 #include "main.h"
 #include "sync.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
 #include <optional>
 
 namespace {
+
+// Hex digits of a block or transaction hash.
+const int HASH_DIGITS = 64;
 
 QString CoinsText(const std::optional<double>& dCoins, const QString& strMissing)
 {
@@ -27,6 +34,18 @@ BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBr
     ui->label->setText(tr("For more detailed information,<br />please visit <a href=\"%1\"><span style=\"text-decoration: "
                           "underline; color:#000000;\">%2</span></a>")
                            .arg(strAccounting.toHtmlEscaped(), strAccounting.toHtmlEscaped()));
+    // The value column holds a whole hash from the start and the columns share
+    // the width by fixed parts, so that no look-up moves them; a hash ends as
+    // far from the right edge as the fields start from the left.
+    const QFontMetrics metrics(ui->hashBox->font());
+    int nDigit = 0;
+    for (const QChar c : QStringLiteral("0123456789abcdef")) nDigit = std::max(nDigit, metrics.horizontalAdvance(c));
+    for (QLabel* label : {ui->hashBox, ui->txID}) label->setMinimumWidth(HASH_DIGITS * nDigit);
+    ui->gridLayout_3->setColumnStretch(0, 1);
+    ui->gridLayout_3->setColumnStretch(1, 1);
+    QMargins margins = ui->gridLayout->contentsMargins();
+    margins.setRight(margins.left());
+    ui->gridLayout->setContentsMargins(margins);
     connect(ui->blockButton, &QPushButton::pressed, this, &BlockBrowser::blockClicked);
     connect(ui->txButton, &QPushButton::pressed, this, &BlockBrowser::txClicked);
 }

@@ -10,6 +10,7 @@
 #include "charitylist.h"
 #include "endpoints.h"
 #include "main.h"
+#include "tovrik.h"
 #include "ui_interface.h"
 #include "util.h"
 #include "wallet.h"
@@ -162,6 +163,11 @@ StakeForCharityDialog::~StakeForCharityDialog()
 
 void StakeForCharityDialog::loadCharities()
 {
+    downloadCharities(false);
+}
+
+void StakeForCharityDialog::downloadCharities(bool fFirst)
+{
     if (fTestNet) qDebug("in loadCharities \n");
     const uint64_t nRequest = ++nListRequests;
     QPointer<StakeForCharityDialog> self(this);
@@ -169,9 +175,15 @@ void StakeForCharityDialog::loadCharities()
                                                CHARITY_LIST_LIMITS, QStringLiteral("application/json"));
     if (!self || nRequest != nListRequests) return;
     if (!result.fOk) {
-        uiInterface.ThreadSafeMessageBox("HTTP Error: " + result.strError.toStdString(), "Quorvane Brevalune",
-                                         CClientUIInterface::MSG_OK | CClientUIInterface::MSG_WARNING |
-                                             CClientUIInterface::MSG_MODAL);
+        const std::string strMessage = "HTTP Error: " + result.strError.toStdString();
+        // A start without a connection is no news worth a box over the
+        // window: the first download reports to the log only.
+        if (fFirst)
+            LogWindowMessage(strMessage, "Quorvane Brevalune");
+        else
+            uiInterface.ThreadSafeMessageBox(strMessage, "Quorvane Brevalune",
+                                             CClientUIInterface::MSG_OK | CClientUIInterface::MSG_WARNING |
+                                                 CClientUIInterface::MSG_MODAL);
         return;
     }
 
@@ -210,7 +222,7 @@ void StakeForCharityDialog::setModel(WalletModel* modelIn)
     const bool fFetchList = modelIn && !model;
     model = modelIn;
     charitiesThanks[0] = tr("Thank you for donating to the %1").arg(FoundationLink(QStringLiteral("#000000")));
-    if (fFetchList) loadCharities();
+    if (fFetchList) downloadCharities(true);
     loadSettings();
 }
 

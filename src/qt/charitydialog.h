@@ -43,7 +43,7 @@ public:
 
     /** The model is not owned and must outlive the page; loads the saved
      *  settings. The first model downloads the list (returns once that has
-     *  ended or timed out). */
+     *  ended or timed out); its failure goes to the log, not to a box. */
     void setModel(WalletModel* model);
     /** Manual entry with address in the charity address field. */
     void setAddress(const QString& address);
@@ -76,6 +76,9 @@ private:
     uint64_t nListRequests;
     uint64_t nImageRequests;
 
+    /** loadCharities; the first download reports a failure to the log and
+     *  standard error, later ones warn through the interface hub. */
+    void downloadCharities(bool fFirst);
     /** Shows the saved settings in the fields, the combo box and the message. */
     void loadSettings();
     /** An empty style leaves the label's colour as it is. */

@@ -119,7 +119,7 @@ QString ClientModel::clientName() const
 
 QString ClientModel::formatClientStartupTime() const
 {
-    return QDateTime::fromSecsSinceEpoch(nClientStartupTime).toString(Qt::TextDate);
+    return GUIUtil::dateTimeStr(QDateTime::fromSecsSinceEpoch(nClientStartupTime));
 }
 
 void ClientModel::updateTimer()

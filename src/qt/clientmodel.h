@@ -53,6 +53,7 @@ public:
     QString formatFullVersion() const;
     QString formatBuildDate() const;
     QString clientName() const;
+    /** The start-up time as the interface writes dates (GUIUtil::dateTimeStr). */
     QString formatClientStartupTime() const;
 
 signals:

@@ -187,10 +187,17 @@ void CoinControlDialog::fitColumns()
     QStringList priorities;
     for (double dPriority : {1e10, 1e9, 1e8, 1e6, 1e4, 100.0, 0.0}) priorities << getPriorityLabel(dPriority);
 
+    // Every column holds its title (with the sort arrow) and the fixed texts
+    // it shows, in the language shown; addresses and labels of the user's are
+    // elided as they must.
     const struct {
         int column;
         QStringList values;
     } columns[] = {
+        {COLUMN_CHECKBOX, {}},
+        {COLUMN_AMOUNT, {}},
+        {COLUMN_LABEL, {tr("(no label)"), tr("(change)")}},
+        {COLUMN_ADDRESS, {}},
         {COLUMN_DATE, {strDate}},
         {COLUMN_CONFIRMATIONS, {QString(8, chWidestDigit)}},
         {COLUMN_PRIORITY, priorities},

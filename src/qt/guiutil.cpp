@@ -20,18 +20,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace GUIUtil
@@ -57,7 +63,7 @@ bool IsOnScreenAt(const QPoint& p, const QWidget* w)
 
 QString dateTimeStr(const QDateTime& date)
 {
-    return QLocale::system().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+    return QLocale().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
            date.toString(QStringLiteral("hh:mm"));
 }
 
@@ -261,6 +267,25 @@ HelpMessageBox::HelpMessageBox(QWidget* parent) : QMessageBox(parent)
     // The em spaces widen the box, which otherwise wraps the header too early.
     setText(header + QString(50, QChar(0x2003)));
     setDetailedText(coreOptions + "\n" + uiOptions);
+    // The details are a table of options and their descriptions: a
+    // fixed-pitch font keeps its columns, and a row is not wrapped; the box
+    // is as wide as the widest row, as far as the screen allows.
+    if (QTextEdit* details = findChild<QTextEdit*>()) {
+        details->setFont(tovrikAddressFont()); // the interface's fixed-pitch font
+        details->setLineWrapMode(QTextEdit::NoWrap);
+        const QFontMetrics metrics(details->font());
+        int nWidest = 0;
+        for (const QString& strLine : details->toPlainText().split(QLatin1Char('\n')))
+            nWidest = std::max(nWidest, metrics.horizontalAdvance(strLine));
+        const int nFrame = 2 * (details->frameWidth() + int(details->document()->documentMargin())) +
+                           details->verticalScrollBar()->sizeHint().width();
+        // Twenty rows show at once, where the toolkit shows a few.
+        const int nRows = 20 * metrics.lineSpacing() + nFrame;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize available = screen ? screen->availableGeometry().size() : QSize(nWidest + nFrame, nRows);
+        details->setMinimumWidth(std::min(nWidest + nFrame, available.width() * 9 / 10));
+        details->setFixedHeight(std::min(nRows, available.height() / 2));
+    }
 }
 
 void HelpMessageBox::printToConsole()

@@ -25,7 +25,8 @@ struct SendCoinsRecipient;
 
 namespace GUIUtil
 {
-/** The date in the system locale's short format, a space and the time "hh:mm". */
+/** The date in the default locale's short format (the language shown, see
+ *  InstallTranslators), a space and the time "hh:mm". */
 QString dateTimeStr(const QDateTime& datetime);
 /** The same for a Unix time, taken as an unsigned 32-bit count of seconds. */
 QString dateTimeStr(qint64 nTime);

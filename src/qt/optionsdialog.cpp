@@ -4,14 +4,13 @@
 #include "ui_optionsdialog.h"
 
 #include "guiutil.h"
+#include "languages.h"
 #include "monitoreddatamapper.h"
 #include "netbase.h"
 #include "optionsmodel.h"
 #include "tovrikunits.h"
 
-#include <QDir>
 #include <QIntValidator>
-#include <QLocale>
 #include <QMessageBox>
 
 OptionsDialog::OptionsDialog(QWidget* parent)
@@ -34,22 +33,16 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(ui->connectSocks, &QCheckBox::clicked, this, &OptionsDialog::showRestartWarning_Proxy);
 
     ui->proxyIp->installEventFilter(this);
+    ui->proxyPort->installEventFilter(this);
 
     // The window settings have no effect on this platform's main window.
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabWindow));
     ui->tabWindow->setVisible(false);
 
+    // Only the languages the program is translated into, each by its own name.
     ui->lang->addItem(QStringLiteral("(") + tr("default") + QStringLiteral(")"), QVariant(QString()));
-    for (const QString& langStr : QDir(QStringLiteral(":translations")).entryList()) {
-        const QLocale locale(langStr);
-        if (langStr.contains(QLatin1Char('_')))
-            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" - ") + locale.nativeCountryName() +
-                                  QStringLiteral(" (") + langStr + QStringLiteral(")"),
-                              QVariant(langStr));
-        else
-            ui->lang->addItem(locale.nativeLanguageName() + QStringLiteral(" (") + langStr + QStringLiteral(")"),
-                              QVariant(langStr));
-    }
+    for (const InterfaceLanguage& language : OfferedLanguages())
+        ui->lang->addItem(language.strName, QVariant(language.strCode));
 
     ui->unit->setModel(new TovrikUnits(this));
 
@@ -130,10 +123,14 @@ void OptionsDialog::setSaveButtonState(bool fState)
 
 bool OptionsDialog::checkProxyAddress()
 {
-    // The address is checked when its field loses the focus; a shortcut or a
-    // call can reach the buttons without that, so they check again.
+    // The address and the port are checked when their field loses the focus;
+    // a shortcut or a call can reach the buttons without that, so they check
+    // again. The address is told first: while it is invalid the port waits.
     CService addr;
-    emit proxyIpValid(ui->proxyIp, LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr));
+    unsigned short nPort = 0;
+    const bool fIpValid = LookupNumeric(ui->proxyIp->text().toStdString().c_str(), addr);
+    emit proxyIpValid(ui->proxyIp, fIpValid);
+    if (fIpValid) emit proxyIpValid(ui->proxyPort, ReadProxyPort(ui->proxyPort->text(), &nPort));
     return proxyAddressValid;
 }
 
@@ -189,12 +186,13 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
         disableSaveButtons();
         object->setValid(proxyAddressValid);
         ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-        ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
+        ui->statusLabel->setText(object == ui->proxyPort ? tr("The supplied proxy port is invalid.")
+                                                         : tr("The supplied proxy address is invalid."));
     }
 }
 
 bool OptionsDialog::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && object == ui->proxyIp) checkProxyAddress();
+    if (event->type() == QEvent::FocusOut && (object == ui->proxyIp || object == ui->proxyPort)) checkProxyAddress();
     return QDialog::eventFilter(object, event);
 }

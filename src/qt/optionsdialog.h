@@ -15,9 +15,9 @@ class OptionsDialog;
 }
 
 /** The options dialog: the options model's rows on four pages, written only
- *  by OK or Apply, with the proxy address checked when its field loses the
- *  focus and one warning per dialog that proxy and language changes need a
- *  restart. GUI thread only; created, given the model and run modally. */
+ *  by OK or Apply, with the proxy address and port checked when their field
+ *  loses the focus and one warning per dialog that proxy and language changes
+ *  need a restart. GUI thread only; created, given the model and run modally. */
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -58,8 +58,9 @@ private:
     bool proxyAddressValid;
 
     void setMapper();
-    /** Checks the proxy field's text now (marking the field and the status
-     *  line, and switching OK and Apply); true when it is a numeric address. */
+    /** Checks the proxy fields' texts now (marking the field at fault and the
+     *  status line, and switching OK and Apply); true when they are a numeric
+     *  address and a port of 1 to 65535. */
     bool checkProxyAddress();
     /** The restart warning, once per dialog for the flag given. */
     void showRestartWarning(bool& fWarned);

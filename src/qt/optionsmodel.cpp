@@ -14,6 +14,7 @@
 
 #include <QSettings>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +74,15 @@ void MoveWalletSettings(CWalletDB& walletdb, QSettings& settings)
 }
 
 } // namespace
+
+bool ReadProxyPort(const QVariant& value, unsigned short* pnPort)
+{
+    bool fNumber = false;
+    const int nPort = value.toString().toInt(&fNumber);
+    if (!fNumber || nPort < 1 || nPort > std::numeric_limits<unsigned short>::max()) return false;
+    *pnPort = static_cast<unsigned short>(nPort);
+    return true;
+}
 
 OptionsModel::OptionsModel(QObject* parent) : QAbstractListModel(parent)
 {
@@ -199,10 +209,16 @@ bool OptionsModel::setData(const QModelIndex& index, const QVariant& value, int 
             // Built from the proxy in force, so that an address and a port
             // written one after the other end up together.
             CService addrProxy = ProxyInForce();
-            if (index.row() == RowProxyAddress)
+            unsigned short nPort = 0;
+            if (index.row() == RowProxyAddress) {
                 addrProxy.SetIP(CNetAddr(value.toString().toStdString()));
-            else
-                addrProxy.SetPort(static_cast<unsigned short>(value.toInt()));
+            } else if (ReadProxyPort(value, &nPort)) {
+                addrProxy.SetPort(nPort);
+            } else {
+                // Cut to 16 bits it would store another port, or 0.
+                fSuccessful = false;
+                break;
+            }
             settings.setValue("addrProxy", QString::fromStdString(addrProxy.ToStringIPPort()));
             fSuccessful = ApplyProxySettings();
             break;

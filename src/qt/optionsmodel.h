@@ -6,6 +6,10 @@
 #include <QAbstractListModel>
 #include <QString>
 
+/** The port in value when it is a whole number a proxy can listen on, 1 to
+ *  65535; false, *pnPort untouched, for anything else. */
+bool ReadProxyPort(const QVariant& value, unsigned short* pnPort);
+
 /** The one owner of the interface's settings, kept in the per-user settings
  *  store under the application's organisation and name (set before the model is
  *  made), opened afresh for each access. At creation it loads them, writes the
@@ -55,7 +59,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::EditRole) const override;
     /** For the edit role stores and applies the row; then emits dataChanged for
      *  the index in every case. False only where a row cannot be applied: start
-     *  on login (not offered here) and the proxy rows while no proxy is usable. */
+     *  on login (not offered here) and the proxy rows while no proxy is usable;
+     *  a proxy port outside ReadProxyPort's range is not stored at all. */
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     qint64 getTransactionFee() const;

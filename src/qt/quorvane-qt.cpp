@@ -7,6 +7,7 @@
 #include "clientmodel.h"
 #include "guiutil.h"
 #include "init.h"
+#include "languages.h"
 #include "optionsmodel.h"
 #include "qtipcserver.h"
 #include "tovrik.h"
@@ -41,24 +42,6 @@ namespace {
     std::exit(1);
 }
 
-// The toolkit's and the program's translations of the language named by
-// -lang (default: the system's), the territory's files searched first. The
-// English file, below them all, gives the plural forms of the English texts
-// that a language leaves untranslated.
-void InstallTranslators(QApplication& app, QTranslator (&translators)[5])
-{
-    if (translators[4].load(QStringLiteral("en"), QStringLiteral(":/translations/"))) app.installTranslator(&translators[4]);
-    const QString lang_territory = QString::fromStdString(GetArg("-lang", QLocale::system().name().toStdString()));
-    QString lang = lang_territory;
-    const int nUnderscore = lang.lastIndexOf(QLatin1Char('_'));
-    lang = nUnderscore < 0 ? QString() : lang.left(nUnderscore);
-    const QString qtDir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    if (translators[0].load(QStringLiteral("qt_") + lang, qtDir)) app.installTranslator(&translators[0]);
-    if (translators[1].load(QStringLiteral("qt_") + lang_territory, qtDir)) app.installTranslator(&translators[1]);
-    if (translators[2].load(lang, QStringLiteral(":/translations/"))) app.installTranslator(&translators[2]);
-    if (translators[3].load(lang_territory, QStringLiteral(":/translations/"))) app.installTranslator(&translators[3]);
-}
-
 // From the window's creation to its destruction: start-up, the event loop and
 // the orderly stop. The exit status.
 int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen& splash, bool fSplash)
@@ -82,8 +65,8 @@ int RunWindow(int argc, char* argv[], OptionsModel& optionsModel, QSplashScreen&
         ClientModel clientModel(&optionsModel);
         WalletModel walletModel(pwalletMain, &optionsModel);
         window.setClientModel(&clientModel);
-        // Shown before the wallet model arrives: with it the charity page
-        // fetches its list, and a failure's message is to appear over the window.
+        // Shown before the wallet model arrives, with which the charity page
+        // fetches its list: the window is up while the download waits.
         if (GetBoolArg("-min"))
             window.showMinimized();
         else
@@ -133,7 +116,8 @@ int main(int argc, char* argv[])
     // Before the translations: it soft-sets -lang from the settings.
     OptionsModel optionsModel;
     QTranslator translators[5];
-    InstallTranslators(app, translators);
+    InstallTranslators(translators, QString::fromStdString(GetArg("-lang", QLocale::system().name().toStdString())),
+                       QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     ConnectBridges();
 
     if (fHelpRequested) {

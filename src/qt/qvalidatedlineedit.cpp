@@ -12,7 +12,9 @@ QValidatedLineEdit::QValidatedLineEdit(QWidget* parent) : QLineEdit(parent), val
 void QValidatedLineEdit::setValid(bool fValid)
 {
     if (fValid == valid) return;
-    setStyleSheet(fValid ? QString() : QString(STYLE_INVALID));
+    // A look of the edit's own (a form's padding, say) stays under the mark.
+    if (!fValid) styleSheetValid = styleSheet();
+    setStyleSheet(fValid ? styleSheetValid : styleSheetValid + QLatin1String(STYLE_INVALID));
     valid = fValid;
 }
 

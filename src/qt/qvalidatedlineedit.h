@@ -5,8 +5,9 @@
 
 #include <QLineEdit>
 
-/** A line edit that can show itself as invalid (a red background) until the user
- *  types, the edit gets the focus or it is cleared. GUI thread only. */
+/** A line edit that can show itself as invalid (a red background added to its
+ *  own style sheet) until the user types, the edit gets the focus or it is
+ *  cleared. GUI thread only. */
 class QValidatedLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ private slots:
 
 private:
     bool valid;
+    QString styleSheetValid; // the edit's style sheet when it was marked invalid
 };
 
 #endif // QUORVANE_QT_QVALIDATEDLINEEDIT_H

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -352,10 +353,13 @@ void RPCConsole::setupUi()
     clearButton->setObjectName(QStringLiteral("clearButton"));
     clearButton->setToolTip(tr("Clear console"));
     clearButton->setIcon(QIcon(QStringLiteral(":/icons/remove")));
-    clearButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     clearButton->setMaximumSize(24, 24);
     clearButton->setAutoDefault(false);
     connect(clearButton, &QPushButton::clicked, this, &RPCConsole::clear);
+    // Not the button's own shortcut: that clicks it a moment later, and wipes
+    // what was typed meanwhile.
+    QShortcut* clearShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
+    connect(clearShortcut, &QShortcut::activated, this, &RPCConsole::clear);
     lineLayout->addWidget(clearButton);
     consoleLayout->addLayout(lineLayout);
     tabWidget->addTab(tabConsole, tr("&Console"));
@@ -473,7 +477,7 @@ void RPCConsole::setNumBlocks(int count, int countOfPeers)
     if (!clientModel) return;
     const int nPeers = clientModel->getNumBlocksOfPeers();
     totalBlocks->setText(nPeers == 0 ? tr("N/A") : QString::number(nPeers));
-    lastBlockTime->setText(clientModel->getLastBlockDate().toString());
+    lastBlockTime->setText(GUIUtil::dateTimeStr(clientModel->getLastBlockDate()));
 }
 
 void RPCConsole::on_lineEdit_returnPressed()

@@ -6,6 +6,7 @@
 
 #include "clientmodel.h"
 #include "explorerqueries.h"
+#include "guiutil.h"
 #include "main.h"
 #include "sync.h"
 #include "tovrikrpc.h"
@@ -135,7 +136,7 @@ void StatisticsPage::updateStatistics()
         nOwnStakeWeight = OwnStakeWeight();
     }
     const QString strPhase = miningPhase(figures.nHeight);
-    const QString strLastBlockTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
+    const QString strLastBlockTime = GUIUtil::dateTimeStr(clientModel->getLastBlockDate());
     const int nConnections = clientModel->getNumConnections();
     const QString strHeight = QString::number(figures.nHeight);
     const QString strStakeWeight = QString::number(nOwnStakeWeight);

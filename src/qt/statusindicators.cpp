@@ -28,6 +28,13 @@ QString DurationText(int64_t secs, const std::array<const char*, 4>& apszTexts)
     return TranslateGui(apszTexts[i], int(secs / anUnitSecs[i]));
 }
 
+// A rich tool tip with its lines as written: the toolkit wraps a short one at
+// half its width otherwise.
+QString Unwrapped(const QString& strTip)
+{
+    return QStringLiteral("<nobr>") + strTip + QStringLiteral("</nobr>");
+}
+
 } // namespace
 
 QString ConnectionIcon(int count)
@@ -100,7 +107,7 @@ BlockIndicator ComputeBlockIndicator(int count, int nTotalBlocks, int64_t secs, 
     if (!strAge.isEmpty())
         tooltip += QStringLiteral("<br>") +
                    QCoreApplication::translate("TovrikGUI", "Last received block was generated %1.").arg(strAge);
-    ind.toolTip = QStringLiteral("<nobr>") + tooltip + QStringLiteral("</nobr>");
+    ind.toolTip = Unwrapped(tooltip);
     return ind;
 }
 
@@ -114,12 +121,13 @@ StakingIndicator ComputeStakingIndicator(const StakingState& state)
         const uint64_t nNetworkWeight = static_cast<uint64_t>(state.dNetworkWeight);
         const uint32_t nEstimateTime = static_cast<uint32_t>(uint64_t(state.nTargetSpacing) * nNetworkWeight / state.nWeight);
         ind.stakingIcon = QStringLiteral(":/icons/staking_on");
-        ind.stakingToolTip = QCoreApplication::translate("TovrikGUI", "Earning network rewards<br>Your weight is %1<br>"
-                                                                      "Network weight is %2<br>Estimated time to earn "
-                                                                      "your next network reward is %3")
-                                 .arg(state.nWeight)
-                                 .arg(nNetworkWeight)
-                                 .arg(StakingTimeText(nEstimateTime));
+        ind.stakingToolTip = Unwrapped(QCoreApplication::translate("TovrikGUI", "Earning network rewards<br>Your weight is "
+                                                                                "%1<br>Network weight is %2<br>Estimated "
+                                                                                "time to earn your next network reward "
+                                                                                "is %3")
+                                           .arg(state.nWeight)
+                                           .arg(nNetworkWeight)
+                                           .arg(StakingTimeText(nEstimateTime)));
         if (state.fStakeForCharity && !state.fUnlockedForStakingOnly) {
             ind.charityIcon = QStringLiteral(":/icons/charity_on");
             ind.charityToolTip =
@@ -151,19 +159,19 @@ EncryptionIndicator ComputeEncryptionIndicator(int status)
     switch (status) {
     case 0:
         ind.icon = QStringLiteral(":/icons/lock_unencrypted");
-        ind.toolTip = QCoreApplication::translate("TovrikGUI", "<b>Not encrypted</b>");
+        ind.toolTip = Unwrapped(QCoreApplication::translate("TovrikGUI", "<b>Not encrypted</b>"));
         ind.fEncryptEnabled = true;
         break;
     case 1:
         ind.icon = QStringLiteral(":/icons/lock_closed");
-        ind.toolTip = QCoreApplication::translate("TovrikGUI", "<b>Encrypted</b> and currently <b>locked</b>");
+        ind.toolTip = Unwrapped(QCoreApplication::translate("TovrikGUI", "<b>Encrypted</b> and currently <b>locked</b>"));
         ind.fEncryptChecked = true;
         ind.fChangePassphraseEnabled = true;
         ind.fUnlockVisible = true;
         break;
     case 2:
         ind.icon = QStringLiteral(":/icons/lock_open");
-        ind.toolTip = QCoreApplication::translate("TovrikGUI", "<b>Encrypted</b> and currently <b>unlocked</b>");
+        ind.toolTip = Unwrapped(QCoreApplication::translate("TovrikGUI", "<b>Encrypted</b> and currently <b>unlocked</b>"));
         ind.fEncryptChecked = true;
         ind.fChangePassphraseEnabled = true;
         ind.fLockVisible = true;

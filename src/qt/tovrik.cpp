@@ -135,16 +135,19 @@ void SetSplashRef(QSplashScreen* splash)
     splashref = splash;
 }
 
+void LogWindowMessage(const std::string& message, const std::string& caption)
+{
+    OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
+    fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+}
+
 void ThreadSafeMessageBox(const std::string& message, const std::string& caption, int style)
 {
     const bool fModal = style & CClientUIInterface::MSG_MODAL;
     // A thread holding the core's locks shows the message without waiting.
     const CallMode mode = fModal && !HoldsCoreLock() ? CallMode::Blocking : CallMode::Queued;
     const QString strTitle = QString::fromStdString(caption), strMessage = QString::fromStdString(message);
-    const auto fnLog = [message, caption]() {
-        OutputDebugStringF("%s: %s\n", caption.c_str(), message.c_str());
-        fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
-    };
+    const auto fnLog = [message, caption]() { LogWindowMessage(message, caption); };
     const bool fShown = CallWindow(
         mode,
         [=](QObject* window) {

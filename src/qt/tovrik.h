@@ -34,6 +34,9 @@ void SetSplashRef(QSplashScreen* splash);
 /** The handlers of uiInterface's signals of the same names. Any thread, except
  *  InitMessage, which the core emits from start-up on the GUI thread. */
 void ThreadSafeMessageBox(const std::string& message, const std::string& caption, int style);
+/** Writes "caption: message" as a line to the debug log and to standard
+ *  error, as a message is reported that no window shows. Any thread. */
+void LogWindowMessage(const std::string& message, const std::string& caption);
 bool ThreadSafeAskFee(int64_t nFeeRequired, const std::string& strCaption);
 void ThreadSafeHandleURI(const std::string& strURI);
 void InitMessage(const std::string& message);

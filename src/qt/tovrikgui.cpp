@@ -214,7 +214,7 @@ void TovrikGUI::createActions()
     lockWalletAction = plainAction(QStringLiteral(":/icons/lock_closed"), tr("&Lock your Quorvane."), tr("Lock your Quorvane"));
     signMessageAction = plainAction(QStringLiteral(":/icons/edit"), tr("Sign &message..."), QString());
     verifyMessageAction = plainAction(QStringLiteral(":/icons/transaction_0"), tr("&Verify message..."), QString());
-    exportAction = plainAction(QStringLiteral(":/icons/export"), tr("E&xport..."),
+    exportAction = plainAction(QStringLiteral(":/icons/export"), tr("&Export..."),
                                tr("Export the data in the current tab to a file"));
     openRPCConsoleAction = plainAction(QStringLiteral(":/icons/debugwindow"), tr("&Debug window"),
                                        tr("Open debugging and diagnostic console"));
@@ -753,8 +753,11 @@ void TovrikGUI::changePassphrase()
 void TovrikGUI::unlockWallet()
 {
     if (!walletModel) return;
-    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked) {
-        const bool fFromAction = sender() == unlockWalletAction;
+    const bool fFromAction = sender() == unlockWalletAction;
+    // An operation that spends asks for the passphrase also while the wallet
+    // is unlocked for staking only; the menu has nothing to unlock then.
+    if (walletModel->getEncryptionStatus() == WalletModel::EncryptedLocked ||
+        (!fFromAction && fWalletUnlockStakingOnly)) {
         AskPassphraseDialog dlg(fFromAction ? AskPassphraseDialog::ModeUnlockStakingOnly : AskPassphraseDialog::ModeUnlock, this);
         dlg.setModel(walletModel);
         dlg.exec();

@@ -75,7 +75,7 @@ WalletModel::WalletModel(CWallet* walletIn, OptionsModel* optionsModelIn, QObjec
     : QObject(parent), wallet(walletIn), optionsModel(optionsModelIn), addressTableModel(nullptr),
       transactionTableModel(nullptr), cachedBalance(0), cachedStake(0), cachedUnconfirmedBalance(0),
       cachedImmatureBalance(0), cachedNumTransactions(0), cachedEncryptionStatus(NotEncrypted), cachedNumBlocks(0),
-      pollTimer(nullptr), notificationTarget(std::make_shared<WalletNotificationTarget>(this))
+      pollTimer(nullptr), fPassphraseGiven(false), notificationTarget(std::make_shared<WalletNotificationTarget>(this))
 {
     addressTableModel = new AddressTableModel(wallet, this);
     transactionTableModel = new TransactionTableModel(wallet, this);
@@ -176,6 +176,17 @@ void WalletModel::listCoins(std::map<QString, std::vector<COutput>>& mapCoins) c
     }
 }
 
+bool WalletModel::isLockedCoin(uint256, unsigned int) const
+{
+    return false;
+}
+
+void WalletModel::lockCoin(COutPoint&) {}
+
+void WalletModel::unlockCoin(COutPoint&) {}
+
+void WalletModel::listLockedCoins(std::vector<COutPoint>&) {}
+
 void WalletModel::getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress,
                                      qint64& nMin, qint64& nMax) const
 {
@@ -185,6 +196,13 @@ void WalletModel::getStakeForCharity(int& nPercent, CTovrikAddress& address, CTo
     changeAddress = wallet->charityChangeAddress;
     nMin = wallet->nCharityMin;
     nMax = wallet->nCharityMax;
+}
+
+QStringList WalletModel::unencryptedWalletCopies() const
+{
+    QStringList names;
+    for (const std::string& strName : FindUnencryptedWalletCopies(*wallet)) names << QString::fromStdString(strName);
+    return names;
 }
 
 bool WalletModel::setWalletEncrypted(bool encrypted, const SecureText& passphrase)
@@ -202,7 +220,12 @@ bool WalletModel::setWalletLocked(bool locked, const SecureText& passPhrase)
         if (fLocked) fWalletUnlockStakingOnly = false;
         return fLocked;
     }
-    return wallet->Unlock(passPhrase);
+    // An open wallet (unlocked for staking only, say) stays open: the
+    // passphrase is only checked.
+    const bool fUnlocked =
+        wallet->IsEncrypted() && !wallet->IsLocked() ? wallet->CheckPassphrase(passPhrase) : wallet->Unlock(passPhrase);
+    if (fUnlocked) fPassphraseGiven = true;
+    return fUnlocked;
 }
 
 bool WalletModel::changePassphrase(const SecureText& oldPass, const SecureText& newPass)
@@ -288,12 +311,17 @@ WalletModel::UnlockContext WalletModel::requestUnlock()
 {
     bool fLocked = wallet->IsEncrypted() && wallet->IsLocked();
     if (!fLocked && fWalletUnlockStakingOnly) {
-        // A staking-only unlock does not allow spending: lock, so that the
-        // user gives the passphrase for a full unlock. The flag goes with it,
-        // or the dialog's hidden check box would unlock for staking again.
-        wallet->Lock();
-        fWalletUnlockStakingOnly = false;
-        fLocked = wallet->IsEncrypted() && wallet->IsLocked();
+        // A staking-only unlock does not allow spending without the
+        // passphrase. It is asked for with the wallet left open, so that
+        // staking goes on while the user answers and the wallet is back in
+        // its staking-only unlock when the operation ends or the user gives up.
+        fPassphraseGiven = false;
+        emit requireUnlock();
+        // The prompt's full unlock clears the flag; the wallet stays open for
+        // staking only.
+        const bool fOpen = !wallet->IsLocked();
+        if (fOpen) fWalletUnlockStakingOnly = true;
+        return UnlockContext(this, fPassphraseGiven && fOpen, false);
     }
     if (fLocked) {
         // However it was locked, the unlock asked for here is a full one.
@@ -302,9 +330,8 @@ WalletModel::UnlockContext WalletModel::requestUnlock()
     }
     const bool fUsable = !wallet->IsEncrypted() || !wallet->IsLocked();
     // What this context unlocked it locks again, so that the wallet ends as it
-    // was found (a staking-only unlock undone above stays undone).
-    const bool fRelock = fLocked;
-    return UnlockContext(this, fUsable, fRelock);
+    // was found.
+    return UnlockContext(this, fUsable, fLocked);
 }
 
 bool WalletModel::validateAddress(const QString& address) const

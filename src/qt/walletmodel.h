@@ -28,6 +28,7 @@ class CWallet;
 class OptionsModel;
 class QTimer;
 class TransactionTableModel;
+class uint256;
 struct WalletNotificationTarget;
 
 // ---------------------------------------------------------------------------
@@ -103,18 +104,30 @@ public:
      *  first output that is not change. Outputs without a standard payee are
      *  left out. Takes cs_main, then cs_walletState, for the whole walk. */
     void listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const;
+    /** Coin locking for coin control: this wallet has none, so no output is
+     *  ever locked, locking and unlocking change nothing and the list of
+     *  locked outputs is left as it was given. */
+    bool isLockedCoin(uint256 hash, unsigned int n) const;
+    void lockCoin(COutPoint& output);
+    void unlockCoin(COutPoint& output);
+    void listLockedCoins(std::vector<COutPoint>& vOutpts);
     /** The stored stake-for-charity settings (not the on/off flag); takes
      *  cs_walletState while it copies. */
     void getStakeForCharity(int& nPercent, CTovrikAddress& address, CTovrikAddress& changeAddress, qint64& nMin,
                             qint64& nMax) const;
+    /** The files of the data directory that still hold the wallet's keys in
+     *  the clear after its encryption (FindUnencryptedWalletCopies). */
+    QStringList unencryptedWalletCopies() const;
 
     // Changes. Failure is reported only through the result.
     /** Encrypts with passphrase; decryption (encrypted false) is not offered
      *  and always answers false with the wallet unchanged. */
     bool setWalletEncrypted(bool encrypted, const SecureText& passphrase);
     /** Locks the wallet (the passphrase ignored; false while it holds plain
-     *  keys), or unlocks it with passPhrase. A successful lock clears
-     *  fWalletUnlockStakingOnly; an unlock leaves it to the caller. */
+     *  keys), or unlocks it with passPhrase; a wallet already unlocked (for
+     *  staking only, say) stays as it is and passPhrase is checked. A
+     *  successful lock clears fWalletUnlockStakingOnly; an unlock leaves it to
+     *  the caller. */
     bool setWalletLocked(bool locked, const SecureText& passPhrase = SecureText());
     /** Locks, then re-protects the master key; both under cs_walletState. */
     bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);
@@ -146,9 +159,12 @@ public:
         bool fUsable;
         mutable bool fRelock;
     };
-    /** Locks a wallet unlocked for staking only, then, while it is locked,
-     *  emits requireUnlock, whose slot runs the passphrase dialog modally. The
-     *  context is usable when the wallet is unlocked (or not encrypted) after. */
+    /** While the wallet is locked, or unlocked for staking only, emits
+     *  requireUnlock, whose slot runs the passphrase dialog modally. The
+     *  context is usable when the wallet is unlocked (or not encrypted) after,
+     *  from a staking-only unlock only once the passphrase was given. A wallet
+     *  it unlocked is locked again at its end; a staking-only unlock is left
+     *  open throughout, so staking goes on and nothing needs restoring. */
     UnlockContext requestUnlock();
 
     // Payment submission.
@@ -196,6 +212,9 @@ private:
     int cachedEncryptionStatus;
     int cachedNumBlocks;
     QTimer* pollTimer;
+    // Set by a successful unlock; tells requestUnlock that the prompt it
+    // raised over a staking-only unlock was answered with the passphrase.
+    bool fPassphraseGiven;
     // What the handlers on node threads post to; cleared by the destructor.
     std::shared_ptr<WalletNotificationTarget> notificationTarget;
     std::vector<boost::signals2::connection> coreConnections;

@@ -26,9 +26,17 @@
 #include "script.h"
 #include "serialize.h"
 #include "test/test_chain.h"
+#include "test/test_util.h"
 #include "txdb-leveldb.h"
 #include "util.h"
 #include "version.h"
+
+#include <boost/filesystem.hpp>
+
+#include <leveldb/env.h>
+#include <leveldb/iterator.h>
+#include <leveldb/options.h>
+#include <leveldb/table.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -36,6 +44,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -263,6 +272,62 @@ inline void CloseChainFixtureDb()
         // No database in this data directory: nothing is open.
     }
 }
+
+/** While it lives, the data blocks of every table file of the open index
+ *  database but the last one hold bytes that form no block, written in place,
+ *  as sectors that went bad under a running node read back: the transaction
+ *  records (whose keys sort first) and most block records fail their
+ *  checksums, the chain-state records of the last block and what LevelDB keeps
+ *  in its cache still read. The destructor writes the bytes back. Needs the
+ *  database open with its records in tables (a restart puts them there). */
+class CDamagedIndexTables
+{
+public:
+    CDamagedIndexTables()
+    {
+        for (boost::filesystem::directory_iterator it(GetDataDir(true) / "txleveldb"), end; it != end; ++it) {
+            if (it->path().extension() != ".ldb") continue;
+            const std::string strPath = it->path().string();
+            const std::string strBytes = ReadFile(it->path());
+            const size_t nDamaged = LastDataBlockOffset(strPath, strBytes.size());
+            if (nDamaged == 0) continue;
+            mapSaved[strPath] = strBytes.substr(0, nDamaged);
+            Overwrite(strPath, std::string(nDamaged, '\x5a'));
+        }
+    }
+    ~CDamagedIndexTables()
+    {
+        for (const auto& item : mapSaved) Overwrite(item.first, item.second);
+    }
+    CDamagedIndexTables(const CDamagedIndexTables&) = delete;
+    CDamagedIndexTables& operator=(const CDamagedIndexTables&) = delete;
+
+    size_t Files() const { return mapSaved.size(); }
+
+private:
+    std::map<std::string, std::string> mapSaved;
+
+    static size_t LastDataBlockOffset(const std::string& strPath, size_t nSize)
+    {
+        leveldb::RandomAccessFile* pfile = nullptr;
+        if (!leveldb::Env::Default()->NewRandomAccessFile(strPath, &pfile).ok()) return 0;
+        std::unique_ptr<leveldb::RandomAccessFile> file(pfile);
+        leveldb::Table* ptable = nullptr;
+        if (!leveldb::Table::Open(leveldb::Options(), file.get(), nSize, &ptable).ok()) return 0;
+        std::unique_ptr<leveldb::Table> table(ptable);
+        std::unique_ptr<leveldb::Iterator> iter(table->NewIterator(leveldb::ReadOptions()));
+        iter->SeekToLast();
+        return iter->Valid() ? static_cast<size_t>(table->ApproximateOffsetOf(iter->key())) : 0;
+    }
+
+    // In place, not by a new file: LevelDB keeps reading the one it opened.
+    static void Overwrite(const std::string& strPath, const std::string& strBytes)
+    {
+        std::fstream file(strPath, std::ios::in | std::ios::out | std::ios::binary);
+        file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+        if (!file) throw std::runtime_error("cannot overwrite " + strPath);
+    }
+};
 
 /** A test-network node on a fresh temporary data directory, started with
  *  LoadBlockIndex(true) (genesis block written) and the clock mocked at a time

@@ -690,6 +690,62 @@ TEST_F(MessageTest, TransactionsAreRelayedAndOrphansFollowTheirParent)
     EXPECT_EQ(pnodeOther->vInvQueue.size(), 2u);
 }
 
+// Blocks and transactions checked against a damaged index: the node's own
+// failure. The sender is not charged, the block is neither connected nor
+// marked invalid, the warnings say what failed, and from then on nothing is
+// checked against the index or stored.
+TEST_F(MessageTest, DamagedIndexFailsTheCheckNotTheSender)
+{
+    // A restart moves the records out of the log into table files and out of
+    // the caches, except the block records the load reads.
+    chain->node.Restart();
+    CNode* pnode = ReadyPeer("203.0.113.70");
+    const std::vector<CBlock>& vFork = ChainFixtureBlocks(CHAIN_FIXTURE_FORK_HEAVY);
+    const CTransaction txSpend = SpendChainFixtureOutput(SpendableCoin(), 0, TxTime());
+    CBlockIndex* pindexTip = nullptr;
+    uint256 nInvalidTrust;
+    size_t nIndexed = 0;
+    {
+        HOLD_LOCK(cs_main);
+        pindexTip = pindexBest;
+        nInvalidTrust = nBestInvalidTrust;
+    }
+    {
+        CDamagedIndexTables damage;
+        ASSERT_GT(damage.Files(), 0u);
+        const std::string strLog = DeliverLogged(*pnode, "block", Payload(vFork[0]));
+        EXPECT_TRUE(Contains(strLog, "ProcessMessages(block, ")) << strLog;
+        EXPECT_TRUE(Contains(strLog, "dropped, the block index database failed")) << strLog;
+        EXPECT_EQ(pnode->nMisbehaviourScore, 0);
+        const std::string strWarning = GetWarnings("statusbar");
+        EXPECT_TRUE(Contains(strWarning, (GetDataDir() / "txleveldb").string())) << strWarning;
+        EXPECT_TRUE(Contains(strWarning, "-loadblock=")) << strWarning;
+        EXPECT_EQ(GetWarnings("rpc"), strWarning);
+        {
+            HOLD_LOCK(cs_main);
+            EXPECT_EQ(pindexBest, pindexTip);
+            EXPECT_EQ(nBestInvalidTrust, nInvalidTrust);
+            nIndexed = mapBlockIndex.size();
+        }
+        const uintmax_t nBlockBytes = boost::filesystem::file_size(GetDataDir() / "blk0001.dat");
+
+        for (size_t i = 1; i < vFork.size(); i++) Deliver(*pnode, "block", Payload(vFork[i]));
+        Deliver(*pnode, "tx", Payload(txSpend));
+        EXPECT_EQ(pnode->nMisbehaviourScore, 0);
+        EXPECT_FALSE(InPool(txSpend.GetHash()));
+        EXPECT_EQ(boost::filesystem::file_size(GetDataDir() / "blk0001.dat"), nBlockBytes);
+        HOLD_LOCK(cs_main);
+        EXPECT_EQ(mapBlockIndex.size(), nIndexed);
+        EXPECT_EQ(pindexBest, pindexTip);
+        EXPECT_EQ(nBestInvalidTrust, nInvalidTrust);
+    }
+    // Opened anew over sound tables, the index is used again.
+    chain->node.Restart();
+    EXPECT_EQ(GetWarnings("statusbar"), "");
+    Deliver(*pnode, "tx", Payload(txSpend));
+    EXPECT_TRUE(InPool(txSpend.GetHash()));
+}
+
 TEST_F(MessageTest, MempoolIsAnnouncedInOneInv)
 {
     CNode* pnode = ReadyPeer("203.0.113.62");

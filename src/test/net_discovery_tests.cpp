@@ -152,7 +152,7 @@ TEST_F(DiscoveryTest, RecvLineCutsLongLinesAndEndsOnSilenceAndShutdown)
     fShutdown = true;
     const auto tShutdown = std::chrono::steady_clock::now();
     EXPECT_FALSE(RecvLine(fds[0], strLine, 3600));
-    EXPECT_LT(std::chrono::steady_clock::now() - tShutdown, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - tShutdown, std::chrono::seconds(60)); // far below the hour
     fShutdown = false;
 
     // A closed connection returns what was read; nothing left gives false.

@@ -311,6 +311,7 @@ inline void ResetNetState()
     ssEmpty << CAddrMan();
     ssEmpty >> addrman;
     cPeerBlockCounts = CMedianFilter<int>(5, 0);
+    ForgetCheckOrderKeys();
     // The log windows of the addresses the last test's peers came from.
     CQuietLog quiet;
     ReportPeerLogLinesLeftOut(true);
@@ -629,17 +630,21 @@ public:
     {
         vOptionsSet = {{"-dnsseed", "0"}, {"-port", ""}};
         vOptionsSet.insert(vOptionsSet.end(), vOptions.begin(), vOptions.end());
-        nPort = FreeLoopbackPort();
+        fDiscover = false;
+        fUseUPnP = false;
+        fShutdown = false;
+        // Another process may take the free port before the bind: a few fresh ones.
+        std::string strError;
+        for (int nTry = 0; nTry < 5 && nPort == 0; nTry++) {
+            const unsigned short nFree = FreeLoopbackPort();
+            if (BindListenPort(CService("127.0.0.1", nFree, false), strError)) nPort = nFree;
+        }
+        if (nPort == 0) throw std::runtime_error(strError);
         vOptionsSet[1].second = strprintf("%u", nPort);
         for (const auto& option : vOptionsSet) {
             if (mapArgs.count(option.first)) vSaved.push_back(*mapArgs.find(option.first));
             mapArgs[option.first] = option.second;
         }
-        fDiscover = false;
-        fUseUPnP = false;
-        fShutdown = false;
-        std::string strError;
-        if (!BindListenPort(CService("127.0.0.1", nPort, false), strError)) throw std::runtime_error(strError);
         StartNode(nullptr);
     }
     ~CStartedNode() { Stop(); }

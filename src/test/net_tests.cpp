@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <string>
@@ -132,6 +133,15 @@ TEST_F(PeerTest, InventoryKnownSetIsBoundedByTheSendBuffer)
 TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
 {
     HOLD_LOCK(cs_main);
+    // AskFor orders all its calls in the process, so an earlier test, or this
+    // one run before (--gtest_repeat), may have left its last slot ahead of
+    // the clock: the clock starts past it.
+    {
+        std::unique_ptr<CNode> pnodeProbe(NewPeer("203.0.113.3"));
+        pnodeProbe->AskFor(CInv(INV_TX, uint256(99)));
+        nNow = std::max(nNow, Schedule(*pnodeProbe)[0].first / 1000000 + 2);
+        SetMockTime(nNow);
+    }
     std::unique_ptr<CNode> pnodeA(NewPeer("203.0.113.1")), pnodeB(NewPeer("203.0.113.2"));
     const CInv inv(INV_BLOCK, uint256(7));
 

@@ -18,6 +18,9 @@ namespace {
 CTransaction Orphan(const std::vector<uint256>& vParents, size_t nSize, unsigned int nSalt = 0)
 {
     CTransaction tx;
+    // A fixed time: a transaction takes the clock's, so one built again a second
+    // later would have another id.
+    tx.nTime = 1;
     tx.nLockTime = nSalt;
     for (const uint256& hashParent : vParents) {
         CTxIn txin;

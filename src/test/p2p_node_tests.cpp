@@ -130,13 +130,16 @@ TEST_F(P2PNodeTest, MisbehavingPeerIsScoredDisconnectedAndBanned)
     EXPECT_TRUE(WaitUntil([pnode] { return pnode->nMisbehaviourScore == 21; }));
     EXPECT_EQ(addrman.EntryCount(), 0);
 
-    // Nine more points reach the ban score: the node drops the peer.
+    // Nine more points reach the ban score: the node drops the peer. The
+    // capture starts before the first of them, since the node may log the
+    // disconnection before the last send returns.
+    bool fSent = true;
     bool fClosed = false;
-    // Sent inside the capture: the node may answer before the capture begins.
     const std::string strLog = CaptureLog([&] {
-        for (int i = 0; i < 9; i++) ASSERT_TRUE(peer->Send("version", VersionPayload()));
-        fClosed = peer->WaitClosed();
+        for (int i = 0; i < 9 && fSent; i++) fSent = peer->Send("version", VersionPayload());
+        fClosed = fSent && peer->WaitClosed();
     });
+    ASSERT_TRUE(fSent);
     EXPECT_TRUE(fClosed);
     EXPECT_NE(strLog.find("Misbehaving: 198.51.100.20:5757 (29 -> 30) DISCONNECTING"), std::string::npos) << strLog;
     EXPECT_TRUE(CNode::IsBanned(CNetAddr("198.51.100.20")));
@@ -185,8 +188,10 @@ TEST_F(P2PNodeTest, ReceiveFloodAndSilentPeersAreDropped)
     // A peer that says nothing for its first minute goes too.
     std::unique_ptr<CScriptedPeer> peerSilent = ConnectedPeer();
     ASSERT_TRUE(WaitUntil([] { return PeerCount() == 1; }));
-    SetMockTime(GetTime() + 61);
-    strLog = CaptureLog([&] { fClosed = peerSilent->WaitClosed(); });
+    strLog = CaptureLog([&] {
+        SetMockTime(GetTime() + 61);
+        fClosed = peerSilent->WaitClosed();
+    });
     EXPECT_TRUE(fClosed);
     EXPECT_NE(strLog.find("socket no message in first 60 seconds, 0 0"), std::string::npos) << strLog;
 }

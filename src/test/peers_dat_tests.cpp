@@ -18,6 +18,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fs = boost::filesystem;
 
@@ -150,6 +153,15 @@ protected:
     }
 
     fs::path PeersFile() const { return pathDataDir / "peers.dat"; }
+
+    // The names in the data directory that a save writes before its rename.
+    std::vector<std::string> TemporaryFiles() const
+    {
+        std::vector<std::string> vNames;
+        for (fs::directory_iterator it(pathDataDir), end; it != end; ++it)
+            if (it->path().filename().string().rfind("peers.dat.", 0) == 0) vNames.push_back(it->path().filename().string());
+        return vNames;
+    }
 
     std::vector<unsigned char> ReadPeersFile() const
     {
@@ -431,4 +443,28 @@ TEST_F(PeersDatTest, FailedRenameKeepsTheTargetAndReportsIt)
     const std::string strLog = CaptureLog([&] { EXPECT_FALSE(CAddrDB().Write(am)); });
     EXPECT_NE(strLog.find("ERROR: CAddrman::Write() : Rename-into-place failed\n"), std::string::npos) << strLog;
     EXPECT_TRUE(fs::is_directory(PeersFile() / "occupied"));
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+}
+
+// A volume that fills while peers.dat is written (a file-size limit makes the
+// writes fail as a full disk does), at every stage of the write: the save
+// fails, the peers.dat it found stays, and no temporary file is left behind.
+TEST_F(PeersDatTest, FailedWriteKeepsTheFileAndLeavesNoTemporaryFile)
+{
+    TestAddrMan am;
+    Fill(am);
+    ASSERT_TRUE(CAddrDB().Write(am));
+    const std::vector<unsigned char> vSaved = ReadPeersFile();
+    for (const rlim_t nLimit : {rlim_t(0), rlim_t(1), rlim_t(4096), rlim_t(vSaved.size() - 1)}) {
+        SCOPED_TRACE(nLimit);
+        const ChildStatus status = RunInChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit limit = {nLimit, RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            return CAddrDB().Write(am) ? 1 : 0;
+        });
+        EXPECT_TRUE(status.ExitedWith(0)) << status.ToString();
+        EXPECT_EQ(ReadPeersFile(), vSaved);
+        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    }
 }

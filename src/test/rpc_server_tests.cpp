@@ -857,7 +857,9 @@ TEST_F(RPCServerTest, StopDoesNotWaitForClientsThatDoNotRead)
     StopRPCThreads();
     const auto nMillis = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
     std::fprintf(stderr, "stop with three unread replies took %lld ms\n", (long long)nMillis);
-    EXPECT_LT(nMillis, 5000);
+    // A stop that waited for any of the blocked writes would last at least
+    // their time-out.
+    EXPECT_LT(nMillis, RPC_IO_TIMEOUT_SECONDS * 1000);
     EXPECT_EQ(RPCConnectionThreadCount(), 0);
 }
 

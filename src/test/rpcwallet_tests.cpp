@@ -25,10 +25,17 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -275,6 +282,44 @@ TEST_F(RpcWalletTest, PassphraseChange)
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
 }
 
+// The encryption reaches the wallet file alone: its answer names the older
+// copies in the data directory that still hold its keys in the clear (the
+// damaged file a salvage kept, a backup made there), and leaves them be. A
+// wallet file of other keys, a text file and the wallet file itself are not
+// named.
+TEST_F(RpcWalletTest, EncryptionNamesTheCopiesThatStillHoldPlainKeys)
+{
+    for (int i = 0; i < 5; i++) NewAddress("copied");
+    EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted((GetDataDir() / "backup.dat").string()) + "]").is_null());
+    // A copy holding one key of each public-key form, and one of other keys.
+    CKey keyCompressed, keyUncompressed, keyOther;
+    keyCompressed.MakeNewKey(true);
+    keyUncompressed.MakeNewKey(false);
+    keyOther.MakeNewKey(true);
+    ASSERT_TRUE(pwallet->AddKey(keyCompressed));
+    ASSERT_TRUE(pwallet->AddKey(keyUncompressed));
+    for (const auto& [strFile, vKeys] : {std::make_pair(std::string("wallet.1600000000.bak"), std::vector<CKey>{keyCompressed}),
+                                         std::make_pair(std::string("wallet.1600000001.bak"), std::vector<CKey>{keyUncompressed}),
+                                         std::make_pair(std::string("other.dat"), std::vector<CKey>{keyOther})}) {
+        CWalletDB db(strFile, "cr+");
+        for (const CKey& key : vKeys) ASSERT_TRUE(db.WriteKey(key.GetPubKey(), key.GetPrivKey(), CKeyMetadata(1)));
+    }
+    tovdb.Flush(false);
+    ASSERT_TRUE(WriteFile(GetDataDir() / "notes.txt", "not a wallet"));
+    const std::vector<std::string> vKept{"backup.dat", "notes.txt", "other.dat", "wallet.1600000000.bak", "wallet.1600000001.bak"};
+    std::map<std::string, std::string> mapBefore;
+    for (const std::string& strName : vKept) mapBefore[strName] = ReadFile(GetDataDir() / strName);
+
+    CQuietLog quiet;
+    EXPECT_EQ(CallRPCTable("encryptwallet", "[\"pass\"]").get_str(),
+              "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been "
+              "flushed, you need to make a new backup.  These older copies of the wallet in the data directory still "
+              "hold its keys unencrypted: backup.dat, wallet.1600000000.bak, wallet.1600000001.bak.");
+    for (const std::string& strName : vKept) EXPECT_EQ(ReadFile(GetDataDir() / strName), mapBefore[strName]) << strName;
+    EXPECT_TRUE(FindUnencryptedWalletCopies(*pwallet) ==
+                std::vector<std::string>({"backup.dat", "wallet.1600000000.bak", "wallet.1600000001.bak"}));
+}
+
 // A passphrase holding a NUL would otherwise be cut there, leaving the wallet
 // under a shorter passphrase than the one chosen: each command refuses it and
 // changes nothing.
@@ -336,7 +381,8 @@ TEST_F(RpcWalletTest, BackupRefusesTheLiveWalletFile)
 // destination: a symlink, a hard link, doubled slashes, a directory.
 TEST_F(RpcWalletTest, BackupRefusesTheNodesFiles)
 {
-    const std::vector<std::string> vNodeFiles{"blk0001.dat", "peers.dat", "debug.log", ".lock", "database/log.0000009999"};
+    const std::vector<std::string> vNodeFiles{"blk0001.dat", "peers.dat", "debug.log", ".lock", "database/log.0000009999",
+                                              "db.log", "wallet.dat.rewrite", "wallet.dat.salvage"};
     fs::create_directories(GetDataDir() / "database");
     for (const std::string& strName : vNodeFiles) ASSERT_TRUE(WriteFile(GetDataDir() / strName, "node file " + strName));
     ASSERT_TRUE(WriteFile(GetConfigFile(), "# the configuration\n"));
@@ -355,6 +401,107 @@ TEST_F(RpcWalletTest, BackupRefusesTheNodesFiles)
     EXPECT_FALSE(fs::exists(GetDataDir() / "database" / WALLET));
     // Just beside the refused names.
     EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted((GetDataDir() / "blk0001.bak").string()) + "]").is_null());
+}
+
+namespace {
+
+// What kind of entry path names, its links not followed: 'f'ile, 'l'ink,
+// 'p'ipe, 's'ocket, 'c'haracter device, 'd'irectory; '-' for none.
+char EntryKind(const fs::path& path)
+{
+    struct stat st;
+    if (lstat(path.string().c_str(), &st) != 0) return '-';
+    if (S_ISREG(st.st_mode)) return 'f';
+    if (S_ISLNK(st.st_mode)) return 'l';
+    if (S_ISFIFO(st.st_mode)) return 'p';
+    if (S_ISSOCK(st.st_mode)) return 's';
+    if (S_ISCHR(st.st_mode)) return 'c';
+    return S_ISDIR(st.st_mode) ? 'd' : '?';
+}
+
+// A socket file at path, bound and closed.
+bool MakeSocketFile(const fs::path& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    if (fd < 0 || path.string().size() >= sizeof(addr.sun_path)) return false;
+    strcpy(addr.sun_path, path.string().c_str());
+    const bool fBound = bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0;
+    close(fd);
+    return fBound;
+}
+
+} // namespace
+
+// A destination that is no regular file (a pipe, a socket, a device, or a
+// link to one) is never replaced by a file: the backup refuses it, and the
+// dump writes into it as into /dev/full. A pipe that no one reads is refused
+// at once, not waited for with the chain and the wallet held. A link to a
+// file stays a link, its target getting the new content.
+TEST_F(RpcWalletTest, BackupAndDumpKeepWhatIsNoFile)
+{
+    const fs::path pathDir = pnode->Path() / "special";
+    fs::create_directories(pathDir);
+    ASSERT_EQ(mkfifo((pathDir / "pipe").string().c_str(), 0600), 0);
+    ASSERT_TRUE(MakeSocketFile(pathDir / "socket"));
+    fs::create_symlink("pipe", pathDir / "link-to-pipe");
+    std::vector<std::string> vNames{"pipe", "socket", "link-to-pipe"};
+    // Where the test may make devices: a second name of /dev/null.
+    if (mknod((pathDir / "null").string().c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) vNames.push_back("null");
+    for (const std::string& strName : vNames) {
+        const char cKind = EntryKind(pathDir / strName);
+        CQuietLog quiet;
+        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted((pathDir / strName).string()) + "]"), "-4 Error: Wallet backup failed!")
+            << strName;
+        EXPECT_EQ(EntryKind(pathDir / strName), cKind) << strName;
+    }
+    EXPECT_EQ(EntryKind(pathDir / "pipe"), 'p');
+    EXPECT_EQ(std::distance(fs::directory_iterator(pathDir), fs::directory_iterator()), static_cast<long>(vNames.size()))
+        << "no temporary file is left";
+
+    // No reader: refused at once. On a deadline only so that a dump that
+    // waits for a reader fails here instead of hanging the test.
+    std::packaged_task<std::string()> dumpUnread(
+        [&] { return ErrorOf("dumpwallet", "[" + Quoted((pathDir / "pipe").string()) + "]"); });
+    std::future<std::string> answer = dumpUnread.get_future();
+    std::thread thread(std::move(dumpUnread));
+    const bool fAnswered = answer.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!fAnswered) {
+        const int fdRelease = open((pathDir / "pipe").string().c_str(), O_RDONLY | O_NONBLOCK);
+        answer.wait();
+        close(fdRelease);
+    }
+    thread.join();
+    EXPECT_TRUE(fAnswered) << "dumpwallet waited for a reader";
+    EXPECT_EQ(answer.get(), "-8 Cannot open wallet dump file");
+    EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted((pathDir / "socket").string()) + "]"), "-8 Cannot open wallet dump file");
+
+    // With a reader, the dump goes through the pipe, which stays one.
+    const int fdRead = open((pathDir / "pipe").string().c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fdRead, 0);
+    EXPECT_TRUE(CallRPCTable("dumpwallet", "[" + Quoted((pathDir / "link-to-pipe").string()) + "]").is_null());
+    std::string strRead;
+    char buf[4096];
+    for (ssize_t n; (n = read(fdRead, buf, sizeof(buf))) > 0;) strRead.append(buf, n);
+    close(fdRead);
+    EXPECT_EQ(strRead.rfind("# Wallet dump created by Quorvane ", 0), 0u) << strRead.substr(0, 64);
+    EXPECT_NE(strRead.find("# End of dump\n"), std::string::npos);
+    EXPECT_EQ(EntryKind(pathDir / "pipe"), 'p');
+    EXPECT_EQ(EntryKind(pathDir / "link-to-pipe"), 'l');
+
+    // Just inside: a link to a file keeps being the link.
+    for (const char* pszMethod : {"backupwallet", "dumpwallet"}) {
+        const fs::path pathFile = pathDir / (std::string(pszMethod) + ".kept");
+        const fs::path pathLink = pnode->Path() / (std::string(pszMethod) + ".link");
+        ASSERT_TRUE(WriteFile(pathFile, "old content"));
+        fs::create_symlink(pathFile, pathLink);
+        EXPECT_TRUE(CallRPCTable(pszMethod, "[" + Quoted(pathLink.string()) + "]").is_null()) << pszMethod;
+        EXPECT_EQ(EntryKind(pathLink), 'l') << pszMethod;
+        EXPECT_EQ(EntryKind(pathFile), 'f') << pszMethod;
+        EXPECT_NE(ReadFile(pathFile), "old content") << pszMethod;
+    }
+    EXPECT_EQ(ReadFile(pathDir / "backupwallet.kept"), ReadFile(GetDataDir() / WALLET));
 }
 
 // A backup or a dump is a new file of the wallet's owner, readable by no one
@@ -852,7 +999,8 @@ TEST_F(RpcWalletTest, DumpWalletRefusesTheNodesFilesAndReportsFailedWrites)
     fs::create_symlink(GetDataDir() / WALLET, GetDataDir() / "link.dat");
     for (const fs::path& path : {GetDataDir() / WALLET, GetDataDir() / "." / WALLET, GetDataDir() / "link.dat",
                                  GetDataDir() / "debug.log", GetConfigFile(), GetDataDir() / "database" / "log.0000000001",
-                                 GetDataDir() / "blk0001.dat", GetDataDir() / "txleveldb" / "000005.ldb"}) {
+                                 GetDataDir() / "blk0001.dat", GetDataDir() / "txleveldb" / "000005.ldb",
+                                 GetDataDir() / "db.log", GetDataDir() / "wallet.dat.rewrite"}) {
         EXPECT_EQ(ErrorOf("dumpwallet", "[" + Quoted(path.string()) + "]"),
                   "-8 Cannot write the wallet dump over a file of the node")
             << path;

@@ -11,6 +11,8 @@
 
 #include "bignum.h"
 #include "blockfile.h"
+#include "hash.h"
+#include "main.h"
 #include "util.h"
 
 #include "test/test_chain.h"
@@ -24,8 +26,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +114,75 @@ protected:
     }
 
     static std::string HexOf(const std::string& str) { return HexStr(str.begin(), str.end()); }
+
+    // nCount transaction records, written out of the log into a table file (an
+    // opening turns the log into one); returns them as written.
+    static std::map<uint256, CTxIndex> WriteTxRecordTable(int nCount)
+    {
+        std::map<uint256, CTxIndex> mapWritten;
+        {
+            CTxDB txdb("cr+");
+            txdb.TxnBegin();
+            for (int i = 0; i < nCount; i++) {
+                CTxIndex txindex(CDiskTxPos(1, 8 + 300 * i, 89 + 300 * i), 1 + i % 4);
+                if (i % 3 == 0) txindex.vSpent[0] = CDiskTxPos(1, 9000 + i, 9100 + i);
+                const uint256 hash = Hash(&i, &i + 1);
+                EXPECT_TRUE(txdb.UpdateTxIndex(hash, txindex));
+                mapWritten[hash] = txindex;
+            }
+            EXPECT_TRUE(txdb.TxnCommit());
+            txdb.Close();
+        }
+        CloseDb();
+        return mapWritten;
+    }
+
+    std::vector<fs::path> TableFiles() const
+    {
+        std::vector<fs::path> vTables;
+        for (fs::directory_iterator it(DbDir()), end; it != end; ++it)
+            if (it->path().extension() == ".ldb") vTables.push_back(it->path());
+        return vTables;
+    }
+
+    // What reading every record back gave: each one as written, a failure, or
+    // (never right for a record that was written) absent or other values; and
+    // the recorded failure with the warnings, before the database closed.
+    struct ReadBack {
+        bool fOpenFailed = false;
+        int nIntact = 0, nFailed = 0, nAbsent = 0, nWrong = 0;
+        std::string strFailure, strStatusBar, strRPC;
+    };
+    static ReadBack ReadEveryRecord(const std::map<uint256, CTxIndex>& mapWritten)
+    {
+        ReadBack result;
+        std::unique_ptr<CTxDB> ptxdb;
+        try {
+            ptxdb = std::make_unique<CTxDB>("r");
+        } catch (const std::runtime_error&) {
+            result.fOpenFailed = true;
+            return result;
+        }
+        for (const auto& item : mapWritten) {
+            try {
+                CTxIndex txindex;
+                if (!ptxdb->ReadTxIndex(item.first, txindex))
+                    result.nAbsent++;
+                else if (txindex == item.second)
+                    result.nIntact++;
+                else
+                    result.nWrong++;
+                if (!ptxdb->ContainsTx(item.first)) result.nAbsent++;
+            } catch (const CIndexDbFailure&) {
+                result.nFailed++;
+            }
+        }
+        result.strFailure = IndexDbFailure();
+        result.strStatusBar = GetWarnings("statusbar");
+        result.strRPC = GetWarnings("rpc");
+        ptxdb->Close();
+        return result;
+    }
 };
 
 } // namespace
@@ -250,9 +324,15 @@ TEST_F(TxDBTest, PendingBatchDecidesWhatReadsSee)
     EXPECT_EQ(value, uint256(1));
     EXPECT_TRUE(txdb.Erase(std::string("absent")));
     EXPECT_FALSE(txdb.Exists(std::string("absent")));
-    // A value that does not decode as the asked type reads as absent.
+    // A value that does not decode as the asked type is no absent record: the
+    // read fails as damage and says which record.
     ASSERT_TRUE(txdb.Write(std::string("short"), int32_t(5)));
-    EXPECT_FALSE(txdb.Read(std::string("short"), value));
+    try {
+        txdb.Read(std::string("short"), value);
+        ADD_FAILURE() << "read as absent or present";
+    } catch (const CIndexDbFailure& e) {
+        EXPECT_NE(std::string(e.what()).find(DiskHex(std::string("short"))), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(TxDBTest, ANewBatchStartsWithNothingPending)
@@ -383,6 +463,76 @@ TEST_F(TxDBTest, CreateModeNeverReplacesADamagedDatabase)
     CTxDB txdb("cr+");
     EXPECT_EQ(txdb.GetVersion(), INDEX_DB_VERSION);
     txdb.Close();
+}
+
+// Damage to a table file, in the fault points a disk gives: the file gone,
+// 2,000 random bytes anywhere in it, one flipped bit anywhere in it. Every
+// record then reads back as written or fails with CIndexDbFailure; none reads
+// as absent or with other values. The first failure is what the warnings say,
+// with the way to rebuild the index from the block files.
+TEST_F(TxDBTest, DamagedTableIsNeverReadAsAbsentOrWrong)
+{
+    const std::map<uint256, CTxIndex> mapWritten = WriteTxRecordTable(1000);
+    std::ofstream(BlockFile(1).string()) << "blocks";
+    const std::vector<fs::path> vTables = TableFiles();
+    ASSERT_EQ(vTables.size(), 1u);
+    const fs::path pathTable = vTables[0];
+    const std::string strTable = ReadFile(pathTable);
+    ASSERT_GT(strTable.size(), 10000u);
+
+    struct FaultPoint {
+        std::string strName;
+        std::function<void(std::string&)> fnDamage; // changes the table's bytes; null: the file goes
+    };
+    std::vector<FaultPoint> vPoints;
+    vPoints.push_back({"table file gone", nullptr});
+    std::mt19937 rng(5);
+    for (size_t nOffset : {size_t(0), strTable.size() / 4, strTable.size() / 2, strTable.size() * 3 / 4, strTable.size() - 2000})
+        vPoints.push_back({strprintf("2000 random bytes at %u", static_cast<unsigned>(nOffset)), [nOffset, &rng](std::string& str) {
+                               for (size_t i = nOffset; i < nOffset + 2000; i++) str[i] = static_cast<char>(rng());
+                           }});
+    const size_t nStride = strTable.size() / 80;
+    for (size_t nOffset = nStride / 2; nOffset < strTable.size(); nOffset += nStride)
+        vPoints.push_back({strprintf("bit %u of byte %u", static_cast<unsigned>(nOffset % 8), static_cast<unsigned>(nOffset)),
+                           [nOffset](std::string& str) { str[nOffset] ^= static_cast<char>(1 << (nOffset % 8)); }});
+
+    int nDetected = 0;
+    for (const FaultPoint& point : vPoints) {
+        SCOPED_TRACE(point.strName);
+        if (point.fnDamage) {
+            std::string strDamaged = strTable;
+            point.fnDamage(strDamaged);
+            ASSERT_TRUE(WriteFile(pathTable, strDamaged));
+        } else {
+            fs::remove(pathTable);
+        }
+        const ReadBack result = ReadEveryRecord(mapWritten);
+        EXPECT_EQ(result.nAbsent, 0);
+        EXPECT_EQ(result.nWrong, 0);
+        if (result.fOpenFailed) {
+            // LevelDB finds a missing table when it opens; the open fails.
+            nDetected++;
+        } else if (result.nFailed > 0) {
+            nDetected++;
+            EXPECT_NE(result.strFailure.find(DbDir().string()), std::string::npos) << result.strFailure;
+            EXPECT_NE(result.strFailure.find("-loadblock=\"" + BlockFile(1).string() + "\""), std::string::npos)
+                << result.strFailure;
+            EXPECT_EQ(result.strStatusBar, result.strFailure);
+            EXPECT_EQ(result.strRPC, result.strFailure);
+        } else {
+            EXPECT_EQ(result.nIntact, static_cast<int>(mapWritten.size()));
+            EXPECT_EQ(result.strStatusBar, "");
+        }
+        ASSERT_TRUE(WriteFile(pathTable, strTable));
+    }
+    // Most of the file is record data, whose damage every full read meets.
+    EXPECT_GT(nDetected, static_cast<int>(vPoints.size()) * 3 / 4) << nDetected << " of " << vPoints.size();
+
+    // The failure goes with the database: opened anew over the sound table,
+    // the index reads without one.
+    const ReadBack result = ReadEveryRecord(mapWritten);
+    EXPECT_EQ(result.nIntact, static_cast<int>(mapWritten.size()));
+    EXPECT_EQ(result.strFailure, "");
 }
 
 TEST(TxDBCacheTests, DbCacheIsClamped)

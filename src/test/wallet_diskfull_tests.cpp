@@ -6,11 +6,14 @@
 // call that could not write must say so and raise the warning, and once space
 // returns the next start must find everything a call had acknowledged.
 
+#include "test/spend_fixture.h"
 #include "test/wallet_fixture.h"
 
+#include "base58.h"
 #include "hash.h"
 #include "key.h"
 #include "main.h"
+#include "tovrikrpc.h"
 #include "wallet.h"
 #include "walletdb.h"
 
@@ -23,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,4 +324,239 @@ TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
         tovdb.Close();
         mapArgs.erase("-keypool");
     }
+}
+
+// ---------------------------------------------------------------------------
+// What the commands answer on a full disk
+
+namespace {
+
+const char* const PAYMENT_COMMANDS[] = {"sendtoaddress", "sendmany", "sendfrom"};
+
+// The spend fixture's wallet as the main wallet, stopped and started again
+// from its file as a restart of the node would: the environment closed with
+// whatever the disk allows (the logs kept when a write failed), then the
+// wallet loaded anew in its place.
+class CAnswerFixture
+{
+public:
+    explicit CAnswerFixture(const std::string& strTag) : fixture(strTag) { pwalletMain = &fixture.Wallet(); }
+    ~CAnswerFixture()
+    {
+        if (pwalletReloaded) UnregisterWallet(pwalletReloaded.get());
+        pwalletMain = nullptr;
+        pwalletReloaded.reset();
+        SetMiscWarning("");
+        tovdb.fWriteFailed = false;
+    }
+    CAnswerFixture(const CAnswerFixture&) = delete;
+    CAnswerFixture& operator=(const CAnswerFixture&) = delete;
+
+    CWallet& Wallet() { return *pwalletMain; }
+
+    void Stop()
+    {
+        UnregisterWallet(pwalletMain);
+        pwalletMain = nullptr;
+        CQuietLog quiet;
+        tovdb.Flush(true);
+        tovdb.Close();
+    }
+    ::testing::AssertionResult Start()
+    {
+        std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+        bool fFirstRun;
+        WalletLoadResult result;
+        {
+            CQuietLog quiet;
+            result = pwallet->LoadWallet(fFirstRun);
+        }
+        if (result != WALLET_LOAD_OK) return ::testing::AssertionFailure() << "load result " << result;
+        if (pwalletReloaded) UnregisterWallet(pwalletReloaded.get());
+        pwalletReloaded = std::move(pwallet);
+        RegisterWallet(pwalletReloaded.get());
+        pwalletMain = pwalletReloaded.get();
+        return ::testing::AssertionSuccess();
+    }
+    int64_t Balance()
+    {
+        HOLD_LOCK(cs_main);
+        return pwalletMain->GetBalance();
+    }
+
+private:
+    CSpendFixture fixture;
+    std::unique_ptr<CWallet> pwalletReloaded;
+};
+
+// The answer of a command: "" and its result, or its error as "code message".
+std::string Answer(const std::string& strMethod, const std::string& strParams, json::Value& result)
+{
+    CQuietLog quiet;
+    try {
+        result = tableRPC.execute(strMethod, ReadJSON(strParams).get_array());
+    } catch (const json::Object& error) {
+        return strprintf("%d %s", json::find_value(error, "code").get_int(), json::find_value(error, "message").get_str().c_str());
+    }
+    return "";
+}
+
+std::string PaymentParams(const std::string& strMethod, const std::string& strTo)
+{
+    const std::string strQuoted = "\"" + strTo + "\"";
+    if (strMethod == "sendtoaddress") return "[" + strQuoted + ", 1.5]";
+    if (strMethod == "sendfrom") return "[\"\", " + strQuoted + ", 1.25]";
+    return "[\"\", {" + strQuoted + ": 1.75}]";
+}
+
+size_t PoolAndRelaySize()
+{
+    size_t nSize = 0;
+    {
+        HOLD_LOCK(mempool.cs_pool);
+        nSize += mempool.mapPoolTx.size();
+    }
+    HOLD_LOCK(cs_mapRelay);
+    return nSize + mapRelay.size();
+}
+
+const char* const ENCRYPTED_ANSWER =
+    "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, "
+    "you need to make a new backup.";
+
+} // namespace
+
+// Only the wallet file's pages cannot be written: each change reaches the
+// database logs, and only the checkpoint when its handle closes, or the detach
+// of the rewrite that follows, fails. Each command is the first to meet the
+// disk. A committed change is answered as done, with the disk warning up: the
+// payment is pooled and relayed, the encryption and the new passphrase are in
+// force, and the next start, once space returns, finds each of them. An error
+// would make a client that retries pay twice.
+TEST(WalletFullDiskTest, CommittedChangesAreAnsweredAsDone)
+{
+    CAnswerFixture node("diskfull-answers");
+    const std::string strTo = CTovrikAddress(CKeyID(uint160(4242))).ToString();
+    const SecureText strOld("full disk passphrase"), strNew("new passphrase");
+    std::vector<uint256> vPaid;
+    int64_t nBalance = 0;
+    {
+        CFullDisk full(GetDataDir(), 0, false, WALLET);
+        auto fnRun = [&](const std::string& strMethod, const std::string& strParams, json::Value& result) {
+            CWriteFailureReset reset;
+            const int nRefusedBefore = CFullDisk::Refused();
+            const std::string strError = Answer(strMethod, strParams, result);
+            EXPECT_GT(CFullDisk::Refused(), nRefusedBefore) << strMethod << " never met the disk";
+            ExpectWarned(strMethod);
+            return strError;
+        };
+        json::Value result;
+        for (const char* pszMethod : PAYMENT_COMMANDS) {
+            const std::string strError = fnRun(pszMethod, PaymentParams(pszMethod, strTo), result);
+            EXPECT_EQ(strError, "") << pszMethod;
+            if (!strError.empty()) continue;
+            const uint256 hash(result.get_str());
+            EXPECT_TRUE(CSpendFixture::Pooled(hash)) << pszMethod;
+            EXPECT_TRUE(CSpendFixture::Relayed(hash)) << pszMethod;
+            EXPECT_EQ(node.Wallet().mapWallet.count(hash), 1u) << pszMethod;
+            vPaid.push_back(hash);
+        }
+        nBalance = node.Balance();
+
+        EXPECT_EQ(fnRun("encryptwallet", "[\"full disk passphrase\"]", result), "");
+        EXPECT_EQ(result, json::Value(ENCRYPTED_ANSWER));
+        EXPECT_TRUE(node.Wallet().IsEncrypted());
+        EXPECT_EQ(fnRun("walletpassphrasechange", "[\"full disk passphrase\", \"new passphrase\"]", result), "");
+        EXPECT_FALSE(node.Wallet().Unlock(strOld));
+        EXPECT_TRUE(node.Wallet().Unlock(strNew));
+        node.Wallet().Lock();
+        node.Stop();
+    }
+    ASSERT_TRUE(node.Start());
+    for (const uint256& hash : vPaid) EXPECT_EQ(node.Wallet().mapWallet.count(hash), 1u) << hash.GetHex();
+    EXPECT_EQ(node.Balance(), nBalance);
+    EXPECT_TRUE(node.Wallet().IsEncrypted());
+    EXPECT_FALSE(node.Wallet().Unlock(strOld));
+    EXPECT_TRUE(node.Wallet().Unlock(strNew));
+}
+
+// Nothing can be written: each change fails before its commit, and the
+// command fails with the disk's error and changes nothing, in memory or at
+// the next start. A payment is neither pooled nor relayed, and with a full
+// key pool it fails at its own record, not at a top-up; a passphrase that was
+// right is not called wrong.
+TEST(WalletFullDiskTest, ChangesThatCannotCommitFailAndChangeNothing)
+{
+    CAnswerFixture node("diskfull-refusals");
+    {
+        HOLD_LOCK(node.Wallet().cs_walletState);
+        node.Wallet().TopUpKeyPool();
+    }
+    const size_t nKeyPool = node.Wallet().setKeyPool.size();
+    const std::string strTo = CTovrikAddress(CKeyID(uint160(4243))).ToString();
+    const std::string strNoSpace = std::strerror(ENOSPC);
+    const int64_t nBalance = node.Balance();
+    const size_t nTxs = node.Wallet().mapWallet.size();
+    json::Value result;
+    for (const char* pszMethod : PAYMENT_COMMANDS) {
+        {
+            CWriteFailureReset reset;
+            CFullDisk full(GetDataDir(), 0);
+            const size_t nPoolAndRelay = PoolAndRelaySize();
+            const std::string strError = Answer(pszMethod, PaymentParams(pszMethod, strTo), result);
+            EXPECT_EQ(strError, "-4 Error: the wallet database could not be written: " + strNoSpace) << pszMethod;
+            EXPECT_EQ(node.Wallet().mapWallet.size(), nTxs) << pszMethod;
+            EXPECT_EQ(PoolAndRelaySize(), nPoolAndRelay) << pszMethod;
+            EXPECT_EQ(node.Balance(), nBalance) << pszMethod;
+            EXPECT_EQ(node.Wallet().setKeyPool.size(), nKeyPool) << pszMethod;
+            node.Stop();
+        }
+        ASSERT_TRUE(node.Start()) << pszMethod;
+        EXPECT_EQ(node.Wallet().mapWallet.size(), nTxs) << pszMethod;
+        EXPECT_EQ(node.Balance(), nBalance) << pszMethod;
+        EXPECT_EQ(node.Wallet().setKeyPool.size(), nKeyPool) << pszMethod;
+    }
+
+    // Only the change key's leaving the pool cannot be written: the payment
+    // goes with it, or a stored payment would leave its change key in the
+    // pool on disk, to be handed out again after a restart.
+    {
+        CWriteFailureReset reset;
+        InstallRefusingDb(WALLET)->fRefuseDel = true;
+        const size_t nPoolAndRelay = PoolAndRelaySize();
+        EXPECT_EQ(Answer("sendtoaddress", PaymentParams("sendtoaddress", strTo), result),
+                  "-4 Error: the wallet database could not be written: " + std::string(std::strerror(EACCES)));
+        EXPECT_EQ(node.Wallet().mapWallet.size(), nTxs);
+        EXPECT_EQ(PoolAndRelaySize(), nPoolAndRelay);
+        EXPECT_EQ(node.Wallet().setKeyPool.size(), nKeyPool);
+        node.Stop();
+    }
+    ASSERT_TRUE(node.Start());
+    EXPECT_EQ(node.Wallet().mapWallet.size(), nTxs);
+    EXPECT_EQ(node.Wallet().setKeyPool.size(), nKeyPool);
+
+    const SecureText strOld("full disk passphrase"), strNew("new passphrase");
+    {
+        CWriteFailureReset reset;
+        CFullDisk full(GetDataDir(), 0);
+        EXPECT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result), "-16 Error: Failed to encrypt the wallet.");
+        node.Stop();
+    }
+    ASSERT_TRUE(node.Start());
+    EXPECT_FALSE(node.Wallet().IsEncrypted());
+
+    ASSERT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result), "");
+    {
+        CWriteFailureReset reset;
+        CFullDisk full(GetDataDir(), 0);
+        EXPECT_EQ(Answer("walletpassphrasechange", "[\"full disk passphrase\", \"new passphrase\"]", result),
+                  "-4 Error: the wallet database could not be written: " + strNoSpace);
+        EXPECT_TRUE(node.Wallet().IsLocked());
+        EXPECT_TRUE(node.Wallet().Unlock(strOld));
+        node.Wallet().Lock();
+        node.Stop();
+    }
+    ASSERT_TRUE(node.Start());
+    EXPECT_FALSE(node.Wallet().Unlock(strNew));
+    EXPECT_TRUE(node.Wallet().Unlock(strOld));
 }

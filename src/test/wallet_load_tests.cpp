@@ -553,6 +553,43 @@ TEST_F(WalletLoadTest, SalvageKeepsTheKeysAndTheDamagedFile)
     }
 }
 
+// A damaged wallet file kept behind a symbolic link is salvaged where it
+// lives: the link stays, its target holds the salvaged wallet, and the damaged
+// copy is kept in the data directory as for any wallet file.
+TEST_F(WalletLoadTest, SalvageOfALinkedWalletFileReplacesTheTarget)
+{
+    CWalletTestDir dir("load-salvage-link");
+    const std::vector<CKey> vKeys = WriteWalletThenDamageIt(dir);
+    fs::create_directories(dir.FilePath("volume"));
+    const fs::path pathTarget = dir.FilePath("volume") / "kept.dat";
+    fs::rename(dir.FilePath(WALLET), pathTarget);
+    fs::create_symlink(fs::path("volume") / "kept.dat", dir.FilePath(WALLET));
+    const std::string strDamaged = ReadFile(pathTarget);
+    SetMockTime(1600000000);
+    ASSERT_TRUE(tovdb.Open(dir.Path()));
+    ASSERT_EQ(tovdb.Verify(WALLET, nullptr), VERIFY_FAILED);
+    CWalletSalvageReport report;
+    {
+        CQuietLog quiet;
+        CWalletDB::Recover(tovdb, WALLET, true, report);
+    }
+    SetMockTime(0);
+    ASSERT_TRUE(report.Replaced()) << report.strError;
+    EXPECT_TRUE(fs::is_symlink(dir.FilePath(WALLET)));
+    EXPECT_EQ(fs::is_symlink(dir.FilePath(WALLET)) ? fs::read_symlink(dir.FilePath(WALLET)) : fs::path(),
+              fs::path("volume") / "kept.dat");
+    EXPECT_NE(ReadFile(pathTarget), strDamaged);
+    EXPECT_EQ(ReadFile(dir.FilePath("wallet.1600000000.bak")), strDamaged);
+    EXPECT_FALSE(fs::exists(pathTarget.string() + ".salvage"));
+    EXPECT_FALSE(fs::exists(dir.FilePath("wallet.dat.salvage")));
+
+    EXPECT_EQ(tovdb.Verify(WALLET, nullptr), VERIFY_CLEAN);
+    WalletLoadResult result;
+    std::unique_ptr<CWallet> pwallet = Load(result);
+    EXPECT_EQ(result, WALLET_LOAD_OK);
+    for (const CKey& key : vKeys) EXPECT_TRUE(pwallet->HaveKey(key.GetPubKey().GetID()));
+}
+
 // A salvage that yields nothing leaves the damaged file where it was: a
 // missing wallet file would make the next start create a new wallet.
 TEST_F(WalletLoadTest, FruitlessSalvageLeavesTheFileInPlace)

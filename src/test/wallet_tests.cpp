@@ -887,8 +887,16 @@ TEST_F(WalletTest, EncryptionLeavesNoSecretOnDisk)
     EXPECT_TRUE(pwallet->IsLocked());
     EXPECT_FALSE(pwallet->Unlock("wrong horse"));
     EXPECT_TRUE(pwallet->IsLocked());
+    // The check tells the passphrase, locked or unlocked, and changes neither.
+    EXPECT_FALSE(pwallet->CheckPassphrase("wrong horse"));
+    EXPECT_TRUE(pwallet->CheckPassphrase("correct horse"));
+    EXPECT_TRUE(pwallet->IsLocked());
     EXPECT_TRUE(pwallet->Unlock("correct horse"));
     EXPECT_FALSE(pwallet->Unlock("correct horse")); // not locked any more
+    EXPECT_FALSE(pwallet->CheckPassphrase("wrong horse"));
+    EXPECT_FALSE(pwallet->IsLocked());
+    EXPECT_TRUE(pwallet->CheckPassphrase("correct horse"));
+    EXPECT_FALSE(pwallet->IsLocked());
     EXPECT_EQ(Secrets(*pwallet).size(), 41u);
 }
 
@@ -896,6 +904,7 @@ TEST_F(WalletTest, PassphraseChange)
 {
     mapArgs["-keypool"] = "1";
     EXPECT_FALSE(pwallet->Unlock("anything")); // not encrypted
+    EXPECT_FALSE(pwallet->CheckPassphrase(""));
     EXPECT_FALSE(pwallet->ChangeWalletPassphrase("a", "b"));
     EXPECT_FALSE(pwallet->IsEncrypted());
     ASSERT_TRUE(pwallet->EncryptWallet("old"));
@@ -944,6 +953,62 @@ TEST_F(WalletTest, EncryptionWhoseMasterKeyCannotBeWrittenChangesNothing)
     EXPECT_EQ(pwallet->nTopMasterKeyId, 0u);
     EXPECT_EQ(pwallet->pEncryptingDb, nullptr);
     EXPECT_EQ(Secrets(*pwallet).size(), 1u);
+}
+
+// A wallet file kept behind a symbolic link (on another volume, say) is
+// rewritten where it lives: the link stays as the user made it, and its
+// target, not a new file in the data directory, gets the encrypted copy, so
+// no plain key stays behind in it.
+TEST_F(WalletTest, EncryptionRewritesTheTargetOfALinkedWalletFile)
+{
+    mapArgs["-keypool"] = "2";
+    struct Case {
+        const char* pszName;
+        bool fAbsolute;
+        bool fChained; // a link to a link to the file
+    };
+    const Case vCases[] = {{"relative link", false, false}, {"absolute link", true, false}, {"chained links", false, true}};
+    for (const Case& c : vCases) {
+        pwallet.reset();
+        pdir->Restart();
+        fs::remove_all(pdir->FilePath("volume"));
+        fs::remove(pdir->FilePath(WALLET));
+        fs::remove_all(pdir->FilePath("database"));
+        pwallet = LoadWallet();
+        for (int i = 0; i < 10; i++) pwallet->SetAddressBookName(pwallet->GenerateNewKey().GetID(), strprintf("key %d", i));
+        const std::vector<std::string> vSecrets = Secrets(*pwallet);
+        pwallet.reset();
+        pdir->Restart();
+
+        fs::create_directories(pdir->FilePath("volume"));
+        const fs::path pathTarget = pdir->FilePath("volume") / "kept.dat";
+        fs::rename(pdir->FilePath(WALLET), pathTarget);
+        const fs::path pathLinked = c.fAbsolute ? pathTarget : fs::path("volume") / "kept.dat";
+        if (c.fChained) {
+            fs::create_symlink("kept.dat", pdir->FilePath("volume") / "current.dat");
+            fs::create_symlink(fs::path("volume") / "current.dat", pdir->FilePath(WALLET));
+        } else {
+            fs::create_symlink(pathLinked, pdir->FilePath(WALLET));
+        }
+        const fs::path pathLinkText = fs::read_symlink(pdir->FilePath(WALLET));
+        pwallet = LoadWallet();
+        ASSERT_NE(ReadFile(pathTarget).find(vSecrets[0]), std::string::npos) << c.pszName;
+
+        ASSERT_TRUE(pwallet->EncryptWallet("linked pass")) << c.pszName;
+        pdir->Restart();
+        EXPECT_TRUE(fs::is_symlink(pdir->FilePath(WALLET))) << c.pszName;
+        EXPECT_EQ(fs::is_symlink(pdir->FilePath(WALLET)) ? fs::read_symlink(pdir->FilePath(WALLET)) : fs::path(), pathLinkText)
+            << c.pszName;
+        EXPECT_TRUE(!c.fChained || fs::is_symlink(pdir->FilePath("volume") / "current.dat")) << c.pszName;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pathTarget))) << c.pszName;
+        EXPECT_EQ(FileHoldingASecret(pdir->Path(), vSecrets), "") << c.pszName;
+        EXPECT_FALSE(fs::exists(pathTarget.string() + ".rewrite")) << c.pszName;
+        EXPECT_FALSE(fs::exists(pdir->FilePath("wallet.dat.rewrite"))) << c.pszName;
+        Reload();
+        EXPECT_TRUE(pwallet->IsEncrypted()) << c.pszName;
+        EXPECT_TRUE(pwallet->Unlock("linked pass")) << c.pszName;
+        EXPECT_EQ(Secrets(*pwallet).size(), vSecrets.size() + 2) << c.pszName; // and the new pool
+    }
 }
 
 TEST_F(WalletTest, EncryptionWhoseRewriteFailsWarns)

@@ -21,14 +21,15 @@ from framework import RPC_USER, check, check_equal, run, wait_until
 from tx_util import solve_work
 
 
-def expect_failure(node, args, message, orderly=True):
+def expect_failure(node, args, message, orderly=True, retry_bind=True):
     """Runs the node to its end and checks status 1, the message on stderr and,
-    for a failure after the lock, the orderly stop."""
+    for a failure after the lock, the orderly stop. Without retry_bind a port
+    the test holds itself stays the node's port."""
     pid_file = node.pid_file()
     if orderly:
         with open(pid_file, "w") as f:
             f.write("12345\n")  # left over from a process that died
-    status, _, err = node.run_to_end(args)
+    status, _, err = node.run_to_end(args, retry_bind=retry_bind)
     check_equal(status, 1, "exit status of %r: %s" % (args[-1:], err[-1500:]))
     check(message in err, "message %r in %r" % (message, err[-1500:]))
     if orderly:
@@ -209,7 +210,8 @@ def check_rpc_failures(node):
     v6.bind(("::1", node.rpc_port))
     v6.listen(1)
     try:
-        expect_failure(node, node.node_args(), "An error occurred while setting up the RPC port %d" % node.rpc_port)
+        expect_failure(node, node.node_args(), "An error occurred while setting up the RPC port %d" % node.rpc_port,
+                       retry_bind=False)
     finally:
         v6.close()
     # One family taken: the node serves the other and the log names the one it lost.

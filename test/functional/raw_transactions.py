@@ -151,11 +151,13 @@ def check_bad_input(node, coin):
 
 
 def test(framework):
+    # No staking: once A's wallet holds the fixture key it could stake a block
+    # while the test miner solves A's work, which would make that work stale.
     a = framework.add_node()
     import_fixture(a, framework)
-    a.start()
+    a.start(extra_args=["-staking=0"])
     b = framework.add_node()
-    b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port])
+    b.start(extra_args=["-staking=0", "-connect=127.0.0.1:%d" % a.p2p_port])
     tip_hash = a.rpc("getbestblockhash")
     wait_until(lambda: b.rpc("getbestblockhash") == tip_hash, "B reaches A's tip")
 

@@ -145,3 +145,11 @@ def solve_header(header):
     done = subprocess.run([test_miner(), "header", header.hex()], capture_output=True, text=True, timeout=120)
     check(done.returncode == 0, "test miner: " + done.stderr)
     return bytes.fromhex(done.stdout.strip())
+
+
+def received(node, txid):
+    """The node's gettransaction of txid, or None while it does not know it."""
+    try:
+        return node.rpc("gettransaction", txid)
+    except Exception:
+        return None

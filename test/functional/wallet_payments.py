@@ -8,14 +8,7 @@ B over the peer protocol; both sides list them alike; refusals get their codes."
 import json
 
 from framework import check, check_equal, expect_rpc_error, run, wait_until
-from tx_util import FIXTURE_KEY
-
-
-def received(node, txid):
-    try:
-        return node.rpc("gettransaction", txid)
-    except Exception:
-        return None
+from tx_util import FIXTURE_KEY, received
 
 
 def test(framework):

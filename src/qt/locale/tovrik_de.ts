@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Warnung: Die Feststelltaste ist aktiviert!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Diese älteren Kopien der Wallet im Datenverzeichnis enthalten ihre Schlüssel noch unverschlüsselt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -660,7 +664,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionale Gebühr pro kB, damit Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen: 0.0001.</translation>
+        <translation>Optionale Gebühr pro kB, damit Ihre Transaktionen schnell bearbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +691,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Block- und Adressdatenbanken beim Beenden trennen. Dadurch können sie in ein anderes Datenverzeichnis verschoben werden, das Beenden dauert aber länger. Die Wallet wird immer getrennt.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Datenbanken beim Beenden trennen</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Netzwerk</translation>
     </message>
@@ -705,10 +705,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Über einen SOCKS-Proxy mit dem Quorvane-Netzwerk verbinden (z. B. bei einer Verbindung über Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>Über SOCKS-Proxy &amp;verbinden:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -756,7 +752,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Anzeige</translation>
+        <translation>An&amp;zeige</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +775,8 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Legt fest, ob Quorvane-Adressen in der Transaktionsliste angezeigt werden.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>Adressen in der Transaktionsliste &amp;anzeigen</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Legt fest, ob die Coin-Control-Funktionen angezeigt werden.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>&amp;Coin-Control-Funktionen anzeigen (nur für Experten!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -796,7 +784,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -817,6 +805,31 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Die eingegebene Proxy-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Der eingegebene Proxy-Port ist ungültig.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Datenbanken beim Beenden trennen</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Über SOCKS-Pro&amp;xy verbinden:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Adressen in der &amp;Transaktionsliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>&amp;Coin-Control-Funktionen anzeigen (nur für Experten!)</translation>
     </message>
 </context>
 <context>
@@ -846,7 +859,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Mined balance that has not yet matured 
  and do not count towards your spendable balance</source>
-        <translation>Gemintes Guthaben, das noch nicht gereift ist 
+        <translation>Erzeugtes Guthaben, das noch nicht gereift ist 
  und noch nicht zum verfügbaren Guthaben zählt</translation>
     </message>
     <message>
@@ -1155,10 +1168,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Alle Transaktionsfelder entfernen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alle &amp;leeren</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Guthaben:</translation>
     </message>
@@ -1282,6 +1291,10 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>WARNING: unknown change address</source>
         <translation>WARNUNG: Unbekannte Wechselgeldadresse</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alle &amp;leeren</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1398,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Alle Felder zum Signieren zurücksetzen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alle &amp;leeren</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>Nachricht &amp;verifizieren</translation>
     </message>
@@ -1468,6 +1477,18 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>Message verified.</source>
         <translation>Nachricht verifiziert.</translation>
     </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>&amp;Nachricht signieren</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alle &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>&amp;Nachricht verifizieren</translation>
+    </message>
 </context>
 <context>
     <name>StakeForCharityDialog</name>
@@ -1529,7 +1550,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Refresh Charities</source>
-        <translation>Wohltätigkeiten aktualisieren</translation>
+        <translation>Liste aktualisieren</translation>
     </message>
     <message>
         <source>                                    Charity Address:</source>
@@ -1585,7 +1606,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Mit Quorvane Brevalune™ können Sie bis zu 100 % Ihrer Netzwerkbelohnungen nach deren Reifung automatisch an eine andere Quorvane-Adresse senden. Beachten Sie, dass Sie die Transaktionsgebühr (mind. .0001 QRV) zusätzlich zum Anteil bezahlen. </translation>
+        <translation>Mit Quorvane Brevalune™ können Sie bis zu 100 % Ihrer Netzwerkbelohnungen nach deren Reifung automatisch an eine andere Quorvane-Adresse senden. Beachten Sie, dass Sie die Transaktionsgebühr (mind. 0,0001 QRV) zusätzlich zum Anteil bezahlen. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2131,10 +2152,6 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Nachricht &amp;verifizieren...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xportieren...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Die Daten der aktuellen Registerkarte in eine Datei exportieren</translation>
     </message>
@@ -2228,6 +2245,10 @@ Adresse: %4
     <message>
         <source>Runaway exception</source>
         <translation>Unbehandelte Ausnahme</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
     </message>
 </context>
 <context>
@@ -2472,7 +2493,7 @@ Adresse: %4
     </message>
     <message>
         <source>Mined</source>
-        <translation>Gemint</translation>
+        <translation>Erzeugt</translation>
     </message>
     <message>
         <source>Sent to</source>
@@ -2559,7 +2580,7 @@ Adresse: %4
     </message>
     <message>
         <source>Mined</source>
-        <translation>Gemint</translation>
+        <translation>Erzeugt</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3304,6 +3325,30 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Unzureichendes Guthaben</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Die Wallet-Datei %s ist ein symbolischer Link auf %s, der zu keiner Datei führt. Machen Sie diese Datei verfügbar (ist ihr Datenträger eingehängt?) oder entfernen Sie den Link.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Die Blockdateien in %s enthalten Blöcke, aber der Blockindex %s fehlt oder enthält keine Kette: Quorvane beginnt dahinter keine neue Kette.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Um stattdessen eine neue Kette zu beginnen, verschieben Sie die Blockdateien aus dem Datenverzeichnis.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Die Blockindex-Datenbank %s kann nicht gelesen werden (%s). Quorvane prüft keine Blöcke und Transaktionen mehr.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Warnung: Die Blockindex-Datenbank konnte nicht geschrieben werden (%s). Bis dahin kann kein Block hinzugefügt werden: Geben Sie Speicherplatz frei oder reparieren Sie den Datenträger und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>So bauen Sie den Index neu auf: Legen Sie ein neues Datenverzeichnis an, kopieren Sie %s hinein, starten Sie Quorvane einmal mit -datadir=&lt;das neue Verzeichnis&gt;%s und danach normal mit dem neuen Verzeichnis.</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@
     <name>AddressBookPage</name>
     <message>
         <source>Copy &amp;Label</source>
-        <translation>Copiar &amp;etiqueta</translation>
+        <translation>Copiar e&amp;tiqueta</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Aviso: ¡La tecla Bloq Mayús está activada!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Estas copias anteriores del monedero en el directorio de datos aún guardan sus claves sin cifrar: %1.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +664,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Comisión opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría ocupan 1 kB. Se recomienda 0.0001.</translation>
+        <translation>Comisión opcional por kB que ayuda a que sus transacciones se procesen con rapidez. La mayoría ocupan 1 kB. Se recomienda 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +691,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Desconectar las bases de datos de bloques y direcciones al cerrar. Así se pueden mover a otro directorio de datos, pero el cierre es más lento. El monedero siempre se desconecta.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Desconectar las bases de datos al cerrar</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Red</translation>
     </message>
@@ -707,10 +707,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Conectarse a la red de Quorvane a través de un proxy SOCKS (p. ej., al conectarse a través de Tor).</translation>
     </message>
     <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Conectar a través de un proxy SOCKS:</translation>
-    </message>
-    <message>
         <source>Proxy &amp;IP:</source>
         <translation>&amp;IP del proxy:</translation>
     </message>
@@ -720,7 +716,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Puerto:</translation>
+        <translation>Pu&amp;erto:</translation>
     </message>
     <message>
         <source>Port of the proxy (e.g. 9050)</source>
@@ -756,7 +752,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Visualización</translation>
+        <translation>Visuali&amp;zación</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +775,8 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Mostrar o no las direcciones de Quorvane en la lista de transacciones.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Mostrar las direcciones en la lista de transacciones</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Mostrar o no las funciones de control de monedas.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Mostrar las funciones de &amp;control de monedas (¡solo expertos!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -800,7 +788,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>A&amp;plicar</translation>
+        <translation>Ap&amp;licar</translation>
     </message>
     <message>
         <source>default</source>
@@ -817,6 +805,31 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>La dirección de proxy indicada no es válida.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>El puerto de proxy indicado no es válido.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Desconectar las bases de datos al cerrar</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Co&amp;nectar a través de un proxy SOCKS:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>&amp;Mostrar las direcciones en la lista de transacciones</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Mostrar las &amp;funciones de control de monedas (¡solo expertos!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Eliminar todos los campos de la transacción</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Borrar todo</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1282,6 +1291,10 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>WARNING: unknown change address</source>
         <translation>AVISO: Dirección de cambio desconocida</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Borrar todo</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1303,7 +1316,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1358,7 +1371,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1383,10 +1396,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>Reset all sign message fields</source>
         <translation>Restablecer todos los campos de firma</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Borrar todo</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1467,6 +1476,18 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>Message verified.</source>
         <translation>Mensaje verificado.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Firmar &amp;mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Borrar todo</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Verificar &amp;mensaje</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1606,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ le permite enviar automáticamente hasta el 100 % de sus recompensas de la red a otra dirección de Quorvane cuando maduran. Tenga en cuenta que paga la comisión de transacción (mín. .0001 QRV) además del porcentaje. </translation>
+        <translation>Quorvane Brevalune™ le permite enviar automáticamente hasta el 100 % de sus recompensas de la red a otra dirección de Quorvane cuando maduran. Tenga en cuenta que paga la comisión de transacción (mín. 0,0001 QRV) además del porcentaje. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2008,7 +2029,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Causas</translation>
+        <translation>&amp;Caridad</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>
@@ -2131,10 +2152,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>&amp;Verificar mensaje...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xportar...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Exportar los datos de la pestaña actual a un archivo</translation>
     </message>
@@ -2152,7 +2169,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Configuración</translation>
+        <translation>C&amp;onfiguración</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2228,6 +2245,10 @@ Dirección: %4
     <message>
         <source>Runaway exception</source>
         <translation>Excepción no controlada</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3325,30 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Insufficient funds</source>
         <translation>Fondos insuficientes</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>El archivo del monedero %s es un enlace simbólico a %s, que no lleva a ningún archivo. Haga que ese archivo esté disponible (¿está montado su volumen?) o elimine el enlace.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Los archivos de bloques de %s contienen bloques, pero el índice de bloques %s falta o no contiene ninguna cadena: Quorvane no inicia una cadena nueva detrás de ellos.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Para iniciar en su lugar una cadena nueva, saque los archivos de bloques del directorio de datos.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>La base de datos del índice de bloques %s no se puede leer (%s). Quorvane ha dejado de validar bloques y transacciones.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Aviso: no se pudo escribir la base de datos del índice de bloques (%s). No se puede añadir ningún bloque hasta que se pueda: libere espacio en disco o repare el disco y luego reinicie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Para reconstruir el índice: cree un directorio de datos nuevo, copie %s en él, ejecute Quorvane una vez con -datadir=&lt;el directorio nuevo&gt;%s y después inícielo normalmente con el directorio nuevo.</translation>
     </message>
 </context>
 </TS>

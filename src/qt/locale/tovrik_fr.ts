@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Sign &amp;Message</source>
-        <translation>Signer un &amp;message</translation>
+        <translation>&amp;Signer un message</translation>
     </message>
     <message>
         <source>Sign a message to prove you own an Quorvane account address</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Stake For Charity</source>
-        <translation>&amp;Staker pour une œuvre caritative</translation>
+        <translation>S&amp;taker pour une œuvre caritative</translation>
     </message>
     <message>
         <source>Stake for charity</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Avertissement&#xa0;: la touche Verr. Maj est activée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Ces anciennes copies du portefeuille dans le répertoire de données contiennent encore ses clés non chiffrées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +664,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Frais de transaction facultatifs par ko, qui aident à faire traiter vos transactions rapidement. La plupart des transactions font 1 ko. Frais de 0.0001 recommandés.</translation>
+        <translation>Frais de transaction facultatifs par ko, qui aident à faire traiter vos transactions rapidement. La plupart des transactions font 1 ko. Frais de 0,0001 recommandés.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +691,6 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Détacher les bases de données des blocs et des adresses à la fermeture. Elles peuvent ainsi être déplacées vers un autre répertoire de données, mais la fermeture est plus lente. Le portefeuille est toujours détaché.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>Dé&amp;tacher les bases de données à la fermeture</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Réseau</translation>
     </message>
@@ -707,10 +707,6 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Se connecter au réseau Quorvane par un proxy SOCKS (par exemple pour une connexion par Tor).</translation>
     </message>
     <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>Se &amp;connecter par un proxy SOCKS&#xa0;:</translation>
-    </message>
-    <message>
         <source>Proxy &amp;IP:</source>
         <translation>&amp;IP du proxy&#xa0;:</translation>
     </message>
@@ -720,7 +716,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port&#xa0;:</translation>
+        <translation>Por&amp;t :</translation>
     </message>
     <message>
         <source>Port of the proxy (e.g. 9050)</source>
@@ -756,7 +752,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +775,8 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Afficher ou non les adresses Quorvane dans la liste des transactions.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Afficher les adresses dans la liste des transactions</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Afficher ou non les fonctions de contrôle des pièces.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Afficher les fonctions de &amp;contrôle des pièces (experts uniquement&#xa0;!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -800,7 +788,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>A&amp;ppliquer</translation>
+        <translation>Appli&amp;quer</translation>
     </message>
     <message>
         <source>default</source>
@@ -817,6 +805,31 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;adresse de proxy saisie n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Le port de proxy saisi n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>Dé&amp;tacher les bases de données à la fermeture</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Se &amp;connecter par un proxy SOCKS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Afficher les adresses dans la liste des &amp;transactions</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Afficher les fonctions de &amp;contrôle des pièces (experts uniquement&#xa0;!)</translation>
     </message>
 </context>
 <context>
@@ -927,7 +940,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>Veuillez patienter, d&apos;autres pairs vont se connecter</translation>
+        <translation>Veuillez patienter le temps que d&apos;autres pairs se connectent</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -1155,10 +1168,6 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Supprimer tous les champs de transaction</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Tout effacer</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Solde&#xa0;:</translation>
     </message>
@@ -1282,6 +1291,10 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>WARNING: unknown change address</source>
         <translation>AVERTISSEMENT&#xa0;: adresse de monnaie inconnue</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Tout effacer</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1303,7 +1316,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1358,7 +1371,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1383,10 +1396,6 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     <message>
         <source>Reset all sign message fields</source>
         <translation>Réinitialiser tous les champs de signature</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1468,6 +1477,18 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>Message verified.</source>
         <translation>Message vérifié.</translation>
     </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Signer un &amp;message</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Tout effacer</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Vérifier un &amp;message</translation>
+    </message>
 </context>
 <context>
     <name>StakeForCharityDialog</name>
@@ -1529,7 +1550,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Refresh Charities</source>
-        <translation>Actualiser les œuvres</translation>
+        <translation>Actualiser les associations</translation>
     </message>
     <message>
         <source>                                    Charity Address:</source>
@@ -1585,7 +1606,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ vous permet d&apos;envoyer automatiquement jusqu&apos;à 100&#xa0;% de vos récompenses du réseau vers une autre adresse Quorvane une fois qu&apos;elles ont atteint leur maturité. Notez que vous payez les frais de transaction (min. .0001 QRV) en plus du pourcentage. </translation>
+        <translation>Quorvane Brevalune™ vous permet d&apos;envoyer automatiquement jusqu&apos;à 100&#xa0;% de vos récompenses du réseau vers une autre adresse Quorvane une fois qu&apos;elles ont atteint leur maturité. Notez que vous payez les frais de transaction (min. 0,0001 QRV) en plus du pourcentage. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2008,7 +2029,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     </message>
     <message>
         <source>&amp;Charity</source>
-        <translation>&amp;Œuvres</translation>
+        <translation>&amp;Charité</translation>
     </message>
     <message>
         <source>Stake your Quorvane for an Quorvane Orvalith™ or address of your choice</source>
@@ -2131,10 +2152,6 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>&amp;Vérifier un message...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xporter...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Exporter les données de l&apos;onglet actuel vers un fichier</translation>
     </message>
@@ -2228,6 +2245,10 @@ Adresse&#xa0;: %4
     <message>
         <source>Runaway exception</source>
         <translation>Exception non gérée</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3325,30 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     <message>
         <source>Insufficient funds</source>
         <translation>Fonds insuffisants</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Le fichier de portefeuille %s est un lien symbolique vers %s, qui ne mène à aucun fichier. Rendez ce fichier disponible (son volume est-il monté&#xa0;?) ou supprimez le lien.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Les fichiers de blocs de %s contiennent des blocs, mais l&apos;index des blocs %s est absent ou ne contient aucune chaîne&#xa0;: Quorvane ne commence pas de nouvelle chaîne derrière eux.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Pour commencer plutôt une nouvelle chaîne, déplacez les fichiers de blocs hors du répertoire de données.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>La base de données de l&apos;index des blocs %s ne peut pas être lue (%s). Quorvane a cessé de valider les blocs et les transactions.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Avertissement&#xa0;: la base de données de l&apos;index des blocs n&apos;a pas pu être écrite (%s). Aucun bloc ne peut être ajouté tant qu&apos;elle ne peut pas l&apos;être&#xa0;: libérez de l&apos;espace disque ou réparez le disque, puis redémarrez.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Pour reconstruire l&apos;index&#xa0;: créez un nouveau répertoire de données, copiez-y %s, lancez Quorvane une fois avec -datadir=&lt;le nouveau répertoire&gt;%s, puis démarrez-le normalement sur le nouveau répertoire.</translation>
     </message>
 </context>
 </TS>

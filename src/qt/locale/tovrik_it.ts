@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Sign &amp;Message</source>
-        <translation>Firma &amp;messaggio</translation>
+        <translation>&amp;Firma messaggio</translation>
     </message>
     <message>
         <source>Sign a message to prove you own an Quorvane account address</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Elimina</translation>
+        <translation>E&amp;limina</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Attenzione: il tasto Bloc Maiusc è attivo!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Queste copie precedenti del portafoglio nella cartella dati contengono ancora le sue chiavi non cifrate: %1.</translation>
     </message>
 </context>
 <context>
@@ -656,11 +660,11 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation>&amp;Principale</translation>
+        <translation>Pri&amp;ncipale</translation>
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Commissione facoltativa per kB che velocizza l&apos;elaborazione delle tue transazioni. La maggior parte è di 1 kB. Consigliata: 0.0001.</translation>
+        <translation>Commissione facoltativa per kB che velocizza l&apos;elaborazione delle tue transazioni. La maggior parte è di 1 kB. Consigliata: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +691,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>Scollega i database dei blocchi e degli indirizzi alla chiusura. Così possono essere spostati in un&apos;altra cartella dati, ma la chiusura è più lenta. Il portafoglio viene sempre scollegato.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Scollega i database alla chiusura</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Rete</translation>
     </message>
@@ -707,10 +707,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>Connettiti alla rete Quorvane tramite un proxy SOCKS (ad es. per connetterti tramite Tor).</translation>
     </message>
     <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Connetti tramite proxy SOCKS:</translation>
-    </message>
-    <message>
         <source>Proxy &amp;IP:</source>
         <translation>&amp;IP del proxy:</translation>
     </message>
@@ -720,7 +716,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Porta:</translation>
+        <translation>Por&amp;ta:</translation>
     </message>
     <message>
         <source>Port of the proxy (e.g. 9050)</source>
@@ -756,7 +752,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Visualizzazione</translation>
+        <translation>Visuali&amp;zzazione</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +775,8 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>Indica se mostrare o meno gli indirizzi Quorvane nell&apos;elenco delle transazioni.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Mostra gli indirizzi nell&apos;elenco delle transazioni</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Indica se mostrare o meno le funzioni di controllo monete.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Mostra le funzioni di &amp;controllo monete (solo per esperti!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;indirizzo del proxy inserito non è valido.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>La porta del proxy inserita non è valida.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Scollega i database alla chiusura</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>&amp;Connetti tramite proxy SOCKS:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>&amp;Mostra gli indirizzi nell&apos;elenco delle transazioni</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Mostra le funzioni di &amp;controllo monete (solo per esperti!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>Rimuovi tutti i campi della transazione</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Cancella tutto</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1172,7 +1181,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>S&amp;end</source>
-        <translation>&amp;Invia</translation>
+        <translation>In&amp;via</translation>
     </message>
     <message>
         <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
@@ -1282,6 +1291,10 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>WARNING: unknown change address</source>
         <translation>ATTENZIONE: indirizzo di resto sconosciuto</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Cancella tutto</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1303,7 +1316,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1358,7 +1371,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1383,10 +1396,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>Reset all sign message fields</source>
         <translation>Reimposta tutti i campi di firma</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>&amp;Cancella tutto</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1467,6 +1476,18 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Messaggio verificato.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Firma &amp;messaggio</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Verifica &amp;messaggio</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1606,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Quorvane Brevalune™ ti permette di inviare automaticamente fino al 100% delle tue ricompense di rete a un altro indirizzo Quorvane dopo la maturazione. Nota che paghi la commissione di transazione (min. .0001 QRV) oltre alla percentuale. </translation>
+        <translation>Quorvane Brevalune™ ti permette di inviare automaticamente fino al 100% delle tue ricompense di rete a un altro indirizzo Quorvane dopo la maturazione. Nota che paghi la commissione di transazione (min. 0,0001 QRV) oltre alla percentuale. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2092,7 +2113,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Backup del portafoglio...</translation>
+        <translation>Esegui il &amp;backup del portafoglio...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>
@@ -2129,10 +2150,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>&amp;Verify message...</source>
         <translation>&amp;Verifica messaggio...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;sporta...</translation>
     </message>
     <message>
         <source>Export the data in the current tab to a file</source>
@@ -2228,6 +2245,10 @@ Indirizzo: %4
     <message>
         <source>Runaway exception</source>
         <translation>Eccezione non gestita</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;sporta...</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3325,30 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     <message>
         <source>Insufficient funds</source>
         <translation>Fondi insufficienti</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Il file del portafoglio %s è un collegamento simbolico a %s, che non porta a nessun file. Rendi disponibile quel file (il suo volume è montato?) oppure rimuovi il collegamento.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>I file dei blocchi in %s contengono blocchi, ma l&apos;indice dei blocchi %s manca o non contiene alcuna catena: Quorvane non avvia una nuova catena dietro di essi.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Per avviare invece una nuova catena, sposta i file dei blocchi fuori dalla cartella dati.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Il database dell&apos;indice dei blocchi %s non può essere letto (%s). Quorvane ha smesso di convalidare blocchi e transazioni.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Attenzione: non è stato possibile scrivere il database dell&apos;indice dei blocchi (%s). Nessun blocco può essere aggiunto finché non sarà possibile: libera spazio su disco o ripara il disco, poi riavvia.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Per ricostruire l&apos;indice: crea una nuova cartella dati, copiaci %s, avvia Quorvane una volta con -datadir=&lt;la nuova cartella&gt;%s, poi avvialo normalmente sulla nuova cartella.</translation>
     </message>
 </context>
 </TS>

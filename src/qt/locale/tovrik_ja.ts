@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;Copyright © 2014-2025 Quorvane 開発者&lt;/p&gt;
 &lt;p&gt;Quorvane® および Quorvane のロゴは Quorvane 開発者の商標です。&lt;/p&gt;
 &lt;p&gt;ヘルプとサポートは &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt; をご覧ください。&lt;/p&gt;
 &lt;p&gt;これは実験的なソフトウェアです。&lt;/p&gt;
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>警告: Caps Lock キーがオンになっています!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>データディレクトリにある次の古いウォレットのコピーには、まだ暗号化されていない鍵が残っています: %1。</translation>
     </message>
 </context>
 <context>
@@ -687,10 +691,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>終了時にブロックとアドレスのデータベースを切り離します。別のデータディレクトリへ移動できるようになりますが、終了に時間がかかります。ウォレットは常に切り離されます。</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>終了時にデータベースを切り離す(&amp;D)</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>ネットワーク(&amp;N)</translation>
     </message>
@@ -705,10 +705,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>SOCKS プロキシ経由で Quorvane ネットワークに接続します (例: Tor 経由で接続する場合)。</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>SOCKS プロキシ経由で接続(&amp;C):</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -779,16 +775,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>トランザクション一覧に Quorvane アドレスを表示するかどうか。</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>トランザクション一覧にアドレスを表示(&amp;D)</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>コインコントロール機能を表示するかどうか。</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>コインコントロール機能を表示 (上級者向け!)(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>入力されたプロキシアドレスは無効です。</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>入力されたプロキシポートは無効です。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>終了時にデータベースを切り離す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>SOCKS プロキシ経由で接続(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>トランザクション一覧にアドレスを表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>コインコントロール機能を表示 (上級者向け!)(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -927,7 +940,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>ほかのノードとの接続が増えるまでお待ちください</translation>
+        <translation>ほかのピアとの接続が増えるまでお待ちください</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -965,7 +978,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>N/A</source>
-        <translation>N/A</translation>
+        <translation>該当なし</translation>
     </message>
     <message>
         <source>Quorvane Core Wallet</source>
@@ -1155,10 +1168,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>トランザクションの入力欄をすべて削除</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>すべてクリア(&amp;A)</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>残高:</translation>
     </message>
@@ -1282,6 +1291,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>警告: 不明なお釣り用アドレスです</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>すべてクリア(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1398,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>署名欄をすべてリセット</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>すべてクリア(&amp;A)</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>メッセージを検証(&amp;V)</translation>
     </message>
@@ -1467,6 +1476,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>メッセージを検証しました。</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>メッセージに署名(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>すべてクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>メッセージを検証(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -2120,10 +2141,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>メッセージを検証(&amp;V)...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>エクスポート(&amp;X)...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>現在のタブのデータをファイルにエクスポート</translation>
     </message>
@@ -2217,6 +2234,10 @@ Address: %4
         <source>Runaway exception</source>
         <translation>処理されない例外</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
 </context>
 <context>
     <name>TovrikUnits</name>
@@ -2303,11 +2324,11 @@ Address: %4
     </message>
     <message>
         <source>true</source>
-        <translation>true</translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>false</source>
-        <translation>false</translation>
+        <translation>いいえ</translation>
     </message>
     <message numerus="yes">
         <source>Open for %n block(s)</source>
@@ -3285,6 +3306,30 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>残高が不足しています</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>ウォレットファイル %s は %s へのシンボリックリンクですが、その先にファイルがありません。そのファイルを利用できるようにする (ボリュームはマウントされていますか?) か、リンクを削除してください。</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>%s のブロックファイルにはブロックがありますが、ブロックインデックス %s が見つからないかチェーンを含んでいません: Quorvane はその後ろに新しいチェーンを始めません。</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>代わりに新しいチェーンを始めるには、ブロックファイルをデータディレクトリの外へ移動してください。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>ブロックインデックスのデータベース %s を読み込めません (%s)。Quorvane はブロックとトランザクションの検証を停止しました。</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>警告: ブロックインデックスのデータベースに書き込めませんでした (%s)。書き込めるようになるまでブロックを追加できません: ディスクの空き容量を増やすかディスクを修復してから、再起動してください。</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>インデックスを再構築するには: 新しいデータディレクトリを作成して %s をそこへコピーし、-datadir=&lt;新しいディレクトリ&gt;%s を付けて Quorvane を一度実行してから、新しいディレクトリで通常どおり起動してください。</translation>
     </message>
 </context>
 </TS>

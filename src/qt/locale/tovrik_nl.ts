@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>Ver&amp;wijderen</translation>
+        <translation>Verwij&amp;deren</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Waarschuwing: Caps Lock staat aan!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Deze oudere kopieën van de portemonnee in de gegevensmap bevatten de sleutels nog onversleuteld: %1.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +664,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 0.0001 recommended.</source>
-        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0.0001.</translation>
+        <translation>Optionele transactievergoeding per kB die ervoor zorgt dat uw transacties snel worden verwerkt. De meeste transacties zijn 1 kB. Aanbevolen vergoeding: 0,0001.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -687,10 +691,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Blok- en adresdatabases bij het afsluiten loskoppelen. Daardoor kunnen ze naar een andere gegevensmap worden verplaatst, maar het afsluiten duurt langer. De portemonnee wordt altijd losgekoppeld.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Databases loskoppelen bij afsluiten</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Netwerk</translation>
     </message>
@@ -705,10 +705,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Verbinding maken met het Quorvane-netwerk via een SOCKS-proxy (bijv. bij verbinden via Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Verbinden via SOCKS-proxy:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -760,7 +756,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>User Interface &amp;language:</source>
-        <translation>&amp;Taal van de gebruikersinterface:</translation>
+        <translation>Taal van de &amp;gebruikersinterface:</translation>
     </message>
     <message>
         <source>The user interface language can be set here. This setting will take effect after restarting Quorvane.</source>
@@ -779,16 +775,8 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Of Quorvane-adressen in de transactielijst worden getoond.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>Adressen in de transactielijst &amp;tonen</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Of de functies voor muntbeheer worden getoond.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Functies voor &amp;muntbeheer tonen (alleen voor experts!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -796,7 +784,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>Annu&amp;leren</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -817,6 +805,31 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Het opgegeven proxyadres is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>De opgegeven proxypoort is ongeldig.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Databases loskoppelen bij afsluiten</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Ver&amp;binden via SOCKS-proxy:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Adressen in de t&amp;ransactielijst tonen</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Functies voor &amp;muntbeheer tonen (alleen voor experts!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Alle transactievelden verwijderen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alles &amp;wissen</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1282,6 +1291,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>WARNING: unknown change address</source>
         <translation>WAARSCHUWING: Onbekend wisselgeldadres</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles &amp;wissen</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1398,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Alle velden voor ondertekenen wissen</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Alles &amp;wissen</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>Bericht &amp;verifiëren</translation>
     </message>
@@ -1467,6 +1476,18 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Bericht geverifieerd.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>&amp;Bericht ondertekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>&amp;Bericht verifiëren</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1606,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another Quorvane address after it matures. Note that you pay the transaction fee (min .0001 QRV) in addition to the percentage. </source>
-        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. .0001 QRV) bovenop het percentage. </translation>
+        <translation>Met Quorvane Brevalune™ kunt u tot 100% van uw netwerkbeloningen na volgroeiing automatisch naar een ander Quorvane-adres sturen. Let op: u betaalt de transactievergoeding (min. 0,0001 QRV) bovenop het percentage. </translation>
     </message>
     <message>
         <source>Learn more at </source>
@@ -2131,10 +2152,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Bericht &amp;verifiëren...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xporteren...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>De gegevens van het huidige tabblad naar een bestand exporteren</translation>
     </message>
@@ -2228,6 +2245,10 @@ Adres: %4
     <message>
         <source>Runaway exception</source>
         <translation>Onverwerkte uitzondering</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporteren...</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3325,30 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Onvoldoende saldo</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Het portemonneebestand %s is een symbolische koppeling naar %s, die naar geen bestand leidt. Maak dat bestand beschikbaar (is het volume gekoppeld?) of verwijder de koppeling.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>De blokbestanden in %s bevatten blokken, maar de blokindex %s ontbreekt of bevat geen keten: Quorvane begint er geen nieuwe keten achter.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Verplaats de blokbestanden uit de gegevensmap om in plaats daarvan een nieuwe keten te beginnen.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>De blokindexdatabase %s kan niet worden gelezen (%s). Quorvane valideert geen blokken en transacties meer.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Waarschuwing: De blokindexdatabase kon niet worden geschreven (%s). Er kan geen blok worden toegevoegd tot dat weer kan: maak schijfruimte vrij of herstel de schijf en herstart daarna.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Zo bouwt u de index opnieuw op: maak een nieuwe gegevensmap, kopieer %s erin, start Quorvane eenmaal met -datadir=&lt;de nieuwe map&gt;%s en start het daarna gewoon met de nieuwe map.</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@
     <name>AddressBookPage</name>
     <message>
         <source>Copy &amp;Label</source>
-        <translation>Kopiuj &amp;etykietę</translation>
+        <translation>Kopiuj e&amp;tykietę</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>&amp;Stake For Charity</source>
-        <translation>&amp;Staking na cele charytatywne</translation>
+        <translation>Staking na &amp;cele charytatywne</translation>
     </message>
     <message>
         <source>Stake for charity</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Usuń</translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Uwaga: włączony jest Caps Lock!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Te starsze kopie portfela w katalogu danych nadal przechowują jego klucze niezaszyfrowane: %1.</translation>
     </message>
 </context>
 <context>
@@ -664,7 +668,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
-        <translation>Płać &amp;opłatę transakcyjną</translation>
+        <translation>Płać opłatę &amp;transakcyjną</translation>
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
@@ -687,10 +691,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Odłączaj bazy danych bloków i adresów przy zamykaniu. Można je wtedy przenieść do innego katalogu danych, ale zamykanie trwa dłużej. Portfel jest odłączany zawsze.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Odłączaj bazy danych przy zamykaniu</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Sieć</translation>
     </message>
@@ -705,10 +705,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Łącz się z siecią Quorvane przez proxy SOCKS (np. przy łączeniu przez Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Łącz przez proxy SOCKS:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -728,7 +724,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>SOCKS &amp;Version:</source>
-        <translation>&amp;Wersja SOCKS:</translation>
+        <translation>W&amp;ersja SOCKS:</translation>
     </message>
     <message>
         <source>SOCKS version of the proxy (e.g. 5)</source>
@@ -768,7 +764,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Unit to show amounts in:</source>
-        <translation>&amp;Jednostka kwot:</translation>
+        <translation>Jed&amp;nostka kwot:</translation>
     </message>
     <message>
         <source>Choose the default subdivision unit to show in the interface and when sending coins.</source>
@@ -779,16 +775,8 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Czy pokazywać adresy Quorvane na liście transakcji.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Pokazuj adresy na liście transakcji</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Czy pokazywać funkcje kontroli monet.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Pokazuj &amp;kontrolę monet (dla ekspertów!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Podany adres proxy jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Podany port proxy jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>O&amp;dłączaj bazy danych przy zamykaniu</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>&amp;Łącz przez proxy SOCKS:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>&amp;Pokazuj adresy na liście transakcji</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Pokazuj &amp;kontrolę monet (dla ekspertów!)</translation>
     </message>
 </context>
 <context>
@@ -927,7 +940,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Please wait and allow more peers to connect</source>
-        <translation>Poczekaj, aż połączy się więcej węzłów</translation>
+        <translation>Poczekaj, aż połączy się więcej peerów</translation>
     </message>
     <message>
         <source>Please wait and allow a stronger connection to the Quorvane network.</source>
@@ -1155,10 +1168,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Usuń wszystkie pola transakcji</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Wyczyść &amp;wszystko</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1172,7 +1181,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>S&amp;end</source>
-        <translation>&amp;Wyślij</translation>
+        <translation>Wyśl&amp;ij</translation>
     </message>
     <message>
         <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
@@ -1282,6 +1291,10 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>WARNING: unknown change address</source>
         <translation>OSTRZEŻENIE: nieznany adres reszty</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Wyczyść &amp;wszystko</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1311,7 +1324,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Alt+P</source>
-        <translation>Alt+P</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Remove this recipient</source>
@@ -1342,7 +1355,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Sign Message</source>
-        <translation>&amp;Podpisz wiadomość</translation>
+        <translation>Po&amp;dpisz wiadomość</translation>
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
@@ -1366,7 +1379,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>Alt+P</source>
-        <translation>Alt+P</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Enter the message you want to sign here</source>
@@ -1383,10 +1396,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>Reset all sign message fields</source>
         <translation>Wyczyść wszystkie pola podpisywania wiadomości</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>Wyczyść &amp;wszystko</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1467,6 +1476,18 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>Message verified.</source>
         <translation>Wiadomość zweryfikowana.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Podpisz wiado&amp;mość</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Wyczyść &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Zweryfikuj wiado&amp;mość</translation>
     </message>
 </context>
 <context>
@@ -2103,7 +2124,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Kopia zapasowa Quorvane...</translation>
+        <translation>Utwórz &amp;kopię zapasową Quorvane...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>
@@ -2140,10 +2161,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>&amp;Verify message...</source>
         <translation>&amp;Zweryfikuj wiadomość...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport...</source>
-        <translation>&amp;Eksportuj...</translation>
     </message>
     <message>
         <source>Export the data in the current tab to a file</source>
@@ -2240,6 +2257,10 @@ Adres: %4
     <message>
         <source>Runaway exception</source>
         <translation>Nieobsłużony wyjątek</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3344,30 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Niewystarczające środki</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Plik portfela %s jest dowiązaniem symbolicznym do %s, które nie prowadzi do żadnego pliku. Udostępnij ten plik (czy jego wolumin jest zamontowany?) albo usuń dowiązanie.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Pliki bloków w %s zawierają bloki, ale indeksu bloków %s brak lub nie zawiera on łańcucha: Quorvane nie zaczyna za nimi nowego łańcucha.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Aby zamiast tego zacząć nowy łańcuch, przenieś pliki bloków poza katalog danych.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Nie można odczytać bazy danych indeksu bloków %s (%s). Quorvane przestał sprawdzać bloki i transakcje.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Uwaga: nie udało się zapisać bazy danych indeksu bloków (%s). Dopóki się nie uda, nie można dodać żadnego bloku: zwolnij miejsce na dysku lub napraw dysk, a następnie uruchom ponownie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Aby odbudować indeks: utwórz nowy katalog danych, skopiuj do niego %s, uruchom raz Quorvane z -datadir=&lt;nowy katalog&gt;%s, a potem uruchamiaj go normalnie z nowym katalogiem.</translation>
     </message>
 </context>
 </TS>

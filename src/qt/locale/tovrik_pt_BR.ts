@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Excluir</translation>
+        <translation>E&amp;xcluir</translation>
     </message>
     <message>
         <source>Delete the currently selected Quorvane account address from the list</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Aviso: a tecla Caps Lock está ativada!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Estas cópias antigas da carteira no diretório de dados ainda guardam as chaves dela sem criptografia: %1.</translation>
     </message>
 </context>
 <context>
@@ -687,10 +691,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Desanexar os bancos de dados de blocos e endereços ao encerrar. Assim eles podem ser movidos para outro diretório de dados, mas o encerramento fica mais lento. A carteira é sempre desanexada.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Desanexar bancos de dados ao encerrar</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Rede</translation>
     </message>
@@ -707,10 +707,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Conectar-se à rede Quorvane por meio de um proxy SOCKS (por exemplo, ao conectar pelo Tor).</translation>
     </message>
     <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Conectar por proxy SOCKS:</translation>
-    </message>
-    <message>
         <source>Proxy &amp;IP:</source>
         <translation>&amp;IP do proxy:</translation>
     </message>
@@ -720,7 +716,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Porta:</translation>
+        <translation>Por&amp;ta:</translation>
     </message>
     <message>
         <source>Port of the proxy (e.g. 9050)</source>
@@ -779,16 +775,8 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Se os endereços Quorvane devem ou não ser exibidos na lista de transações.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Exibir endereços na lista de transações</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Se os recursos de controle de moedas devem ou não ser exibidos.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>Exibir &amp;controle de moedas (para especialistas!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>O endereço de proxy fornecido é inválido.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>A porta de proxy fornecida é inválida.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>&amp;Desanexar bancos de dados ao encerrar</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>Co&amp;nectar por proxy SOCKS:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Exibir endereços na lista de &amp;transações</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>Exibir controle de &amp;moedas (para especialistas!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Remover todos os campos da transação</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Limpar &amp;tudo</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -1282,6 +1291,10 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>WARNING: unknown change address</source>
         <translation>AVISO: endereço de troco desconhecido</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Limpar &amp;tudo</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1303,7 +1316,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1358,7 +1371,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+A</translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
@@ -1383,10 +1396,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Reset all sign message fields</source>
         <translation>Limpar todos os campos de assinatura de mensagem</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>Limpar &amp;tudo</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1467,6 +1476,18 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Mensagem verificada.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Assinar &amp;mensagem</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Limpar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Verificar &amp;mensagem</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2152,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>&amp;Verificar mensagem...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>E&amp;xportar...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>Exportar os dados da aba atual para um arquivo</translation>
     </message>
@@ -2152,7 +2169,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Configurações</translation>
+        <translation>C&amp;onfigurações</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2228,6 +2245,10 @@ Endereço: %4
     <message>
         <source>Runaway exception</source>
         <translation>Exceção não tratada</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3325,30 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Insufficient funds</source>
         <translation>Saldo insuficiente</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>O arquivo da carteira %s é um link simbólico para %s, que não leva a nenhum arquivo. Torne esse arquivo disponível (o volume dele está montado?) ou remova o link.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Os arquivos de blocos em %s contêm blocos, mas o índice de blocos %s está ausente ou não contém nenhuma cadeia: o Quorvane não inicia uma nova cadeia atrás deles.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Para iniciar uma nova cadeia em vez disso, tire os arquivos de blocos do diretório de dados.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>O banco de dados do índice de blocos %s não pode ser lido (%s). O Quorvane parou de validar blocos e transações.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Aviso: não foi possível gravar o banco de dados do índice de blocos (%s). Nenhum bloco pode ser adicionado até que isso seja possível: libere espaço em disco ou repare o disco e reinicie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Para reconstruir o índice: crie um novo diretório de dados, copie %s para ele, execute o Quorvane uma vez com -datadir=&lt;o novo diretório&gt;%s e depois inicie-o normalmente no novo diretório.</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>&amp;New Address</source>
-        <translation>&amp;Новый адрес</translation>
+        <translation>Н&amp;овый адрес</translation>
     </message>
     <message>
         <source>Create a new Quorvane account address</source>
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Внимание: включён Caps Lock!</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Эти более старые копии кошелька в каталоге данных всё ещё хранят его ключи незашифрованными: %1.</translation>
     </message>
 </context>
 <context>
@@ -687,10 +691,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Отключать базы данных блоков и адресов при завершении работы. Это позволяет перенести их в другой каталог данных, но замедляет завершение работы. Кошелёк отключается всегда.</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Отключать базы данных при выходе</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>&amp;Сеть</translation>
     </message>
@@ -705,10 +705,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>Подключаться к сети Quorvane через SOCKS-прокси (например, при подключении через Tor).</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>&amp;Подключаться через SOCKS-прокси:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -756,7 +752,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Отображение</translation>
+        <translation>Отобра&amp;жение</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -779,16 +775,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Показывать ли адреса Quorvane в списке транзакций.</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>&amp;Показывать адреса в списке транзакций</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Показывать ли функции управления монетами.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>&amp;Управление монетами (для опытных!)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Указан недопустимый адрес прокси.</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>Указан недопустимый порт прокси.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>Отк&amp;лючать базы данных при выходе</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>По&amp;дключаться через SOCKS-прокси:</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>Показывать адреса в списке &amp;транзакций</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>&amp;Управление монетами (для опытных!)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Удалить все поля транзакции</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>Очистить &amp;всё</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>Баланс:</translation>
     </message>
@@ -1282,6 +1291,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>ВНИМАНИЕ: неизвестный адрес для сдачи</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Очистить &amp;всё</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1342,7 +1355,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Sign Message</source>
-        <translation>&amp;Подписать</translation>
+        <translation>По&amp;дписать сообщение</translation>
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
@@ -1383,10 +1396,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Reset all sign message fields</source>
         <translation>Сбросить все поля подписи сообщения</translation>
-    </message>
-    <message>
-        <source>Clear &amp;All</source>
-        <translation>Очистить &amp;всё</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
@@ -1467,6 +1476,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>Сообщение проверено.</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>Подписать &amp;сообщение</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Очистить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>Проверить &amp;сообщение</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1574,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Копия</translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -2103,7 +2124,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>&amp;Backup your Quorvane...</source>
-        <translation>&amp;Резервная копия Quorvane...</translation>
+        <translation>Создать &amp;резервную копию Quorvane...</translation>
     </message>
     <message>
         <source>Backup your Quorvane to another location</source>
@@ -2140,10 +2161,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>&amp;Verify message...</source>
         <translation>&amp;Проверить сообщение...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport...</source>
-        <translation>&amp;Экспорт...</translation>
     </message>
     <message>
         <source>Export the data in the current tab to a file</source>
@@ -2240,6 +2257,10 @@ Address: %4
     <message>
         <source>Runaway exception</source>
         <translation>Необработанное исключение</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
 </context>
 <context>
@@ -2978,7 +2999,7 @@ Address: %4
     </message>
     <message>
         <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
-        <translation>Поддерживать не более &lt;n&gt; подключений к пирам (по умолчанию: 125)</translation>
+        <translation>Поддерживать не более &lt;n&gt; подключений к узлам (по умолчанию: 125)</translation>
     </message>
     <message>
         <source>Add a node to connect to and attempt to keep the connection open</source>
@@ -2990,7 +3011,7 @@ Address: %4
     </message>
     <message>
         <source>Connect to a node to retrieve peer addresses, and disconnect</source>
-        <translation>Подключиться к узлу, чтобы получить адреса пиров, и отключиться</translation>
+        <translation>Подключиться к узлу, чтобы получить адреса других узлов, и отключиться</translation>
     </message>
     <message>
         <source>Specify your own public address</source>
@@ -3006,7 +3027,7 @@ Address: %4
     </message>
     <message>
         <source>Find peers using internet relay chat (default: 0 (off)</source>
-        <translation>Искать пиров через IRC (по умолчанию: 0 (выкл.)</translation>
+        <translation>Искать узлы через IRC (по умолчанию: 0 (выкл.)</translation>
     </message>
     <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
@@ -3018,7 +3039,7 @@ Address: %4
     </message>
     <message>
         <source>Find peers using DNS lookup (default: 1)</source>
-        <translation>Искать пиров через DNS (по умолчанию: 1)</translation>
+        <translation>Искать узлы через DNS (по умолчанию: 1)</translation>
     </message>
     <message>
         <source>Stake your coins to support network and gain reward (default: 1)</source>
@@ -3034,11 +3055,11 @@ Address: %4
     </message>
     <message>
         <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
-        <translation>Порог отключения пиров, нарушающих правила (по умолчанию: 100)</translation>
+        <translation>Порог отключения узлов, нарушающих правила (по умолчанию: 100)</translation>
     </message>
     <message>
         <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
-        <translation>Число секунд, в течение которых нарушающим правила пирам запрещено переподключаться (по умолчанию: 86400)</translation>
+        <translation>Число секунд, в течение которых нарушающим правила узлам запрещено переподключаться (по умолчанию: 86400)</translation>
     </message>
     <message>
         <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
@@ -3323,6 +3344,30 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>Недостаточно средств</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Файл кошелька %s — символическая ссылка на %s, которая не ведёт ни к какому файлу. Сделайте этот файл доступным (смонтирован ли его том?) или удалите ссылку.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Файлы блоков в %s содержат блоки, но индекс блоков %s отсутствует или не содержит цепочки: Quorvane не начинает за ними новую цепочку.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Чтобы вместо этого начать новую цепочку, уберите файлы блоков из каталога данных.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Базу данных индекса блоков %s невозможно прочитать (%s). Quorvane прекратил проверку блоков и транзакций.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Внимание: не удалось записать базу данных индекса блоков (%s). Пока это невозможно, ни один блок не может быть добавлен: освободите место на диске или исправьте диск, затем перезапустите.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Чтобы перестроить индекс: создайте новый каталог данных, скопируйте в него %s, запустите Quorvane один раз с -datadir=&lt;новый каталог&gt;%s, затем запускайте его как обычно с новым каталогом.</translation>
     </message>
 </context>
 </TS>

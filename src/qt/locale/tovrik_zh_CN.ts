@@ -18,7 +18,7 @@
 &lt;p&gt;This is experimental software.&lt;/p&gt;
 &lt;p&gt;Distributed under the MIT software license, see the accompanying file COPYING or https://opensource.org/licenses/MIT.&lt;/p&gt;
 &lt;p&gt;This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (https://www.openssl.org/), the secp256k1 library of elliptic-curve cryptography and the miniupnpc library of UPnP port mapping written by Thomas Bernard.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Copyright © 2014-2025 The Quorvane developers&lt;/p&gt;
+        <translation>&lt;p&gt;版权所有 © 2014-2025 Quorvane 开发者&lt;/p&gt;
 &lt;p&gt;Quorvane® 及 Quorvane 标志是 Quorvane 开发者的商标。&lt;/p&gt;
 &lt;p&gt;如需帮助和支持，请访问 &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;color:#4fd998; text-decoration:underline;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;
 &lt;p&gt;这是实验性软件。&lt;/p&gt;
@@ -237,6 +237,10 @@
     <message>
         <source>Warning: The Caps Lock key is on!</source>
         <translation>警告：大写锁定键已打开！</translation>
+    </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>数据目录中的这些旧钱包副本仍以未加密形式保存其密钥：%1。</translation>
     </message>
 </context>
 <context>
@@ -687,10 +691,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>关闭时分离区块和地址数据库。这样可以将它们移动到其他数据目录，但会使关闭变慢。钱包总是会被分离。</translation>
     </message>
     <message>
-        <source>&amp;Detach databases at shutdown</source>
-        <translation>关闭时分离数据库(&amp;D)</translation>
-    </message>
-    <message>
         <source>&amp;Network</source>
         <translation>网络(&amp;N)</translation>
     </message>
@@ -705,10 +705,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Connect to the Quorvane network through a SOCKS proxy (e.g. when connecting through Tor).</source>
         <translation>通过 SOCKS 代理连接 Quorvane 网络（例如通过 Tor 连接时）。</translation>
-    </message>
-    <message>
-        <source>&amp;Connect through SOCKS proxy:</source>
-        <translation>通过 SOCKS 代理连接(&amp;C):</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
@@ -779,16 +775,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>是否在交易列表中显示 Quorvane 地址。</translation>
     </message>
     <message>
-        <source>&amp;Display addresses in transaction list</source>
-        <translation>在交易列表中显示地址(&amp;D)</translation>
-    </message>
-    <message>
         <source>Whether to show coin control features or not.</source>
         <translation>是否显示币控制功能。</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features (experts only!)</source>
-        <translation>显示币控制功能（仅限专家！）(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -817,6 +805,31 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>提供的代理地址无效。</translation>
+    </message>
+    <message>
+        <source>The supplied proxy port is invalid.</source>
+        <translation>提供的代理端口无效。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, written in that language</comment>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>De&amp;tach databases at shutdown</source>
+        <translation>关闭时分离数据库(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;through SOCKS proxy:</source>
+        <translation>通过 SOCKS 代理连接(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Display addresses in &amp;transaction list</source>
+        <translation>在交易列表中显示地址(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features (experts only!)</source>
+        <translation>显示币控制功能（仅限专家！）(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1168,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>移除所有交易字段</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>全部清除(&amp;A)</translation>
-    </message>
-    <message>
         <source>Balance:</source>
         <translation>余额:</translation>
     </message>
@@ -1282,6 +1291,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>WARNING: unknown change address</source>
         <translation>警告：未知的找零地址</translation>
     </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>全部清除(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -1385,10 +1398,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>重置所有签名消息字段</translation>
     </message>
     <message>
-        <source>Clear &amp;All</source>
-        <translation>全部清除(&amp;A)</translation>
-    </message>
-    <message>
         <source>&amp;Verify Message</source>
         <translation>验证消息(&amp;V)</translation>
     </message>
@@ -1467,6 +1476,18 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Message verified.</source>
         <translation>消息已验证。</translation>
+    </message>
+    <message>
+        <source>Sign &amp;Message</source>
+        <translation>签名消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>全部清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Verify &amp;Message</source>
+        <translation>验证消息(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -2120,10 +2141,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>验证消息(&amp;V)...</translation>
     </message>
     <message>
-        <source>E&amp;xport...</source>
-        <translation>导出(&amp;X)...</translation>
-    </message>
-    <message>
         <source>Export the data in the current tab to a file</source>
         <translation>将当前标签页中的数据导出到文件</translation>
     </message>
@@ -2216,6 +2233,10 @@ Address: %4
     <message>
         <source>Runaway exception</source>
         <translation>未处理的异常</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +3306,30 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>余额不足</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>钱包文件 %s 是指向 %s 的符号链接，但它不指向任何文件。请让该文件可用（它所在的卷是否已挂载？）或删除该链接。</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>%s 中的区块文件包含区块，但区块索引 %s 缺失或不包含任何链：Quorvane 不会在它们之后开始一条新链。</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>若要改为开始一条新链，请将区块文件移出数据目录。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>无法读取区块索引数据库 %s（%s）。Quorvane 已停止验证区块和交易。</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>警告：无法写入区块索引数据库（%s）。在可以写入之前无法添加任何区块：请释放磁盘空间或修复磁盘，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>重建索引的方法：新建一个数据目录，将 %s 复制到其中，使用 -datadir=&lt;新目录&gt;%s 运行 Quorvane 一次，然后在新目录上正常启动它。</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@ void AboutDialogTests::okCloses()
 {
     AboutDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TEST_WAIT_MS));
     QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     buttons->button(QDialogButtonBox::Ok)->click();

@@ -278,7 +278,7 @@ void AddressBookTests::deleteSendingEntry()
     page.show();
     QTest::mouseClick(Button(page, "deleteButton"), Qt::LeftButton);
     QCOMPARE(history->wallet.mapAddressBook.size(), size_t(1));
-    QTRY_COMPARE(Table(page)->model()->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Table(page)->model()->rowCount(), 0, TEST_WAIT_MS);
 }
 
 void AddressBookTests::newAddressIsSelected()
@@ -294,7 +294,7 @@ void AddressBookTests::newAddressIsSelected()
                                     w->findChild<QLineEdit*>(QStringLiteral("addressEdit"))->setText(typed);
                                     static_cast<QDialog*>(w)->accept();
                                 }));
-        QTRY_VERIFY(!SelectedAddress(page).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!SelectedAddress(page).isEmpty(), TEST_WAIT_MS);
         if (tab == AddressBookPage::ShowSending)
             QCOMPARE(SelectedAddress(page), typed);
         else
@@ -468,7 +468,7 @@ void AddressBookTests::editDialogChanges()
         QVERIFY(dlg.getAddress() != sending);
         QVERIFY(IsMine(history->wallet, CTovrikAddress(dlg.getAddress().toStdString()).GetDestination()));
     }
-    QTRY_COMPARE(Model()->rowCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Model()->rowCount(), 4, TEST_WAIT_MS);
     {
         // A receiving entry: only its label changes.
         EditAddressDialog dlg(EditAddressDialog::EditReceiving);

@@ -173,7 +173,7 @@ void AddressTableModelTests::editLabels()
     QCOMPARE(QString::fromStdString(history->wallet.mapAddressBook[Destination(address)]), QStringLiteral("new"));
     // The row follows once the notification arrives.
     QCOMPARE(Cell(*model, 0, ATM::LabelColumn).toString(), QStringLiteral("old"));
-    QTRY_COMPARE(Cell(*model, 0, ATM::LabelColumn).toString(), QStringLiteral("new"));
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(*model, 0, ATM::LabelColumn).toString(), QStringLiteral("new"), TEST_WAIT_MS);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][1].toModelIndex().column(), int(ATM::AddressColumn));
 }
@@ -219,8 +219,8 @@ void AddressTableModelTests::editAddresses()
     const QString moved = StrangerAddress();
     QVERIFY(model->setData(sendingAddress, moved, Qt::EditRole));
     QCOMPARE(model->lastEditStatus(), ATM::EditOk);
-    QTRY_COMPARE(model->lookupAddress(sending), -1);
-    QTRY_VERIFY(model->lookupAddress(moved) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(model->lookupAddress(sending), -1, TEST_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(model->lookupAddress(moved) >= 0, TEST_WAIT_MS);
     QCOMPARE(Cell(*model, model->lookupAddress(moved), ATM::LabelColumn).toString(), QStringLiteral("payee"));
     QCOMPARE(model->rowCount(), 3);
 
@@ -231,7 +231,7 @@ void AddressTableModelTests::editAddresses()
     const QString movedAgain = StrangerAddress();
     QVERIFY(model->setData(movedRow.sibling(movedRow.row(), ATM::AddressColumn), movedAgain, Qt::EditRole));
     QCOMPARE(history->wallet.mapAddressBook[Destination(movedAgain)], std::string("renamed"));
-    QTRY_VERIFY(model->lookupAddress(movedAgain) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(model->lookupAddress(movedAgain) >= 0, TEST_WAIT_MS);
     QCOMPARE(Cell(*model, model->lookupAddress(movedAgain), ATM::LabelColumn).toString(), QStringLiteral("renamed"));
     QCOMPARE(model->lookupAddress(moved), -1);
 }
@@ -255,7 +255,7 @@ void AddressTableModelTests::addSendingRows()
     const QString address = StrangerAddress();
     QCOMPARE(model->addRow(ATM::Send, QStringLiteral("Shop"), address), address);
     QCOMPARE(model->lastEditStatus(), ATM::EditOk);
-    QTRY_COMPARE(model->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, TEST_WAIT_MS);
     QCOMPARE(Cell(*model, model->lookupAddress(address), ATM::LabelColumn).toString(), QStringLiteral("Shop"));
     QCOMPARE(Cell(*model, model->lookupAddress(address), 0, ATM::EntryTypeRole).toString(), ATM::Send);
 }
@@ -270,7 +270,7 @@ void AddressTableModelTests::addReceivingRows()
     const QString address = model->addRow(ATM::Receive, QStringLiteral("Salary"), StrangerAddress());
     QVERIFY(!address.isEmpty());
     QVERIFY(IsMine(history->wallet, Destination(address)));
-    QTRY_COMPARE(model->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, TEST_WAIT_MS);
     QCOMPARE(Cell(*model, 0, 0, ATM::EntryTypeRole).toString(), ATM::Receive);
 
     // Locked: the unlock request runs; cancelled, nothing is taken.
@@ -295,7 +295,7 @@ void AddressTableModelTests::addReceivingRows()
     QCOMPARE(model->lastEditStatus(), ATM::EditOk);
     QCOMPARE(nAsked, 2);
     QVERIFY(history->wallet.IsLocked());
-    QTRY_COMPARE(model->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, TEST_WAIT_MS);
 }
 
 void AddressTableModelTests::removeRows()
@@ -317,7 +317,7 @@ void AddressTableModelTests::removeRows()
 
     QVERIFY(model->removeRows(rowSending, 1));
     QVERIFY(!history->wallet.mapAddressBook.count(Destination(sending)));
-    QTRY_COMPARE(model->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, TEST_WAIT_MS);
     QCOMPARE(model->lookupAddress(receiving), 0);
 }
 

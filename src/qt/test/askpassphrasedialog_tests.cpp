@@ -9,8 +9,11 @@
 
 #include "askpassphrasedialog.h"
 #include "optionsmodel.h"
+#include "test/wallet_fixture.h"
 #include "wallet.h"
 #include "walletmodel.h"
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -84,6 +87,26 @@ QLineEdit* Edit(QDialog& dlg, int n)
     return dlg.findChild<QLineEdit*>(QStringLiteral("passEdit%1").arg(n));
 }
 
+// What an encryption with "new" through the dialog on model did, Yes given to
+// its question.
+struct EncryptionShown {
+    std::vector<BoxAnswerer::Box> boxes;
+    int nQuitRequests;
+    bool fAccepted;
+};
+
+EncryptionShown EncryptThroughDialog(WalletModel& model)
+{
+    TestPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, nullptr);
+    dlg.setModel(&model);
+    dlg.show();
+    Edit(dlg, 2)->setText(QStringLiteral("new"));
+    Edit(dlg, 3)->setText(QStringLiteral("new"));
+    BoxAnswerer answerer({QMessageBox::Yes});
+    dlg.accept();
+    return {answerer.boxes, dlg.nQuitRequests, dlg.result() == QDialog::Accepted};
+}
+
 QPushButton* OkButton(QDialog& dlg)
 {
     return dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
@@ -112,6 +135,7 @@ private slots:
     void unlockModes();
     void encryptAsksThenChecksTheRepeat();
     void encryptFailureReportedAndCloses();
+    void encryptNamesTheCopiesThatStillHoldPlainKeys();
     void changePassphrase();
     void passphraseHoldingANulIsNeverUsed();
     void withoutModelOkDoesNothing();
@@ -277,19 +301,38 @@ void AskPassphraseDialogTests::encryptFailureReportedAndCloses()
     CWallet wallet;
     QVERIFY(wallet.EncryptWallet(Pass())); // a second encryption is refused
     WalletModel model(&wallet, optionsModel);
-    TestPassphraseDialog dlg(AskPassphraseDialog::ModeEncrypt, nullptr);
-    dlg.setModel(&model);
-    dlg.show();
-    Edit(dlg, 2)->setText(QStringLiteral("new"));
-    Edit(dlg, 3)->setText(QStringLiteral("new"));
-    BoxAnswerer answerer({QMessageBox::Yes});
-    dlg.accept();
-    QCOMPARE(answerer.titles(),
-             (QStringList{QStringLiteral("Confirm Quorvane encryption"), QStringLiteral("Quorvane encryption failed")}));
-    QCOMPARE(answerer.boxes[1].text,
+    const EncryptionShown shown = EncryptThroughDialog(model);
+    QCOMPARE(shown.boxes.size(), size_t(2));
+    QCOMPARE(shown.boxes[0].title, QStringLiteral("Confirm Quorvane encryption"));
+    QCOMPARE(shown.boxes[1].title, QStringLiteral("Quorvane encryption failed"));
+    QCOMPARE(shown.boxes[1].text,
              QStringLiteral("Quorvane encryption failed due to an internal error. Your wallet.dat was not encrypted."));
-    QCOMPARE(dlg.nQuitRequests, 0);
-    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(shown.nQuitRequests, 0);
+    QVERIFY(shown.fAccepted);
+}
+
+// The message after the encryption names the copies of the wallet in the data
+// directory that still hold its keys in the clear, and they stay as they were.
+void AskPassphraseDialogTests::encryptNamesTheCopiesThatStillHoldPlainKeys()
+{
+    CWalletTestDir dir("askpassphrase_copies");
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    QCOMPARE(int(wallet.LoadWallet(fFirstRun)), int(WALLET_LOAD_OK));
+    for (int i = 0; i < 3; i++) wallet.GenerateNewKey();
+    tovdb.Flush(false);
+    boost::filesystem::copy_file(dir.FilePath("wallet.dat"), dir.FilePath("wallet.1600000000.bak"));
+    const std::string strCopy = ReadFile(dir.FilePath("wallet.1600000000.bak"));
+    WalletModel model(&wallet, optionsModel);
+    const EncryptionShown shown = EncryptThroughDialog(model);
+    QCOMPARE(shown.boxes.size(), size_t(2));
+    QCOMPARE(shown.boxes[1].title, QStringLiteral("Quorvane encrypted"));
+    QVERIFY2(shown.boxes[1].text.endsWith(QLatin1String(
+                 "encrypted wallet.dat file. </b><br><br>These older copies of the wallet in the data directory still "
+                 "hold its keys unencrypted: wallet.1600000000.bak.</qt>")),
+             qPrintable(shown.boxes[1].text));
+    QCOMPARE(shown.nQuitRequests, 1);
+    QVERIFY(ReadFile(dir.FilePath("wallet.1600000000.bak")) == strCopy);
 }
 
 // A NUL in any field keeps OK disabled, and accepting anyway changes nothing:

@@ -130,7 +130,7 @@ void BridgesTests::messagesFromNodeThread()
     std::thread node([]() { ThreadSafeMessageBox("note", "caption", CClientUIInterface::MSG_WARNING); });
     node.join();
     QCOMPARE(window->nErrors, 0);
-    QTRY_COMPARE(window->nErrors, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->nErrors, 1, TEST_WAIT_MS);
     QVERIFY(!window->fLastModal);
 
     // Modal: the node thread returns only once the GUI thread has shown it.
@@ -156,7 +156,7 @@ void BridgesTests::nodeThreadHoldingChainLockDoesNotWait()
     QVERIFY(!fPaid);
     QCOMPARE(window->nFeeQuestions, 0);
     // The message is still shown, afterwards.
-    QTRY_COMPARE(window->nErrors, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->nErrors, 1, TEST_WAIT_MS);
     QCOMPARE(window->strLastMessage, QStringLiteral("Disk space is low!"));
 }
 
@@ -258,7 +258,7 @@ void BridgesTests::initMessageOnSplash()
     QCOMPARE(splash.message(), QStringLiteral("Loading block index..."));
     std::thread node([]() { InitMessage("from a node thread"); });
     node.join();
-    QTRY_COMPARE(splash.message(), QStringLiteral("from a node thread"));
+    QTRY_COMPARE_WITH_TIMEOUT(splash.message(), QStringLiteral("from a node thread"), TEST_WAIT_MS);
     SetSplashRef(nullptr);
 }
 

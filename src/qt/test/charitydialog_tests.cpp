@@ -14,6 +14,7 @@
 #include "endpoints.h"
 #include "key.h"
 #include "optionsmodel.h"
+#include "test/test_util.h"
 #include "ui_interface.h"
 #include "wallet.h"
 #include "walletmodel.h"
@@ -276,12 +277,19 @@ void CharityDialogTests::listCappedAt99()
 
 void CharityDialogTests::listFailures()
 {
-    // At construction (no main window yet) the failure goes to the hub as a warning.
+    // The first download, as the wallet arrives at start-up, fails without a
+    // box: one line in the log.
     mapReplies.clear();
-    auto page = NewPage();
+    std::unique_ptr<StakeForCharityDialog> page;
+    const QString strLog = QString::fromStdString(CaptureLog([&] { page = NewPage(); }));
     QComboBox* combo = Child<QComboBox>(page.get(), "comboBox");
     QCOMPARE(combo->count(), 2);
     QVERIFY(combo->itemData(0, Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(vBoxes.empty());
+    QVERIFY2(strLog.contains(QLatin1String("Quorvane Brevalune: HTTP Error: ")), qPrintable(strLog));
+
+    // Any later failure is a modal warning through the hub.
+    page->loadCharities();
     QCOMPARE(vBoxes.size(), size_t(1));
     QVERIFY2(QString::fromStdString(vBoxes[0]).startsWith(QLatin1String("Quorvane Brevalune: HTTP Error: ")),
              vBoxes[0].c_str());

@@ -137,7 +137,7 @@ void ClientModelTests::connectionsFromNodeThread()
     node.join();
     // Queued to the GUI thread, not emitted on the node's.
     QCOMPARE(connections.count(), 0);
-    QTRY_COMPARE(connections.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(connections.count(), 1, TEST_WAIT_MS);
     QCOMPARE(connections.at(0).at(0).toInt(), 6);
 }
 
@@ -154,7 +154,7 @@ void ClientModelTests::alertsRecomputeStatus()
     });
     node.join();
     // An alert no longer stored shows nothing, but the status is redrawn.
-    QTRY_COMPARE(blocks.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(blocks.count(), 2, TEST_WAIT_MS);
     QCOMPARE(errors.count(), 0);
 }
 

@@ -16,11 +16,13 @@
 #include "tovrikunits.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 Q_DECLARE_METATYPE(CoinControlEstimate::Input)
@@ -119,6 +121,7 @@ private slots:
     void selectionOutlivesTheDialog();
     void keys();
     void copyActions();
+    void columnsHoldTheirTexts();
 
 private:
     std::unique_ptr<CGuiWalletFixture> fixture;
@@ -612,6 +615,40 @@ void CoinControlTests::copyActions()
     QCOMPARE(copySummary("labelCoinControlPriority", QStringLiteral("Copy priority")),
              LabelText(&dialog, "labelCoinControlPriority"));
     QCOMPARE(copySummary("labelCoinControlChange", QStringLiteral("Copy change")), QStringLiteral("0.00"));
+}
+
+// In English and in every translation each column is as wide as its title
+// and as the fixed texts it shows ("(no label)", "(change)").
+void CoinControlTests::columnsHoldTheirTexts()
+{
+    // Through variables: the translation tools are not to take them for the test's own.
+    const char* const pszContext = "CoinControlDialog";
+    const char* const apszFixed[] = {"(no label)", "(change)"};
+    QStringList vLanguages = QDir(QStringLiteral(":/translations")).entryList();
+    vLanguages.prepend(QString());
+    for (const QString& lang : vLanguages) {
+        QTranslator translator;
+        if (!lang.isEmpty()) {
+            QVERIFY(translator.load(lang, QStringLiteral(":/translations/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        CoinControlDialog dialog;
+        QTreeWidget* tree = Tree(&dialog);
+        auto* row = new QTreeWidgetItem(tree);
+        row->setText(CoinControlDialog::COLUMN_LABEL, QCoreApplication::translate(pszContext, apszFixed[0]));
+        auto* change = new QTreeWidgetItem(tree);
+        change->setText(CoinControlDialog::COLUMN_LABEL, QCoreApplication::translate(pszContext, apszFixed[1]));
+        for (int column = CoinControlDialog::COLUMN_CHECKBOX; column <= CoinControlDialog::COLUMN_PRIORITY; column++) {
+            const QString strWhere = QStringLiteral("%1 column %2 (%3)")
+                                         .arg(lang.isEmpty() ? QStringLiteral("en") : lang)
+                                         .arg(column)
+                                         .arg(tree->headerItem()->text(column));
+            QVERIFY2(tree->columnWidth(column) >= tree->header()->sectionSizeHint(column), qPrintable(strWhere));
+            QVERIFY2(tree->columnWidth(column) >= static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column),
+                     qPrintable(strWhere));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QUORVANE_QT_TEST_MAIN(CoinControlTests)

@@ -36,6 +36,8 @@ private slots:
     void inputsByOutputIndex();
     void pageShowsBlock();
     void pageShowsTransaction();
+    void pageLayoutHolds_data();
+    void pageLayoutHolds();
     void cleanupTestCase();
 
 private:
@@ -294,6 +296,50 @@ void ExplorerTests::pageShowsTransaction()
     Child<QLineEdit>(&page, "txBox")->setText(QString::fromStdString(txCoinBase.GetHash().GetHex()));
     page.txClicked();
     QCOMPARE(Text(&page, "feesBox"), QStringLiteral("0.000000 Quorvane"));
+}
+
+void ExplorerTests::pageLayoutHolds_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("smallest") << 969;
+    QTest::newRow("in the main window") << 1104;
+}
+
+// Look-ups leave the columns where they are, and a hash ends as far from the
+// page's right edge as the page's fields start from its left.
+void ExplorerTests::pageLayoutHolds()
+{
+    QFETCH(int, width);
+    BlockBrowser page;
+    page.resize(width, 640);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page, TEST_WAIT_MS));
+    const auto fnColumns = [&]() {
+        QApplication::processEvents();
+        QList<int> vX;
+        for (const char* pszName : {"heightBox", "heightLabel", "hashBox", "txBox", "txID", "valueBox"})
+            vX << Child<QWidget>(&page, pszName)->mapTo(&page, QPoint(0, 0)).x();
+        return vX;
+    };
+    const QList<int> vBefore = fnColumns();
+    const int nLeft = Child<QWidget>(&page, "heightBox")->mapTo(&page, QPoint(0, 0)).x();
+    Child<QSpinBox>(&page, "heightBox")->setValue(nBestHeight);
+    page.blockClicked();
+    QCOMPARE(fnColumns(), vBefore);
+    Child<QLineEdit>(&page, "txBox")->setText(QString::fromStdString(Blocks().back().vtx[1].GetHash().GetHex()));
+    page.txClicked();
+    QCOMPARE(fnColumns(), vBefore);
+    for (const char* pszName : {"hashBox", "txID"}) {
+        QLabel* label = Child<QLabel>(&page, pszName);
+        const int nTextEnd = label->mapTo(&page, label->contentsRect().topLeft()).x() +
+                             label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(nTextEnd <= label->mapTo(&page, label->contentsRect().topRight()).x() + 1, pszName);
+        QVERIFY2(page.width() - nTextEnd >= nLeft, qPrintable(QStringLiteral("%1 ends %2 px from the edge, the fields "
+                                                                             "start %3 px from the other")
+                                                                  .arg(QLatin1String(pszName))
+                                                                  .arg(page.width() - nTextEnd)
+                                                                  .arg(nLeft)));
+    }
 }
 
 void ExplorerTests::cleanupTestCase()

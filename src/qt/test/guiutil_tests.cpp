@@ -15,6 +15,7 @@
 #include "sendcoinsrecipient.h"
 #include "tovrikaddressvalidator.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QDoubleValidator>
@@ -23,7 +24,11 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QThread>
 
 namespace {
@@ -56,6 +61,7 @@ private slots:
     void amountWidget();
     void dateTimeText();
     void helpMessage();
+    void helpMessageLinesUp();
 };
 
 void GuiUtilTests::parseURI_data()
@@ -292,7 +298,7 @@ void GuiUtilTests::obscured()
     w.setGeometry(50, 50, 200, 150);
     QVERIFY(GUIUtil::isObscured(&w)); // hidden
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, TEST_WAIT_MS));
     QVERIFY(!GUIUtil::isObscured(&w));
 
     // Partly off the screen.
@@ -306,7 +312,7 @@ void GuiUtilTests::obscured()
     QWidget cover;
     cover.setGeometry(40, 40, 100, 100);
     cover.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QVERIFY(QTest::qWaitForWindowExposed(&cover, TEST_WAIT_MS));
     cover.raise();
     QApplication::processEvents();
     QVERIFY(GUIUtil::isObscured(&w));
@@ -347,9 +353,9 @@ void GuiUtilTests::amountWidget()
 
 void GuiUtilTests::dateTimeText()
 {
-    // The C locale's short date, in UTC (the test's time zone).
+    // The default locale's short date, in UTC (the test's time zone).
     const QDateTime when(QDate(2014, 2, 24), QTime(6, 0), Qt::UTC);
-    const QString strExpected = QLocale::system().toString(when.toLocalTime().date(), QLocale::ShortFormat) + " 06:00";
+    const QString strExpected = QLocale().toString(when.toLocalTime().date(), QLocale::ShortFormat) + " 06:00";
     QCOMPARE(GUIUtil::dateTimeStr(when.toLocalTime()), strExpected);
     QCOMPARE(GUIUtil::dateTimeStr(qint64(1393221600)), strExpected);
     // The time is taken as an unsigned 32-bit count.
@@ -371,6 +377,38 @@ void GuiUtilTests::helpMessage()
         "  -splash                Show splash screen on startup (default: 1)\n");
     QVERIFY(box.detailedText().endsWith(QStringLiteral("\n") + strUi));
     QVERIFY(box.detailedText().startsWith(QString::fromStdString(HelpMessage())));
+}
+
+// Shown, the options form a table: every description of a group starts at
+// the same place, whatever the option's length, and no row wraps.
+void GuiUtilTests::helpMessageLinesUp()
+{
+    GUIUtil::HelpMessageBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box, TEST_WAIT_MS));
+
+    for (QAbstractButton* button : box.buttons())
+        if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+    QTextEdit* details = box.findChild<QTextEdit*>();
+    QVERIFY(details && details->isVisible());
+    QTextDocument* document = details->document();
+    QMap<int, QSet<int>> mapColumns; // description column -> the x positions it starts at
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        static const QRegularExpression reOption(QStringLiteral("^  -\\S+ +"));
+        const QString strLine = block.text();
+        const QRegularExpressionMatch option = reOption.match(strLine);
+        if (!option.hasMatch()) continue;
+        const int nDescription = option.capturedLength();
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + nDescription);
+        mapColumns[nDescription] << details->cursorRect(cursor).left();
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QStringLiteral("wrapped: ") + strLine));
+    }
+    QVERIFY(mapColumns.contains(25));
+    for (auto it = mapColumns.begin(); it != mapColumns.end(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("descriptions at column %1 start at %2 places")
+                                                        .arg(it.key())
+                                                        .arg(it.value().size())));
 }
 
 QUORVANE_QT_TEST_MAIN(GuiUtilTests)

@@ -6,6 +6,7 @@
 
 #include "qttest_util.h"
 
+#include "languages.h"
 #include "netbase.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
@@ -42,6 +43,18 @@ int ClickCountingWarnings(QAbstractButton* button)
     return nWarnings;
 }
 
+// Shows dialog over model, active, with the proxy ticked; false when the
+// window did not become active.
+bool ShowWithProxy(OptionsDialog& dialog, OptionsModel& model)
+{
+    dialog.setModel(&model);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog, TEST_WAIT_MS)) return false;
+    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    return true;
+}
+
 } // namespace
 
 class OptionsDialogTests : public QObject
@@ -54,6 +67,8 @@ private slots:
     void okWritesEveryRow();
     void applyKeepsOpenCancelWritesNothing();
     void proxyAddressCheck();
+    void proxyPortCheck_data();
+    void proxyPortCheck();
     void proxyWarningOnce();
     void languageList();
     void displayUnitFollows();
@@ -84,6 +99,16 @@ void OptionsDialogTests::form()
     QVERIFY(Child<QValidatedLineEdit>(dialog, "proxyIp")->isEnabled());
     QVERIFY(Child<QLineEdit>(dialog, "proxyPort")->isEnabled());
     QVERIFY(Child<QValueComboBox>(dialog, "socksVersion")->isEnabled());
+
+    // Each tab's Alt key opens it, from any page.
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, TEST_WAIT_MS));
+    for (const auto& tab : {std::make_pair(Qt::Key_D, "tabDisplay"), std::make_pair(Qt::Key_N, "tabNetwork"),
+                            std::make_pair(Qt::Key_M, "tabMain")}) {
+        QTest::keyClick(&dialog, tab.first, Qt::AltModifier);
+        QCOMPARE(tabs->currentWidget()->objectName(), QLatin1String(tab.second));
+    }
 }
 
 void OptionsDialogTests::okWritesEveryRow()
@@ -130,11 +155,7 @@ void OptionsDialogTests::proxyAddressCheck()
 {
     OptionsModel model;
     OptionsDialog dialog;
-    dialog.setModel(&model);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Child<QCheckBox>(dialog, "connectSocks")->setChecked(true);
+    QVERIFY(ShowWithProxy(dialog, model));
     QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
     QPushButton* ok = Child<QPushButton>(dialog, "okButton");
     QPushButton* apply = Child<QPushButton>(dialog, "applyButton");
@@ -181,6 +202,51 @@ void OptionsDialogTests::proxyAddressCheck()
     QVERIFY(status->text().isEmpty());
 }
 
+void OptionsDialogTests::proxyPortCheck_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("fValid");
+    QTest::newRow("lowest") << "1" << true;
+    QTest::newRow("highest") << "65535" << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("one past 16 bits") << "65536" << false;
+    QTest::newRow("70000") << "70000" << false;
+    QTest::newRow("99999") << "99999" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A port outside 1 to 65535 is marked as an invalid address is, and neither
+// OK nor Apply stores it (cut to 16 bits it would be another port).
+void OptionsDialogTests::proxyPortCheck()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, fValid);
+    OptionsModel model;
+    OptionsDialog dialog;
+    QVERIFY(ShowWithProxy(dialog, model));
+    QValidatedLineEdit* proxyIp = Child<QValidatedLineEdit>(dialog, "proxyIp");
+    QValidatedLineEdit* proxyPort = Child<QValidatedLineEdit>(dialog, "proxyPort");
+    proxyIp->setText(QStringLiteral("10.0.0.1"));
+    proxyPort->setFocus();
+    proxyPort->selectAll();
+    QTest::keyClick(proxyPort, Qt::Key_Backspace);
+    QTest::keyClicks(proxyPort, port);
+    QCOMPARE(proxyPort->text(), port);
+    proxyIp->setFocus();
+    QLabel* status = Child<QLabel>(dialog, "statusLabel");
+    QCOMPARE(Child<QPushButton>(dialog, "okButton")->isEnabled(), fValid);
+    QCOMPARE(Child<QPushButton>(dialog, "applyButton")->isEnabled(), fValid);
+    QCOMPARE(status->text(), fValid ? QString() : QStringLiteral("The supplied proxy port is invalid."));
+    QCOMPARE(proxyPort->styleSheet().contains(QLatin1String("#FF0000")), !fValid);
+
+    const QVariant proxyBefore = QSettings().value("addrProxy");
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_applyButton_clicked"));
+    QCOMPARE(QSettings().value("addrProxy"), fValid ? QVariant(QStringLiteral("10.0.0.1:") + port) : proxyBefore);
+    // The model refuses such a port from any writer.
+    QVERIFY(!model.setData(model.index(OptionsModel::RowProxyPort), 65536));
+    QCOMPARE(QSettings().value("addrProxy"), fValid ? QVariant(QStringLiteral("10.0.0.1:") + port) : proxyBefore);
+}
+
 void OptionsDialogTests::proxyWarningOnce()
 {
     OptionsModel model;
@@ -203,15 +269,16 @@ void OptionsDialogTests::languageList()
     QValueComboBox* lang = Child<QValueComboBox>(dialog, "lang");
     QCOMPARE(lang->itemText(0), QStringLiteral("(default)"));
     QCOMPARE(lang->itemData(0).toString(), QString());
-    QVERIFY(lang->count() > 10);
-    bool fFoundBrazil = false;
-    for (int i = 1; i < lang->count(); i++)
-        if (lang->itemData(i).toString() == QStringLiteral("pt_BR")) {
-            fFoundBrazil = true;
-            QVERIFY(lang->itemText(i).endsWith(QStringLiteral(" (pt_BR)")));
-            QVERIFY(lang->itemText(i).contains(QStringLiteral(" - ")));
-        }
-    QVERIFY(fFoundBrazil);
+    // The translations the program has, by their names; none untranslated.
+    const QList<InterfaceLanguage> languages = OfferedLanguages();
+    QCOMPARE(lang->count(), 1 + languages.size());
+    QVERIFY(languages.size() < 20);
+    for (int i = 0; i < languages.size(); i++) {
+        QCOMPARE(lang->itemText(i + 1), languages[i].strName);
+        QCOMPARE(lang->itemData(i + 1).toString(), languages[i].strCode);
+    }
+    QCOMPARE(lang->findData(QStringLiteral("pt_BR")), lang->findText(QStringLiteral("Português (Brasil)")));
+    QCOMPARE(lang->findData(QStringLiteral("ar")), -1);
     // Choosing another language warns once; loading did not warn.
     int nWarnings = 0;
     WithModalWidget([&]() { lang->setCurrentIndex(1); }, [&](QWidget*) { nWarnings++; });

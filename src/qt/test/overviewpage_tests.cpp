@@ -105,7 +105,7 @@ void OverviewPageTests::buttonStateTable()
         WalletModel model(&wallet, optionsModel);
         OverviewPage page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, TEST_WAIT_MS));
         page.setModel(&model);
         for (const Step& step : vSteps) {
             step.run(page);

@@ -79,7 +79,7 @@ bool WithModalWidget(const std::function<void()>& fnOpen, const std::function<vo
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     poll.start();
-    timeout.start(5000);
+    timeout.start(TEST_WAIT_MS);
     fnOpen();
     return fSeen;
 }

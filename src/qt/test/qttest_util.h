@@ -22,6 +22,12 @@
 
 class QWidget;
 
+/** How long a test waits for a condition (a reply from another thread, a
+ *  queued signal, a window): long, since a wait ends as soon as the condition
+ *  holds, and a loaded machine under the sanitizers takes seconds for what
+ *  takes milliseconds alone; only a test that fails waits it out. */
+static const int TEST_WAIT_MS = 120000;
+
 /** Prepares the process, then makes the application object, which lives as
  *  long as this does. Unless already set in the environment, the platform is
  *  offscreen (or, with fDisplayAllowed and a DISPLAY, the display's), TZ is
@@ -47,7 +53,8 @@ private:
 
 /** Runs fnOpen, which opens a modal widget and returns once it is closed, as a
  *  modal run does; while the widget shows, runs fnInspect on it and then, unless
- *  fnInspect closed it, closes it (rejects a dialog). False when no modal widget opened within 5 seconds. */
+ *  fnInspect closed it, closes it (rejects a dialog). False when no modal widget
+ *  opened within TEST_WAIT_MS. */
 bool WithModalWidget(const std::function<void()>& fnOpen, const std::function<void(QWidget*)>& fnInspect);
 
 /** Holds cs on a thread of its own from construction (which returns once it

@@ -103,22 +103,16 @@ void ResourcesTests::styleSheet()
 
 void ResourcesTests::translations()
 {
-    const QStringList vLocales = QStringLiteral(
-        "ar bg ca bs da cs de cy en eo fa es et fi fr gl he hr hu ja it ka la ky lt nb nl pl ru sk sq sr sv tr uk vi "
-        "pam sah af_ZA be_BY ca_ES el_GR fa_IR es_CL es_DO es_MX es_UY eu_ES fr_CA hi_IN id_ID kk_KZ ko_KR lv_LV "
-        "ms_MY pt_BR pt_PT ro_RO sl_SI th_TH ur_PK vi_VN zh_CN zh_TW").split(' ');
-    QCOMPARE(vLocales.size(), 64);
+    // English (its plural forms) and the languages the program is translated
+    // into: a placeholder would only be offered to show English.
+    const QStringList vLocales = QStringLiteral("de en es fr it ja nl pl pt_BR ru zh_CN").split(' ');
     for (const QString& strLocale : vLocales) {
         QTranslator translator;
         QVERIFY2(translator.load(strLocale, QStringLiteral(":/translations/")), qPrintable(strLocale));
         QVERIFY2(QFile::exists(QStringLiteral(":/translations/") + strLocale), qPrintable(strLocale));
     }
-    // The Valencian entry keeps its extension; the loader finds it by the name.
-    QVERIFY(QFile::exists(QStringLiteral(":/translations/ca@valencia.qm")));
-    QTranslator valencian;
-    QVERIFY(valencian.load(QStringLiteral("ca@valencia"), QStringLiteral(":/translations/")));
     // The options dialog lists the languages from the short form of the folder.
-    QCOMPARE(QDir(QStringLiteral(":translations")).entryList().size(), 65);
+    QCOMPARE(QDir(QStringLiteral(":translations")).entryList(), vLocales);
     QTranslator none;
     QVERIFY(!none.load(QStringLiteral("xx_YY"), QStringLiteral(":/translations/")));
 }

@@ -16,9 +16,12 @@
 #include "util.h"
 #include "wallet.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -89,6 +92,7 @@ private slots:
     void secretsMaskedAsWholeTokens();
     void logIsBounded();
     void keys();
+    void escapeCloses();
     void executorStopIsBounded();
     void information();
 
@@ -230,14 +234,14 @@ void RPCConsoleTests::linesAndReplies()
     QVERIFY(Input(console)->text().isEmpty());
     QCOMPARE(LogLines(console), 2);
     QVERIFY(LogText(console).contains(QStringLiteral("help <b>x</b>")));
-    QTRY_COMPARE(LogLines(console), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 3, TEST_WAIT_MS);
     QVERIFY(LogText(console).contains(QStringLiteral("help: unknown command: <b>x</b>")));
 
     // Spaces only: shown and kept, answered by nothing.
     Enter(console, QStringLiteral("   "));
     QCOMPARE(console.getHistory(), QStringList() << "help <b>x</b>" << "   ");
     Enter(console, QStringLiteral("getblockcount"));
-    QTRY_COMPARE(LogLines(console), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 6, TEST_WAIT_MS);
 
     console.clear();
     QCOMPARE(LogLines(console), 1);
@@ -306,9 +310,9 @@ void RPCConsoleTests::secretsRunButAreNotKept()
         Enter(console, QString::fromUtf8(c.pszLine));
         QCOMPARE(QString(c.pszLine) + (console.getHistory().size() > nKept ? " kept" : " not kept"),
                  QString(c.pszLine) + (c.fKept ? " kept" : " not kept"));
-        QTRY_VERIFY2(LogText(console).contains(QString::fromUtf8(c.pszShown)), c.pszLine);
+        QTRY_VERIFY2_WITH_TIMEOUT(LogText(console).contains(QString::fromUtf8(c.pszShown)), c.pszLine, TEST_WAIT_MS);
     }
-    QTRY_COMPARE(LogLines(console), 1 + 2 * int(vCases.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(LogLines(console), 1 + 2 * int(vCases.size()), TEST_WAIT_MS);
     const QString log = LogText(console);
     for (const char* pszSecret : {"old secret", "new secret", "bad secret", "5Kb8kLf9", "unclosed"})
         QVERIFY2(!log.contains(QString::fromLatin1(pszSecret)), qPrintable(log.mid(log.indexOf(pszSecret) - 100, 200)));
@@ -365,11 +369,11 @@ void RPCConsoleTests::keys()
 {
     RPCConsole console;
     console.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    QVERIFY(QTest::qWaitForWindowExposed(&console, TEST_WAIT_MS));
     console.stopExecutorAndWait();
     QTest::keyClick(Log(console), Qt::Key_A);
-    QTRY_COMPARE(Input(console)->text(), QStringLiteral("a"));
-    QTRY_VERIFY(Input(console)->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(Input(console)->text(), QStringLiteral("a"), TEST_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(Input(console)->hasFocus(), TEST_WAIT_MS);
     Log(console)->setFocus();
     QTest::keyClick(Log(console), Qt::Key_Tab);
     QTest::keyClick(Log(console), Qt::Key_Shift);
@@ -381,6 +385,34 @@ void RPCConsoleTests::keys()
     QCOMPARE(Input(console)->text(), QStringLiteral("up"));
     QTest::keyClick(Input(console), Qt::Key_Down);
     QCOMPARE(Input(console)->text(), QString());
+
+    // Control with L clears at once: what is typed right after it stays.
+    console.message(RPCConsole::CmdReply, QStringLiteral("old reply"));
+    Input(console)->setText(QStringLiteral("typed before"));
+    QTest::keyClick(Input(console), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(LogLines(console), 1);
+    QCOMPARE(Input(console)->text(), QString());
+    QTest::keyClicks(Input(console), QStringLiteral("getinfo"));
+    QAbstractButton* clearButton = console.findChild<QAbstractButton*>(QStringLiteral("clearButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!clearButton->isDown(), TEST_WAIT_MS);
+    QApplication::processEvents();
+    QCOMPARE(Input(console)->text(), QStringLiteral("getinfo"));
+    QCOMPARE(console.getHistory(), QStringList() << "up");
+}
+
+// Escape closes the window, from the command line, the log and the tabs.
+void RPCConsoleTests::escapeCloses()
+{
+    RPCConsole console;
+    console.stopExecutorAndWait();
+    QTabWidget* tabs = console.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    for (QWidget* w : {static_cast<QWidget*>(Input(console)), static_cast<QWidget*>(Log(console)),
+                       static_cast<QWidget*>(tabs->tabBar())}) {
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console, TEST_WAIT_MS));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!console.isVisible(), TEST_WAIT_MS);
+    }
 }
 
 void RPCConsoleTests::executorStopIsBounded()
@@ -394,15 +426,15 @@ void RPCConsoleTests::executorStopIsBounded()
         QTest::qWait(50);
         QVERIFY(!console.stopExecutorAndWait(100));
     }
-    QTRY_VERIFY(LogText(console).contains(QStringLiteral("-1")));
-    QVERIFY(console.stopExecutorAndWait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(LogText(console).contains(QStringLiteral("-1")), TEST_WAIT_MS);
+    QVERIFY(console.stopExecutorAndWait(TEST_WAIT_MS));
 
     // Stopped: later lines are shown and refused, nothing runs.
     Enter(console, QStringLiteral("walletlock"));
     QVERIFY(LogText(console).contains(QStringLiteral("Error: Shutting down, the command was not run.")));
 
     RPCConsole idle;
-    QVERIFY(idle.stopExecutorAndWait(5000));
+    QVERIFY(idle.stopExecutorAndWait(TEST_WAIT_MS));
     QVERIFY(idle.stopExecutorAndWait(0));
 }
 

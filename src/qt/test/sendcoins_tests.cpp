@@ -429,8 +429,8 @@ void SendCoinsTests::invalidRowsAskNothing()
     FillRow(2, MainNetAddress(9), "1");
     QVERIFY(PressSend().isEmpty());
     QCOMPARE(Row(0)->findChild<TovrikAmountField*>()->findChild<QWidget*>()->styleSheet().isEmpty(), false);
-    QCOMPARE(Row(2)->findChild<QValidatedLineEdit*>(QStringLiteral("payTo"))->styleSheet(),
-             QStringLiteral("background:#FF0000;"));
+    QVERIFY(Row(2)->findChild<QValidatedLineEdit*>(QStringLiteral("payTo"))->styleSheet().endsWith(
+        QLatin1String("background:#FF0000;")));
     QCOMPARE(Entries()->count(), 3);
 }
 
@@ -823,6 +823,21 @@ void SendCoinsTests::lockedWalletAsksForUnlock()
     QCOMPARE(nAsked, 2);
     QCOMPARE(WalletTxCount(), nTxBefore + 1);
     QCOMPARE(model->getEncryptionStatus(), WalletModel::EncryptedLocked);
+
+    // Unlocked for staking only: the passphrase is asked for, and with it or
+    // without it the wallet stays unlocked for staking only.
+    QVERIFY(model->setWalletLocked(false, passphrase));
+    fWalletUnlockStakingOnly = true;
+    for (const bool fGive : {false, true}) {
+        fUnlock = fGive;
+        FillRow(0, TestAddress(26), "1");
+        QCOMPARE(PressSend({Press(QMessageBox::Yes)}).size(), 1);
+        QCOMPARE(WalletTxCount(), nTxBefore + (fGive ? 2 : 1));
+        QCOMPARE(model->getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+        QVERIFY(fWalletUnlockStakingOnly);
+    }
+    QCOMPARE(nAsked, 4);
+    fWalletUnlockStakingOnly = false;
     disconnect(unlocker);
 }
 

@@ -62,7 +62,7 @@ struct CRowFixture {
     QValidatedLineEdit* label() { return entry.findChild<QValidatedLineEdit*>(QStringLiteral("addAsLabel")); }
     TovrikAmountField* amount() { return entry.findChild<TovrikAmountField*>(QStringLiteral("payAmount")); }
     bool amountMarkedInvalid() { return amount()->findChild<QDoubleSpinBox*>()->styleSheet() == STYLE_INVALID; }
-    bool addressMarkedInvalid() { return payTo()->styleSheet() == STYLE_INVALID; }
+    bool addressMarkedInvalid() { return payTo()->styleSheet().endsWith(QLatin1String(STYLE_INVALID)); }
 };
 
 } // namespace

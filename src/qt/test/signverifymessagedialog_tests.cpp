@@ -349,7 +349,7 @@ void SignVerifyMessageDialogTests::statusClearedByFields()
     SignVerifyMessageDialog dlg;
     Fields f(dlg);
     dlg.showTab_SM(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, TEST_WAIT_MS));
     QCOMPARE(f.tabWidget->currentIndex(), 0);
     f.statusLabel_SM->setText(QStringLiteral("sign status"));
     f.statusLabel_VM->setText(QStringLiteral("verify status"));

@@ -9,6 +9,7 @@
 
 #include "clientmodel.h"
 #include "explorerqueries.h"
+#include "guiutil.h"
 #include "guiwallet_fixture.h"
 #include "optionsmodel.h"
 #include "statisticspage.h"
@@ -125,7 +126,7 @@ void StatisticsPageTests::texts()
     const double dPow = figures.dPow, dPos = figures.dPos, dNet = figures.dNet;
     const int64_t nHashrate = figures.nHashrate, nSupply = figures.nSupply;
     const QString strHeight = QString::number(nBestHeight);
-    const QString strTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
+    const QString strTime = GUIUtil::dateTimeStr(clientModel->getLastBlockDate());
     const QString strPhase = QStringLiteral("Proof of Work / Proof of Stake");
     const QString strPow = QString::number(dPow, 'f', 6), strPos = QString::number(dPos, 'f', 6);
     const QString strRate = QString::number(static_cast<double>(nHashrate), 'f', 0) + QStringLiteral(" H/s");
@@ -195,7 +196,7 @@ void StatisticsPageTests::colours()
     const int64_t nHashrate = figures.nHashrate, nSupply = figures.nSupply;
     // The previous figures are ints: the fixture's weight fits one.
     QVERIFY(dNet > 1 && dNet < 2147483647.0);
-    const QString strTime = clientModel->getLastBlockDate().toString(Qt::TextDate);
+    const QString strTime = GUIUtil::dateTimeStr(clientModel->getLastBlockDate());
     const QString strPhase = StatisticsPage::miningPhase(nBestHeight);
     page.updatePrevious(static_cast<int>(prevOf("heightBox", nBestHeight)), 0,
                         static_cast<int>(prevOf("maxBox", static_cast<double>(static_cast<uint64_t>(dNet)))),

@@ -37,6 +37,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTranslator>
 
 
@@ -89,6 +90,7 @@ private slots:
     void ageAndTimeTexts();
     void englishPlurals();
     void stakingIndicator();
+    void statusTipsKeepTheirLines();
     void stakingTimerStartsWithWallet();
     void stakingSkipsBusyLocks();
     void consoleStopsBeforeShutdown();
@@ -111,7 +113,7 @@ void TovrikGUITests::pagesAndShortcuts()
     TovrikGUI window;
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
     QVERIFY(qobject_cast<OverviewPage*>(CurrentPage(window)));
     QVERIFY(FindAction(window, QStringLiteral("&Overview"))->isChecked());
 
@@ -160,7 +162,7 @@ void TovrikGUITests::pagesAndShortcuts()
 void TovrikGUITests::exportFollowsPage()
 {
     TovrikGUI window;
-    QAction* exportAction = FindAction(window, QStringLiteral("E&xport..."));
+    QAction* exportAction = FindAction(window, QStringLiteral("&Export..."));
     const struct {
         const char* pszAction;
         bool fExport;
@@ -193,7 +195,7 @@ void TovrikGUITests::menusAndToolbar()
         vMenus << menu->text() + QStringLiteral(": ") + vEntries.join(QStringLiteral(", "));
     }
     QCOMPARE(vMenus, QStringList({
-                         QStringLiteral("&File: &Backup your Quorvane..., E&xport..., Sign &message..., &Verify message..., -, E&xit"),
+                         QStringLiteral("&File: &Backup your Quorvane..., &Export..., Sign &message..., &Verify message..., -, E&xit"),
                          QStringLiteral("&Settings: &Encrypt your Quorvane..., &Change password..., &Unlock your Quorvane..., "
                                         "&Lock your Quorvane., -, &Options..."),
                          QStringLiteral("&Help: &Debug window, -, &About Quorvane, About &Qt"),
@@ -201,7 +203,7 @@ void TovrikGUITests::menusAndToolbar()
     QStringList vTools;
     for (QAction* action : window.findChild<QToolBar*>()->actions()) vTools << action->text();
     QCOMPARE(vTools, QStringList({"&Overview", "&Receive", "&Send", "&Charity", "&Transactions", "&Addresses",
-                                  "&Statistics", "&Explorer", "E&xport..."}));
+                                  "&Statistics", "&Explorer", "&Export..."}));
     QCOMPARE(FindAction(window, QStringLiteral("E&xit"))->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_Q));
 }
 
@@ -216,7 +218,7 @@ void TovrikGUITests::charityAddress()
     emit addressBook->stakeForCharitySignal(QStringLiteral("QaddressA"));
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));
     QCOMPARE(charity->findChild<QLineEdit*>(QStringLiteral("charityAddressEdit"))->text(), QStringLiteral("QaddressA"));
-    QVERIFY(!FindAction(window, QStringLiteral("E&xport..."))->isEnabled());
+    QVERIFY(!FindAction(window, QStringLiteral("&Export..."))->isEnabled());
     window.gotoOverviewPage();
     emit addressBook->stakeForCharitySignal(QString());
     QCOMPARE(CurrentPage(window), static_cast<QWidget*>(charity));
@@ -362,9 +364,9 @@ void TovrikGUITests::encryptionIndicator()
         const char* pszToolTip;
         bool fChecked, fEncryptEnabled, fChangeEnabled, fUnlockVisible, fLockVisible;
     } vCases[] = {
-        {0, ":/icons/lock_unencrypted", "<b>Not encrypted</b>", false, true, false, false, false},
-        {1, ":/icons/lock_closed", "<b>Encrypted</b> and currently <b>locked</b>", true, false, true, true, false},
-        {2, ":/icons/lock_open", "<b>Encrypted</b> and currently <b>unlocked</b>", true, false, true, false, true},
+        {0, ":/icons/lock_unencrypted", "<nobr><b>Not encrypted</b></nobr>", false, true, false, false, false},
+        {1, ":/icons/lock_closed", "<nobr><b>Encrypted</b> and currently <b>locked</b></nobr>", true, false, true, true, false},
+        {2, ":/icons/lock_open", "<nobr><b>Encrypted</b> and currently <b>unlocked</b></nobr>", true, false, true, false, true},
     };
     for (const auto& test : vCases) {
         window.setEncryptionStatus(test.status);
@@ -485,7 +487,10 @@ void TovrikGUITests::englishPlurals()
     QCoreApplication::removeTranslator(&english);
 }
 
-void TovrikGUITests::stakingIndicator()
+namespace {
+
+// A wallet that stakes: weight 1000 of a network weight of 60000.9, blocks 60 s apart.
+StakingState EarningState()
 {
     StakingState staking;
     staking.fHaveWallet = true;
@@ -494,11 +499,20 @@ void TovrikGUITests::stakingIndicator()
     staking.nLastCoinStakeSearchInterval = 16;
     staking.dNetworkWeight = 60000.9;
     staking.nTargetSpacing = 60;
+    return staking;
+}
+
+} // namespace
+
+void TovrikGUITests::stakingIndicator()
+{
+    StakingState staking = EarningState();
     // 60 × 60,000 / 1,000 = 3,600 seconds.
     StakingIndicator ind = ComputeStakingIndicator(staking);
     QCOMPARE(ind.stakingIcon, QStringLiteral(":/icons/staking_on"));
-    QCOMPARE(ind.stakingToolTip, QStringLiteral("Earning network rewards<br>Your weight is 1000<br>Network weight is "
-                                                "60000<br>Estimated time to earn your next network reward is 1 hour(s)"));
+    QCOMPARE(ind.stakingToolTip, QStringLiteral("<nobr>Earning network rewards<br>Your weight is 1000<br>Network weight "
+                                                "is 60000<br>Estimated time to earn your next network reward is 1 "
+                                                "hour(s)</nobr>"));
     QCOMPARE(ind.charityIcon, QStringLiteral(":/icons/charity_off"));
     staking.fStakeForCharity = true;
     QCOMPARE(ComputeStakingIndicator(staking).charityIcon, QStringLiteral(":/icons/charity_on"));
@@ -580,6 +594,46 @@ struct CStakingWindow {
 
 } // namespace
 
+namespace {
+
+// The lines of a tool tip as the toolkit shows it, from the height of its label.
+int ShownToolTipLines(QWidget& anchor, const QString& strTip)
+{
+    const auto fnHeight = [&](const QString& strText) {
+        QToolTip::hideText();
+        QToolTip::showText(anchor.mapToGlobal(QPoint(1, 1)), strText, &anchor);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w->height();
+        return -1;
+    };
+    const int nOne = fnHeight(QStringLiteral("<b>x</b>")), nTwo = fnHeight(QStringLiteral("<b>x</b><br>x"));
+    const int nHeight = fnHeight(strTip);
+    QToolTip::hideText();
+    if (nOne <= 0 || nTwo <= nOne || nHeight <= 0) return -1;
+    return 1 + (nHeight - nOne + (nTwo - nOne) / 2) / (nTwo - nOne);
+}
+
+} // namespace
+
+// A status tip shows its lines as written: the toolkit would otherwise wrap a
+// short rich tip at half its width.
+void TovrikGUITests::statusTipsKeepTheirLines()
+{
+    QWidget anchor;
+    anchor.resize(50, 50);
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor, TEST_WAIT_MS));
+    const StakingState staking = EarningState();
+    const std::pair<QString, int> vTips[] = {
+        {ComputeEncryptionIndicator(0).toolTip, 1},
+        {ComputeEncryptionIndicator(1).toolTip, 1},
+        {ComputeEncryptionIndicator(2).toolTip, 1},
+        {ComputeStakingIndicator(staking).stakingToolTip, 4},
+        {ComputeBlockIndicator(250, 1000, 2 * 86400, QString()).toolTip, 3},
+    };
+    for (const auto& tip : vTips) QVERIFY2(ShownToolTipLines(anchor, tip.first) == tip.second, qPrintable(tip.first));
+}
+
 void TovrikGUITests::stakingTimerStartsWithWallet()
 {
     {
@@ -656,6 +710,21 @@ void TovrikGUITests::unlockDialogBySender()
         fStakingBoxShown = !w->findChild<QCheckBox*>(QStringLiteral("stakingCheckBox"))->isHidden();
     }));
     QVERIFY(!fStakingBoxShown);
+
+    // Unlocked for staking only, an operation that needs the keys asks for
+    // the passphrase and leaves the wallet as it found it, staking.
+    QVERIFY(staking.walletModel.setWalletLocked(false, SecureText("pass")));
+    fWalletUnlockStakingOnly = true;
+    bool fUsable = false;
+    QVERIFY(WithModalWidget([&]() { fUsable = staking.walletModel.requestUnlock().isUsable(); }, [&](QWidget* w) {
+        QCOMPARE(staking.walletModel.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+        w->findChild<QLineEdit*>(QStringLiteral("passEdit1"))->setText(QStringLiteral("pass"));
+        QMetaObject::invokeMethod(w, "accept");
+    }));
+    QVERIFY(fUsable);
+    QCOMPARE(staking.walletModel.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+    QVERIFY(fWalletUnlockStakingOnly);
+    fWalletUnlockStakingOnly = false;
 }
 
 QUORVANE_QT_TEST_MAIN(TovrikGUITests)

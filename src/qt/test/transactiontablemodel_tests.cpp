@@ -129,7 +129,7 @@ void TransactionTableModelTests::rowsFollowNotifications()
     CWalletTx& wtxQueued = Received(2);
     history->wallet.NotifyTransactionChanged(&history->wallet, wtxQueued.GetHash(), CT_NEW);
     QCOMPARE(RowOf(*model, wtxQueued), -1);
-    QTRY_VERIFY(RowOf(*model, wtxQueued) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(RowOf(*model, wtxQueued) >= 0, TEST_WAIT_MS);
 
     // An update of a coinbase that entered the main chain inserts it; one that
     // left it removes it; an update of a shown transaction changes no row.
@@ -332,7 +332,7 @@ void TransactionTableModelTests::statusAfterNewBlock()
              QStringLiteral("Confirmed (7 confirmations)"));
     // The timer drives it.
     chain->Extend();
-    QTRY_COMPARE(changed.count(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 6, TEST_WAIT_MS);
     (void)wtx;
 }
 

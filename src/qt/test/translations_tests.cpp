@@ -11,6 +11,7 @@
 #include "history_fixture.h"
 
 #include "aboutdialog.h"
+#include "addressbookpage.h"
 #include "askpassphrasedialog.h"
 #include "clientmodel.h"
 #include "coincontroldialog.h"
@@ -18,6 +19,8 @@
 #include "guiutil.h"
 #include "optionsdialog.h"
 #include "optionsmodel.h"
+#include "rpcconsole.h"
+#include "signverifymessagedialog.h"
 #include "tovrikgui.h"
 #include "walletmodel.h"
 
@@ -31,8 +34,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -146,6 +152,47 @@ QSet<QString> VisibleTexts(QWidget* w)
     return texts;
 }
 
+// The keys of the mnemonics (Alt with the letter after "&") and button
+// shortcuts that take effect together in window w as it is now, with the
+// texts that carry each: the visible buttons (a button's mnemonic is its
+// shortcut unless one was set), labels with a buddy, group boxes, tabs of the
+// visible tab bars and the menu bar's entries; and, as one scope each, the
+// entries of each menu, shown now or in another state. A key carried twice in
+// a scope reaches only one of them.
+QStringList MnemonicClashes(QWidget* w)
+{
+    std::vector<QMap<QString, QStringList>> vScopes(1);
+    const auto fnAddKey = [](QMap<QString, QStringList>& scope, const QKeySequence& key, const QString& text) {
+        if (!key.isEmpty()) scope[key.toString()] << text;
+    };
+    const auto fnAdd = [&](QMap<QString, QStringList>& scope, const QString& text) {
+        fnAddKey(scope, QKeySequence::mnemonic(text), text);
+    };
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (child->window() != w || !child->isVisibleTo(w)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            fnAddKey(vScopes[0], button->shortcut(), button->text().isEmpty() ? button->objectName() : button->text());
+        if (auto* label = qobject_cast<QLabel*>(child))
+            if (label->buddy()) fnAdd(vScopes[0], label->text());
+        if (auto* group = qobject_cast<QGroupBox*>(child)) fnAdd(vScopes[0], group->title());
+        if (auto* tabs = qobject_cast<QTabBar*>(child))
+            for (int i = 0; i < tabs->count(); i++) fnAdd(vScopes[0], tabs->tabText(i));
+        if (auto* menuBar = qobject_cast<QMenuBar*>(child))
+            for (QAction* action : menuBar->actions())
+                if (action->isVisible()) fnAdd(vScopes[0], action->text());
+    }
+    for (QMenu* menu : w->findChildren<QMenu*>()) {
+        vScopes.emplace_back();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) fnAdd(vScopes.back(), action->text());
+    }
+    QStringList clashes;
+    for (const auto& scope : vScopes)
+        for (auto it = scope.begin(); it != scope.end(); ++it)
+            if (it.value().size() > 1) clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" / "));
+    return clashes;
+}
+
 } // namespace
 
 class TranslationsTests : public QObject
@@ -159,6 +206,12 @@ private slots:
     void windowTranslated_data();
     void windowTranslated();
     void untranslatedTextsAreFound();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
+    void numbersAndEnglishLeftovers_data();
+    void numbersAndEnglishLeftovers();
+    void oneTermForOneThing_data();
+    void oneTermForOneThing();
 
 private:
     // The program's source texts, from all maintained files (lupdate writes
@@ -171,10 +224,17 @@ private:
     std::unique_ptr<ClientModel> clientModel;
 
     void AddLanguageRows();
-    // What the window shows without a translation.
-    QSet<QString> setEnglishTexts;
 
-    QSet<QString> WindowTexts();
+    void ForEachWindowState(const std::function<void(QWidget*)>& fnState);
+    // What every window state shows with lang's translation installed (none
+    // for the empty name): its texts and its mnemonic clashes. One walk per
+    // language, kept for the tests that look at it.
+    struct WindowFacts {
+        QSet<QString> texts;
+        QStringList clashes;
+    };
+    QMap<QString, WindowFacts> mapFacts;
+    const WindowFacts& Facts(const QString& lang);
     QStringList UntranslatedTexts(const QString& lang);
 };
 
@@ -197,7 +257,6 @@ void TranslationsTests::initTestCase()
     optionsModel = std::make_unique<OptionsModel>();
     walletModel = std::make_unique<WalletModel>(&history->wallet, optionsModel.get());
     clientModel = std::make_unique<ClientModel>(optionsModel.get());
-    setEnglishTexts = WindowTexts();
 }
 
 void TranslationsTests::AddLanguageRows()
@@ -250,11 +309,25 @@ bool LooksLikeEnglishText(const QString& text)
            !setToolkitTexts.contains(strPlain);
 }
 
-// The texts of the main window (each page shown in turn) and of the dialogs of
-// its menus, with the translators installed now.
-QSet<QString> TranslationsTests::WindowTexts()
+// Each top-level window a person meets, in each of its states, with the
+// translators installed now: the main window on each page, the windows it
+// owns (debug window, message signing) and the dialogs of its menus, each of
+// them on each tab of its tab widgets in turn.
+void TranslationsTests::ForEachWindowState(const std::function<void(QWidget*)>& fnState)
 {
-    QSet<QString> texts;
+    const auto fnTabs = [&](QWidget* w) {
+        bool fTabbed = false;
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (tabs->window() != w) continue;
+            for (int i = 0; i < tabs->count(); i++) {
+                if (!tabs->isTabEnabled(i)) continue;
+                tabs->setCurrentIndex(i);
+                fnState(w);
+                fTabbed = true;
+            }
+        }
+        if (!fTabbed) fnState(w);
+    };
     {
         TovrikGUI window;
         window.setStakeWeightSource([](CWallet&) { return uint64_t(0); });
@@ -270,8 +343,11 @@ QSet<QString> TranslationsTests::WindowTexts()
         for (const auto& fnPage : vPages) {
             fnPage();
             QApplication::processEvents();
-            texts += VisibleTexts(&window);
+            fnState(&window);
         }
+        for (QWidget* owned : {static_cast<QWidget*>(window.findChild<RPCConsole*>()),
+                               static_cast<QWidget*>(window.findChild<SignVerifyMessageDialog*>())})
+            fnTabs(owned);
         window.setClientModel(nullptr);
         window.setWalletModel(nullptr);
     }
@@ -290,8 +366,34 @@ QSet<QString> TranslationsTests::WindowTexts()
     coinControl->setModel(walletModel.get());
     vDialogs.emplace_back(coinControl);
     vDialogs.emplace_back(new GUIUtil::HelpMessageBox());
-    for (const auto& dialog : vDialogs) texts += VisibleTexts(dialog.get());
-    return texts;
+    for (auto tab : {AddressBookPage::ShowSending, AddressBookPage::ShowReceiving}) {
+        auto* picker = new AddressBookPage(AddressBookPage::PickMode, tab);
+        picker->setModel(walletModel->getAddressTableModel());
+        vDialogs.emplace_back(picker);
+    }
+    for (const auto& dialog : vDialogs) fnTabs(dialog.get());
+}
+
+const TranslationsTests::WindowFacts& TranslationsTests::Facts(const QString& lang)
+{
+    if (mapFacts.contains(lang)) return mapFacts[lang];
+    WindowFacts& facts = mapFacts[lang];
+    QTranslator translator;
+    if (!lang.isEmpty()) {
+        if (!translator.load(lang, QStringLiteral(":/translations/"))) {
+            facts.clashes << QStringLiteral("no translator for ") + lang;
+            return facts;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
+    ForEachWindowState([&](QWidget* w) {
+        facts.texts += VisibleTexts(w);
+        for (const QString& clash : MnemonicClashes(w))
+            facts.clashes << w->metaObject()->className() + QStringLiteral(" ") + clash;
+    });
+    QCoreApplication::removeTranslator(&translator);
+    facts.clashes.removeDuplicates();
+    return facts;
 }
 
 // The texts of the window in lang that it leaves in English: a source text
@@ -303,11 +405,9 @@ QStringList TranslationsTests::UntranslatedTexts(const QString& lang)
     QSet<QString> setTranslated;
     for (const TsMessage& message : ReadTs(TsPath(lang), &strError))
         if (IsTranslated(message)) setTranslated << message.source;
-    QTranslator translator;
-    if (!translator.load(lang, QStringLiteral(":/translations/"))) return {QStringLiteral("no translator for ") + lang};
-    QCoreApplication::installTranslator(&translator);
-    const QSet<QString> texts = WindowTexts();
-    QCoreApplication::removeTranslator(&translator);
+    if (!QFile::exists(QStringLiteral(":/translations/") + lang)) return {QStringLiteral("no translator for ") + lang};
+    const QSet<QString> texts = Facts(lang).texts;
+    const QSet<QString>& setEnglishTexts = Facts(QString()).texts;
 
     QStringList faults;
     for (const QString& text : texts) {
@@ -333,14 +433,119 @@ void TranslationsTests::windowTranslated()
                                           faults.join(QStringLiteral("\n  "))));
 }
 
-// The walk reaches the menus, the tool bar, the pages and the dialogs: a
-// language left as it was shows their English texts.
+// The walk reaches the menus, the tool bar, the pages and the dialogs: the
+// English file, which holds plural forms alone, leaves their texts English.
 void TranslationsTests::untranslatedTextsAreFound()
 {
-    const QStringList faults = UntranslatedTexts(QStringLiteral("ko_KR"));
+    const QStringList faults = UntranslatedTexts(QStringLiteral("en"));
     for (const char* pszText : {"&File", "&Overview", "Show general overview of your Quorvane balance", "Amount", "Options",
                                 "Edit sending address", "&Copy Address", "Please wait and allow more peers to connect"})
         QVERIFY2(faults.contains(QLatin1String(pszText)), pszText);
+}
+
+void TranslationsTests::mnemonicsUnique_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("en") << QString();
+    for (const QString& lang : CheckedLanguages()) QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// In English and in every translation, no two things a window shows at once
+// answer to the same Alt key, nor two entries of one menu to the same letter.
+void TranslationsTests::mnemonicsUnique()
+{
+    QFETCH(QString, lang);
+    const QStringList& faults = Facts(lang).clashes;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("mnemonic clashes:\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTests::numbersAndEnglishLeftovers_data()
+{
+    AddLanguageRows();
+}
+
+// Slips a complete file can still hold. A decimal the window's prose writes
+// (".0001", "0.546") is written as the language writes it, with a leading
+// zero and its decimal sign; the core's option help keeps the form that is
+// typed. And a language written in another script leaves no English: no
+// translation is its English source unless that is a fixed term, and none
+// keeps three English words in a row.
+void TranslationsTests::numbersAndEnglishLeftovers()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    const QLocale locale(lang);
+    const bool fOtherScript = locale.script() != QLocale::LatinScript;
+    static const QRegularExpression reDecimal(QStringLiteral("(?<![\\d.])(\\d*)\\.(\\d+)(?!\\d|\\.\\d)"));
+    static const QRegularExpression reNumberOnly(QStringLiteral("^[\\d.]+( [A-Za-z/]+)?$"));
+    static const QRegularExpression reFixedTerms(QStringLiteral(
+        "<[^>]*>|https?://\\S+|#[0-9A-Fa-f]{3,6}\\b|%\\d|Quorvane(-Qt)?|QRV|Qt|POW|ID|OK|testnet|Proof of (Work|Stake)|"
+        "(Alt|Ctrl)\\+\\w|0x[0-9A-Fa-f]+|[KM]H/s|QLabel|color"));
+    static const QRegularExpression reLetter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression reMarkupAndTerms(QStringLiteral("<[^>]*>|https?://\\S+|Proof of (Work|Stake)"));
+    static const QRegularExpression reThreeWords(QStringLiteral("[A-Za-z][A-Za-z'-]*(\\s+[A-Za-z][A-Za-z'-]*){2,}"));
+    QString strError;
+    QStringList faults;
+    for (const TsMessage& message : ReadTs(TsPath(lang), &strError)) {
+        if (!IsTranslated(message)) continue;
+        const QString strWhere = message.context + QStringLiteral(": ") + message.source;
+        const QString& strTranslation = message.translations.first();
+        if (message.context != QLatin1String("tovrik-core") && !reNumberOnly.match(message.source).hasMatch()) {
+            for (auto it = reDecimal.globalMatch(message.source); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString strExpected = (match.captured(1).isEmpty() ? QStringLiteral("0") : match.captured(1)) +
+                                            locale.decimalPoint() + match.captured(2);
+                if (!strTranslation.contains(strExpected))
+                    faults << QStringLiteral("%1 not written %2 in %3").arg(match.captured(0), strExpected, strWhere);
+            }
+        }
+        if (!fOtherScript) continue;
+        if (strTranslation == message.source && QString(message.source).remove(reFixedTerms).contains(reLetter))
+            faults << QStringLiteral("left in English: ") + strWhere;
+        const QRegularExpressionMatch words = reThreeWords.match(QString(strTranslation).remove(reMarkupAndTerms));
+        if (words.hasMatch()) faults << QStringLiteral("English \"%1\" in %2").arg(words.captured(0), strWhere);
+    }
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    QVERIFY2(faults.isEmpty(), qPrintable(lang + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTests::oneTermForOneThing_data()
+{
+    AddLanguageRows();
+}
+
+// A thing the English names in several messages has one name in each
+// language: every translation of a message whose source holds the English
+// term holds the language's (case aside). German calls the blocks the wallet
+// makes "erzeugt" in the list as in the details.
+void TranslationsTests::oneTermForOneThing()
+{
+    QFETCH(QString, lang);
+    if (lang.isEmpty()) QSKIP("no language is complete yet");
+    struct Term {
+        const char* pszEnglish; // a word of the source, whole
+        QMap<QString, QString> mapTerm;
+    };
+    const Term vTerms[] = {
+        {"peers?", {{"de", "Gegenstelle"}, {"fr", "pair"}, {"es", "pares"}, {"it", "peer"}, {"nl", "peer"},
+                    {"pt_BR", "pares"}, {"ru", "узл"}, {"pl", "peer"}, {"ja", "ピア"}, {"zh_CN", "节点"}}},
+        {"(Mined|Generated)", {{"de", "rzeugt"}}},
+    };
+    QString strError;
+    const QList<TsMessage> messages = ReadTs(TsPath(lang), &strError);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    QStringList faults;
+    for (const Term& term : vTerms) {
+        if (!term.mapTerm.contains(lang)) continue;
+        const QRegularExpression reEnglish(QStringLiteral("\\b%1\\b").arg(QLatin1String(term.pszEnglish)));
+        for (const TsMessage& message : messages) {
+            if (!message.source.contains(reEnglish) || message.translations.isEmpty()) continue;
+            if (!message.translations.first().contains(term.mapTerm.value(lang), Qt::CaseInsensitive))
+                faults << QStringLiteral("%1 without \"%2\": %3").arg(message.context, term.mapTerm.value(lang),
+                                                                       message.translations.first());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(lang + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 QUORVANE_QT_TEST_MAIN(TranslationsTests)

@@ -70,6 +70,7 @@ private slots:
     void keyStoreStatusAnnouncedOnChange();
     void pollAnnouncesChangedBalancesOnly();
     void getOutputsSkipsUnknownAndUnplaced();
+    void coinLockingLocksNothing();
     void stakeForCharityStoredInFile();
     void stakeForCharityWriteFailureReported();
 
@@ -87,23 +88,27 @@ void WalletModelTests::init()
 void WalletModelTests::requestUnlockCases()
 {
     enum State { Plain, Locked, LockedFlagSet, Unlocked, StakingOnly };
-    enum Answer { None, Unlock, Cancel };
+    enum Answer { None, Unlock, WrongThenCancel, Cancel };
     struct Case {
         const char* pszName;
         State state;
         Answer answer; // what the passphrase dialog does inside requireUnlock
         int nRequired;
         bool fUsable;
-        bool fLockedAfter; // once the context has ended
+        bool fLockedAfter;      // once the context has ended
+        bool fStakingOnlyAfter; // likewise
     };
     const Case vCases[] = {
-        {"plain", Plain, None, 0, true, false},
-        {"locked, then unlocked", Locked, Unlock, 1, true, true},
-        {"locked, cancelled", Locked, Cancel, 1, false, true},
-        {"unlocked", Unlocked, None, 0, true, false},
-        {"staking only, then unlocked", StakingOnly, Unlock, 1, true, true},
-        {"staking only, cancelled", StakingOnly, Cancel, 1, false, true},
-        {"locked with the flag still set", LockedFlagSet, Unlock, 1, true, true},
+        {"plain", Plain, None, 0, true, false, false},
+        {"locked, then unlocked", Locked, Unlock, 1, true, true, false},
+        {"locked, cancelled", Locked, Cancel, 1, false, true, false},
+        {"unlocked", Unlocked, None, 0, true, false, false},
+        // A staking-only unlock asks for the passphrase, stays open for staking
+        // while it asks and is what the wallet returns to, whatever the answer.
+        {"staking only, then unlocked", StakingOnly, Unlock, 1, true, false, true},
+        {"staking only, wrong passphrase", StakingOnly, WrongThenCancel, 1, false, false, true},
+        {"staking only, cancelled", StakingOnly, Cancel, 1, false, false, true},
+        {"locked with the flag still set", LockedFlagSet, Unlock, 1, true, true, false},
     };
     CWallet plainWallet;
     CWallet cryptWallet;
@@ -117,25 +122,26 @@ void WalletModelTests::requestUnlockCases()
         }
         fWalletUnlockStakingOnly = c.state == StakingOnly || c.state == LockedFlagSet;
         int nRequired = 0;
-        bool fStakingOnlyInDialog = true;
         connect(&model, &WalletModel::requireUnlock, [&]() {
             nRequired++;
-            // The dialog in its full-unlock mode keeps the flag as it finds it.
-            fStakingOnlyInDialog = fWalletUnlockStakingOnly;
-            QVERIFY(model.getEncryptionStatus() == WalletModel::EncryptedLocked);
-            if (c.answer == Unlock) QVERIFY(model.setWalletLocked(false, Pass()));
+            QVERIFY2((model.getEncryptionStatus() == WalletModel::EncryptedLocked) == (c.state != StakingOnly),
+                     c.pszName);
+            QVERIFY2(fWalletUnlockStakingOnly == (c.state == StakingOnly), c.pszName);
+            if (c.answer == WrongThenCancel) QVERIFY2(!model.setWalletLocked(false, SecureText("wrong")), c.pszName);
+            // The dialog in its full-unlock mode clears the flag when it unlocks.
+            if (c.answer == Unlock) {
+                QVERIFY2(model.setWalletLocked(false, Pass()), c.pszName);
+                fWalletUnlockStakingOnly = false;
+            }
         });
         {
             const WalletModel::UnlockContext ctx(model.requestUnlock());
             QVERIFY2(nRequired == c.nRequired, c.pszName);
             QVERIFY2(ctx.isUsable() == c.fUsable, c.pszName);
             if (c.fUsable) QVERIFY2(model.getEncryptionStatus() != WalletModel::EncryptedLocked, c.pszName);
-            // Whoever asked for an unlock asked to spend: never for staking only.
-            QVERIFY2(!fWalletUnlockStakingOnly, c.pszName);
         }
-        QVERIFY2(!fStakingOnlyInDialog || nRequired == 0, c.pszName);
         QVERIFY2((model.getEncryptionStatus() == WalletModel::EncryptedLocked) == c.fLockedAfter, c.pszName);
-        QVERIFY2(!fWalletUnlockStakingOnly, c.pszName);
+        QVERIFY2(fWalletUnlockStakingOnly == c.fStakingOnlyAfter, c.pszName);
     }
 }
 
@@ -228,9 +234,9 @@ void WalletModelTests::notificationsFromNodeThread()
     });
     node.join();
     QCOMPARE(nCount, 0); // queued: nothing ran on the node thread
-    QTRY_COMPARE(nCount, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(nCount, 1, TEST_WAIT_MS);
     QCOMPARE(pReceiver, QThread::currentThread());
-    QTRY_COMPARE(balances.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(balances.count(), 1, TEST_WAIT_MS);
     QCoreApplication::processEvents();
     QCOMPARE(balances.count(), 1);
     const QList<QVariant> args = balances.takeFirst();
@@ -308,15 +314,15 @@ void WalletModelTests::keyStoreStatusAnnouncedOnChange()
     QSignalSpy status(&model, &WalletModel::encryptionStatusChanged);
     QSignalSpy lockChanged(&model, &WalletModel::walletLockChanged);
     std::thread([&]() { wallet.NotifyKeyStoreStatusChanged(&wallet); }).join();
-    QTRY_COMPARE(lockChanged.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(lockChanged.count(), 2, TEST_WAIT_MS);
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), int(WalletModel::EncryptedLocked));
     // The same state again: only the lock listeners hear of it.
     std::thread([&]() { wallet.NotifyKeyStoreStatusChanged(&wallet); }).join();
-    QTRY_COMPARE(lockChanged.count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(lockChanged.count(), 4, TEST_WAIT_MS);
     QCOMPARE(status.count(), 1);
     QVERIFY(model.setWalletLocked(false, Pass())); // notifies on this thread
-    QTRY_COMPARE(status.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, TEST_WAIT_MS);
     QCOMPARE(status.at(1).at(0).toInt(), int(WalletModel::EncryptedUnlocked));
 }
 
@@ -383,6 +389,24 @@ void WalletModelTests::getOutputsSkipsUnknownAndUnplaced()
     QCOMPARE(vOutputs[0].pwtx->GetHash(), wtx.GetHash());
     QCOMPARE(vOutputs[0].nOut, 0);
     QCOMPARE(vOutputs[0].nDepth, 0);
+}
+
+// The wallet has no coin locking: an output "locked" for coin control stays
+// unlocked and the list handed in comes back as it was.
+void WalletModelTests::coinLockingLocksNothing()
+{
+    CWallet wallet;
+    WalletModel model(&wallet, optionsModel);
+    COutPoint outpoint(uint256(5), 1);
+    model.lockCoin(outpoint);
+    QVERIFY(!model.isLockedCoin(outpoint.hash, outpoint.n));
+    std::vector<COutPoint> vLocked = {COutPoint(uint256(6), 0)};
+    model.listLockedCoins(vLocked);
+    QCOMPARE(vLocked.size(), size_t(1));
+    QVERIFY(vLocked[0] == COutPoint(uint256(6), 0));
+    model.unlockCoin(outpoint);
+    QVERIFY(!model.isLockedCoin(outpoint.hash, outpoint.n));
+    QVERIFY(outpoint == COutPoint(uint256(5), 1));
 }
 
 namespace {

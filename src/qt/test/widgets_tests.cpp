@@ -227,6 +227,13 @@ void WidgetsTests::validatedLineEdit()
     edit.clear();
     QCOMPARE(edit.styleSheet(), QString());
     QCOMPARE(edit.text(), QString());
+
+    // A look of its own is kept under the mark and after it.
+    edit.setStyleSheet(QStringLiteral("padding: 3px;"));
+    edit.setValid(false);
+    QCOMPARE(edit.styleSheet(), QStringLiteral("padding: 3px;") + QString(STYLE_INVALID));
+    edit.setValid(true);
+    QCOMPARE(edit.styleSheet(), QStringLiteral("padding: 3px;"));
 }
 
 void WidgetsTests::valueComboBox()
