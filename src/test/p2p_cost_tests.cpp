@@ -99,6 +99,26 @@ protected:
         if (!peer->Handshake(0, nNonce)) throw std::runtime_error("handshake failed");
         return peer;
     }
+    std::vector<std::unique_ptr<CScriptedPeer>> HandshakenPeers(size_t nPeers, uint64_t nFirstNonce)
+    {
+        std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+        for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(nFirstNonce + i));
+        return vPeers;
+    }
+    // A block message of the largest size but for its last byte.
+    static Bytes UnfinishedBlockMessage()
+    {
+        Bytes vch = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
+        vch.pop_back();
+        return vch;
+    }
+    // One thread for each peer that sends it vch, however long the node takes.
+    static std::vector<std::thread> SendToEach(std::vector<std::unique_ptr<CScriptedPeer>>& vPeers, const Bytes& vch)
+    {
+        std::vector<std::thread> vSenders;
+        for (std::unique_ptr<CScriptedPeer>& peer : vPeers) vSenders.emplace_back([&peer, &vch] { peer->SendRaw(vch); });
+        return vSenders;
+    }
     // Whether the peer still has its messages read: a ping gets its pong.
     static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000) { return peer.AnswersPing(nNonce, nMillis); }
     static size_t PeerCount()
@@ -560,13 +580,10 @@ TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
 {
     Start();
     const size_t nPeers = 5;
-    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
-    vchAllButOne.pop_back();
-    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
-    for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(800 + i));
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 800);
     const size_t nHeapBefore = HeapBytesInUse();
-    std::vector<std::thread> vSenders;
-    for (size_t i = 0; i < nPeers; i++) vSenders.emplace_back([&, i] { vPeers[i]->SendRaw(vchAllButOne); });
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
 
     std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
     vExpected.push_back(vchAllButOne.size());
@@ -618,12 +635,9 @@ TEST_F(P2PCostTest, DownloadWaitsForOneUnfinishedMessageNotForAll)
     const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
     Start();
     const size_t nPeers = 6;
-    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
-    vchAllButOne.pop_back();
-    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
-    for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(1000 + i));
-    std::vector<std::thread> vSenders;
-    for (size_t i = 0; i < nPeers; i++) vSenders.emplace_back([&, i] { vPeers[i]->SendRaw(vchAllButOne); });
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 1000);
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
     std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
     vExpected.push_back(vchAllButOne.size());
     ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
@@ -656,8 +670,7 @@ TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
 {
     Start();
     std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(900);
-    Bytes vchAllButOne = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
-    vchAllButOne.pop_back();
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
     const int64_t nGranted = GetTime();
     ASSERT_TRUE(peer->SendRaw(vchAllButOne));
     ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == std::vector<size_t>{vchAllButOne.size()}; }, 30000));
