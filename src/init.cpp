@@ -7,6 +7,7 @@
 #include "checkpoints.h"
 #include "db.h"
 #include "main.h"
+#include "main_orphans.h"
 #include "miner.h"
 #include "net.h"
 #include "netbase.h"
@@ -116,6 +117,12 @@ void StopAndClose()
     // Nothing connects blocks any more; a connection still under way would
     // finish its checks on its own thread.
     StopScriptCheckThreads();
+    {
+        // The pool owns its orphan blocks: a node stopped while blocks wait for
+        // their parents would otherwise leave them to the process's end.
+        HOLD_LOCK(cs_main);
+        while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
+    }
     // The flush thread, woken from its nap, must be gone before the database
     // environment is flushed and later destroyed.
     WaitForWalletFlushThread();
