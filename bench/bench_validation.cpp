@@ -55,13 +55,7 @@ CBlock WorkBlock(const CBlockIndex* pindexPrev, const std::vector<CTransaction>&
     block.hashPrevBlock = pindexPrev->GetBlockHash();
     block.nTime = pindexPrev->nTime + 60;
     block.nBits = GetNextTargetRequired(pindexPrev, false);
-    CTransaction txCoinBase;
-    txCoinBase.nTime = block.nTime;
-    txCoinBase.vin.resize(1);
-    txCoinBase.vin[0].scriptSig = CScript() << (pindexPrev->nHeight + 1) << OP_0;
-    txCoinBase.vout.emplace_back(GetProofOfWorkReward(0) - devCoin, ChainFixturePayScript());
-    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
-    block.vtx.push_back(txCoinBase);
+    block.vtx.push_back(ChainFixtureWorkCoinBase(pindexPrev->nHeight + 1, block.nTime));
     block.vtx.insert(block.vtx.end(), vtx.begin(), vtx.end());
     Mine(block);
     return block;

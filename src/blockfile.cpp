@@ -166,6 +166,20 @@ bool ReadBlockFromDisk(CBlock& block, const CBlockIndex* pindex, bool fReadTrans
     return true;
 }
 
+bool ReadBlockRecordSize(const CBlockIndex* pindex, unsigned int& nSizeRet)
+{
+    if (pindex->nBlockPos < BLOCKFILE_RECORD_HEADER_SIZE) return false;
+    FILE* file = OpenBlockFile(pindex->nFile, pindex->nBlockPos - sizeof(uint32_t), "rb");
+    if (file == nullptr) return false;
+    unsigned char pchSize[sizeof(uint32_t)];
+    const bool fRead = std::fread(pchSize, 1, sizeof(pchSize), file) == sizeof(pchSize);
+    std::fclose(file);
+    if (!fRead) return false;
+    nSizeRet = static_cast<unsigned int>(pchSize[0]) | static_cast<unsigned int>(pchSize[1]) << 8 |
+               static_cast<unsigned int>(pchSize[2]) << 16 | static_cast<unsigned int>(pchSize[3]) << 24;
+    return nSizeRet > 0 && nSizeRet <= MAX_BLOCK_SIZE;
+}
+
 bool ReadTransactionFromDisk(CTransaction& tx, const CDiskTxPos& pos, FILE** pfileRet)
 {
     const unsigned int nTxPos = pos.nTxPos;

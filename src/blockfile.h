@@ -69,6 +69,11 @@ bool ReadBlockFromDisk(CBlock& block, unsigned int nFile, unsigned int nBlockPos
  *  entry's hash. pindex must be in mapBlockIndex. Needs cs_main for pindex. */
 bool ReadBlockFromDisk(CBlock& block, const CBlockIndex* pindex, bool fReadTransactions = true);
 
+/** The size of the disk form of the block of pindex, from its record, without
+ *  reading the block: what sending it will take. False when the record cannot
+ *  be read or names no size a block can have. */
+bool ReadBlockRecordSize(const CBlockIndex* pindex, unsigned int& nSizeRet);
+
 /** CTransaction::ReadFromDisk by position. With pfileRet the file is opened
  *  "rb+", left positioned at the transaction and handed over in *pfileRet (the
  *  caller closes it); otherwise it is closed. False, logged, on a failure to

@@ -7,6 +7,7 @@
 #include "checkpoints.h"
 #include "db.h"
 #include "main.h"
+#include "main_orphans.h"
 #include "miner.h"
 #include "net.h"
 #include "netbase.h"
@@ -116,6 +117,12 @@ void StopAndClose()
     // Nothing connects blocks any more; a connection still under way would
     // finish its checks on its own thread.
     StopScriptCheckThreads();
+    {
+        // The pool owns its orphan blocks: a node stopped while blocks wait for
+        // their parents would otherwise leave them to the process's end.
+        HOLD_LOCK(cs_main);
+        while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
+    }
     // The flush thread, woken from its nap, must be gone before the database
     // environment is flushed and later destroyed.
     WaitForWalletFlushThread();
@@ -655,35 +662,58 @@ bool LoadChain(bool& fContinue)
 
 void QueueError(std::ostringstream& strErrors, const std::string& strLine) { strErrors << strLine << "\n"; }
 
-// Where the wallet's rescan starts: the genesis block with -rescan, else the
-// first block of its "bestblock" locator on the main chain.
-CBlockIndex* RescanStart()
-{
-    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
-    CWalletDB walletdb(strWalletFileName);
-    CBlockLocator locator;
-    if (!walletdb.ReadBestBlock(locator)) return pindexBest;
-    HOLD_LOCK(cs_main);
-    return LocatorBlock(locator);
-}
-
 } // namespace
 
 void RescanWallet()
 {
-    CBlockIndex* pindexRescan = RescanStart();
-    if (pindexRescan == nullptr || pindexRescan == pindexBest || pindexBest == nullptr || nBestHeight <= pindexRescan->nHeight)
-        return;
-    uiInterface.InitMessage(_("Rescanning..."));
-    OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", nBestHeight - pindexRescan->nHeight, pindexRescan->nHeight);
-    const int64_t nStart = GetWallClockMillis();
-    const bool fScanned = pwalletMain->ScanForWalletTransactions(pindexRescan, true) >= 0;
-    OutputDebugStringF(" rescan      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
-    // The node can run without the rest of the rescan, but the user must know that
-    // the wallet may miss transactions of the blocks after the one that failed.
-    if (!fScanned)
-        ReportStartupWarning(_("Warning: the wallet rescan stopped at a block that could not be read; "
-                               "transactions after it may be missing. See debug.log."));
+    // Where the wallet is in step with the chain: its "bestblock" record, once
+    // the marks of a branch the chain has left since are taken back; below
+    // that where a scan is owed; the genesis block with -rescan.
+    CBlockIndex* pindexRescan;
+    bool fRecordBehind = false;
+    bool fBranchLeft = true;
+    bool fOwed;
+    {
+        HOLD_LOCK(cs_main);
+        if (pindexBest == nullptr) return;
+        pindexRescan = pindexBest;
+        CBlockLocator locator;
+        if (CWalletDB(strWalletFileName).ReadBestBlock(locator)) {
+            fBranchLeft = pwalletMain->LeaveAbandonedBranch(locator);
+            pindexRescan = LocatorBlock(locator);
+            fRecordBehind = locator.IsNull() || locator.vBlockHashes[0] != hashBestChain;
+        }
+        if (GetBoolArg("-rescan")) pindexRescan = pindexGenesisBlock;
+        CBlockIndex* pindexOwed = nullptr;
+        fOwed = pwalletMain->RescanOwed(pindexOwed);
+        if (fOwed && pindexOwed && pindexOwed->nHeight < pindexRescan->nHeight) pindexRescan = pindexOwed;
+    }
+    if (!fBranchLeft)
+        ReportStartupWarning(_("Warning: a block the wallet followed off the main chain could not be read; "
+                               "its spent coins may be marked wrongly. See debug.log."));
+
+    if (fOwed || pindexRescan != pindexBest) {
+        uiInterface.InitMessage(_("Rescanning..."));
+        OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", nBestHeight - pindexRescan->nHeight,
+                           pindexRescan->nHeight);
+        const int64_t nStart = GetWallClockMillis();
+        const bool fScanned = pwalletMain->ScanForWalletTransactions(pindexRescan, true) >= 0;
+        OutputDebugStringF(" rescan      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
+        // The node can run without the rest of the rescan, but the user must know that
+        // the wallet may miss transactions of the blocks after the one that failed.
+        if (!fScanned) {
+            ReportStartupWarning(_("Warning: the wallet rescan stopped at a block that could not be read; "
+                                   "transactions after it may be missing. See debug.log."));
+            return;
+        }
+    }
+    // In step with the tip now: the next start need not do this again. An owed
+    // scan is done only now, so a crash before leaves it owed.
+    if (fBranchLeft && (fRecordBehind || fOwed)) {
+        HOLD_LOCK(cs_main);
+        pwalletMain->SetBestChain(CBlockLocator(pindexBest));
+        if (fOwed) pwalletMain->ClearRescanOwed(pindexRescan);
+    }
 }
 
 namespace {

@@ -153,7 +153,10 @@ bool fEnforceCanonical = true;
 bool fUseFastIndex = true;
 
 CRecursiveLock cs_main("cs_main");
-std::map<uint256, CBlockIndex*> mapBlockIndex;
+// Left to the end of the process: an entry off the best chain is held by the map
+// alone, and the leak check of the sanitizer build would count every such entry
+// as lost once the map went at exit.
+std::map<uint256, CBlockIndex*>& mapBlockIndex = *new std::map<uint256, CBlockIndex*>;
 CBlockIndex* pindexGenesisBlock = nullptr;
 CBlockIndex* pindexBest = nullptr;
 uint256 hashBestChain = 0;

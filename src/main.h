@@ -83,8 +83,9 @@ extern bool fUseFastIndex;
 // and raises without a lock.
 
 extern CRecursiveLock cs_main;
-/** Every known block; owns its entries, which live until the process ends. */
-extern std::map<uint256, CBlockIndex*> mapBlockIndex;
+/** Every known block; owns its entries, which live until the process ends.
+ *  The map itself is never destroyed, so they stay reachable to the end. */
+extern std::map<uint256, CBlockIndex*>& mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;       // tip of the best chain, null before the chain start
 extern uint256 hashBestChain;
@@ -459,7 +460,10 @@ public:
     /** Marks the wallet coins a coinstake taken off the chain spent as unspent. */
     virtual void DisableTransaction(const CTransaction& tx) = 0;
     virtual void ResendWalletTransactions(bool fForce) = 0;
-    /** Stores the locator as the wallet's best-block record. */
+    /** Stores the locator as the wallet's best-block record: the block its
+     *  transactions and spent marks are in step with. The chain calls it after
+     *  the wallet followed a new tip (not during initial download) and, with
+     *  the tip it leaves, before a reorganisation. */
     virtual void SetBestChain(const CBlockLocator& loc) = 0;
     /** Tells the wallet's views that a transaction it holds changed. */
     virtual void UpdatedTransaction(const uint256& hashTx) = 0;
@@ -657,10 +661,22 @@ extern int nNodeLifespan;
 /** The first block of locator on the main chain, else the genesis block. Needs cs_main. */
 CBlockIndex* LocatorBlock(const CBlockLocator& locator);
 
+/** A peer's turn in one pass of the message thread (one ProcessMessages call):
+ *  at most this many of its messages are taken and this many of its getdata
+ *  items served; the rest waits for the next pass, after every other peer has
+ *  had its turn. A flood of cheap requests (pings, getdata for many small
+ *  blocks) then holds up the others and the chain lock for milliseconds per
+ *  pass, not for seconds. */
+static const int MAX_MESSAGES_PER_TURN = 50;
+static const size_t MAX_GETDATA_PER_TURN = 50;
+
 /** Cuts the complete messages out of pfrom's receive queue, checks their framing
  *  and checksum and hands each to ProcessMessage under cs_main. Serves the rest
- *  of an earlier "getdata" first; stops while the send queue is at its threshold,
- *  once the peer is marked for disconnection and at shutdown. A message that
+ *  of an earlier "getdata" first, each answer within the queue budget; stops
+ *  while the send queue has no room (CNode::SendQueueHasRoom: its threshold,
+ *  or the budget beyond its allowance), after the turn's share
+ *  (MAX_MESSAGES_PER_TURN, MAX_GETDATA_PER_TURN), once the peer is marked for
+ *  disconnection and at shutdown. A message that
  *  fails or throws is logged (without the warning text) and the next one
  *  follows. Every line this logs, in the handlers and the validation they call,
  *  goes through the peer's log limit (CNode::TakeLogLine); the count of lines

@@ -575,6 +575,15 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
         }
         if (!vpindexSecondary.empty()) OutputDebugStringF("Postponing %zu reconnects\n", vpindexSecondary.size());
 
+        // A wallet's best-block record lags during initial download. From a
+        // lagging record a start's rescan makes good the blocks connected since,
+        // but it cannot know the blocks a reorganisation took off: the wallets
+        // record the tip they are about to leave first, so that a start after a
+        // crash in the middle of their changes finds that branch and takes its
+        // marks back (CWallet::LeaveAbandonedBranch).
+        const CBlockLocator locatorLeft(pindexBest);
+        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->SetBestChain(locatorLeft);
+
         if (!Reorganize(txdb, pindexIntermediate)) {
             txdb.TxnDiscard();
             InvalidChainFound(pindexNew);

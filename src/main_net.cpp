@@ -10,6 +10,7 @@
 
 #include "addrman.h"
 #include "alert.h"
+#include "blockfile.h"
 #include "checkpoints.h"
 #include "key.h"
 #include "loglimit.h"
@@ -38,6 +39,9 @@ const size_t MAX_INV_SZ = 50000;
 const size_t MAX_ADDR_SZ = 1000;
 /** Most items of one message this node sends. */
 const size_t MAX_SEND_BATCH = 1000;
+/** Getdata items the current peer may still be served in this turn; set by
+ *  ProcessMessages, message thread only. */
+size_t nGetDataLeftInTurn = MAX_GETDATA_PER_TURN;
 /** Peer addresses that may hold a receiving key from "checkorder": each new one
  *  costs a key from the wallet's pool, so the map has a bound. */
 const size_t MAX_REUSE_KEYS = 1000;
@@ -321,24 +325,74 @@ HandlerResult ProcessInv(CNode* pfrom, CDataStream& vRecv)
     return MSG_HANDLED;
 }
 
+// Queues pszCommand with the payload ss for pfrom once the queue budget has
+// room for it; false, nothing queued, while it has not.
+bool PushWithinBudget(CNode* pfrom, const char* pszCommand, const CDataStream& ss)
+{
+    const size_t nMessageSize = ss.size() + CMessageHeader::HEADER_SIZE;
+    if (!pfrom->ReserveSend(nMessageSize)) return false;
+    pfrom->PushMessage(pszCommand, ss);
+    pfrom->ReleaseSendReservation(nMessageSize);
+    return true;
+}
+
+// Queues the block of pindex for pfrom once the queue budget has room for it,
+// sized from its record, unread till then. False, nothing queued, while the
+// budget has no room; true also when the block cannot be read.
+bool PushBlockWithinBudget(CNode* pfrom, const CBlockIndex* pindex)
+{
+    unsigned int nBlockSize = 0;
+    if (!ReadBlockRecordSize(pindex, nBlockSize)) return true;
+    const size_t nMessageSize = nBlockSize + CMessageHeader::HEADER_SIZE;
+    if (!pfrom->ReserveSend(nMessageSize)) return false;
+    CBlock block;
+    if (block.ReadFromDisk(pindex)) {
+        {
+            HOLD_LOCK(pfrom->cs_sendQueue);
+            pfrom->ssSendQueue.reserve(pfrom->ssSendQueue.size() + nMessageSize);
+        }
+        pfrom->PushMessage("block", block);
+    }
+    pfrom->ReleaseSendReservation(nMessageSize);
+    return true;
+}
+
+// Queues the relayed message or the pooled transaction that inv names, if
+// there is one, once the queue budget has room for it. False, nothing queued,
+// while it has not.
+bool PushRelayedWithinBudget(CNode* pfrom, const CInv& inv)
+{
+    {
+        HOLD_LOCK(cs_mapRelay);
+        std::map<CInv, CDataStream>::const_iterator mi = mapRelay.find(inv);
+        if (mi != mapRelay.end()) return PushWithinBudget(pfrom, inv.GetCommand(), mi->second);
+    }
+    HOLD_LOCK(mempool.cs_pool);
+    std::map<uint256, CTransaction>::const_iterator mi = mempool.mapPoolTx.find(inv.hashItem);
+    if (mi == mempool.mapPoolTx.end()) return true;
+    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ss.reserve(::GetSerializeSize(mi->second, SERTYPE_NETWORK, PROTOCOL_VERSION));
+    ss << mi->second;
+    return PushWithinBudget(pfrom, "tx", ss);
+}
+
 // Serves the peer's waiting getdata items until its send queue reaches the
-// threshold; the rest waits for a later pass. False at shutdown.
+// threshold, the queue budget has no room for the next answer or its turn's
+// share is used; the rest waits for a later pass. False at shutdown.
 bool ProcessGetData(CNode* pfrom)
 {
     AssertLockHeld(cs_main);
     AssertLockHeld(pfrom->cs_recvQueue);
     const unsigned int nThreshold = SendBufferSize();
-    while (!pfrom->vGetDataQueue.empty()) {
+    while (!pfrom->vGetDataQueue.empty() && nGetDataLeftInTurn > 0) {
         if (fShutdown) return false;
         if (pfrom->SendQueueSize() >= nThreshold) break;
         const CInv inv = pfrom->vGetDataQueue.front();
-        pfrom->vGetDataQueue.pop_front();
 
         if (inv.type == INV_BLOCK) {
             std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
             if (mi != mapBlockIndex.end()) {
-                CBlock block;
-                if (block.ReadFromDisk(mi->second)) pfrom->PushMessage("block", block);
+                if (!PushBlockWithinBudget(pfrom, mi->second)) break;
                 if (inv.hashItem == pfrom->hashContinueAfter) {
                     // The peer got the last block of a capped "getblocks" answer:
                     // naming the latest proof-of-work block makes it ask again.
@@ -349,26 +403,10 @@ bool ProcessGetData(CNode* pfrom)
                 }
             }
         } else if (inv.IsKnownType()) {
-            bool fPushed = false;
-            {
-                HOLD_LOCK(cs_mapRelay);
-                std::map<CInv, CDataStream>::const_iterator mi = mapRelay.find(inv);
-                if (mi != mapRelay.end()) {
-                    pfrom->PushMessage(inv.GetCommand(), mi->second);
-                    fPushed = true;
-                }
-            }
-            if (!fPushed) {
-                HOLD_LOCK(mempool.cs_pool);
-                std::map<uint256, CTransaction>::const_iterator mi = mempool.mapPoolTx.find(inv.hashItem);
-                if (mi != mempool.mapPoolTx.end()) {
-                    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
-                    ss.reserve(1000);
-                    ss << mi->second;
-                    pfrom->PushMessage("tx", ss);
-                }
-            }
+            if (!PushRelayedWithinBudget(pfrom, inv)) break;
         }
+        pfrom->vGetDataQueue.pop_front();
+        nGetDataLeftInTurn--;
         TellWalletsOfInventory(inv.hashItem);
     }
     return true;
@@ -694,6 +732,9 @@ bool ProcessMessages(CNode* pfrom)
     // Whatever the peer's messages make this thread log, validation included,
     // goes against the peer's log limit.
     CLogLimitScope logLimit(pfrom);
+    nGetDataLeftInTurn = MAX_GETDATA_PER_TURN;
+    // Set again below while an answer still waits for the queue budget.
+    pfrom->fSendWaitsForBudget = false;
     if (!pfrom->vGetDataQueue.empty()) {
         HOLD_LOCK(cs_main);
         ProcessGetData(pfrom);
@@ -702,11 +743,10 @@ bool ProcessMessages(CNode* pfrom)
     CDataStream& vRecv = pfrom->ssRecvQueue;
     if (vRecv.empty()) return true;
     const size_t nQueuedAtStart = vRecv.size();
-    const unsigned int nThreshold = SendBufferSize();
     const int nHeaderSize = CMessageHeader::HEADER_SIZE;
-    while (true) {
+    for (int nTaken = 0; nTaken < MAX_MESSAGES_PER_TURN; nTaken++) {
         if (pfrom->fDisconnectRequested || !pfrom->vGetDataQueue.empty()) break;
-        if (pfrom->SendQueueSize() >= nThreshold) break;
+        if (!pfrom->SendQueueHasRoom()) break;
 
         CDataStream::iterator pstart =
             std::search(vRecv.begin(), vRecv.end(), reinterpret_cast<const char*>(pchMessageStart),

@@ -72,6 +72,50 @@ std::atomic<int> nNetThreadsAlive(0);
 
 const int64_t MICROS_PER_SECOND = 1000000;
 
+// What the peers draw on the shared queue budget, all and inbound ones, with
+// copies the socket thread's poll reads without the lock.
+CRecursiveLock cs_queueBudget("cs_queueBudget");
+size_t nSharedInUse = 0;
+size_t nInboundInUse = 0;
+std::atomic<size_t> nSharedInUseSeen{0};
+std::atomic<size_t> nInboundInUseSeen{0};
+
+// What pnode draws on the shared budget by its counted receive queue and its
+// granted message, by its counted send queue and its reservations, and by
+// both. Needs cs_queueBudget.
+size_t RecvDrawOf(const CNode* pnode)
+{
+    const size_t nRecv = std::max(pnode->nRecvCounted, pnode->nRecvGranted);
+    return nRecv > PEER_RECV_ALLOWANCE ? nRecv - PEER_RECV_ALLOWANCE : 0;
+}
+
+size_t SendDrawOf(const CNode* pnode)
+{
+    const size_t nSend = pnode->nSendCounted + pnode->nSendReserved;
+    return nSend > PEER_SEND_ALLOWANCE ? nSend - PEER_SEND_ALLOWANCE : 0;
+}
+
+size_t DrawOf(const CNode* pnode) { return RecvDrawOf(pnode) + SendDrawOf(pnode); }
+
+// Whether pnode may draw nDraw in all. Needs cs_queueBudget.
+bool FitsBudget(const CNode* pnode, size_t nDraw)
+{
+    if (nDraw <= pnode->nSharedDrawn) return true;
+    if (nSharedInUse - pnode->nSharedDrawn + nDraw > SharedQueueBudget()) return false;
+    return !pnode->fInboundConn || nInboundInUse - pnode->nSharedDrawn + nDraw <= InboundQueueBudget();
+}
+
+// Brings the totals up to pnode's draw now. Needs cs_queueBudget.
+void Redraw(CNode* pnode)
+{
+    const size_t nDraw = DrawOf(pnode);
+    nSharedInUse = nSharedInUse - pnode->nSharedDrawn + nDraw;
+    if (pnode->fInboundConn) nInboundInUse = nInboundInUse - pnode->nSharedDrawn + nDraw;
+    pnode->nSharedDrawn = nDraw;
+    nSharedInUseSeen = nSharedInUse;
+    nInboundInUseSeen = nInboundInUse;
+}
+
 // Ends the socket thread's wait, so that a message queued for sending goes out
 // at once rather than at the end of the wait.
 void WakeSocketHandler();
@@ -89,6 +133,14 @@ int GetBanScore()
 }
 
 unsigned int SendBufferSize() { return 1000u * static_cast<unsigned int>(GetArg("-maxsendbuffer", static_cast<int64_t>(1000))); }
+
+size_t InboundQueueBudget() { return static_cast<size_t>(ReceiveFloodSize()) + 1; }
+
+size_t SharedQueueBudget() { return InboundQueueBudget() + MAX_BLOCK_SIZE + CMessageHeader::HEADER_SIZE; }
+
+size_t SharedQueueBytesInUse() { return nSharedInUseSeen; }
+
+size_t InboundQueueBytesInUse() { return nInboundInUseSeen; }
 
 unsigned int ReceiveFloodSize()
 {
@@ -163,7 +215,10 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       nBlocksAskedAgainTime(0), nOrphanBlockTime(0),
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
       setInvKnown(SendBufferSize() / 1000), pindexGetBlocksAnswering(nullptr), hashGetBlocksAnsweringStop(0),
-      nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0), nRefCount(0)
+      fRecvPaused(false), nRecvCounted(0), nSendCounted(0), nRecvGranted(0),
+      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nQueueBytesMoved(0), nRecvWaitsFor(0),
+      fSendWaitsForBudget(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      nRefCount(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
     // ones (blocks served one by one) waits for the peer's delayed acknowledgement.
@@ -177,6 +232,11 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
 
 CNode::~CNode()
 {
+    {
+        HOLD_LOCK(cs_queueBudget);
+        nRecvCounted = nSendCounted = nRecvGranted = nSendReserved = 0;
+        Redraw(this);
+    }
     if (hPeerSocket != INVALID_SOCKET) CloseSocket(hPeerSocket);
     outboundSlot.Release();
 }
@@ -406,7 +466,10 @@ void CNode::CloseSocketDisconnect()
     // A message thread working on the queue stops at the disconnect flag; the
     // bytes go with the record then.
     TRY_HOLD_LOCK(cs_recvQueue, lockRecv);
-    if (lockRecv) ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+    if (lockRecv) {
+        ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+        CountRecvQueue(true);
+    }
 }
 
 void CNode::BeginMessage(const char* pszCommand)
@@ -425,6 +488,7 @@ void CNode::AbortMessage()
     ssSendQueue.resize(static_cast<size_t>(nHeaderStart));
     nHeaderStart = -1;
     nMessageStart = std::numeric_limits<uint32_t>::max();
+    CountSendQueue();
     cs_sendQueue.unlock();
     if (fDebug) OutputDebugStringF("(aborted)\n");
 }
@@ -448,6 +512,7 @@ void CNode::EndMessage()
 
     nHeaderStart = -1;
     nMessageStart = std::numeric_limits<uint32_t>::max();
+    CountSendQueue();
     cs_sendQueue.unlock();
     WakeSocketHandler();
 }
@@ -456,6 +521,61 @@ size_t CNode::SendQueueSize()
 {
     HOLD_LOCK(cs_sendQueue);
     return ssSendQueue.size();
+}
+
+void CNode::CountRecvQueue(bool fMessageTaken)
+{
+    AssertLockHeld(cs_recvQueue);
+    HOLD_LOCK(cs_queueBudget);
+    nRecvCounted = ssRecvQueue.size();
+    if (fMessageTaken) {
+        nRecvGranted = 0;
+        nRecvDeadline = 0;
+    }
+    Redraw(this);
+}
+
+void CNode::CountSendQueue()
+{
+    AssertLockHeld(cs_sendQueue);
+    HOLD_LOCK(cs_queueBudget);
+    nSendCounted = ssSendQueue.size();
+    Redraw(this);
+}
+
+bool CNode::ReserveSend(size_t nBytes)
+{
+    HOLD_LOCK(cs_queueBudget);
+    nSendReserved += nBytes;
+    if (!FitsBudget(this, DrawOf(this))) {
+        nSendReserved -= nBytes;
+        fSendWaitsForBudget = true;
+        return false;
+    }
+    // The stall clock starts when the peer begins to draw on the budget.
+    if (nSharedDrawn == 0 && DrawOf(this) > 0) nQueueProgressTime = GetTime();
+    Redraw(this);
+    fSendWaitsForBudget = false;
+    return true;
+}
+
+void CNode::ReleaseSendReservation(size_t nBytes)
+{
+    HOLD_LOCK(cs_queueBudget);
+    nSendReserved -= std::min(nBytes, nSendReserved);
+    Redraw(this);
+}
+
+bool CNode::SendQueueHasRoom()
+{
+    const size_t nQueued = SendQueueSize();
+    if (nQueued >= SendBufferSize()) return false;
+    if (nQueued < PEER_SEND_ALLOWANCE) return true;
+    HOLD_LOCK(cs_queueBudget);
+    // Room for one byte more: an answer may pass the budget by its own size.
+    if (FitsBudget(this, DrawOf(this) + 1)) return true;
+    fSendWaitsForBudget = true;
+    return false;
 }
 
 void CNode::ClearBanned()
@@ -696,6 +816,20 @@ bool IsLimited(enum Network net)
 
 bool IsLimited(const CNetAddr& addr) { return IsLimited(addr.GetNetwork()); }
 
+bool RecvQueueHoldsMessage(const CDataStream& ssRecv)
+{
+    const int nHeaderSize = CMessageHeader::HEADER_SIZE;
+    CDataStream::const_iterator pstart =
+        std::search(ssRecv.begin(), ssRecv.end(), reinterpret_cast<const char*>(pchMessageStart),
+                    reinterpret_cast<const char*>(pchMessageStart) + sizeof(pchMessageStart));
+    if (ssRecv.end() - pstart < nHeaderSize) return ssRecv.size() > static_cast<size_t>(nHeaderSize);
+    if (pstart != ssRecv.begin()) return true;
+    CDataStream ssHeader(ssRecv.begin(), ssRecv.begin() + nHeaderSize, ssRecv.type(), ssRecv.version());
+    CMessageHeader hdr;
+    ssHeader >> hdr;
+    return !hdr.IsValid(false) || ssRecv.size() - nHeaderSize >= hdr.nMessageSize;
+}
+
 // ---------------------------------------------------------------------------
 // Thread bookkeeping
 
@@ -816,15 +950,100 @@ std::atomic<bool> fSocketsWaitForQueue{false};
 void WakeMessageHandler() { wakeMessages.Wake(); }
 void WakeSocketHandler() { wakeSockets.Wake(); }
 
-// True when the queue starts with a header whose payload has arrived whole, or
-// with bytes that are no header at all (the handler has to deal with them).
-bool HoldsWholeMessage(const CDataStream& ss)
+// Whether the peer's receive queue holds a message to take or getdata items
+// wait to be served, and from now on whether the socket thread leaves the
+// peer's socket alone. Needs cs_recvQueue.
+bool UpdateRecvPause(CNode* pnode)
 {
-    if (ss.size() < CMessageHeader::HEADER_SIZE) return false;
-    if (memcmp(&ss[0], pchMessageStart, CMessageHeader::MESSAGE_START_SIZE) != 0) return true;
-    uint32_t nSize = 0;
-    for (int i = 3; i >= 0; i--) nSize = (nSize << 8) | static_cast<unsigned char>(ss[CMessageHeader::MESSAGE_SIZE_OFFSET + i]);
-    return ss.size() - CMessageHeader::HEADER_SIZE >= nSize;
+    pnode->fRecvPaused = !pnode->vGetDataQueue.empty() || RecvQueueHoldsMessage(pnode->ssRecvQueue);
+    return pnode->fRecvPaused;
+}
+
+// Socket thread: nBytes of the peer's queues moved. A few bytes now and then
+// do not count as progress: a peer could hold its room for ever that way.
+void NoteQueueProgress(CNode* pnode, size_t nBytes)
+{
+    pnode->nQueueBytesMoved += nBytes;
+    if (pnode->nQueueBytesMoved < PEER_QUEUE_PROGRESS_BYTES) return;
+    pnode->nQueueBytesMoved = 0;
+    pnode->nQueueProgressTime = GetTime();
+}
+
+// Whether the peer's turn ended before its messages or getdata items were all
+// taken, though its send queue has room: the next pass should come at once.
+// Needs cs_recvQueue.
+bool HasWorkLeft(CNode* pnode)
+{
+    if (pnode->fDisconnectRequested || pnode->fSendWaitsForBudget) return false;
+    if (!pnode->fRecvPaused && pnode->vGetDataQueue.empty()) return false;
+    return pnode->SendQueueSize() < SendBufferSize();
+}
+
+// Set by the socket thread from each round's peers: an answer of a peer that
+// draws nothing on the shared budget waits for it, an inbound peer's or an
+// outbound one's.
+std::atomic<bool> fInboundAnswerWaits{false};
+std::atomic<bool> fOutboundAnswerWaits{false};
+
+// Whether pnode's read must leave the room it would be granted to an answer
+// that waits: else peers that send messages they never finish take the room
+// in turn, each until it is dropped as stalled, and a peer that downloads
+// waits behind all of them.
+bool AnswerGoesFirst(const CNode* pnode) { return fOutboundAnswerWaits || (pnode->fInboundConn && fInboundAnswerWaits); }
+
+// Whether a peer whose read waits for the budget might get it now; without it
+// its socket is left out of the poll, which would otherwise report it ready
+// again and again.
+bool MayGetBudget(const CNode* pnode)
+{
+    const size_t nWaitsFor = pnode->nRecvWaitsFor;
+    if (nWaitsFor == 0) return true;
+    if (AnswerGoesFirst(pnode)) return false;
+    if (nSharedInUseSeen + nWaitsFor > SharedQueueBudget()) return false;
+    return !pnode->fInboundConn || nInboundInUseSeen + nWaitsFor <= InboundQueueBudget();
+}
+
+// While a peer waits for the shared budget, disconnects the one that draws the
+// most on it without progress for PEER_QUEUE_STALL_SECONDS: by answers it does
+// not read, or by a message it does not finish sending (a whole message that
+// waits for the message thread is not its doing). Wakes the message thread
+// for answers that wait once there is room again.
+void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
+{
+    bool fRecvWaits = false, fSendWaits = false, fInboundFirst = false, fOutboundFirst = false;
+    {
+        HOLD_LOCK(cs_queueBudget);
+        for (const CNode* pnode : vNodesCopy) {
+            if (pnode->nRecvWaitsFor > 0) fRecvWaits = true;
+            if (!pnode->fSendWaitsForBudget) continue;
+            fSendWaits = true;
+            if (pnode->fDisconnectRequested || pnode->nSharedDrawn > 0) continue;
+            (pnode->fInboundConn ? fInboundFirst : fOutboundFirst) = true;
+        }
+    }
+    fInboundAnswerWaits = fInboundFirst;
+    fOutboundAnswerWaits = fOutboundFirst;
+    if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
+    if (!fRecvWaits && !fSendWaits) return;
+    const int64_t nNow = GetTime();
+    CNode* pnodeStalled = nullptr;
+    size_t nDrawn = 0;
+    {
+        HOLD_LOCK(cs_queueBudget);
+        for (CNode* pnode : vNodesCopy) {
+            if (pnode->fDisconnectRequested || pnode->nSharedDrawn <= nDrawn) continue;
+            if (nNow - pnode->nQueueProgressTime < PEER_QUEUE_STALL_SECONDS) continue;
+            if (SendDrawOf(pnode) == 0 && pnode->fRecvPaused) continue;
+            pnodeStalled = pnode;
+            nDrawn = pnode->nSharedDrawn;
+        }
+    }
+    if (pnodeStalled == nullptr) return;
+    CLogLimitScope logLimit(pnodeStalled);
+    OutputDebugStringF("socket queue budget: %s held %zu bytes for %lld s without progress while others waited; disconnecting\n",
+                       pnodeStalled->addrPeer.ToString().c_str(), nDrawn,
+                       static_cast<long long>(nNow - pnodeStalled->nQueueProgressTime));
+    pnodeStalled->fDisconnectRequested = true;
 }
 
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
@@ -846,6 +1065,14 @@ void DropAndDeletePeers()
         vNodes.erase(std::remove(vNodes.begin(), vNodes.end(), pnode), vNodes.end());
         pnode->outboundSlot.Release();
         pnode->CloseSocketDisconnect();
+        {
+            // What it had queued for sending goes now, not with the record.
+            TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
+            if (lockSend && pnode->nHeaderStart < 0) {
+                pnode->ssSendQueue.erase(pnode->ssSendQueue.begin(), pnode->ssSendQueue.end());
+                pnode->CountSendQueue();
+            }
+        }
         if (pnode->fOpenedOutbound || pnode->fInboundConn) pnode->DropRef();
         lstDisconnectedPeers.push_back(pnode);
     }
@@ -912,6 +1139,48 @@ void AcceptConnection(SOCKET hListenSocket)
     vNodes.push_back(pnode);
 }
 
+// How many bytes of the peer may be read now: up to its allowance, then to the
+// end of a larger message once the message's whole size has been granted from
+// the shared budget (then nothing past its end, so that no second message
+// rides on the grant). 0 while the peer waits for the budget. A message above
+// the receive limit is read to one byte past it, where flood control ends it.
+// Needs cs_recvQueue.
+size_t RecvRoom(CNode* pnode)
+{
+    const CDataStream& ss = pnode->ssRecvQueue;
+    const size_t nHeaderSize = CMessageHeader::HEADER_SIZE;
+    size_t nMessage = 0;
+    if (ss.size() >= nHeaderSize && memcmp(&*ss.begin(), pchMessageStart, sizeof(pchMessageStart)) == 0) {
+        CDataStream ssHeader(ss.begin(), ss.begin() + nHeaderSize, ss.type(), ss.version());
+        CMessageHeader hdr;
+        ssHeader >> hdr;
+        if (hdr.IsValid(false)) nMessage = std::min<size_t>(nHeaderSize + hdr.nMessageSize, InboundQueueBudget());
+    }
+    HOLD_LOCK(cs_queueBudget);
+    if (nMessage <= PEER_RECV_ALLOWANCE || (pnode->nRecvGranted != nMessage && ss.size() < PEER_RECV_ALLOWANCE)) {
+        pnode->nRecvWaitsFor = 0;
+        return ss.size() < PEER_RECV_ALLOWANCE ? PEER_RECV_ALLOWANCE - ss.size() : 0;
+    }
+    if (pnode->nRecvGranted != nMessage) {
+        const size_t nGrantedBefore = pnode->nRecvGranted;
+        pnode->nRecvGranted = nMessage;
+        const size_t nDraw = DrawOf(pnode);
+        if (!FitsBudget(pnode, nDraw) || AnswerGoesFirst(pnode)) {
+            pnode->nRecvGranted = nGrantedBefore;
+            pnode->nRecvWaitsFor = std::max<size_t>(nDraw - std::min(nDraw, pnode->nSharedDrawn), 1);
+            return 0;
+        }
+        const int64_t nNow = GetTime();
+        if (pnode->nSharedDrawn == 0) pnode->nQueueProgressTime = nNow;
+        Redraw(pnode);
+        // Storage of the granted size at once, not twice it by doubling.
+        pnode->ssRecvQueue.reserve(nMessage);
+        pnode->nRecvWaitsFor = 0;
+        pnode->nRecvDeadline = nNow + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(nMessage) / RECV_MESSAGE_MIN_RATE;
+    }
+    return nMessage > ss.size() ? nMessage - ss.size() : 0;
+}
+
 // Reads what the socket has into the receive queue, or disconnects the peer
 // whose unread bytes passed the limit, whose connection closed or failed.
 // False when the message thread holds the queue and nothing was read.
@@ -921,6 +1190,7 @@ bool ReceiveFromPeer(CNode* pnode)
     {
         TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
         if (!lockRecv) return false;
+        if (pnode->fRecvPaused) return true;
         const size_t nPending = pnode->ssRecvQueue.size();
         if (nPending > ReceiveFloodSize()) {
             if (!pnode->fDisconnectRequested)
@@ -929,11 +1199,15 @@ bool ReceiveFromPeer(CNode* pnode)
             return true;
         }
         char pchBuf[0x10000];
-        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+        const size_t nRoom = RecvRoom(pnode);
+        if (nRoom == 0) return true;
+        const ssize_t nBytes = recv(pnode->hPeerSocket, pchBuf, std::min(sizeof(pchBuf), nRoom), MSG_DONTWAIT);
         if (nBytes > 0) {
             pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
+            pnode->CountRecvQueue();
             pnode->nLastRecvTime = GetTime();
-            fWholeMessage = HoldsWholeMessage(pnode->ssRecvQueue);
+            NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
+            fWholeMessage = UpdateRecvPause(pnode);
         } else if (nBytes == 0) {
             if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
             pnode->CloseSocketDisconnect();
@@ -961,8 +1235,11 @@ bool SendToPeer(CNode* pnode)
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
         const bool fWasFull = ss.size() >= SendBufferSize();
+        NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
+            // A queue that held a large answer gives its storage back.
+            if (pnode->nSendQueueDrained + static_cast<size_t>(nBytes) > PEER_SEND_ALLOWANCE) ss = CDataStream(ss.type(), ss.version());
             pnode->nSendQueueDrained = 0;
             WakeMessageHandler();
         } else {
@@ -977,6 +1254,7 @@ bool SendToPeer(CNode* pnode)
                 pnode->nSendQueueDrained = 0;
             }
         }
+        pnode->CountSendQueue();
         pnode->nLastSendTime = GetTime();
     } else if (nBytes < 0) {
         const int nErr = errno;
@@ -996,7 +1274,15 @@ void ApplyIdleRules(CNode* pnode)
         TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
         if (lockSend && pnode->ssSendQueue.empty()) pnode->nSendQueueEmptyTime = nNow;
     }
-    if (pnode->fDisconnectRequested || nNow - pnode->nConnectTime <= 60) return;
+    if (pnode->fDisconnectRequested) return;
+    const int64_t nDeadline = pnode->nRecvDeadline;
+    if (nDeadline != 0 && !pnode->fRecvPaused && nNow > nDeadline) {
+        OutputDebugStringF("socket message too slow: %s sent no whole message by its deadline; disconnecting\n",
+                           pnode->addrPeer.ToString().c_str());
+        pnode->fDisconnectRequested = true;
+        return;
+    }
+    if (nNow - pnode->nConnectTime <= 60) return;
     if (pnode->nLastRecvTime == 0 || pnode->nLastSendTime == 0) {
         OutputDebugStringF("socket no message in first 60 seconds, %d %d\n", pnode->nLastRecvTime != 0,
                            pnode->nLastSendTime != 0);
@@ -1036,9 +1322,12 @@ void ThreadSocketHandler2()
             HOLD_LOCK(cs_vNodes);
             for (CNode* pnode : vNodes) {
                 if (pnode->hPeerSocket == INVALID_SOCKET) continue;
-                short nEvents = POLLIN;
+                short nEvents = pnode->fRecvPaused || !MayGetBudget(pnode) ? 0 : POLLIN;
                 TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
                 if (lockSend && !pnode->ssSendQueue.empty()) nEvents |= POLLOUT;
+                // Nothing asked of a paused socket: an error or hang-up it
+                // reports anyway waits until its queue has been taken.
+                if (nEvents == 0) continue;
                 vPoll.push_back(pollfd{static_cast<int>(pnode->hPeerSocket), nEvents, 0});
             }
         }
@@ -1083,6 +1372,7 @@ void ThreadSocketHandler2()
             if ((nEvents & POLLOUT) && !SendToPeer(pnode)) fQueueHeld = true;
             ApplyIdleRules(pnode);
         }
+        EvictStalledQueueHolder(snapshot.vNodesCopy);
         // A socket whose queue the message thread holds stays ready: a short
         // pause instead of spinning on it, ended when the queue is let go.
         if (fQueueHeld) {
@@ -1097,6 +1387,7 @@ void ThreadMessageHandler2()
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
     while (!fShutdown) {
+        bool fWorkLeft = false;
         {
             CNodeSnapshot snapshot;
             const std::vector<CNode*>& vNodesCopy = snapshot.vNodesCopy;
@@ -1104,16 +1395,28 @@ void ThreadMessageHandler2()
             for (CNode* pnode : vNodesCopy) {
                 {
                     TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
-                    if (lockRecv) ProcessMessages(pnode);
+                    if (lockRecv) {
+                        const bool fWasPaused = pnode->fRecvPaused;
+                        const size_t nQueued = pnode->ssRecvQueue.size();
+                        ProcessMessages(pnode);
+                        pnode->CountRecvQueue(pnode->ssRecvQueue.size() < nQueued);
+                        // The socket thread reads the peer again at once.
+                        if (!UpdateRecvPause(pnode) && fWasPaused) WakeSocketHandler();
+                        if (HasWorkLeft(pnode)) fWorkLeft = true;
+                    }
                 }
                 if (fSocketsWaitForQueue.exchange(false)) WakeSocketHandler();
                 if (fShutdown) return;
                 SendMessages(pnode, pnode == pnodeTrickle);
                 if (fShutdown) return;
+                // An RPC command or another thread waiting for the chain lock
+                // gets it between two peers' turns.
+                GiveWayToWaiters(cs_main);
             }
         }
         CIdleSlot idle;
-        wakeMessages.Wait(100);
+        // A peer whose turn ended with work left gets its next one at once.
+        wakeMessages.Wait(fWorkLeft ? 0 : 100);
         if (fRequestShutdown) StartShutdown();
     }
 }

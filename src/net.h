@@ -62,6 +62,44 @@ unsigned int SendBufferSize();
  *  A peer with more unread bytes is disconnected. */
 unsigned int ReceiveFloodSize();
 
+/** What the peers' byte queues may hold in memory. Each peer holds up to its
+ *  allowances on its own: room for every message an honest peer exchanges but
+ *  blocks and long lists. Beyond them a peer draws on one budget shared by all:
+ *  an incoming message larger than the allowance is read only once its whole
+ *  size has been granted, and an answer that would pass the send allowance is
+ *  queued only when it fits. A peer that waits for the budget is not read (or
+ *  not served) meanwhile, which costs it nothing but time. An answer that waits
+ *  while its peer draws nothing gets the room before any further incoming
+ *  message of the peers it shares it with. */
+static const size_t PEER_RECV_ALLOWANCE = 128 * 1024;
+static const size_t PEER_SEND_ALLOWANCE = 128 * 1024;
+/** The shared budget: the largest message a peer may send (ReceiveFloodSize()
+ *  + 1, one block of the largest size by default) for the inbound peers
+ *  together, and one more block message that only the peers this node chose
+ *  may use, so that inbound peers cannot hold up its own download. */
+size_t SharedQueueBudget();
+size_t InboundQueueBudget();
+/** Bytes of the shared budget the peers draw now, all and inbound ones. */
+size_t SharedQueueBytesInUse();
+size_t InboundQueueBytesInUse();
+/** A peer that draws on the shared budget and moves fewer than
+ *  PEER_QUEUE_PROGRESS_BYTES of its queues for this long (reads next to none of
+ *  its answers, sends next to none of its message) while another peer waits
+ *  for the budget is disconnected. A whole message that waits for the message
+ *  thread is not its doing. */
+static const int64_t PEER_QUEUE_STALL_SECONDS = 5;
+static const size_t PEER_QUEUE_PROGRESS_BYTES = 64 * 1024;
+/** A message granted the shared budget must arrive within this grace plus its
+ *  size at RECV_MESSAGE_MIN_RATE bytes per second from the grant (a block of
+ *  the largest size: 560 seconds), or the peer is disconnected. */
+static const int64_t RECV_MESSAGE_GRACE_SECONDS = 60;
+static const int64_t RECV_MESSAGE_MIN_RATE = 20000;
+
+/** Whether ProcessMessages can take something off the front of a receive
+ *  queue now: a whole message, a header that is not valid, or bytes before or
+ *  without a message start that it drops. False while it waits for more bytes. */
+bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
+
 /** Longest getdata schedule of one peer: items a peer announces beyond it are not
  *  scheduled (another peer or a later announcement brings them). An entry costs
  *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
@@ -208,6 +246,32 @@ public:
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
+    /** A message the message thread can take waits in the receive queue, or
+     *  items of an earlier "getdata" wait to be served: the socket thread reads
+     *  no more of the peer until the message has been taken and the items
+     *  served, so bytes that follow stay with the socket, not in the queue,
+     *  and a large message that follows requests cannot hold the room their
+     *  answers wait for. Written under cs_recvQueue, read by the socket
+     *  thread's poll without it. */
+    std::atomic<bool> fRecvPaused;
+    /** The peer's share of the queue budget (under cs_queueBudget): the queue
+     *  sizes last counted, the size of the incoming message granted shared
+     *  room (0: none), bytes reserved for an answer being queued, and what the
+     *  peer draws on the shared budget. */
+    size_t nRecvCounted, nSendCounted, nRecvGranted, nSendReserved, nSharedDrawn;
+    /** Socket thread: when the incoming message of nRecvGranted bytes must be
+     *  whole. */
+    std::atomic<int64_t> nRecvDeadline;
+    /** The last time PEER_QUEUE_PROGRESS_BYTES of the peer's queues moved (read
+     *  in, written out), or bytes were granted; socket thread: the bytes moved
+     *  since. */
+    std::atomic<int64_t> nQueueProgressTime;
+    size_t nQueueBytesMoved;
+    /** Bytes of shared budget a refused read of the peer waits for (0: none),
+     *  and whether an answer to it waits for the budget (as found in the
+     *  peer's last turn of the message thread). */
+    std::atomic<size_t> nRecvWaitsFor;
+    std::atomic<bool> fSendWaitsForBudget;
     std::atomic<int32_t> nMisbehaviourScore;
     /** Messages of this peer that failed to decode; see MAX_UNDECODED_MESSAGES.
      *  Message thread only. */
@@ -298,6 +362,21 @@ public:
 
     /** Unread bytes of the send queue. Takes cs_sendQueue. */
     size_t SendQueueSize();
+    /** Record the queue's size for the budget after a change: CountRecvQueue
+     *  needs cs_recvQueue (fMessageTaken: the message granted shared room has
+     *  been taken off the queue), CountSendQueue cs_sendQueue. */
+    void CountRecvQueue(bool fMessageTaken = false);
+    void CountSendQueue();
+    /** Whether an answer of nBytes may be queued now within the budget; when it
+     *  may, the bytes are reserved until ReleaseSendReservation, when not the
+     *  peer waits (fSendWaitsForBudget) until the budget has room. */
+    bool ReserveSend(size_t nBytes);
+    void ReleaseSendReservation(size_t nBytes);
+    /** Whether answers of sizes not known beforehand may be queued now: while
+     *  the send queue is below its allowance, or below the send threshold and
+     *  the budget has room for more. When not, the peer waits as for
+     *  ReserveSend. Takes cs_sendQueue. */
+    bool SendQueueHasRoom();
     /** Socket thread: bytes of the send queue already written since it was last
      *  emptied or compacted. Guarded by cs_sendQueue. */
     size_t nSendQueueDrained;

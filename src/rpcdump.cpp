@@ -223,13 +223,24 @@ bool AddImportedKey(const CKey& key, int64_t nBirthTime)
     return false;
 }
 
-// The wallet's rescan from pindexStart, and its transactions offered again. A
-// rescan cut short by an unreadable block would leave payments unseen.
+// Notes, before keys or watched scripts go in, the rescan from pindexStart
+// that they need: should the node stop before the rescan ends, its next start
+// makes it.
+void NoteImportRescan(const CBlockIndex* pindexStart)
+{
+    if (!pwalletMain->NoteRescanOwed(pindexStart))
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: the rescan the import needs could not be noted in the wallet");
+}
+
+// The wallet's rescan from pindexStart, and its transactions offered again;
+// the rescan noted for the import is then done. A rescan cut short by an
+// unreadable block would leave payments unseen, and stays owed.
 void RescanFrom(CBlockIndex* pindexStart, bool fUpdate)
 {
     if (pwalletMain->ScanForWalletTransactions(pindexStart, fUpdate) < 0)
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Rescan stopped at a block that cannot be read");
     pwalletMain->ReacceptWalletTransactions();
+    pwalletMain->ClearRescanOwed(pindexStart);
 }
 
 // A key bought in without a birth time may have been paid in any block.
@@ -237,6 +248,58 @@ void RescanWholeChain()
 {
     if (pindexGenesisBlock) LowerEarliestKeyTime(pindexGenesisBlock->nTime);
     RescanFrom(pindexGenesisBlock, true);
+}
+
+// One key line of a wallet dump.
+struct DumpedKey {
+    CKey key;
+    int64_t nTime;
+    bool fLabel;
+    std::string strLabel;
+};
+
+// The keys of a dump file's lines, in file order; lines that hold no valid
+// key are skipped.
+std::vector<DumpedKey> ReadDumpedKeys(std::ifstream& file)
+{
+    std::vector<DumpedKey> vKeys;
+    while (file.good()) {
+        std::string line;
+        std::getline(file, line);
+        if (line.empty() || line[0] == '#') continue;
+
+        std::vector<std::string> vstr;
+        size_t nStart = 0;
+        while (true) {
+            const size_t nBlank = line.find(' ', nStart);
+            vstr.push_back(line.substr(nStart, nBlank == std::string::npos ? std::string::npos : nBlank - nStart));
+            if (nBlank == std::string::npos) break;
+            nStart = nBlank + 1;
+        }
+        if (vstr.size() < 2) continue;
+
+        CTovrikSecret vchSecret;
+        if (!vchSecret.SetString(vstr[0])) continue;
+        DumpedKey dumped;
+        if (!KeyFromSecret(vchSecret, dumped.key)) {
+            OutputDebugStringF("Skipping import of a line whose secret is no valid private key\n");
+            continue;
+        }
+        // A time that cannot be read is no time: the key may be paid anywhere.
+        dumped.nTime = DecodeDumpTime(vstr[1]);
+        if (dumped.nTime == NOT_A_DUMP_TIME) dumped.nTime = 0;
+        dumped.fLabel = true;
+        for (size_t nStr = 2; nStr < vstr.size(); nStr++) {
+            if (vstr[nStr].compare(0, 1, "#") == 0) break;
+            if (vstr[nStr] == "change=1" || vstr[nStr] == "reserve=1") dumped.fLabel = false;
+            if (vstr[nStr].compare(0, 6, "label=") == 0) {
+                dumped.strLabel = DecodeDumpString(vstr[nStr].substr(6));
+                dumped.fLabel = true;
+            }
+        }
+        vKeys.push_back(dumped);
+    }
+    return vKeys;
 }
 
 } // namespace
@@ -319,62 +382,32 @@ Value importwallet(const Array& params, bool fHelpRequested)
     EnsureWalletIsUnlocked();
     std::ifstream file(FileNameFromValue(params[0]));
     if (!file.is_open()) throw JSONRPCError(RPCERR_BAD_PARAMETER, "Cannot open wallet dump file");
+    const std::vector<DumpedKey> vKeys = ReadDumpedKeys(file);
+    file.close();
 
+    // The rescan reaches back to the oldest key of the dump, held already or
+    // not: an import that was cut short holds some of its keys without their
+    // payments, and its repetition must find them.
     int64_t nTimeBegin = pindexBest ? pindexBest->nTime : 0;
+    for (const DumpedKey& dumped : vKeys) nTimeBegin = std::min(nTimeBegin, dumped.nTime);
+    CBlockIndex* pindex = pindexBest;
+    while (pindex && pindex->pprev && (int64_t)pindex->nTime > nTimeBegin - 7200) pindex = pindex->pprev;
+    NoteImportRescan(pindex);
+
     bool fGood = true;
-    while (file.good()) {
-        std::string line;
-        std::getline(file, line);
-        if (line.empty() || line[0] == '#') continue;
-
-        std::vector<std::string> vstr;
-        size_t nStart = 0;
-        while (true) {
-            const size_t nBlank = line.find(' ', nStart);
-            vstr.push_back(line.substr(nStart, nBlank == std::string::npos ? std::string::npos : nBlank - nStart));
-            if (nBlank == std::string::npos) break;
-            nStart = nBlank + 1;
-        }
-        if (vstr.size() < 2) continue;
-
-        CTovrikSecret vchSecret;
-        if (!vchSecret.SetString(vstr[0])) continue;
-        CKey key;
-        if (!KeyFromSecret(vchSecret, key)) {
-            OutputDebugStringF("Skipping import of a line whose secret is no valid private key\n");
-            continue;
-        }
-        const CKeyID keyid = key.GetPubKey().GetID();
-
+    for (const DumpedKey& dumped : vKeys) {
+        const CKeyID keyid = dumped.key.GetPubKey().GetID();
         if (pwalletMain->HaveKey(keyid)) {
             OutputDebugStringF("Skipping import of %s (key already present)\n", CTovrikAddress(keyid).ToString().c_str());
             continue;
         }
-        // A time that cannot be read is no time: the key may be paid anywhere.
-        int64_t nTime = DecodeDumpTime(vstr[1]);
-        if (nTime == NOT_A_DUMP_TIME) nTime = 0;
-        std::string strLabel;
-        bool fLabel = true;
-        for (size_t nStr = 2; nStr < vstr.size(); nStr++) {
-            if (vstr[nStr].compare(0, 1, "#") == 0) break;
-            if (vstr[nStr] == "change=1" || vstr[nStr] == "reserve=1") fLabel = false;
-            if (vstr[nStr].compare(0, 6, "label=") == 0) {
-                strLabel = DecodeDumpString(vstr[nStr].substr(6));
-                fLabel = true;
-            }
-        }
         OutputDebugStringF("Importing %s...\n", CTovrikAddress(keyid).ToString().c_str());
-        if (!AddImportedKey(key, nTime)) {
+        if (!AddImportedKey(dumped.key, dumped.nTime)) {
             fGood = false;
             continue;
         }
-        if (fLabel && !pwalletMain->SetAddressBookName(keyid, strLabel)) fGood = false;
-        nTimeBegin = std::min(nTimeBegin, nTime);
+        if (dumped.fLabel && !pwalletMain->SetAddressBookName(keyid, dumped.strLabel)) fGood = false;
     }
-    file.close();
-
-    CBlockIndex* pindex = pindexBest;
-    while (pindex && pindex->pprev && (int64_t)pindex->nTime > nTimeBegin - 7200) pindex = pindex->pprev;
     LowerEarliestKeyTime(std::max<int64_t>(nTimeBegin, 1));
 
     OutputDebugStringF("Rescanning last %i blocks\n", pindex ? nBestHeight - pindex->nHeight + 1 : 0);
@@ -428,6 +461,7 @@ Value importprivkey(const Array& params, bool fHelpRequested)
     const CKeyID vchAddress = key.GetPubKey().GetID();
 
     pwalletMain->MarkDirty();
+    NoteImportRescan(pindexGenesisBlock);
     // A key held already keeps its record: the file never overwrites a key.
     // The key goes in before its label: a label alone would make the address a
     // payee's.
@@ -440,10 +474,11 @@ Value importprivkey(const Array& params, bool fHelpRequested)
     return Value();
 }
 
-void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID)
+void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID, bool fRescan)
 {
     if (IsMine(*pwalletMain, script))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "The wallet already contains this address or script");
+    if (fRescan) NoteImportRescan(pindexGenesisBlock);
     pwalletMain->MarkDirty();
     if (!pwalletMain->AddWatchOnly(script, 0, keyID))
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Error adding address to wallet");
@@ -469,7 +504,7 @@ Value importaddress(const Array& params, bool fHelpRequested)
         throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "Invalid Quorvane address");
     CScript script;
     script.SetDestination(keyID);
-    ImportScript(script, strLabel, keyID);
+    ImportScript(script, strLabel, keyID, fRescan);
 
     if (fRescan) RescanWholeChain();
     return Value();

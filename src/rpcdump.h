@@ -35,8 +35,10 @@ class CKeyID;
 class CScript;
 
 /** Adds an output script the wallet watches but cannot spend, with the label
- *  of its key id. Needs cs_main and the wallet lock; a script the wallet owns
- *  already, or a failed write, raises the command's JSON error (-4). */
-void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID);
+ *  of its key id; with fRescan it first notes the rescan of the whole chain
+ *  the caller then makes (CWallet::NoteRescanOwed). Needs cs_main and the
+ *  wallet lock; a script the wallet owns already, or a failed write, raises
+ *  the command's JSON error (-4). */
+void ImportScript(const CScript& script, const std::string& strLabel, const CKeyID& keyID, bool fRescan);
 
 #endif // QUORVANE_RPCDUMP_H

@@ -6,6 +6,7 @@
 
 #include <boost/thread/thread.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,6 +26,13 @@ bool NewThread(void (*pfn)(void*), void* parg)
 }
 
 void RenameThread(const char*) {}
+
+void GiveWayToWaiters(const CRecursiveLock& cs, int nMaxMicros)
+{
+    assert(!cs.IsHeldByCurrentThread());
+    for (int nSlept = 0; nSlept < nMaxMicros && cs.HasWaiters(); nSlept += 100)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
 
 void runCommand(std::string strCommand)
 {

@@ -37,7 +37,8 @@
 // Leaves, taken after all of the above and held briefly: the signature cache's
 // cs_sigcache, the proxy table's cs_proxyInfos, the address manager's
 // csAddrMan, the own addresses' cs_mapLocalHost, the ban list's
-// CNode::cs_setBanned, the one-shot queue's cs_vOneShots, the RPC threads'
+// CNode::cs_setBanned, the peers' queue budget cs_queueBudget, the one-shot
+// queue's cs_vOneShots, the RPC threads'
 // cs_THREAD_RPCHANDLER and cs_rpcListener, cs_txdbOpen (opening the index
 // database), cs_indexDbFailure (its recorded failure), the time samples'
 // cs_timeData, the peers' log windows' cs_mapPeerLogWindows (taken inside the
@@ -102,7 +103,11 @@ public:
 #ifdef QUORVANE_DEBUG_LOCKORDER
         if (!IsHeldByCurrentThread()) LockOrderCheck(*this, pszFile, nLine);
 #endif
-        mutex.lock();
+        if (!mutex.try_lock()) {
+            nWaiters++;
+            mutex.lock();
+            nWaiters--;
+        }
         Entered(pszFile, nLine);
     }
     /** One attempt without blocking; true when held afterwards. */
@@ -126,6 +131,9 @@ public:
     }
 
     const char* GetName() const { return pszName; }
+    /** Whether another thread waits in lock() right now: a thread that takes the
+     *  lock again and again can let it in first (GiveWayToWaiters). */
+    bool HasWaiters() const { return nWaiters.load(std::memory_order_relaxed) > 0; }
     /** Only the holder ever stores its own id, so the answer is exact for the
      *  calling thread. */
     bool IsHeldByCurrentThread() const { return idHolder.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
@@ -135,6 +143,7 @@ private:
     const char* const pszName;
     std::atomic<std::thread::id> idHolder{std::thread::id()};
     int nDepth; // entries of the holder; only the holder reads or writes it
+    std::atomic<int> nWaiters{0}; // threads blocked in lock()
 
     void Entered(const char* pszFile, int nLine)
     {
@@ -154,6 +163,13 @@ private:
     static void LockOrderPop(const CRecursiveLock& cs);
 #endif
 };
+
+/** Called without cs held by a thread that is about to take cs again after a
+ *  share of work: while other threads wait for cs, sleeps in steps of 100
+ *  microseconds, at most nMaxMicros in all, so that one of them gets it first.
+ *  A mutex hands itself to no waiter on release, and the releasing thread would
+ *  otherwise win it back at once. */
+void GiveWayToWaiters(const CRecursiveLock& cs, int nMaxMicros = 20000);
 
 /** The scope holder behind HOLD_LOCK and TRY_HOLD_LOCK: holds cs (blocking, or
  *  after one successful attempt) until it is destroyed. */

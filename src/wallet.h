@@ -392,6 +392,30 @@ public:
      *  cannot be read ends the scan with -1 and an "ERROR: " log line. Takes
      *  cs_main, then cs_walletState. */
     int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    /** Notes, before a change that only a scan of the chain from pindexFrom on
+     *  (the genesis block when null) completes, that the scan is owed
+     *  ("rescanowed"): a start that finds the note makes it (RescanWallet). A
+     *  note of a scan that starts as low or lower stays. True for a wallet
+     *  without a file; false when the note cannot be written, and the change
+     *  must then not be made. Needs cs_main. */
+    bool NoteRescanOwed(const CBlockIndex* pindexFrom);
+    /** Whether a scan is owed, and from where: the main-chain block its note
+     *  locates (the genesis block for an empty note). Needs cs_main. */
+    bool RescanOwed(CBlockIndex*& pindexFromRet) const;
+    /** Erases the note once a scan from pindexScanned on has completed,
+     *  unless the owed one starts lower. False when it cannot be erased.
+     *  Needs cs_main. */
+    bool ClearRescanOwed(const CBlockIndex* pindexScanned);
+    /** Takes the spent marks back from a branch the best chain has left: when
+     *  the first block of locator (the wallet's "bestblock") that the index
+     *  knows is off the main chain, as a reorganisation that the wallet did
+     *  not follow to its end leaves it, every block from there down to the
+     *  main chain, newest first, gives back what its disconnection gives back
+     *  (DisableTransaction of its transactions, last first). The blocks
+     *  connected since are left to a scan from LocatorBlock(locator). False
+     *  when a block of the branch cannot be read; the blocks below it are
+     *  then left as they are. Takes cs_main, then cs_walletState. */
+    bool LeaveAbandonedBranch(const CBlockLocator& locator);
     /** The one transaction hashTx from the block files: 1 when it was taken. */
     int ScanForWalletTransaction(const uint256& hashTx);
     /** Compares the transactions with the index: marks outputs the chain spent

@@ -504,6 +504,58 @@ int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate)
     return nFound;
 }
 
+bool CWallet::NoteRescanOwed(const CBlockIndex* pindexFrom)
+{
+    AssertLockHeld(cs_main);
+    if (!fHasWalletFile) return true;
+    CBlockIndex* pindexOwed;
+    if (RescanOwed(pindexOwed) && pindexOwed && pindexOwed->nHeight <= (pindexFrom ? pindexFrom->nHeight : 0))
+        return true;
+    return CWalletDB(strDbFile).WriteRescanOwed(pindexFrom ? CBlockLocator(pindexFrom) : CBlockLocator());
+}
+
+bool CWallet::RescanOwed(CBlockIndex*& pindexFromRet) const
+{
+    AssertLockHeld(cs_main);
+    CBlockLocator locator;
+    if (!fHasWalletFile || !CWalletDB(strDbFile).ReadRescanOwed(locator)) return false;
+    pindexFromRet = LocatorBlock(locator);
+    return true;
+}
+
+bool CWallet::ClearRescanOwed(const CBlockIndex* pindexScanned)
+{
+    AssertLockHeld(cs_main);
+    CBlockIndex* pindexOwed;
+    if (pindexScanned == nullptr || !RescanOwed(pindexOwed)) return true;
+    if (pindexOwed && pindexOwed->nHeight < pindexScanned->nHeight) return true;
+    return CWalletDB(strDbFile).EraseRescanOwed();
+}
+
+bool CWallet::LeaveAbandonedBranch(const CBlockLocator& locator)
+{
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(cs_walletState);
+    CBlockIndex* pindex = nullptr;
+    for (const uint256& hash : locator.vBlockHashes) {
+        auto mi = mapBlockIndex.find(hash);
+        if (mi != mapBlockIndex.end()) {
+            pindex = mi->second;
+            break;
+        }
+    }
+    for (; pindex && !pindex->IsInMainChain(); pindex = pindex->pprev) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex))
+            return error("LeaveAbandonedBranch() : cannot read block %s at height %d",
+                         pindex->GetBlockHash().GetHex().c_str(), pindex->nHeight);
+        OutputDebugStringF("LeaveAbandonedBranch() : block %s at height %d is off the main chain\n",
+                           pindex->GetBlockHash().GetHex().substr(0, 20).c_str(), pindex->nHeight);
+        for (auto it = block.vtx.rbegin(); it != block.vtx.rend(); ++it) DisableTransaction(*it);
+    }
+    return true;
+}
+
 int CWallet::ScanForWalletTransaction(const uint256& hashTx)
 {
     HOLD_LOCK(cs_main);

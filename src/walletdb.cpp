@@ -193,6 +193,20 @@ bool CWalletDB::WriteBestBlock(const CBlockLocator& locator)
     return Write(std::string("bestblock"), locator);
 }
 
+bool CWalletDB::ReadRescanOwed(CBlockLocator& locator) { return Read(std::string("rescanowed"), locator); }
+
+bool CWalletDB::WriteRescanOwed(const CBlockLocator& locator)
+{
+    nWalletDBUpdated++;
+    return Write(std::string("rescanowed"), locator);
+}
+
+bool CWalletDB::EraseRescanOwed()
+{
+    nWalletDBUpdated++;
+    return Erase(std::string("rescanowed"));
+}
+
 bool CWalletDB::WriteOrderPosNext(int64_t nOrderPosNext)
 {
     nWalletDBUpdated++;
@@ -661,9 +675,16 @@ WalletLoadResult CWalletDB::ZapWalletTx(CWallet* pwallet)
     std::vector<uint256> vTxHash;
     const WalletLoadResult nFindResult = FindWalletTx(pwallet, vTxHash);
     if (nFindResult != WALLET_LOAD_OK) return nFindResult;
-    for (const uint256& hash : vTxHash)
-        if (!EraseTx(hash)) return WALLET_CORRUPT;
-    return WALLET_LOAD_OK;
+    // Only a scan of the whole chain gives the transactions back: the file must
+    // never be without them and without the note that the scan is owed.
+    if (!TxnBegin()) return WALLET_CORRUPT;
+    bool fErased = WriteRescanOwed(CBlockLocator());
+    for (size_t i = 0; fErased && i < vTxHash.size(); i++) fErased = EraseTx(vTxHash[i]);
+    if (!fErased) {
+        TxnAbort();
+        return WALLET_CORRUPT;
+    }
+    return TxnCommit() ? WALLET_LOAD_OK : WALLET_CORRUPT;
 }
 
 WalletLoadResult CWalletDB::ReorderTransactions(CWallet* pwallet)
@@ -833,10 +854,23 @@ std::vector<const SalvagedRecord*> SelectSalvagedRecords(const std::vector<Salva
     return vSelected;
 }
 
+// The "rescanowed" record of a scan from the genesis block, as the salvage
+// writes it: the transactions it lost come back only through such a scan.
+SalvagedRecord RescanOwedRecord()
+{
+    CDataStream ssKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    CDataStream ssValue(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    ssKey << std::string("rescanowed");
+    ssValue << CBlockLocator();
+    return SalvagedRecord(std::vector<unsigned char>(ssKey.begin(), ssKey.end()),
+                          std::vector<unsigned char>(ssValue.begin(), ssValue.end()));
+}
+
 // Writes the selected records into the new file pathNew, through a handle
-// outside the environment (the file is renamed into place afterwards). False
-// when the file cannot be made or closed; fAllStored tells whether every record
-// went in, nStored how many did.
+// outside the environment (the file is renamed into place afterwards), and
+// over them the note that a scan of the whole chain is owed. False when the
+// file cannot be made or closed or the note not written; fAllStored tells
+// whether every record went in, nStored how many did.
 bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vector<const SalvagedRecord*>& vRecords,
                           bool& fAllStored, size_t& nStored)
 {
@@ -856,7 +890,11 @@ bool WriteSalvagedRecords(CDBEnv& dbenv, const fs::path& pathNew, const std::vec
         if (ret > 0) fAllStored = false;
         if (ret == 0) nStored++;
     }
-    return dbNew.close(0) == 0;
+    const SalvagedRecord recordOwed = RescanOwedRecord();
+    Dbt datKey(const_cast<unsigned char*>(recordOwed.first.data()), static_cast<u_int32_t>(recordOwed.first.size()));
+    Dbt datValue(const_cast<unsigned char*>(recordOwed.second.data()), static_cast<u_int32_t>(recordOwed.second.size()));
+    const bool fOwedStored = dbNew.put(nullptr, &datKey, &datValue, 0) == 0;
+    return dbNew.close(0) == 0 && fOwedStored;
 }
 
 } // namespace

@@ -350,6 +350,14 @@ public:
     /** "bestblock": the locator of the last best block the wallet saw. */
     bool ReadBestBlock(CBlockLocator& locator);
     bool WriteBestBlock(const CBlockLocator& locator);
+    /** "rescanowed": the locator of the block from which the chain must be
+     *  scanned again for the wallet's transactions (empty: from the genesis
+     *  block). Stored by a change that only such a scan completes (its
+     *  transactions erased, keys imported) before or with the change, erased
+     *  once the scan has run; older programs skip the record. */
+    bool ReadRescanOwed(CBlockLocator& locator);
+    bool WriteRescanOwed(const CBlockLocator& locator);
+    bool EraseRescanOwed();
     /** "orderposnext" and "minversion" (the latter not counted for the flush). */
     bool WriteOrderPosNext(int64_t nOrderPosNext);
     bool WriteMinVersion(int nVersion);
@@ -403,7 +411,9 @@ public:
     WalletLoadResult LoadWallet(CWallet* pwallet);
     /** The ids of all "tx" records. Takes cs_walletState. */
     WalletLoadResult FindWalletTx(CWallet* pwallet, std::vector<uint256>& vTxHash);
-    /** Erases every "tx" record (not the wallet's map). */
+    /** Erases every "tx" record (not the wallet's map), in one transaction
+     *  with the "rescanowed" record of a scan from the genesis block: a crash
+     *  leaves the file as it was or emptied with the scan owed. */
     WalletLoadResult ZapWalletTx(CWallet* pwallet);
     /** Gives order positions to unordered transactions and default-account
      *  entries by time, shifting later ordered items; 0 or WALLET_WRITE_FAILED.
@@ -414,7 +424,9 @@ public:
      *  fOnlyKeys only the key records that read back are kept, with the
      *  default key and the key-pool entries whose keys were kept. The damaged
      *  file is replaced only once a new one has been written, and stays as
-     *  "wallet.<time>.bak" in the data directory. The report says what
+     *  "wallet.<time>.bak" in the data directory. The new file holds the
+     *  "rescanowed" record of a scan from the genesis block: the transactions
+     *  left out or lost come back only through it. The report says what
      *  happened (nothing found, failed, complete or partial) and what was lost.
      *  Runs before the wallet is loaded. */
     static void Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys, CWalletSalvageReport& report);

@@ -57,10 +57,11 @@ AddressBookPage::AddressBookPage(Mode modeIn, Tabs tabIn, QWidget* parent)
         connect(tableView, &QTableView::doubleClicked, this, &QDialog::accept);
         tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // White on the program's dark green marks the picked row: on the
-        // style's light blue it would not stand out.
-        tableView->setStyleSheet(
-            QStringLiteral("background-color: rgb(1,132,87); selection-background-color: #153f30;"));
-        setStyleSheet(QStringLiteral("background-color: rgb(1,132,87);"));
+        // style's light blue it would not stand out. The texts on the green
+        // are white: black stands out from it too little.
+        tableView->setStyleSheet(QStringLiteral(
+            "background-color: rgb(1,132,87); color: #ffffff; selection-background-color: #153f30;"));
+        setStyleSheet(QStringLiteral("background-color: rgb(1,132,87); color: #ffffff;"));
         tableView->setFocus();
         break;
     case ManageMode:
@@ -141,7 +142,7 @@ void AddressBookPage::setupUi()
         QStringLiteral("<p><span style=\"font-family:'Sans Serif'; font-size:9pt; color:#000000;\">") +
         tr("These are your Quorvane addresses for receiving. You may want to give a different one to each sender or "
            "source so you can keep track of how and from whom you received each transaction. You can visit ") +
-        QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline;\">%1</span></a>")
+        QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#000000;\">%1</span></a>")
             .arg(strLink.toHtmlEscaped()) +
         tr(" to gain familiarity with receiving Quorvane.") + QStringLiteral("</span></p>"));
     verticalLayout->addWidget(labelExplanation);

@@ -252,6 +252,11 @@ void AskPassphraseDialog::showCapsLockWarning()
 
 bool AskPassphraseDialog::event(QEvent* event)
 {
+    // The least height is what the rows need at the dialog's width, with the
+    // warning wrapped and the fields as the style sheet sizes them: a window
+    // with a minimum size of its own does not take that from its layout, and
+    // would squeeze the fields below the height of their text.
+    if (event->type() == QEvent::Show) setMinimumHeight(heightForWidth(width()));
     if (event->type() == QEvent::KeyPress) {
         const QKeyEvent* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_CapsLock) capsLockOn = !capsLockOn;

@@ -47,7 +47,8 @@ protected:
     /** After a successful encryption: the application ends, so that the node
      *  restarts on the encrypted file. */
     virtual void requestQuit();
-    /** The Caps Lock key toggles the warning. */
+    /** The Caps Lock key toggles the warning; on showing, the dialog takes at
+     *  least the height its rows need. */
     bool event(QEvent* event) override;
     /** A letter typed into a field whose case disagrees with Shift shows the
      *  warning, any other letter clears it; the key always reaches the field. */

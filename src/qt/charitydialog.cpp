@@ -9,6 +9,7 @@
 #include "base58.h"
 #include "charitylist.h"
 #include "endpoints.h"
+#include "guiconstants.h"
 #include "main.h"
 #include "tovrik.h"
 #include "ui_interface.h"
@@ -30,9 +31,9 @@
 
 namespace {
 
-const QString STYLE_RED = QStringLiteral("QLabel { color: red; font-weight: 900;}");
+const QString STYLE_RED = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900;}");
 const QString STYLE_BLACK = QStringLiteral("QLabel { color: #000000; font-weight: 900;}");
-const QString STYLE_RED_SPACED = QStringLiteral("QLabel { color: red; font-weight: 900; }");
+const QString STYLE_RED_SPACED = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900; }");
 const QString STYLE_BLACK_SPACED = QStringLiteral("QLabel { color: #000000; font-weight: 900; }");
 const QString FIELD_BORDER = QStringLiteral("border: 2px solid #000000;");
 
@@ -132,14 +133,15 @@ StakeForCharityDialog::StakeForCharityDialog(QWidget* parent)
 {
     ui->setupUi(this);
     // The copy button sits at a fixed place in its box, sized for "Copy": a
-    // translation's longer text widens it by as much, as far as the box reaches.
+    // translation's longer text widens it by as much, and the box with it.
     QPushButton* copyButton = ui->copyToClipboard;
     const QFontMetrics metrics(copyButton->font());
     const int nExtra = metrics.horizontalAdvance(copyButton->text().remove(QLatin1Char('&'))) -
                        metrics.horizontalAdvance(QStringLiteral("Copy"));
-    if (nExtra > 0)
-        copyButton->resize(qMin(copyButton->width() + nExtra, ui->groupBox->minimumWidth() - copyButton->x()),
-                           copyButton->height());
+    if (nExtra > 0) {
+        copyButton->resize(copyButton->width() + nExtra, copyButton->height());
+        ui->groupBox->setMinimumWidth(qMax(ui->groupBox->minimumWidth(), copyButton->geometry().right() + 1));
+    }
     const QString strFeature = (WebSite() + QStringLiteral("staking-for-charity/")).toHtmlEscaped();
     ui->label_2->setText(
         tr("Quorvane Brevalune™ allows you to automatically send up to 100% of your network rewards to another "

@@ -6,6 +6,8 @@
 #include "addresstablemodel.h"
 #include "base58.h"
 #include "coincontrol.h"
+#include "guiconstants.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "main.h"
 #include "optionsmodel.h"
@@ -47,7 +49,7 @@ const unsigned int LARGE_TX_BYTES = 10000;
 // The priority at and below which a transaction pays the fee.
 const double LOW_PRIORITY = 576000;
 
-const char* const STYLE_RED = "color:red;";
+const char* const STYLE_RED = STYLE_ATTENTION_COLOURS;
 // No colour of its own: the window's text colour, which suits its background
 // (white in the dialog, black on the send page).
 const char* const STYLE_PLAIN = "";
@@ -161,7 +163,7 @@ CoinControlDialog::CoinControlDialog(QWidget* parent)
     ui->treeWidget->setTextElideMode(Qt::ElideMiddle);
 
     sortView(sortColumn, sortOrder);
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
     fitColumns();
 }
 

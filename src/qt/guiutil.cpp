@@ -50,6 +50,9 @@ const int TX_ID_ROLE = Qt::UserRole + 6;
 const int TX_HASH_LENGTH = 64;
 
 const int MAX_ADDRESS_LENGTH = 34;
+// What a styled field puts beside its text on either side: the style sheet's
+// border (2 pixels) and padding (7), and the field's own margin (2).
+const int FIELD_TEXT_CHROME = 11;
 
 const QString URI_SCHEME = QStringLiteral("quorvane");
 
@@ -84,6 +87,9 @@ void setupAddressWidget(QLineEdit* widget, QWidget* parent)
     widget->setMaxLength(MAX_ADDRESS_LENGTH);
     widget->setValidator(new TovrikAddressValidator(parent));
     widget->setFont(tovrikAddressFont());
+    // A whole address fits: one cut short reads like another.
+    const int nAddressWidth = QFontMetrics(widget->font()).horizontalAdvance(QString(MAX_ADDRESS_LENGTH, QLatin1Char('W')));
+    widget->setMinimumWidth(nAddressWidth + 2 * FIELD_TEXT_CHROME);
 }
 
 void setupAmountWidget(QLineEdit* widget, QWidget* parent)

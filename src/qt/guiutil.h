@@ -35,7 +35,7 @@ QString dateTimeStr(qint64 nTime);
 QFont tovrikAddressFont();
 
 /** Makes widget an address input: at most 34 characters, the address validator
- *  (owned by parent) and the address font. */
+ *  (owned by parent), the address font and room for a whole address. */
 void setupAddressWidget(QLineEdit* widget, QWidget* parent);
 /** Makes widget an amount input: a validator (owned by parent) of non-negative
  *  numbers with up to 8 decimals, the text aligned right. */

@@ -3,6 +3,8 @@
 #include "optionsdialog.h"
 #include "ui_optionsdialog.h"
 
+#include "guiconstants.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "languages.h"
 #include "monitoreddatamapper.h"
@@ -12,6 +14,9 @@
 
 #include <QIntValidator>
 #include <QMessageBox>
+#include <QShowEvent>
+
+#include <algorithm>
 
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::OptionsDialog), model(nullptr), mapper(nullptr), fProxyRestartWarned(false),
@@ -53,7 +58,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(mapper, &QDataWidgetMapper::currentIndexChanged, this, &OptionsDialog::disableApplyButton);
     connect(this, &OptionsDialog::proxyIpValid, this, &OptionsDialog::handleProxyIpValid);
 
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
 }
 
 OptionsDialog::~OptionsDialog()
@@ -185,10 +190,23 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
     } else {
         disableSaveButtons();
         object->setValid(proxyAddressValid);
-        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }"));
         ui->statusLabel->setText(object == ui->proxyPort ? tr("The supplied proxy port is invalid.")
                                                          : tr("The supplied proxy address is invalid."));
     }
+}
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    layout()->activate();
+    // The pages share one size, which the pane's padding takes from; measured
+    // here, once the style sheet is in force.
+    const QWidget* pageShown = ui->tabWidget->currentWidget();
+    int nShort = 0;
+    for (int i = 0; i < ui->tabWidget->count(); i++)
+        nShort = std::max(nShort, ui->tabWidget->widget(i)->minimumSizeHint().width() - pageShown->width());
+    if (nShort > 0) resize(width() + nShort, height());
 }
 
 bool OptionsDialog::eventFilter(QObject* object, QEvent* event)

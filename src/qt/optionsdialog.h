@@ -31,6 +31,10 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    /** Widens the dialog, when needed, so that every page fits its pane: the
+     *  tab widget's size does not count a style sheet's padding of the pane,
+     *  and a long translation would be cut. */
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void enableApplyButton();

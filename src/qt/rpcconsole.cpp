@@ -422,11 +422,13 @@ void RPCConsole::clear()
             QTextDocument::ImageResource, QUrl(QString::fromLatin1(ICON_MAPPING[i].url)),
             QImage(QString::fromLatin1(ICON_MAPPING[i].source))
                 .scaled(ICON_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    // Grey, green and red a shade darker than the plain ones: on the white
-    // console those are too light to read.
+    // The console is dark green under the main window's style sheet: its
+    // times are the program's light grey, commands and bold words a light
+    // green and errors a light red, which stand out from it (the plain grey,
+    // green and red do not).
     messagesWidget->document()->setDefaultStyleSheet(QStringLiteral(
-        "table { }td.time { color: #767676; padding-top: 3px; } td.message { font-family: Monospace; font-size: "
-        "12px; } td.cmd-request { color: #018457; } td.cmd-error { color: #e00000; } b { color: #018457; } "));
+        "table { }td.time { color: #a4a6a5; padding-top: 3px; } td.message { font-family: Monospace; font-size: "
+        "12px; } td.cmd-request { color: #4fd998; } td.cmd-error { color: #ff8080; } b { color: #4fd998; } "));
     message(CmdReply,
             tr("Welcome to the Quorvane RPC console.") + QStringLiteral("<br>") +
                 tr("Use up and down arrows to navigate history, and <b>Ctrl-L</b> to clear screen.") +

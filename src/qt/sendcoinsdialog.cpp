@@ -7,6 +7,7 @@
 #include "base58.h"
 #include "coincontrol.h"
 #include "coincontroldialog.h"
+#include "guiconstants.h"
 #include "guiutil.h"
 #include "optionsmodel.h"
 #include "sendcoinsentry.h"
@@ -335,7 +336,7 @@ void SendCoinsDialog::coinControlChangeEdited(const QString& text)
         return;
     }
     if (!address.IsValid()) {
-        label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        label->setStyleSheet(QStringLiteral("QLabel{" STYLE_ATTENTION_COLOURS "}"));
         label->setText(tr("WARNING: Invalid Quorvane address"));
         return;
     }
@@ -349,7 +350,7 @@ void SendCoinsDialog::coinControlChangeEdited(const QString& text)
     if (address.ExtractKeyID(keyID) && model->getPubKey(keyID, pubkey)) {
         label->setText(tr("(no label)"));
     } else {
-        label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        label->setStyleSheet(QStringLiteral("QLabel{" STYLE_ATTENTION_COLOURS "}"));
         label->setText(tr("WARNING: unknown change address"));
     }
 }

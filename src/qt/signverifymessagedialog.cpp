@@ -6,6 +6,7 @@
 #include "addressbookpage.h"
 #include "addresstablemodel.h"
 #include "base58.h"
+#include "guiconstants.h"
 #include "guiutil.h"
 #include "key.h"
 #include "main.h"
@@ -33,7 +34,7 @@ void ShowStatus(QLabel* label, bool fSuccess, const QString& text)
     // On a light plate of its own: the named green and red vanish on the
     // dialog's greens.
     label->setStyleSheet(fSuccess ? QStringLiteral("QLabel { color: green; background-color: #f0fff0; }")
-                                  : QStringLiteral("QLabel { color: #c00000; background-color: #f0fff0; }"));
+                                  : QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }"));
     label->setText(text);
 }
 

@@ -9,6 +9,7 @@
 #include "charitydialog.h"
 #include "clientmodel.h"
 #include "guiconstants.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "macdockiconhandler.h"
 #include "main.h"
@@ -97,7 +98,7 @@ TovrikGUI::TovrikGUI(QWidget* parent)
     createDockMenu();
     notificator = new Notificator(QApplication::applicationName(), nullptr, this);
 
-    setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(this);
     fitToolBar();
 
     overviewPage = new OverviewPage();

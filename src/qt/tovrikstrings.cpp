@@ -44,6 +44,7 @@
     QT_TRANSLATE_NOOP("tovrik-core", "%s: the output is in debug.log; the node does not start with this option."),
     QT_TRANSLATE_NOOP("tovrik-core", "Loading block index..."),
     QT_TRANSLATE_NOOP("tovrik-core", "A stop was requested while the block index loaded: the node does not start."),
+    QT_TRANSLATE_NOOP("tovrik-core", "Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log."),
     QT_TRANSLATE_NOOP("tovrik-core", "Rescanning..."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: the wallet rescan stopped at a block that could not be read; transactions after it may be missing. See debug.log."),
     QT_TRANSLATE_NOOP("tovrik-core", "Zapping all transactions from wallet..."),

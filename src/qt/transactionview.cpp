@@ -74,8 +74,11 @@ TransactionView::TransactionView(QWidget* parent)
 
     amountWidget = new QLineEdit(this);
     amountWidget->setPlaceholderText(tr("Min amount"));
-    // Wide enough for its placeholder inside the style sheet's padding.
-    amountWidget->setFixedWidth(140);
+    // Wide enough for its placeholder, in any language, inside the style
+    // sheet's border and padding (2 and 7 pixels a side) and the field's own
+    // margin (2).
+    amountWidget->setFixedWidth(
+        std::max(140, amountWidget->fontMetrics().horizontalAdvance(amountWidget->placeholderText()) + 2 * (2 + 7 + 2)));
     amountWidget->setValidator(new QDoubleValidator(0, 1e20, 8, this));
     hlayout->addWidget(amountWidget);
 

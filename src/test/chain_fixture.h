@@ -38,6 +38,7 @@
 #include <leveldb/options.h>
 #include <leveldb/table.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -434,6 +435,46 @@ inline const CTransaction* UnspentMatureCoinBase(const std::vector<CBlock>& vBlo
         if (!setSpent.count(COutPoint(txCoinBase.GetHash(), 0))) return &txCoinBase;
     }
     return nullptr;
+}
+
+/** The coinbase of a proof-of-work block at nHeight and nTime: the subsidy to
+ *  the fixture key and devCoin to the developer fund; nExtra follows the
+ *  height in its input script. */
+inline CTransaction ChainFixtureWorkCoinBase(int nHeight, uint32_t nTime, int nExtra = 0)
+{
+    CTransaction txCoinBase;
+    txCoinBase.nTime = nTime;
+    txCoinBase.vin.resize(1);
+    txCoinBase.vin[0].scriptSig = CScript() << nHeight << nExtra;
+    txCoinBase.vout.emplace_back(GetProofOfWorkReward(0) - devCoin, ChainFixturePayScript());
+    txCoinBase.vout.emplace_back(devCoin, GetDevFundScript());
+    return txCoinBase;
+}
+
+/** A proof-of-work block of exactly nSize serialized bytes on the best tip:
+ *  its coinbase pays the subsidy to the fixture key and the developer fund and
+ *  carries the bulk in one more output, a single push that no script runs.
+ *  nExtra tells apart blocks built on the same tip. Takes cs_main; throws
+ *  when nSize is too small for such a block or the nonce range runs out. */
+inline CBlock LargeChainFixtureBlock(unsigned int nSize, int nExtra = 0)
+{
+    HOLD_LOCK(cs_main);
+    CBlock block;
+    block.hashPrevBlock = pindexBest->GetBlockHash();
+    block.nTime = static_cast<uint32_t>(std::max<int64_t>(pindexBest->GetMedianTimePast() + 1, pindexBest->nTime + 1));
+    block.nBits = GetNextTargetRequired(pindexBest, false);
+    CTransaction txCoinBase = ChainFixtureWorkCoinBase(pindexBest->nHeight + 1, block.nTime, nExtra);
+    txCoinBase.vout.emplace_back(0, CScript() << std::vector<unsigned char>());
+    block.vtx.push_back(txCoinBase);
+    const unsigned int nEmpty = ::GetSerializeSize(block, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    // A push of N bytes takes N + 5 (OP_PUSHDATA4 and the length) where the empty
+    // one took 1, and the script's own length prefix grows from 1 to 5 bytes.
+    if (nSize < nEmpty + 8 + 0x10000) throw std::runtime_error("block size too small for a bulk push");
+    block.vtx[0].vout[2].scriptPubKey = CScript() << std::vector<unsigned char>(nSize - nEmpty - 8, 0xb1);
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    if (::GetSerializeSize(block, SERTYPE_NETWORK, PROTOCOL_VERSION) != nSize) throw std::runtime_error("bulk size miscounted");
+    MineChainFixtureBlock(block);
+    return block;
 }
 
 /** The best-chain entry at nHeight, or null. Takes cs_main. */

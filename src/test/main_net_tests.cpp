@@ -659,6 +659,58 @@ TEST_F(MessageTest, GetDataOfManyBlocksStopsAtTheSendBufferAndServesTheRestLater
     EXPECT_EQ(vCommands, vExpected);
 }
 
+// One ProcessMessages call is one peer's turn: cheap requests by the thousand
+// get a share answered, well below the send threshold, and the rest follow in
+// order on the next turns.
+TEST_F(MessageTest, OnePeersTurnTakesAShareOfItsRequests)
+{
+    const std::vector<CBlock>& vMain = MainChain();
+    const size_t nRequests = 1000;
+    std::vector<CInv> vInv;
+    Bytes vchPings;
+    std::vector<Bytes> vBlockAnswers, vPongAnswers;
+    for (size_t i = 0; i < nRequests; i++) {
+        const CBlock& block = vMain[i % vMain.size()];
+        vInv.push_back(CInv(INV_BLOCK, block.GetHash()));
+        vBlockAnswers.push_back(Payload(block));
+        const Bytes vchPing = FramedMessage("ping", Payload(uint64_t(i)));
+        vchPings.insert(vchPings.end(), vchPing.begin(), vchPing.end());
+        vPongAnswers.push_back(Payload(uint64_t(i)));
+    }
+    struct Case
+    {
+        const char* pszWhat;
+        Bytes vch;
+        size_t nShare;
+        const char* pszAnswer;
+        const std::vector<Bytes>& vAnswers;
+    };
+    const Case vCases[] = {
+        {"getdata of many small blocks", FramedMessage("getdata", Payload(vInv)), MAX_GETDATA_PER_TURN, "block", vBlockAnswers},
+        {"pings", vchPings, static_cast<size_t>(MAX_MESSAGES_PER_TURN), "pong", vPongAnswers},
+    };
+    int nPeer = 0;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        CNode* pnode = ReadyPeer(strprintf("203.0.113.%d", 150 + nPeer++));
+        CQuietLog quiet;
+        DeliverBytes(*pnode, test.vch);
+        std::vector<CSentMessage> vAll = TakeSentMessages(*pnode);
+        EXPECT_EQ(vAll.size(), test.nShare);
+        for (int nTurn = 0; nTurn < 1000 && vAll.size() < nRequests; nTurn++) {
+            DeliverBytes(*pnode, Bytes());
+            const std::vector<CSentMessage> vSent = TakeSentMessages(*pnode);
+            EXPECT_LE(vSent.size(), test.nShare);
+            vAll.insert(vAll.end(), vSent.begin(), vSent.end());
+        }
+        ASSERT_EQ(vAll.size(), nRequests);
+        for (size_t i = 0; i < nRequests; i++) {
+            EXPECT_EQ(vAll[i].strCommand, test.pszAnswer) << i;
+            EXPECT_EQ(vAll[i].vchPayload, test.vAnswers[i]) << i;
+        }
+    }
+}
+
 TEST_F(MessageTest, TransactionsAreRelayedAndOrphansFollowTheirParent)
 {
     CNode* pnodeFrom = ReadyPeer("203.0.113.60");

@@ -334,11 +334,17 @@ inline bool WaitUntil(const std::function<bool()>& fn, int nMillis = 10000)
 class CScriptedPeer
 {
 public:
-    /** A TCP connection to the node listening on 127.0.0.1:nPort. */
-    static std::unique_ptr<CScriptedPeer> Connect(unsigned short nPort)
+    /** A TCP connection to the node listening on 127.0.0.1:nPort; with
+     *  nRecvBuffer, the socket's receive buffer (and so the window the node may
+     *  fill without the peer reading) is set to about that many bytes. */
+    static std::unique_ptr<CScriptedPeer> Connect(unsigned short nPort, int nRecvBuffer = 0)
     {
         const int fd = socket(AF_INET, SOCK_STREAM, 0);
         if (fd < 0) throw std::runtime_error("socket failed");
+        if (nRecvBuffer > 0 && setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &nRecvBuffer, sizeof(nRecvBuffer)) != 0) {
+            close(fd);
+            throw std::runtime_error("setsockopt SO_RCVBUF failed");
+        }
         struct sockaddr_in addr;
         std::memset(&addr, 0, sizeof(addr));
         addr.sin_family = AF_INET;
@@ -352,11 +358,18 @@ public:
     }
 
     /** A socket pair whose node end is listed as an inbound peer at strAddr, so
-     *  that the node scores and bans an address other than loopback. */
-    static std::unique_ptr<CScriptedPeer> Adopt(const std::string& strAddr)
+     *  that the node scores and bans an address other than loopback; with
+     *  nNodeSendBuffer, the node end's send buffer is set to about that many
+     *  bytes, so that the node writes as the peer reads, a few bytes at a time. */
+    static std::unique_ptr<CScriptedPeer> Adopt(const std::string& strAddr, int nNodeSendBuffer = 0)
     {
         int fds[2];
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) throw std::runtime_error("socketpair failed");
+        if (nNodeSendBuffer > 0 && setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &nNodeSendBuffer, sizeof(nNodeSendBuffer)) != 0) {
+            close(fds[0]);
+            close(fds[1]);
+            throw std::runtime_error("setsockopt SO_SNDBUF failed");
+        }
         CNode* pnode = new CNode(static_cast<SOCKET>(fds[0]), CAddress(CService(strAddr, 5757, false)), "", true);
         {
             HOLD_LOCK(cs_vNodes);
@@ -444,10 +457,22 @@ public:
         return true;
     }
 
+    /** Reads once what has arrived, at most a receive buffer's worth, waiting
+     *  up to nMillis; false when nothing came or the node closed. */
+    bool ReadAvailable(int nMillis) { return ReadSome(nMillis); }
+
     /** Sends "version", waits for the node's "verack" and sends "verack". */
     bool Handshake(int32_t nStartHeight = 0, uint64_t nNonce = 0x0102030405060708ULL)
     {
         return Send("version", VersionPayload(nStartHeight, nNonce)) && WaitFor("verack") && Send("verack");
+    }
+
+    /** Whether the node still reads this peer's messages: a "ping" with nNonce
+     *  gets its "pong" within nMillis. */
+    bool AnswersPing(uint64_t nNonce, int nMillis = 10000)
+    {
+        CSentMessage msg;
+        return Send("ping", Payload(nNonce)) && WaitFor("pong", msg, nMillis) && msg.vchPayload == Payload(nNonce);
     }
 
     /** Every command read so far, in order. */

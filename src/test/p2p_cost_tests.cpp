@@ -99,18 +99,47 @@ protected:
         if (!peer->Handshake(0, nNonce)) throw std::runtime_error("handshake failed");
         return peer;
     }
-    // Whether the peer still has its messages read: a ping gets its pong.
-    static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000)
+    std::vector<std::unique_ptr<CScriptedPeer>> HandshakenPeers(size_t nPeers, uint64_t nFirstNonce)
     {
-        CSentMessage msg;
-        return peer.Send("ping", Payload(nNonce)) && peer.WaitFor("pong", msg, nMillis) && msg.vchPayload == Payload(nNonce);
+        std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+        for (size_t i = 0; i < nPeers; i++) vPeers.push_back(HandshakenPeer(nFirstNonce + i));
+        return vPeers;
     }
+    // A block message of the largest size but for its last byte.
+    static Bytes UnfinishedBlockMessage()
+    {
+        Bytes vch = FramedMessage("block", Bytes(MAX_BLOCK_SIZE, 0x42));
+        vch.pop_back();
+        return vch;
+    }
+    // One thread for each peer that sends it vch, however long the node takes.
+    static std::vector<std::thread> SendToEach(std::vector<std::unique_ptr<CScriptedPeer>>& vPeers, const Bytes& vch)
+    {
+        std::vector<std::thread> vSenders;
+        for (std::unique_ptr<CScriptedPeer>& peer : vPeers) vSenders.emplace_back([&peer, &vch] { peer->SendRaw(vch); });
+        return vSenders;
+    }
+    // Whether the peer still has its messages read: a ping gets its pong.
+    static bool Answers(CScriptedPeer& peer, uint64_t nNonce, int nMillis = 10000) { return peer.AnswersPing(nNonce, nMillis); }
     static size_t PeerCount()
     {
         HOLD_LOCK(cs_vNodes);
         return vNodes.size();
     }
 };
+
+// Blocks of the given sizes on the tip, in order; their inventory items.
+std::vector<CInv> AddLargeBlocks(const std::vector<unsigned int>& vSizes)
+{
+    std::vector<CInv> vInv;
+    for (size_t i = 0; i < vSizes.size(); i++) {
+        CBlock block = LargeChainFixtureBlock(vSizes[i], 10 + static_cast<int>(i));
+        vInv.push_back(CInv(INV_BLOCK, block.GetHash()));
+        HOLD_LOCK(cs_main);
+        if (!ProcessBlock(nullptr, &block)) throw std::runtime_error("large block refused");
+    }
+    return vInv;
+}
 
 // A transaction of nInputs inputs that spend transactions nobody has.
 CTransaction OrphanWithInputs(int nInputs, uint32_t nSeed)
@@ -592,6 +621,361 @@ TEST_F(P2PCostTest, GetBlocksFloodFromManyPointsKeepsTheQueueBounded)
     EXPECT_LE(watcher->nLongestQueue, MAX_INV_QUEUE);
     // The flood did fill it: the bound, not a quiet pass, kept it small.
     EXPECT_GE(watcher->nLongestQueue, 500u);
+}
+
+// A peer that floods the node with getdata for small blocks and reads every
+// answer gets a share of each pass: another peer's handshake is answered after
+// a few of the flooder's turns, not after a send buffer's worth of blocks
+// (thousands) per pass.
+TEST_F(P2PCostTest, FloodOfCheapRequestsLeavesOthersTheirTurn)
+{
+    Start();
+    const size_t nRequests = 50000;
+    std::vector<CInv> vInv;
+    for (size_t i = 0; i < nRequests; i++) vInv.push_back(CInv(INV_BLOCK, MainChain()[i % MainChain().size()].GetHash()));
+    std::unique_ptr<CScriptedPeer> peerFlood = HandshakenPeer(701);
+    std::atomic<size_t> nAnswers{0};
+    std::thread reader([&] {
+        CSentMessage msg;
+        while (nAnswers < nRequests && peerFlood->WaitFor("block", msg, 30000)) nAnswers++;
+    });
+    CQuietLog quiet;
+    ASSERT_TRUE(peerFlood->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([&] { return nAnswers > 0; }));
+
+    const size_t nBefore = nAnswers;
+    const auto tStart = std::chrono::steady_clock::now();
+    std::unique_ptr<CScriptedPeer> peerHonest = CScriptedPeer::Connect(node->nPort);
+    const bool fAnswered = peerHonest->Send("version", VersionPayload(0, 702)) && peerHonest->WaitFor("verack", 30000);
+    const size_t nDuring = nAnswers - nBefore;
+    const auto nMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - tStart).count();
+    std::fprintf(stderr, "getdata of %zu small blocks: handshake answered after %lld ms and %zu of the flooder's blocks\n",
+                 nRequests, static_cast<long long>(nMillis), nDuring);
+    EXPECT_TRUE(fAnswered);
+    // Fifty turns' shares at most, however loaded the machine.
+    EXPECT_LT(nDuring, 2500u);
+    reader.join();
+    EXPECT_EQ(nAnswers, nRequests);
+}
+
+// The unread sizes of all listed peers' receive (or send) queues, smallest
+// first; empty while a queue is held by a network thread.
+std::vector<size_t> QueueSizes(bool fRecv)
+{
+    std::vector<size_t> vSizes;
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        TRY_HOLD_LOCK(fRecv ? pnode->cs_recvQueue : pnode->cs_sendQueue, lockQueue);
+        if (!lockQueue) return std::vector<size_t>();
+        vSizes.push_back(fRecv ? pnode->ssRecvQueue.size() : pnode->ssSendQueue.size());
+    }
+    std::sort(vSizes.begin(), vSizes.end());
+    return vSizes;
+}
+
+// Peers that each send the header of a block of the largest size and all of it
+// but its last byte hold no more together than one such message beyond their
+// allowances: one is read on, the others wait at their allowance, still
+// connected and answered. The one read on, stalled while others wait, is
+// dropped after PEER_QUEUE_STALL_SECONDS (not before), and the next is read on.
+TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
+{
+    Start();
+    const size_t nPeers = 5;
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 800);
+    const size_t nHeapBefore = HeapBytesInUse();
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
+
+    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
+    vExpected.push_back(vchAllButOne.size());
+    EXPECT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%zu peers sent %zu bytes each: heap grew by %zu bytes\n", nPeers, vchAllButOne.size(), nGrowth);
+    EXPECT_LE(SharedQueueBytesInUse(), InboundQueueBudget());
+    EXPECT_LT(nGrowth, InboundQueueBudget() + nPeers * PEER_RECV_ALLOWANCE + 8 * 1000 * 1000);
+    std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(899);
+    EXPECT_TRUE(Answers(*peerHonest, 1));
+
+    std::string strLog = CaptureLog([&] {
+        SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS - 1);
+        EXPECT_TRUE(Answers(*peerHonest, 2));
+        WaitUntil([] { return PeerCount() < nPeers + 1; }, 500);
+    });
+    EXPECT_EQ(PeerCount(), nPeers + 1);
+    EXPECT_EQ(strLog.find("queue budget"), std::string::npos) << strLog;
+    // The peers' connections spent their address's log window: the eviction
+    // line is seen in a fresh one.
+    {
+        CQuietLog quiet;
+        ReportPeerLogLinesLeftOut(true);
+    }
+    strLog = CaptureLog([&] {
+        SetMockTime(GetTime() + 1);
+        EXPECT_TRUE(WaitUntil([] { return PeerCount() == nPeers; }));
+    });
+    EXPECT_NE(strLog.find(strprintf("held %zu bytes for %lld s without progress while others waited; disconnecting",
+                                    vchAllButOne.size() + 1 - PEER_RECV_ALLOWANCE, static_cast<long long>(PEER_QUEUE_STALL_SECONDS))),
+              std::string::npos)
+        << strLog;
+    vExpected.erase(vExpected.begin());
+    EXPECT_TRUE(WaitUntil([&] {
+        std::vector<size_t> vSizes = QueueSizes(true);
+        vSizes.erase(std::remove(vSizes.begin(), vSizes.end(), size_t(0)), vSizes.end()); // the honest peer's
+        return vSizes == vExpected;
+    }, 30000));
+    node.reset();
+    for (std::thread& sender : vSenders) sender.join();
+}
+
+// A peer that downloads blocks of the largest size while many peers hold
+// messages of that size unfinished gets each block once the one holder ahead
+// of it is dropped: the room goes to the waiting answer, not to the next of
+// them, so it does not wait for every one of them in turn.
+TEST_F(P2PCostTest, DownloadWaitsForOneUnfinishedMessageNotForAll)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
+    Start();
+    const size_t nPeers = 6;
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 1000);
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
+    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
+    vExpected.push_back(vchAllButOne.size());
+    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+
+    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(1099);
+    ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([] {
+        HOLD_LOCK(cs_vNodes);
+        return std::any_of(vNodes.begin(), vNodes.end(), [](const CNode* pnode) { return pnode->fSendWaitsForBudget.load(); });
+    }, 30000));
+    size_t nBlocks = 0;
+    {
+        CQuietLog quiet;
+        for (size_t nRound = 0; nRound < nPeers && nBlocks < vInv.size(); nRound++) {
+            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
+            CSentMessage msg;
+            while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 3000)) nBlocks++;
+        }
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
+    // At most one holder dropped for each block.
+    EXPECT_GE(PeerCount(), nPeers - vInv.size() + 1);
+    node.reset();
+    for (std::thread& sender : vSenders) sender.join();
+}
+
+// A message granted the shared budget must be whole by its deadline: its grace
+// and its size at the least rate. One second later the peer is dropped.
+TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
+{
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = HandshakenPeer(900);
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    const int64_t nGranted = GetTime();
+    ASSERT_TRUE(peer->SendRaw(vchAllButOne));
+    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == std::vector<size_t>{vchAllButOne.size()}; }, 30000));
+    const int64_t nDeadline = nGranted + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(vchAllButOne.size() + 1) / RECV_MESSAGE_MIN_RATE;
+    SetMockTime(nDeadline);
+    bool fClosed = peer->WaitClosed(500);
+    EXPECT_FALSE(fClosed);
+    const std::string strLog = CaptureLog([&] {
+        SetMockTime(nDeadline + 1);
+        fClosed = peer->WaitClosed();
+    });
+    EXPECT_TRUE(fClosed);
+    EXPECT_NE(strLog.find("socket message too slow: 127.0.0.1"), std::string::npos) << strLog;
+}
+
+// Peers that ask for blocks of the largest size and read nothing hold no more
+// together than one such block beyond their allowances; a peer that reads gets
+// both blocks, once the stalled holders ahead of it have been dropped.
+TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
+    Start();
+    const size_t nPeers = 4;
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+    for (size_t i = 0; i < nPeers; i++) {
+        vPeers.push_back(CScriptedPeer::Connect(node->nPort, 4096));
+        ASSERT_TRUE(vPeers.back()->Handshake(0, 910 + i));
+    }
+    const size_t nHeapBefore = HeapBytesInUse();
+    for (std::unique_ptr<CScriptedPeer>& peer : vPeers) ASSERT_TRUE(peer->Send("getdata", Payload(vInv)));
+    // One block is queued for one of them; the others wait.
+    EXPECT_TRUE(WaitUntil([&] {
+        HOLD_LOCK(cs_vNodes);
+        size_t nWaiting = 0;
+        for (CNode* pnode : vNodes) nWaiting += pnode->fSendWaitsForBudget ? 1 : 0;
+        return nWaiting == nPeers - 1 && SharedQueueBytesInUse() > 0;
+    }, 30000));
+    size_t nQueued = 0;
+    for (size_t nSize : QueueSizes(false)) nQueued += nSize;
+    const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
+    std::fprintf(stderr, "%zu peers asked for 2 blocks of %u bytes and read nothing: %zu bytes queued, heap grew by %zu bytes\n",
+                 nPeers, MAX_BLOCK_SIZE, nQueued, nGrowth);
+    EXPECT_LE(nQueued, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE);
+    EXPECT_LT(nGrowth, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE + 8 * 1000 * 1000);
+
+    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(920);
+    ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
+    size_t nBlocks = 0;
+    {
+        CQuietLog quiet;
+        for (int nRound = 0; nRound < 20 && nBlocks < vInv.size(); nRound++) {
+            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
+            CSentMessage msg;
+            while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 2000)) {
+                CBlock block;
+                CDataStream ss = msg.Stream();
+                ss >> block;
+                EXPECT_EQ(block.GetHash(), vInv[nBlocks].hashItem);
+                nBlocks++;
+            }
+        }
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
+}
+
+// A peer that asks for blocks of the largest size and then sends a large
+// message of its own gets both blocks and the answer after that message. Its
+// message is read only once the blocks are served: granted first, it would
+// hold the budget that the blocks wait for, while it waits for them in turn.
+TEST_F(P2PCostTest, LargeMessageBehindRequestsForLargeBlocksIsReadOnceTheyAreServed)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
+    Start();
+    std::unique_ptr<CScriptedPeer> peer = CScriptedPeer::Connect(node->nPort, 4096);
+    ASSERT_TRUE(peer->Handshake(0, 930));
+    ASSERT_TRUE(peer->Send("getdata", Payload(vInv)));
+    ASSERT_TRUE(WaitUntil([] { return SharedQueueBytesInUse() > 0; }, 30000));
+    std::thread sender([&] {
+        peer->SendRaw(FramedMessage("filler", Bytes(1000 * 1000, 0x42)));
+        peer->Send("ping", Payload(uint64_t(931)));
+    });
+    CSentMessage msg;
+    size_t nBlocks = 0;
+    while (nBlocks < vInv.size() && peer->WaitFor("block", msg, 60000)) {
+        CBlock block;
+        CDataStream ss = msg.Stream();
+        ss >> block;
+        EXPECT_EQ(block.GetHash(), vInv[nBlocks++].hashItem);
+    }
+    EXPECT_EQ(nBlocks, vInv.size());
+    EXPECT_TRUE(nBlocks == vInv.size() && peer->WaitFor("pong", msg, 60000) && msg.vchPayload == Payload(uint64_t(931)));
+    node.reset();
+    sender.join();
+}
+
+// A peer that reads (next to) nothing of what it asked for is dropped once it
+// has held shared room for PEER_QUEUE_STALL_SECONDS while another waits,
+// whatever its own requests still wait for and however often it reads a few
+// bytes. Its connection's buffers are small, so that what the node queues for
+// it stays in the node's queue.
+TEST_F(P2PCostTest, StalledHolderIsDroppedWhateverItsRequestsWaitFor)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({900 * 1000, MAX_BLOCK_SIZE});
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<CInv> vRequested;
+        bool fReadsALittle;
+    };
+    const Case vCases[] = {
+        // The larger block waits for room that the smaller one, unread, holds.
+        {"reads nothing", vInv, false},
+        {"reads a few kilobytes a second", {vInv[1]}, true},
+    };
+    uint64_t nNonce = 940;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        Start();
+        std::unique_ptr<CScriptedPeer> peerStalled = CScriptedPeer::Adopt("203.0.113.94", 4096);
+        ASSERT_TRUE(peerStalled->Handshake(0, ++nNonce));
+        ASSERT_TRUE(peerStalled->Send("getdata", Payload(test.vRequested)));
+        ASSERT_TRUE(peerStalled->Send("ping", Payload(++nNonce)));
+        ASSERT_TRUE(WaitUntil([] { return SharedQueueBytesInUse() > 0; }, 30000));
+
+        // The other peer's large message waits for the room the stalled one holds.
+        std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(++nNonce);
+        const uint64_t nHonestNonce = ++nNonce;
+        std::thread sender([&] {
+            peerHonest->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
+            peerHonest->Send("ping", Payload(nHonestNonce));
+        });
+        {
+            CQuietLog quiet;
+            for (int nSecond = 0; nSecond < 60 && PeerCount() == 2; nSecond++) {
+                SetMockTime(GetTime() + 1);
+                if (test.fReadsALittle) peerStalled->ReadAvailable(100);
+                WaitUntil([] { return PeerCount() < 2; }, 100);
+            }
+        }
+        CSentMessage msg;
+        EXPECT_TRUE(peerHonest->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(nHonestNonce));
+        EXPECT_TRUE(peerStalled->WaitClosed());
+        node.reset();
+        sender.join();
+    }
+}
+
+// Peers that flood the node with cheap requests and read none of the answers
+// hold no more together than the shared budget beyond their allowances,
+// whatever the answers are: pongs, or a large relayed transaction asked for
+// again and again. A peer that reads is still answered.
+TEST_F(P2PCostTest, UnreadAnswersOfEveryKindShareOneBudget)
+{
+    CTransaction txLarge = OrphanWithInputs(1, 0x1a);
+    txLarge.vout.emplace_back(UNITS_PER_COIN, CScript() << std::vector<unsigned char>(300 * 1000, 0x51));
+    RelayTransaction(txLarge, txLarge.GetHash());
+    const size_t nTxMessage = ::GetSerializeSize(txLarge, SERTYPE_NETWORK, PROTOCOL_VERSION) + CMessageHeader::HEADER_SIZE;
+    Bytes vchPings;
+    for (uint64_t i = 0; i < 40000; i++) {
+        const Bytes vchPing = FramedMessage("ping", Payload(i));
+        vchPings.insert(vchPings.end(), vchPing.begin(), vchPing.end());
+    }
+    struct Case
+    {
+        const char* pszWhat;
+        Bytes vchFlood;
+        size_t nAnswer;
+    };
+    const Case vCases[] = {
+        {"pings", vchPings, FramedMessage("pong", Payload(uint64_t(0))).size()},
+        {"getdata for a large relayed transaction", FramedMessage("getdata", Payload(std::vector<CInv>(50, CInv(INV_TX, txLarge.GetHash())))), nTxMessage},
+    };
+    const size_t nPeers = 16;
+    uint64_t nNonce = 960;
+    for (const Case& test : vCases) {
+        SCOPED_TRACE(test.pszWhat);
+        Start();
+        std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
+        for (size_t i = 0; i < nPeers; i++) {
+            vPeers.push_back(CScriptedPeer::Adopt(strprintf("203.0.113.%u", 100 + static_cast<unsigned int>(i)), 4096));
+            ASSERT_TRUE(vPeers.back()->Handshake(0, ++nNonce));
+        }
+        std::vector<std::thread> vSenders;
+        for (std::unique_ptr<CScriptedPeer>& peer : vPeers) vSenders.emplace_back([&] { peer->SendRaw(test.vchFlood); });
+        // Each flooder's turn ends at its send threshold or for want of room.
+        EXPECT_TRUE(WaitUntil([&] {
+            for (const std::unique_ptr<CScriptedPeer>& peer : vPeers)
+                if (!peer->Node()->fSendWaitsForBudget && peer->Node()->SendQueueSize() < SendBufferSize()) return false;
+            return true;
+        }, 60000));
+        std::vector<size_t> vSizes;
+        EXPECT_TRUE(WaitUntil([&] { return (vSizes = QueueSizes(false)).size() == nPeers; }));
+        size_t nQueued = 0;
+        for (size_t nSize : vSizes) nQueued += nSize;
+        std::fprintf(stderr, "%zu peers flooding with %s and reading nothing: %zu bytes queued for them\n", nPeers,
+                     test.pszWhat, nQueued);
+        EXPECT_LE(nQueued, InboundQueueBudget() + nPeers * (PEER_SEND_ALLOWANCE + 10000) + test.nAnswer);
+        std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(++nNonce);
+        EXPECT_TRUE(Answers(*peerHonest, ++nNonce));
+        node.reset();
+        for (std::thread& sender : vSenders) sender.join();
+    }
 }
 
 // Bans that have ended leave the list.

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -193,6 +194,67 @@ TEST_F(P2PNodeTest, ReceiveFloodAndSilentPeersAreDropped)
     });
     EXPECT_TRUE(fClosed);
     EXPECT_NE(strLog.find("socket no message in first 60 seconds, 0 0"), std::string::npos) << strLog;
+}
+
+// Two blocks of the largest valid size sent back to back are both taken, even
+// while the message thread is held up elsewhere (here another peer's message
+// waits for the chain lock): the bytes queued behind a whole message are not a
+// flood, they are left to the socket until the message is taken.
+TEST_F(P2PNodeTest, LargestBlocksBackToBackAreEachTaken)
+{
+    Start();
+    std::unique_ptr<CScriptedPeer> peerBusy = ConnectedPeer();
+    std::unique_ptr<CScriptedPeer> peerBlocks = ConnectedPeer();
+    ASSERT_TRUE(peerBusy->Handshake(0, 1));
+    ASSERT_TRUE(peerBlocks->Handshake(0, 2));
+    const CBlock vBlocks[2] = {LargeChainFixtureBlock(MAX_BLOCK_SIZE, 1), LargeChainFixtureBlock(MAX_BLOCK_SIZE, 2)};
+    Bytes vchBlocks;
+    for (const CBlock& block : vBlocks) {
+        const Bytes vch = FramedMessage("block", Payload(block));
+        vchBlocks.insert(vchBlocks.end(), vch.begin(), vch.end());
+    }
+    CNode* pnodeBusy = nullptr;
+    CNode* pnodeBlocks = nullptr;
+    {
+        HOLD_LOCK(cs_vNodes);
+        ASSERT_EQ(vNodes.size(), 2u);
+        pnodeBusy = vNodes[0];
+        pnodeBlocks = vNodes[1];
+    }
+    auto HeldByOtherThread = [](CNode* pnode) {
+        TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+        return !lockRecv;
+    };
+    auto RecvQueueSize = [](CNode* pnode) {
+        TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+        return lockRecv ? pnode->ssRecvQueue.size() : size_t(0);
+    };
+
+    std::thread sender;
+    const std::string strLog = CaptureLog([&] {
+        {
+            HOLD_LOCK(cs_main);
+            // The message thread takes up the busy peer's ping and waits for
+            // the chain lock, holding that peer's queue.
+            ASSERT_TRUE(peerBusy->Send("ping", Payload(uint64_t(5))));
+            ASSERT_TRUE(WaitUntil([&] { return HeldByOtherThread(pnodeBusy); }));
+            sender = std::thread([&] { peerBlocks->SendRaw(vchBlocks); });
+            const size_t nFirst = 24 + MAX_BLOCK_SIZE;
+            EXPECT_TRUE(WaitUntil([&] { return pnodeBlocks->fDisconnectRequested || RecvQueueSize(pnodeBlocks) >= nFirst; }, 30000));
+            // Room for the socket thread to read on, as it did: a flood would
+            // show within this pause.
+            WaitUntil([&] { return static_cast<bool>(pnodeBlocks->fDisconnectRequested); }, 1000);
+            ASSERT_FALSE(pnodeBlocks->fDisconnectRequested);
+        }
+        EXPECT_TRUE(peerBusy->WaitFor("pong"));
+        EXPECT_TRUE(WaitUntil([&] {
+            HOLD_LOCK(cs_main);
+            return mapBlockIndex.count(vBlocks[0].GetHash()) && mapBlockIndex.count(vBlocks[1].GetHash());
+        }, 60000));
+        EXPECT_TRUE(peerBlocks->AnswersPing(6));
+    });
+    sender.join();
+    EXPECT_EQ(strLog.find("flood control"), std::string::npos) << strLog.substr(0, 2000);
 }
 
 TEST_F(P2PNodeTest, ServesTheChainThroughGetBlocksAndGetData)

@@ -12,6 +12,7 @@
 #include "test/wallet_fixture.h"
 
 #include "base58.h"
+#include "init.h"
 #include "rpcdump.h"
 #include "tovrikrpc.h"
 #include "util.h"
@@ -953,11 +954,15 @@ TEST_F(RpcWalletTest, ImportsRefuseSecretsThatAreNoKeys)
     EXPECT_EQ(pwallet->mapAddressBook[keyB.GetPubKey().GetID()], "%zz");
     EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 2);
 
+    // Refused at the note of the rescan it needs, or at the key after it.
     CRefusingDb* pdb = InstallRefusingDb(WALLET);
-    pdb->fRefusePut = true;
-    EXPECT_EQ(ErrorOf("importprivkey", "[" + Quoted(strBelow) + ", \"mine\"]"), "-4 Error adding key to wallet");
-    pdb->fRefusePut = false;
-    EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 2);
+    for (int nPuts : {0, 1}) {
+        pdb->nPutsBeforeRefusal = nPuts;
+        EXPECT_EQ(ErrorOf("importprivkey", "[" + Quoted(strBelow) + ", \"mine\"]"),
+                  nPuts ? "-4 Error adding key to wallet" : "-4 Error: the rescan the import needs could not be noted in the wallet");
+        pdb->nPutsBeforeRefusal = -1;
+        EXPECT_EQ(pwallet->mapAddressBook.size(), nBookBefore + 2);
+    }
     {
         CQuietLog quiet;
         EXPECT_TRUE(CallRPCTable("importprivkey", "[" + Quoted(strBelow) + ", \"mine\"]").is_null());
@@ -1170,6 +1175,75 @@ TEST_F(RpcWalletChainTest, ImportedKeysFindTheirPastPayments)
     // Importing a key held already relabels it.
     EXPECT_TRUE(CallRPCTable("importprivkey", "[" + Quoted(strSecret) + ", \"again\"]").is_null());
     EXPECT_EQ(CallRPCTable("getaccount", "[" + Quoted(CTovrikAddress(ChainFixtureKey().GetPubKey().GetID()).ToString()) + "]").get_str(), "again");
+}
+
+TEST_F(RpcWalletChainTest, AnImportsRescanIsOwedUntilItHasRun)
+{
+    const int64_t nBalance = pwalletMain->GetBalance();
+    // What an import cut short before its rescan leaves: the fixture key held,
+    // its payments not. The dump holds it at the chain's start and a new key
+    // at the tip.
+    const std::string strFile = "other-held.dat";
+    CWallet other(strFile);
+    bool fFirstRun;
+    {
+        CQuietLog quiet;
+        ASSERT_EQ(other.LoadWallet(fFirstRun), WALLET_LOAD_OK);
+        ASSERT_TRUE(other.AddKey(ChainFixtureKey()));
+    }
+    ASSERT_EQ(other.GetBalance(), 0);
+    CKey keyNew;
+    keyNew.MakeNewKey(true);
+    const fs::path pathDump = GetDataDir() / "held.dump";
+    std::string strDump;
+    for (const auto& [key, nTime] : {std::make_pair(ChainFixtureKey(), (int64_t)pindexGenesisBlock->nTime),
+                                     std::make_pair(keyNew, (int64_t)pindexBest->nTime)}) {
+        bool fCompressed;
+        const CSecret secret = key.GetSecret(fCompressed);
+        strDump += CTovrikSecret(secret, fCompressed).ToString() + " " + EncodeDumpTime(nTime) + " change=1\n";
+    }
+    ASSERT_TRUE(WriteFile(pathDump, strDump));
+    const Bytes vchOwedKey = RecordKey(std::string("rescanowed"));
+
+    pwalletMain = &other;
+    {
+        CQuietLog quiet;
+        EXPECT_TRUE(CallRPCTable("importwallet", "[" + Quoted(pathDump.string()) + "]").is_null());
+    }
+    EXPECT_EQ(other.GetBalance(), nBalance) << "the held key's payments, found from its time in the dump";
+    EXPECT_EQ(ReadWalletRecords(strFile).count(vchOwedKey), 0u) << "nothing owed after a complete rescan";
+
+    // A rescan stopped by a block that cannot be read stays owed, from the
+    // genesis block for a key without a time, until a start makes it.
+    CBlockIndex* pindexBad = ChainFixtureEntryAt(20);
+    ASSERT_NE(pindexBad, nullptr);
+    const unsigned int nPosSaved = pindexBad->nBlockPos;
+    pindexBad->nBlockPos = nPosSaved + 7;
+    bool fCompressed;
+    const CSecret secretNew = keyNew.GetSecret(fCompressed);
+    {
+        CQuietLog quiet;
+        EXPECT_EQ(ErrorOf("importprivkey", "[" + Quoted(CTovrikSecret(secretNew, fCompressed).ToString()) + "]"),
+                  "-4 Error: Rescan stopped at a block that cannot be read");
+    }
+    pindexBad->nBlockPos = nPosSaved;
+    CBlockIndex* pindexOwed = nullptr;
+    {
+        HOLD_LOCK(cs_main);
+        ASSERT_TRUE(other.RescanOwed(pindexOwed));
+    }
+    EXPECT_EQ(pindexOwed, pindexGenesisBlock);
+
+    const std::string strWalletFileSaved = strWalletFileName;
+    strWalletFileName = strFile;
+    {
+        CQuietLog quiet;
+        RescanWallet();
+    }
+    strWalletFileName = strWalletFileSaved;
+    pwalletMain = &pfixture->Wallet();
+    EXPECT_EQ(ReadWalletRecords(strFile).count(vchOwedKey), 0u) << "the start made the owed rescan";
+    EXPECT_EQ(other.GetBalance(), nBalance);
 }
 
 TEST_F(RpcWalletChainTest, WatchedAddresses)

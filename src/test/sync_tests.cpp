@@ -157,6 +157,29 @@ TEST(LockTest, ConditionWaitReleasesAndRetakes)
 
 // AssertLockHeld and AssertLockNotHeld pass where the calling thread's holding
 // matches and otherwise stop the process, naming the lock and the place.
+// A thread that takes a lock over and over lets one that waits for it in first:
+// without the pause the releasing thread would win the lock straight back.
+TEST(LockTest, GiveWayLetsAWaitingThreadInFirst)
+{
+    CRecursiveLock cs("cs_test");
+    std::atomic<bool> fOtherHeldIt{false};
+    cs.lock();
+    EXPECT_FALSE(cs.HasWaiters());
+    std::thread other([&] {
+        HOLD_LOCK(cs);
+        fOtherHeldIt = true;
+    });
+    while (!cs.HasWaiters()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    cs.unlock();
+    GiveWayToWaiters(cs, 60 * 1000 * 1000);
+    {
+        HOLD_LOCK(cs);
+        EXPECT_TRUE(fOtherHeldIt);
+    }
+    other.join();
+    EXPECT_FALSE(cs.HasWaiters());
+}
+
 TEST(LockDeathTest, AssertionsFollowTheCallingThread)
 {
     CRecursiveLock cs("cs_contract");

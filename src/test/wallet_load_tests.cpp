@@ -484,10 +484,21 @@ TEST_F(WalletLoadTest, ZapErasesEveryTransactionRecord)
     EXPECT_EQ(walletTemp.ZapWalletTx(), WALLET_TOO_NEW);
     EXPECT_EQ(ReadWalletRecords(WALLET).size(), 5u);
     { CWalletDB(WALLET).Erase(std::string("minversion")); }
+    const std::map<Bytes, Bytes> mapBefore = ReadWalletRecords(WALLET);
+
+    // The erasures and the note of the rescan they need go in together, or nothing does.
+    CRefusingDb* pdb = InstallRefusingDb(WALLET);
+    pdb->fRefuseDel = true;
+    EXPECT_EQ(walletTemp.ZapWalletTx(), WALLET_CORRUPT);
+    pdb->fRefuseDel = false;
+    EXPECT_EQ(ReadWalletRecords(WALLET), mapBefore);
+
     EXPECT_EQ(walletTemp.ZapWalletTx(), WALLET_LOAD_OK);
     const std::map<Bytes, Bytes> mapRecords = ReadWalletRecords(WALLET);
-    EXPECT_EQ(mapRecords.size(), 2u);
+    EXPECT_EQ(mapRecords.size(), 3u);
     EXPECT_TRUE(mapRecords.count(RecordKey(std::string("name"), std::string("X"))));
+    EXPECT_EQ(mapRecords.at(RecordKey(std::string("rescanowed"))), DiskBytes(CBlockLocator()))
+        << "a rescan from the genesis block owed";
 }
 
 TEST_F(WalletLoadTest, FileThatIsNoDatabaseIsCorrupt)
@@ -550,6 +561,8 @@ TEST_F(WalletLoadTest, SalvageKeepsTheKeysAndTheDamagedFile)
         EXPECT_EQ(result, WALLET_LOAD_OK);
         for (const CKey& key : vKeys) EXPECT_TRUE(pwallet->HaveKey(key.GetPubKey().GetID())) << fOnlyKeys;
         EXPECT_EQ(pwallet->mapAddressBook.empty(), fOnlyKeys);
+        // The transactions it left out or lost come back by a rescan from the genesis block.
+        EXPECT_EQ(ReadWalletRecords(WALLET).at(RecordKey(std::string("rescanowed"))), DiskBytes(CBlockLocator())) << fOnlyKeys;
     }
 }
 

@@ -155,6 +155,70 @@ TEST_F(RescanTest, ReacceptRepairsALostMarkAndRepoolsPayments)
     EXPECT_TRUE(wtxStored.IsSpent(spent.second));
 }
 
+// A reorganisation whose wallet changes a crash cut off: the index is on the
+// heavy fork, the wallet's marks and record on the branch it left. The start
+// takes that branch's marks back and scans the new one.
+TEST_F(RescanTest, AStartBringsTheWalletBackFromABranchTheChainLeft)
+{
+    const std::string strWalletFileSaved = strWalletFileName;
+    strWalletFileName = CSpendFixture::WALLET;
+    CWallet* pwalletSaved = pwalletMain;
+    pwalletMain = pwallet;
+    CBlockIndex* pindexLeft;
+    {
+        HOLD_LOCK(cs_main);
+        pindexLeft = pindexBest;
+        pwallet->SetBestChain(CBlockLocator(pindexLeft));
+    }
+    UnregisterWallet(pwallet);
+    std::string strFailure;
+    {
+        CQuietLog quiet;
+        ASSERT_TRUE(ProcessChainFixtureBlocks(ChainFixtureBlocks(CHAIN_FIXTURE_FORK_HEAVY), &strFailure)) << strFailure;
+    }
+    RegisterWallet(pwallet);
+    ASSERT_FALSE(pindexLeft->IsInMainChain());
+    pwallet->nEarliestKeyTime = 1; // the fixture key was added after the blocks it signed
+    auto fnMismatches = [&] {
+        int nMismatches = 0;
+        int64_t nAmount = 0;
+        CQuietLog quiet;
+        pwallet->FixSpentCoins(nMismatches, nAmount, true);
+        return nMismatches;
+    };
+    ASSERT_GT(fnMismatches(), 0);
+
+    // A block of the branch that cannot be read: the user is told, and the
+    // record stays for the next start to try again.
+    std::vector<std::string> vWarnings;
+    boost::signals2::scoped_connection box = uiInterface.ThreadSafeMessageBox.connect(
+        [&](const std::string& strMessage, const std::string&, int) { vWarnings.push_back(strMessage); });
+    const unsigned int nPosSaved = pindexLeft->nBlockPos;
+    pindexLeft->nBlockPos = nPosSaved + 7;
+    CaptureLog([] { RescanWallet(); });
+    pindexLeft->nBlockPos = nPosSaved;
+    ASSERT_EQ(vWarnings.size(), 1u);
+    EXPECT_NE(vWarnings[0].find("off the main chain could not be read"), std::string::npos) << vWarnings[0];
+    CBlockLocator locator;
+    ASSERT_TRUE(CWalletDB(CSpendFixture::WALLET).ReadBestBlock(locator));
+    EXPECT_EQ(locator.vBlockHashes.front(), pindexLeft->GetBlockHash());
+
+    CaptureLog([] { RescanWallet(); });
+    EXPECT_EQ(vWarnings.size(), 1u);
+    EXPECT_EQ(fnMismatches(), 0);
+    ASSERT_TRUE(CWalletDB(CSpendFixture::WALLET).ReadBestBlock(locator));
+    EXPECT_EQ(locator.vBlockHashes.front(), hashBestChain) << "in step with the tip";
+    // What a start with -rescan finds.
+    const int64_t nBalance = pwallet->GetBalance();
+    mapArgs["-rescan"] = "1";
+    CaptureLog([] { RescanWallet(); });
+    mapArgs.erase("-rescan");
+    EXPECT_EQ(pwallet->GetBalance(), nBalance);
+    EXPECT_EQ(fnMismatches(), 0);
+    pwalletMain = pwalletSaved;
+    strWalletFileName = strWalletFileSaved;
+}
+
 TEST(ResendSchedule, DueOnlyAfterTheFirstDrawAndANewBlock)
 {
     CResendSchedule schedule;

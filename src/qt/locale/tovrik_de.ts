@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Warnung: Die Feststelltaste ist aktiviert!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Diese älteren Kopien der Wallet im Datenverzeichnis enthalten ihre Schlüssel noch unverschlüsselt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Unzureichendes Guthaben</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Die Wallet-Datei %s ist ein symbolischer Link auf %s, der zu keiner Datei führt. Machen Sie diese Datei verfügbar (ist ihr Datenträger eingehängt?) oder entfernen Sie den Link.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Die Blockdateien in %s enthalten Blöcke, aber der Blockindex %s fehlt oder enthält keine Kette: Quorvane beginnt dahinter keine neue Kette.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Um stattdessen eine neue Kette zu beginnen, verschieben Sie die Blockdateien aus dem Datenverzeichnis.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Die Blockindex-Datenbank %s kann nicht gelesen werden (%s). Quorvane prüft keine Blöcke und Transaktionen mehr.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Warnung: Die Blockindex-Datenbank konnte nicht geschrieben werden (%s). Bis dahin kann kein Block hinzugefügt werden: Geben Sie Speicherplatz frei oder reparieren Sie den Datenträger und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>So bauen Sie den Index neu auf: Legen Sie ein neues Datenverzeichnis an, kopieren Sie %s hinein, starten Sie Quorvane einmal mit -datadir=&lt;das neue Verzeichnis&gt;%s und danach normal mit dem neuen Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Warnung: Ein Block, dem die Wallet abseits der Hauptkette gefolgt war, konnte nicht gelesen werden; ausgegebene Coins sind möglicherweise falsch markiert. Siehe debug.log.</translation>
     </message>
 </context>
 </TS>

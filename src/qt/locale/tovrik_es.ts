@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Aviso: ¡La tecla Bloq Mayús está activada!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Estas copias anteriores del monedero en el directorio de datos aún guardan sus claves sin cifrar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Insufficient funds</source>
         <translation>Fondos insuficientes</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>El archivo del monedero %s es un enlace simbólico a %s, que no lleva a ningún archivo. Haga que ese archivo esté disponible (¿está montado su volumen?) o elimine el enlace.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Los archivos de bloques de %s contienen bloques, pero el índice de bloques %s falta o no contiene ninguna cadena: Quorvane no inicia una cadena nueva detrás de ellos.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Para iniciar en su lugar una cadena nueva, saque los archivos de bloques del directorio de datos.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>La base de datos del índice de bloques %s no se puede leer (%s). Quorvane ha dejado de validar bloques y transacciones.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Aviso: no se pudo escribir la base de datos del índice de bloques (%s). No se puede añadir ningún bloque hasta que se pueda: libere espacio en disco o repare el disco y luego reinicie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Para reconstruir el índice: cree un directorio de datos nuevo, copie %s en él, ejecute Quorvane una vez con -datadir=&lt;el directorio nuevo&gt;%s y después inícielo normalmente con el directorio nuevo.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: no se pudo leer un bloque que el monedero siguió fuera de la cadena principal; las monedas gastadas pueden estar mal marcadas. Consulte debug.log.</translation>
     </message>
 </context>
 </TS>

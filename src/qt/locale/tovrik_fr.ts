@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Avertissement&#xa0;: la touche Verr. Maj est activée&#xa0;!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Ces anciennes copies du portefeuille dans le répertoire de données contiennent encore ses clés non chiffrées&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     <message>
         <source>Insufficient funds</source>
         <translation>Fonds insuffisants</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Le fichier de portefeuille %s est un lien symbolique vers %s, qui ne mène à aucun fichier. Rendez ce fichier disponible (son volume est-il monté&#xa0;?) ou supprimez le lien.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Les fichiers de blocs de %s contiennent des blocs, mais l&apos;index des blocs %s est absent ou ne contient aucune chaîne&#xa0;: Quorvane ne commence pas de nouvelle chaîne derrière eux.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Pour commencer plutôt une nouvelle chaîne, déplacez les fichiers de blocs hors du répertoire de données.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>La base de données de l&apos;index des blocs %s ne peut pas être lue (%s). Quorvane a cessé de valider les blocs et les transactions.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Avertissement&#xa0;: la base de données de l&apos;index des blocs n&apos;a pas pu être écrite (%s). Aucun bloc ne peut être ajouté tant qu&apos;elle ne peut pas l&apos;être&#xa0;: libérez de l&apos;espace disque ou réparez le disque, puis redémarrez.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Pour reconstruire l&apos;index&#xa0;: créez un nouveau répertoire de données, copiez-y %s, lancez Quorvane une fois avec -datadir=&lt;le nouveau répertoire&gt;%s, puis démarrez-le normalement sur le nouveau répertoire.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Avertissement&#xa0;: un bloc que le portefeuille avait suivi hors de la chaîne principale est illisible&#xa0;; des pièces dépensées sont peut-être mal marquées. Voir debug.log.</translation>
     </message>
 </context>
 </TS>

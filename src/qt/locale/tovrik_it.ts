@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Attenzione: il tasto Bloc Maiusc è attivo!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Queste copie precedenti del portafoglio nella cartella dati contengono ancora le sue chiavi non cifrate: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     <message>
         <source>Insufficient funds</source>
         <translation>Fondi insufficienti</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Il file del portafoglio %s è un collegamento simbolico a %s, che non porta a nessun file. Rendi disponibile quel file (il suo volume è montato?) oppure rimuovi il collegamento.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>I file dei blocchi in %s contengono blocchi, ma l&apos;indice dei blocchi %s manca o non contiene alcuna catena: Quorvane non avvia una nuova catena dietro di essi.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Per avviare invece una nuova catena, sposta i file dei blocchi fuori dalla cartella dati.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Il database dell&apos;indice dei blocchi %s non può essere letto (%s). Quorvane ha smesso di convalidare blocchi e transazioni.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Attenzione: non è stato possibile scrivere il database dell&apos;indice dei blocchi (%s). Nessun blocco può essere aggiunto finché non sarà possibile: libera spazio su disco o ripara il disco, poi riavvia.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Per ricostruire l&apos;indice: crea una nuova cartella dati, copiaci %s, avvia Quorvane una volta con -datadir=&lt;la nuova cartella&gt;%s, poi avvialo normalmente sulla nuova cartella.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Attenzione: un blocco che il portafoglio aveva seguito fuori dalla catena principale è illeggibile; le monete spese potrebbero essere segnate in modo errato. Vedi debug.log.</translation>
     </message>
 </context>
 </TS>

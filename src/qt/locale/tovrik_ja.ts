@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>警告: Caps Lock キーがオンになっています!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>データディレクトリにある次の古いウォレットのコピーには、まだ暗号化されていない鍵が残っています: %1。</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3302,6 +3306,34 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>残高が不足しています</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>ウォレットファイル %s は %s へのシンボリックリンクですが、その先にファイルがありません。そのファイルを利用できるようにする (ボリュームはマウントされていますか?) か、リンクを削除してください。</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>%s のブロックファイルにはブロックがありますが、ブロックインデックス %s が見つからないかチェーンを含んでいません: Quorvane はその後ろに新しいチェーンを始めません。</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>代わりに新しいチェーンを始めるには、ブロックファイルをデータディレクトリの外へ移動してください。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>ブロックインデックスのデータベース %s を読み込めません (%s)。Quorvane はブロックとトランザクションの検証を停止しました。</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>警告: ブロックインデックスのデータベースに書き込めませんでした (%s)。書き込めるようになるまでブロックを追加できません: ディスクの空き容量を増やすかディスクを修復してから、再起動してください。</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>インデックスを再構築するには: 新しいデータディレクトリを作成して %s をそこへコピーし、-datadir=&lt;新しいディレクトリ&gt;%s を付けて Quorvane を一度実行してから、新しいディレクトリで通常どおり起動してください。</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告: メインチェーンから外れたブロックのうち、ウォレットがたどったものを読み取れませんでした。使用済みコインの印が誤っている可能性があります。debug.log を参照してください。</translation>
     </message>
 </context>
 </TS>

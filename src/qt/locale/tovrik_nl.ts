@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Waarschuwing: Caps Lock staat aan!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Deze oudere kopieën van de portemonnee in de gegevensmap bevatten de sleutels nog onversleuteld: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Onvoldoende saldo</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Het portemonneebestand %s is een symbolische koppeling naar %s, die naar geen bestand leidt. Maak dat bestand beschikbaar (is het volume gekoppeld?) of verwijder de koppeling.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>De blokbestanden in %s bevatten blokken, maar de blokindex %s ontbreekt of bevat geen keten: Quorvane begint er geen nieuwe keten achter.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Verplaats de blokbestanden uit de gegevensmap om in plaats daarvan een nieuwe keten te beginnen.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>De blokindexdatabase %s kan niet worden gelezen (%s). Quorvane valideert geen blokken en transacties meer.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Waarschuwing: De blokindexdatabase kon niet worden geschreven (%s). Er kan geen blok worden toegevoegd tot dat weer kan: maak schijfruimte vrij of herstel de schijf en herstart daarna.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Zo bouwt u de index opnieuw op: maak een nieuwe gegevensmap, kopieer %s erin, start Quorvane eenmaal met -datadir=&lt;de nieuwe map&gt;%s en start het daarna gewoon met de nieuwe map.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Waarschuwing: een blok dat de portemonnee buiten de hoofdketen volgde kon niet worden gelezen; uitgegeven munten zijn mogelijk verkeerd gemarkeerd. Zie debug.log.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Uwaga: włączony jest Caps Lock!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Te starsze kopie portfela w katalogu danych nadal przechowują jego klucze niezaszyfrowane: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3340,6 +3344,34 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Insufficient funds</source>
         <translation>Niewystarczające środki</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Plik portfela %s jest dowiązaniem symbolicznym do %s, które nie prowadzi do żadnego pliku. Udostępnij ten plik (czy jego wolumin jest zamontowany?) albo usuń dowiązanie.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Pliki bloków w %s zawierają bloki, ale indeksu bloków %s brak lub nie zawiera on łańcucha: Quorvane nie zaczyna za nimi nowego łańcucha.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Aby zamiast tego zacząć nowy łańcuch, przenieś pliki bloków poza katalog danych.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Nie można odczytać bazy danych indeksu bloków %s (%s). Quorvane przestał sprawdzać bloki i transakcje.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Uwaga: nie udało się zapisać bazy danych indeksu bloków (%s). Dopóki się nie uda, nie można dodać żadnego bloku: zwolnij miejsce na dysku lub napraw dysk, a następnie uruchom ponownie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Aby odbudować indeks: utwórz nowy katalog danych, skopiuj do niego %s, uruchom raz Quorvane z -datadir=&lt;nowy katalog&gt;%s, a potem uruchamiaj go normalnie z nowym katalogiem.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Uwaga: nie można odczytać bloku, za którym portfel podążał poza głównym łańcuchem; wydane monety mogą być błędnie oznaczone. Zobacz debug.log.</translation>
     </message>
 </context>
 </TS>

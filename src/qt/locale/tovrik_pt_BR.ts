@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Aviso: a tecla Caps Lock está ativada!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Estas cópias antigas da carteira no diretório de dados ainda guardam as chaves dela sem criptografia: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3321,6 +3325,34 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Insufficient funds</source>
         <translation>Saldo insuficiente</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>O arquivo da carteira %s é um link simbólico para %s, que não leva a nenhum arquivo. Torne esse arquivo disponível (o volume dele está montado?) ou remova o link.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Os arquivos de blocos em %s contêm blocos, mas o índice de blocos %s está ausente ou não contém nenhuma cadeia: o Quorvane não inicia uma nova cadeia atrás deles.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Para iniciar uma nova cadeia em vez disso, tire os arquivos de blocos do diretório de dados.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>O banco de dados do índice de blocos %s não pode ser lido (%s). O Quorvane parou de validar blocos e transações.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Aviso: não foi possível gravar o banco de dados do índice de blocos (%s). Nenhum bloco pode ser adicionado até que isso seja possível: libere espaço em disco ou repare o disco e reinicie.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Para reconstruir o índice: crie um novo diretório de dados, copie %s para ele, execute o Quorvane uma vez com -datadir=&lt;o novo diretório&gt;%s e depois inicie-o normalmente no novo diretório.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Aviso: um bloco que a carteira seguiu fora da cadeia principal não pôde ser lido; moedas gastas podem estar marcadas incorretamente. Veja o debug.log.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>Внимание: включён Caps Lock!</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>Эти более старые копии кошелька в каталоге данных всё ещё хранят его ключи незашифрованными: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3340,6 +3344,34 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>Недостаточно средств</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>Файл кошелька %s — символическая ссылка на %s, которая не ведёт ни к какому файлу. Сделайте этот файл доступным (смонтирован ли его том?) или удалите ссылку.</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>Файлы блоков в %s содержат блоки, но индекс блоков %s отсутствует или не содержит цепочки: Quorvane не начинает за ними новую цепочку.</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>Чтобы вместо этого начать новую цепочку, уберите файлы блоков из каталога данных.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>Базу данных индекса блоков %s невозможно прочитать (%s). Quorvane прекратил проверку блоков и транзакций.</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>Внимание: не удалось записать базу данных индекса блоков (%s). Пока это невозможно, ни один блок не может быть добавлен: освободите место на диске или исправьте диск, затем перезапустите.</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>Чтобы перестроить индекс: создайте новый каталог данных, скопируйте в него %s, запустите Quorvane один раз с -datadir=&lt;новый каталог&gt;%s, затем запускайте его как обычно с новым каталогом.</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>Внимание: не удалось прочитать блок, за которым кошелёк следовал вне основной цепочки; потраченные монеты могут быть отмечены неверно. См. debug.log.</translation>
     </message>
 </context>
 </TS>

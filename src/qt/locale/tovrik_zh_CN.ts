@@ -238,6 +238,10 @@
         <source>Warning: The Caps Lock key is on!</source>
         <translation>警告：大写锁定键已打开！</translation>
     </message>
+    <message>
+        <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
+        <translation>数据目录中的这些旧钱包副本仍以未加密形式保存其密钥：%1。</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3302,6 +3306,34 @@ rpcpassword=%s
     <message>
         <source>Insufficient funds</source>
         <translation>余额不足</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a symbolic link to %s, which leads to no file. Make that file available (is its volume mounted?) or remove the link.</source>
+        <translation>钱包文件 %s 是指向 %s 的符号链接，但它不指向任何文件。请让该文件可用（它所在的卷是否已挂载？）或删除该链接。</translation>
+    </message>
+    <message>
+        <source>The block files in %s hold blocks, but the block index %s is missing or holds no chain: Quorvane does not start a new chain behind them.</source>
+        <translation>%s 中的区块文件包含区块，但区块索引 %s 缺失或不包含任何链：Quorvane 不会在它们之后开始一条新链。</translation>
+    </message>
+    <message>
+        <source>To start a new chain instead, move the block files out of the data directory.</source>
+        <translation>若要改为开始一条新链，请将区块文件移出数据目录。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions.</source>
+        <translation>无法读取区块索引数据库 %s（%s）。Quorvane 已停止验证区块和交易。</translation>
+    </message>
+    <message>
+        <source>Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart.</source>
+        <translation>警告：无法写入区块索引数据库（%s）。在可以写入之前无法添加任何区块：请释放磁盘空间或修复磁盘，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
+        <translation>重建索引的方法：新建一个数据目录，将 %s 复制到其中，使用 -datadir=&lt;新目录&gt;%s 运行 Quorvane 一次，然后在新目录上正常启动它。</translation>
+    </message>
+    <message>
+        <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
+        <translation>警告：无法读取钱包在主链之外跟随过的区块；已花费币的标记可能有误。请参阅 debug.log。</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRadialGradient>
 #include <QTextStream>
 
@@ -89,6 +90,37 @@ Drawing Arrow(bool fUp, const QColor& color)
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawPolygon(points, 3);
+    };
+}
+
+// The marks inside a check box's or radio button's indicator: a tick, a bar
+// (partly checked) and a dot.
+Drawing Tick(const QColor& color)
+{
+    return [color](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(color, r.width() * 0.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF points[] = {{r.left() + r.width() * 0.15, r.top() + r.height() * 0.55},
+                                  {r.left() + r.width() * 0.42, r.top() + r.height() * 0.8},
+                                  {r.left() + r.width() * 0.85, r.top() + r.height() * 0.2}};
+        p.drawPolyline(points, 3);
+    };
+}
+
+Drawing Bar(const QColor& color)
+{
+    return [color](QPainter& p, const QRectF& r) {
+        p.fillRect(QRectF(r.left() + r.width() * 0.15, r.center().y() - r.height() * 0.1, r.width() * 0.7,
+                          r.height() * 0.2),
+                   color);
+    };
+}
+
+Drawing Dot(const QColor& color)
+{
+    return [color](QPainter& p, const QRectF& r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.3);
     };
 }
 
@@ -362,6 +394,16 @@ std::vector<Picture> Pictures()
     icon(QStringLiteral("spin_down"), Arrow(false, Qt::black), ARROW);
     icon(QStringLiteral("spin_up_off"), Arrow(true, GREY), ARROW);
     icon(QStringLiteral("spin_down_off"), Arrow(false, GREY), ARROW);
+
+    // The marks of checked check boxes (in lists too) and radio buttons, over
+    // their indicator's own light face: black, and grey while disabled.
+    const QSize MARK(12, 12);
+    icon(QStringLiteral("check_mark"), Tick(Qt::black), MARK);
+    icon(QStringLiteral("check_mark_off"), Tick(GREY), MARK);
+    icon(QStringLiteral("check_partial"), Bar(Qt::black), MARK);
+    icon(QStringLiteral("check_partial_off"), Bar(GREY), MARK);
+    icon(QStringLiteral("radio_dot"), Dot(Qt::black), MARK);
+    icon(QStringLiteral("radio_dot_off"), Dot(GREY), MARK);
 
     // The stake-for-charity page names one picture by a path of its own.
     v.push_back({QStringLiteral("icons"), QStringLiteral("res/images/power-up.png"), QStringLiteral("icons/power-up.png"),

@@ -6,6 +6,7 @@
 // saved settings shown, Enable's checks with the confirmation, and Disable.
 
 #include "qttest_util.h"
+#include "guiconstants.h"
 #include "tls_test_server.h"
 
 #include "base58.h"
@@ -423,7 +424,7 @@ void CharityDialogTests::savedSettingsShown()
         QVERIFY(Child<QLineEdit>(page.get(), "charityMaxEdit")->text().isEmpty());
         QLabel* message = Child<QLabel>(page.get(), "message");
         QVERIFY(message->text().endsWith(QLatin1String("to proceed to: ") + Text(listed)));
-        QCOMPARE(message->styleSheet(), QStringLiteral("QLabel { color: red; font-weight: 900; }"));
+        QCOMPARE(message->styleSheet(), QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900; }"));
     }
 }
 
@@ -541,7 +542,7 @@ void CharityDialogTests::enableRefusals()
     QVERIFY(!PressEnable(*page, QMessageBox::Yes));
     QLabel* label = Child<QLabel>(page.get(), "message");
     QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
-    QVERIFY(label->styleSheet().startsWith(QLatin1String("QLabel { color: red;")));
+    QVERIFY(label->styleSheet().startsWith(QLatin1String("QLabel { " STYLE_ATTENTION_COLOURS)));
     QCOMPARE(page->focusWidget() ? page->focusWidget()->objectName() : QString(),
              focus.isEmpty() ? QStringLiteral("enableButton") : focus);
     QVERIFY(wallet->charityAddress == saved);
@@ -642,7 +643,7 @@ void CharityDialogTests::messageColourFollowsLock()
 {
     auto page = NewPage();
     QLabel* message = Child<QLabel>(page.get(), "message");
-    const QString strRed = QStringLiteral("QLabel { color: red; font-weight: 900;}");
+    const QString strRed = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " font-weight: 900;}");
     const QString strBlack = QStringLiteral("QLabel { color: #000000; font-weight: 900;}");
     page->updateMessageColor();
     QCOMPARE(message->styleSheet(), strBlack);

@@ -9,6 +9,7 @@
 
 #include "qttest_util.h"
 
+#include "guiconstants.h"
 #include "guiwallet_fixture.h"
 
 #include "base58.h"
@@ -280,7 +281,7 @@ void CoinControlTests::labelsShowTheEstimate()
     QCOMPARE(LabelText(&dialog, "labelCoinControlBytes"), QStringLiteral("0"));
     QCOMPARE(Label(&dialog, "labelCoinControlBytes")->styleSheet(), QString());
     QCOMPARE(LabelText(&dialog, "labelCoinControlPriority"), QString());
-    QCOMPARE(Label(&dialog, "labelCoinControlPriority")->styleSheet(), QStringLiteral("color:red;"));
+    QCOMPARE(Label(&dialog, "labelCoinControlPriority")->styleSheet(), QStringLiteral(STYLE_ATTENTION_COLOURS));
     QCOMPARE(LabelText(&dialog, "labelCoinControlLowOutput"), QStringLiteral("no"));
     for (const char* pszName : {"labelCoinControlLowOutputText", "labelCoinControlLowOutput",
                                 "labelCoinControlChangeText", "labelCoinControlChange"})
@@ -290,7 +291,7 @@ void CoinControlTests::labelsShowTheEstimate()
     CoinControlDialog::payAmounts = {CENT / 2};
     CoinControlDialog::updateLabels(f.Model(), &dialog);
     QCOMPARE(LabelText(&dialog, "labelCoinControlLowOutput"), QStringLiteral("yes"));
-    QCOMPARE(Label(&dialog, "labelCoinControlLowOutput")->styleSheet(), QStringLiteral("color:red;"));
+    QCOMPARE(Label(&dialog, "labelCoinControlLowOutput")->styleSheet(), QStringLiteral(STYLE_ATTENTION_COLOURS));
     QVERIFY(Label(&dialog, "labelCoinControlChange")->isEnabled());
     QCOMPARE(LabelText(&dialog, "labelCoinControlFee"), QStringLiteral("0.00 QRV"));
 

@@ -6,6 +6,7 @@
 
 #include "qttest_util.h"
 
+#include "guiconstants.h"
 #include "languages.h"
 #include "netbase.h"
 #include "optionsdialog.h"
@@ -167,8 +168,8 @@ void OptionsDialogTests::proxyAddressCheck()
     QVERIFY(!ok->isEnabled());
     QVERIFY(!apply->isEnabled());
     QCOMPARE(status->text(), QStringLiteral("The supplied proxy address is invalid."));
-    QCOMPARE(status->styleSheet(), QStringLiteral("QLabel { color: red; }"));
-    QCOMPARE(proxyIp->styleSheet(), QStringLiteral("background:#FF0000;"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }"));
+    QCOMPARE(proxyIp->styleSheet(), QString(STYLE_INVALID));
     // Another edit enables neither OK nor Apply while the address is invalid,
     // and an Apply that comes anyway stores nothing.
     const QVariant proxyBefore = QSettings().value("addrProxy");

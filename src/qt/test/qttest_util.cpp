@@ -20,6 +20,14 @@ void SetDefaultEnv(const char* pszName, const QByteArray& value)
     if (qEnvironmentVariableIsEmpty(pszName)) qputenv(pszName, value);
 }
 
+// What a desktop session sets that changes the look of a window: the
+// toolkit's theme (its fonts and palette), a forced style, and scaling.
+const char* const DESKTOP_LOOK_VARIABLES[] = {
+    "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+    "GNOME_DESKTOP_SESSION_ID", "QT_FONT_DPI", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+    "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+};
+
 } // namespace
 
 QtTestEnvironment::QtTestEnvironment(int& argc, char** argv, bool fDisplayAllowed)
@@ -29,6 +37,9 @@ QtTestEnvironment::QtTestEnvironment(int& argc, char** argv, bool fDisplayAllowe
     SetDefaultEnv("TZ", "UTC");
     SetDefaultEnv("LC_ALL", "C.UTF-8");
     tzset();
+    // The tests' own fonts, so that a window is laid out alike on any machine.
+    SetDefaultEnv("FONTCONFIG_FILE", QUORVANE_TEST_FONTCONFIG);
+    for (const char* pszName : DESKTOP_LOOK_VARIABLES) qunsetenv(pszName);
     qputenv("HOME", tempDir.path().toLocal8Bit());
     // Qt wants a private runtime folder and warns without one.
     const QString strRuntime = tempDir.path() + QStringLiteral("/runtime");

@@ -4,8 +4,8 @@
 #define QUORVANE_QT_TEST_QTTEST_UTIL_H
 
 // What every GUI test process and the screenshot tool share: a display-less
-// platform, a fixed time zone and locale, a HOME and settings store of their
-// own, the compiled resources and the application object; and a lock held by
+// platform, a fixed time zone, locale and set of fonts, a HOME and settings
+// store of their own, the compiled resources and the application object; and a lock held by
 // another thread, as a busy node holds it.
 
 #include "sync.h"
@@ -31,7 +31,9 @@ static const int TEST_WAIT_MS = 120000;
 /** Prepares the process, then makes the application object, which lives as
  *  long as this does. Unless already set in the environment, the platform is
  *  offscreen (or, with fDisplayAllowed and a DISPLAY, the display's), TZ is
- *  UTC and the locale C.UTF-8. HOME and the user and system settings stores
+ *  UTC, the locale C.UTF-8 and the fonts those of the tests' fontconfig file
+ *  (test/fonts.conf: the fonts the install script installs, and no others); a
+ *  desktop's theme, forced style and scaling are cleared. HOME and the user and system settings stores
  *  point into a temporary folder removed at the end, and the charity list's
  *  address at a closed loopback port. Throws std::runtime_error
  *  when the folder cannot be made. One per process, made first in main. */

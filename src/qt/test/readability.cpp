@@ -3,7 +3,10 @@
 
 #include "readability.h"
 
+#include "guistyle.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -16,9 +19,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QRegion>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
@@ -37,15 +45,9 @@
 
 namespace {
 
-double Channel(double c)
-{
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c)
-{
-    return 0.2126 * Channel(c.redF()) + 0.7152 * Channel(c.greenF()) + 0.0722 * Channel(c.blueF());
-}
+using GUIUtil::contrastRatio;
+using GUIUtil::MIN_TEXT_CONTRAST;
+using GUIUtil::relativeLuminance;
 
 QString Name(const QWidget* w)
 {
@@ -64,26 +66,51 @@ std::vector<QColor> StyleColours(const QString& text)
     return vColours;
 }
 
-// The colours a rich text names for its runs; empty for plain text or when it
-// names none (the palette's colour is then the text's).
-std::vector<QColor> NamedColours(const QString& text)
+// Whether html holds a link that names no colour of its own, in its tag or
+// in the text inside it: such a link is drawn in the link colour of the
+// application's palette at the time the text was parsed.
+bool HasPaletteLink(const QString& html)
 {
-    if (!Qt::mightBeRichText(text)) return {};
-    return StyleColours(text);
+    static const QRegularExpression re(QStringLiteral("<a\\b([^>]*)>(.*?)</a>"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).contains(QLatin1String("href"), Qt::CaseInsensitive)) continue;
+        if (StyleColours(match.captured(1)).empty() && StyleColours(match.captured(2)).empty()) return true;
+    }
+    return false;
 }
 
-// The text colours of w, or none when w shows no text to check.
+// Whether label shows its text as rich text.
+bool IsRichLabel(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The text colours of w, or none when w shows no text to check: those a
+// label's rich text names and the palette's link colour for its links that
+// name none, and unless the rich text names colours, the palette's.
 std::vector<QColor> TextColours(const QWidget* w, QString* pText)
 {
+    bool fRich = false;
     if (const QLabel* label = qobject_cast<const QLabel*>(w)) {
         *pText = label->text();
+        fRich = IsRichLabel(label);
         if (!label->pixmap(Qt::ReturnByValue).isNull()) return {};
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
                qobject_cast<const QPushButton*>(w)) {
         *pText = static_cast<const QAbstractButton*>(w)->text();
     } else if (const QLineEdit* edit = qobject_cast<const QLineEdit*>(w)) {
-        if (edit->echoMode() != QLineEdit::Normal) return {};
+        // A password shows as bullets in the text's colour; an empty field
+        // its placeholder (whose colour AddPlaceholderFaults weighs).
+        if (edit->echoMode() == QLineEdit::NoEcho) return {};
         *pText = edit->text();
+        if (pText->isEmpty() && !edit->placeholderText().trimmed().isEmpty()) {
+            *pText = edit->placeholderText();
+            return {w->palette().color(QPalette::Active, QPalette::PlaceholderText)};
+        }
     } else if (const QToolButton* button = qobject_cast<const QToolButton*>(w)) {
         const Qt::ToolButtonStyle style = button->toolButtonStyle();
         if (style == Qt::ToolButtonIconOnly || style == Qt::ToolButtonFollowStyle) return {};
@@ -92,31 +119,39 @@ std::vector<QColor> TextColours(const QWidget* w, QString* pText)
         return {};
     }
     if (pText->trimmed().isEmpty()) return {};
-    // A checked button's colours come from its style sheet's state, which the
-    // palette does not hold.
+    // A checked or pressed button's colours come from its style sheet's state,
+    // which the palette does not hold.
     if (const QAbstractButton* button = qobject_cast<const QAbstractButton*>(w))
-        if (!qobject_cast<const QCheckBox*>(w) && !qobject_cast<const QRadioButton*>(w) && button->isChecked())
+        if (!qobject_cast<const QCheckBox*>(w) && !qobject_cast<const QRadioButton*>(w) &&
+            (button->isChecked() || button->isDown()))
             return {};
-    std::vector<QColor> vColours = NamedColours(*pText);
-    if (vColours.empty()) vColours.push_back(w->palette().color(QPalette::Active, w->foregroundRole()));
+    std::vector<QColor> vColours;
+    if (fRich) {
+        vColours = StyleColours(*pText);
+        // The rich text takes that colour from the application, when parsed.
+        if (HasPaletteLink(*pText)) vColours.push_back(QApplication::palette().color(QPalette::Active, QPalette::Link));
+    }
+    if (!fRich || StyleColours(*pText).empty())
+        vColours.push_back(w->palette().color(QPalette::Active, w->foregroundRole()));
     return vColours;
 }
 
 // The contrast of colour with the pixels that the darkest tenth of them stays
 // above: a few text pixels or a gradient's good end do not hide a poor
 // background.
-double PixelContrast(const QImage& shot, const std::vector<QPoint>& vPoints, const QColor& colour)
+double PixelContrast(const QImage& shot, const QRegion& shown, const std::vector<QPoint>& vPoints,
+                     const QColor& colour)
 {
     std::vector<double> vRatios;
     for (const QPoint& point : vPoints)
-        if (shot.rect().contains(point)) vRatios.push_back(ContrastRatio(colour, QColor(shot.pixel(point))));
+        if (shown.contains(point)) vRatios.push_back(contrastRatio(colour, QColor(shot.pixel(point))));
     if (vRatios.empty()) return 21;
     std::sort(vRatios.begin(), vRatios.end());
     return vRatios[vRatios.size() / 10];
 }
 
-// The contrast of colour with the pixels along the edge of rect.
-double EdgeContrast(const QImage& shot, const QRect& rect, const QColor& colour)
+// The contrast of colour with the shown pixels along the edge of rect.
+double EdgeContrast(const QImage& shot, const QRegion& shown, const QRect& rect, const QColor& colour)
 {
     std::vector<QPoint> vPoints;
     for (int x = rect.left(); x <= rect.right(); x++) {
@@ -127,13 +162,14 @@ double EdgeContrast(const QImage& shot, const QRect& rect, const QColor& colour)
         vPoints.emplace_back(rect.left(), y);
         vPoints.emplace_back(rect.right(), y);
     }
-    return PixelContrast(shot, vPoints, colour);
+    return PixelContrast(shot, shown, vPoints, colour);
 }
 
 // The contrast of colour with the face of a button: the rows just above and
 // below its centred text, along the middle half, clear of the margin and
 // border around the face.
-double FaceContrast(const QImage& shot, const QRect& rect, int nTextHeight, const QColor& colour)
+double FaceContrast(const QImage& shot, const QRegion& shown, const QRect& rect, int nTextHeight,
+                    const QColor& colour)
 {
     std::vector<QPoint> vPoints;
     const int yAbove = std::max(rect.top(), rect.center().y() - nTextHeight / 2 - 1);
@@ -142,7 +178,7 @@ double FaceContrast(const QImage& shot, const QRect& rect, int nTextHeight, cons
         vPoints.emplace_back(x, yAbove);
         vPoints.emplace_back(x, yBelow);
     }
-    return PixelContrast(shot, vPoints, colour);
+    return PixelContrast(shot, shown, vPoints, colour);
 }
 
 // rect of w, in the pixels of shot of window.
@@ -153,14 +189,112 @@ QRect ShotRect(const QWidget* window, const QImage& shot, const QWidget* w, cons
     return QRect(rectInWindow.topLeft() * dScale, rectInWindow.size() * dScale) & shot.rect();
 }
 
+// How much two pixels may differ and still count as the same: the drawing of
+// a window is exact, this only spares rounding.
+static const int MAX_SAME_PIXEL_DIFFERENCE = 8;
+
+// Whether two pixels differ by more than rounding, in colour or in alpha.
+bool Differ(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))}) > MAX_SAME_PIXEL_DIFFERENCE;
+}
+
+// Sets the text of w, a label or a button, without a signal.
+void SetText(QWidget* w, const QString& text)
+{
+    const QSignalBlocker blocker(w);
+    if (QLabel* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else
+        static_cast<QAbstractButton*>(w)->setText(text);
+}
+
+// The contrast of colour with what lies under the text of w, a label, check
+// box or radio button of window: the pixels its text covers (those that w
+// draws differently without its text) where they show in shot, as window
+// draws them with w's text taken away. So neither a text that fills w to its
+// edges nor what lies around w counts. 21 when none of its text shows.
+double UnderTextContrast(QWidget* window, const QImage& shot, const QRegion& shown, QWidget* w, const QColor& colour)
+{
+    const QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
+                                                 : static_cast<QAbstractButton*>(w)->text();
+    const QImage with = w->grab().toImage();
+    SetText(w, QString());
+    const QImage without = w->grab().toImage();
+    const QRect rectWindow = QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect();
+    const QImage under = ScreenImage(window->grab(rectWindow).toImage());
+    SetText(w, text);
+    const QPoint offset = (w->mapTo(window, QPoint(0, 0)) - rectWindow.topLeft()) * shot.devicePixelRatio();
+    const QPoint origin = rectWindow.topLeft() * shot.devicePixelRatio();
+    std::vector<double> vRatios;
+    bool fShown = false;
+    for (int y = 0; y < with.height() && y < without.height(); y++)
+        for (int x = 0; x < with.width() && x < without.width(); x++) {
+            if (!Differ(with.pixel(x, y), without.pixel(x, y))) continue;
+            const QPoint point = QPoint(x, y) + offset; // in under
+            if (!under.rect().contains(point) || !shown.contains(origin + point)) continue;
+            fShown = true;
+            vRatios.push_back(contrastRatio(colour, QColor(under.pixel(point))));
+        }
+    if (!fShown) return 21;
+    std::sort(vRatios.begin(), vRatios.end());
+    return vRatios[vRatios.size() / 10];
+}
+
+// Whether w paints over what lies under it, as far as the region it covers
+// goes: a plain container without a background of its own shows what lies
+// under it, except where its children paint.
+bool IsBareContainer(const QWidget* w)
+{
+    if (w->metaObject() != &QWidget::staticMetaObject) return false;
+    if (!w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground)) return true;
+    return !w->palette().brush(w->backgroundRole()).isOpaque();
+}
+
+// What w, a widget of window, paints over its parent, in the pixels of shot.
+QRegion PaintedRegion(const QWidget* window, const QImage& shot, const QWidget* w)
+{
+    if (w->isWindow() || !w->isVisibleTo(window)) return QRegion();
+    const QRegion rect(ShotRect(window, shot, w, w->rect()));
+    if (!IsBareContainer(w)) return rect;
+    QRegion region;
+    for (const QObject* child : w->children())
+        if (const QWidget* widget = qobject_cast<const QWidget*>(child)) region |= PaintedRegion(window, shot, widget);
+    return region & rect;
+}
+
+// The part of w that shows in the shot of window, in its pixels: inside each
+// of its parents (a scroll area's viewport hides what is scrolled out of it),
+// and not under a widget stacked above it or above one of its parents. Empty
+// for a widget of another window.
+QRegion ShownRegion(const QWidget* window, const QImage& shot, const QWidget* w)
+{
+    QRegion region(ShotRect(window, shot, w, w->rect()));
+    for (const QWidget* child = w; child != window; child = child->parentWidget()) {
+        if (child->isWindow()) return QRegion();
+        const QWidget* parent = child->parentWidget();
+        region &= ShotRect(window, shot, parent, parent->rect());
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i < siblings.size(); i++)
+            if (const QWidget* sibling = qobject_cast<const QWidget*>(siblings.at(i)))
+                region -= PaintedRegion(window, shot, sibling);
+    }
+    return region;
+}
+
+// Whether all of rect shows.
+bool IsWhollyShown(const QRegion& shown, const QRect& rect)
+{
+    return (QRegion(rect) - shown).isEmpty();
+}
+
 // The width a single-line label's text needs, 0 when it may wrap.
 int NeededWidth(const QLabel* label)
 {
     if (label->wordWrap()) return 0;
     const QString text = label->text();
-    const bool fRich = label->textFormat() == Qt::RichText ||
-                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (fRich) {
+    if (IsRichLabel(label)) {
         QTextDocument doc;
         doc.setDefaultFont(label->font());
         doc.setDocumentMargin(0);
@@ -176,25 +310,53 @@ int NeededWidth(const QLabel* label)
 }
 
 // The colours the document of edit names, for its runs and in its default
-// style sheet, and its palette's, when any has too little contrast with the
-// edge of its viewport.
-void AddDocumentFaults(QWidget* window, const QImage& shot, const QTextEdit* edit, QStringList* pFaults)
+// style sheet, its palette's text colour and, for links that name none, its
+// link colour, when any has too little contrast with the shown edge of its
+// viewport.
+void AddDocumentFaults(QWidget* window, const QImage& shot, const QRegion& shown, const QTextEdit* edit,
+                       QStringList* pFaults)
 {
     if (edit->toPlainText().trimmed().isEmpty()) return;
-    std::vector<QColor> vColours = StyleColours(edit->document()->defaultStyleSheet() + edit->toHtml());
+    const QString html = edit->toHtml();
+    std::vector<QColor> vColours = StyleColours(edit->document()->defaultStyleSheet() + html);
     vColours.push_back(edit->palette().color(QPalette::Active, QPalette::Text));
+    if (HasPaletteLink(html)) vColours.push_back(QApplication::palette().color(QPalette::Active, QPalette::Link));
     const QRect rect = ShotRect(window, shot, edit->viewport(), edit->viewport()->rect());
     if (rect.width() < 3 || rect.height() < 3) return;
     QStringList names;
     for (const QColor& colour : vColours) {
         if (names.contains(colour.name())) continue;
         names << colour.name();
-        const double dContrast = EdgeContrast(shot, rect, colour);
+        const double dContrast = EdgeContrast(shot, shown, rect, colour);
         if (dContrast < MIN_TEXT_CONTRAST)
             *pFaults << QStringLiteral("%1: contrast %2 of %3 on its background (%4)")
                             .arg(Name(edit), QString::number(dContrast, 'f', 2), colour.name(),
                                  edit->toPlainText().simplified().left(60));
     }
+}
+
+// The width the text (and icon) of button needs, and the room its style gives
+// them: beside a check box's or radio button's indicator, inside a push
+// button's border and padding.
+void ButtonTextRoom(const QAbstractButton* button, int* pnNeeded, int* pnRoom)
+{
+    QString text = button->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    *pnNeeded = button->fontMetrics().horizontalAdvance(text);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (!option.icon.isNull())
+        *pnNeeded += option.iconSize.width() + 4;
+    *pnRoom = button->style()->subElementRect(element, &option, button).width();
 }
 
 // The options a view gives its delegate, as far as they decide a cell's size.
@@ -260,31 +422,175 @@ std::vector<QColor> CellTextColours(const QAbstractItemView* view, const QModelI
     return {colourRole};
 }
 
+// The contrast of the lightest and the darkest pixel of rect: whether
+// anything in it stands out from the rest.
+double InnerContrast(const QImage& shot, const QRect& rect)
+{
+    double dLightest = 0, dDarkest = 1;
+    for (int y = rect.top(); y <= rect.bottom(); y++)
+        for (int x = rect.left(); x <= rect.right(); x++) {
+            const double dLuminance = relativeLuminance(QColor(shot.pixel(x, y)));
+            dLightest = std::max(dLightest, dLuminance);
+            dDarkest = std::min(dDarkest, dLuminance);
+        }
+    return rect.isEmpty() ? 1 : (dLightest + 0.05) / (dDarkest + 0.05);
+}
+
+// The least contrast of a control's part, such as an arrow or a check mark,
+// with what is around it.
+static const double MIN_PART_CONTRAST = 3;
+
+// The least contrast of a field's placeholder with the text typed into it.
+static const double MIN_PLACEHOLDER_DISTINCTION = 1.5;
+
+// The colour most of the shown ring around rect holds: what lies behind a
+// control's part drawn there.
+QColor ColourAround(const QImage& shot, const QRegion& shown, const QRect& rect)
+{
+    const QRect ring = rect.adjusted(-2, -2, 2, 2);
+    std::vector<QRgb> vPixels;
+    for (int x = ring.left(); x <= ring.right(); x++)
+        for (const int y : {ring.top(), ring.bottom()})
+            if (shown.contains(QPoint(x, y))) vPixels.push_back(shot.pixel(x, y));
+    for (int y = ring.top() + 1; y < ring.bottom(); y++)
+        for (const int x : {ring.left(), ring.right()})
+            if (shown.contains(QPoint(x, y))) vPixels.push_back(shot.pixel(x, y));
+    if (vPixels.empty()) return Qt::white;
+    std::sort(vPixels.begin(), vPixels.end(),
+              [](QRgb a, QRgb b) { return relativeLuminance(QColor(a)) < relativeLuminance(QColor(b)); });
+    return QColor(vPixels[vPixels.size() / 2]);
+}
+
+// The look of a check indicator that w's style draws as primitive from
+// option, whose rect is the indicator's, in state (State_On or State_Off)
+// over background.
+QImage IndicatorLook(const QWidget* w, QStyle::PrimitiveElement primitive, QStyleOption& option, QStyle::State state,
+                     const QColor& background)
+{
+    option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus |
+                      QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.state |= state;
+    if (QStyleOptionViewItem* cell = qstyleoption_cast<QStyleOptionViewItem*>(&option))
+        cell->checkState = state == QStyle::State_On ? Qt::Checked : Qt::Unchecked;
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.translate(-option.rect.topLeft());
+    w->style()->drawPrimitive(primitive, &option, &painter, w);
+    return image;
+}
+
+// An indicator whose unchecked look does not stand out from what lies behind
+// it, or whose checked look is like the unchecked one: nowhere do the two
+// differ by the 3:1 a control's parts need. rectShot is where the shot shows
+// the indicator.
+void AddIndicatorFaults(const QImage& shot, const QRegion& shown, const QRect& rectShot, const QWidget* w,
+                        QStyle::PrimitiveElement primitive, QStyleOption& option, const QString& strName,
+                        QStringList* pFaults)
+{
+    if (option.rect.isEmpty() || !IsWhollyShown(shown, rectShot)) return;
+    const QColor background = ColourAround(shot, shown, rectShot);
+    const QImage off = IndicatorLook(w, primitive, option, QStyle::State_Off, background);
+    const QImage on = IndicatorLook(w, primitive, option, QStyle::State_On, background);
+    const double dOff = InnerContrast(off, off.rect());
+    if (dOff < MIN_PART_CONTRAST)
+        *pFaults << QStringLiteral("%1: no unchecked indicator to see (contrast %2 on %3)")
+                        .arg(strName, QString::number(dOff, 'f', 2), background.name());
+    double dStates = 1;
+    for (int y = 0; y < on.height(); y++)
+        for (int x = 0; x < on.width(); x++)
+            dStates = std::max(dStates, contrastRatio(QColor(on.pixel(x, y)), QColor(off.pixel(x, y))));
+    if (dStates < MIN_PART_CONTRAST)
+        *pFaults << QStringLiteral("%1: checked and unchecked look alike (contrast %2 on %3)")
+                        .arg(strName, QString::number(dStates, 'f', 2), background.name());
+}
+
+// The faults of the indicator of a check box or radio button.
+void AddButtonIndicatorFaults(QWidget* window, const QImage& shot, const QRegion& shown, const QAbstractButton* button,
+                              QStringList* pFaults)
+{
+    const bool fRadio = qobject_cast<const QRadioButton*>(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.rect = button->style()->subElementRect(
+        fRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    AddIndicatorFaults(shot, shown, ShotRect(window, shot, button, option.rect), button,
+                       fRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, option, Name(button),
+                       pFaults);
+}
+
+// The option a stock delegate draws index of view with, as far as it places
+// the cell's parts: its check indicator, decoration and text.
+QStyleOptionViewItem CellOption(const QAbstractItemView* view, const QModelIndex& index,
+                                const QStyleOptionViewItem& viewOption)
+{
+    QStyleOptionViewItem option = viewOption;
+    option.rect = view->visualRect(index);
+    option.index = index;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QVariant check = index.data(Qt::CheckStateRole);
+    if (check.isValid()) {
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.checkState = static_cast<Qt::CheckState>(check.toInt());
+    }
+    if (index.data(Qt::DecorationRole).isValid()) option.features |= QStyleOptionViewItem::HasDecoration;
+    return option;
+}
+
 // The cells of view whose text has too little contrast with what the shot
-// shows behind the cell, or is wider than its column without the view eliding
-// it in the middle and the cell's tip showing it whole.
-void AddCellFaults(QWidget* window, const QImage& shot, const QAbstractItemView* view, QStringList* pFaults)
+// shows behind it (around the text, clear of a stock delegate's indicator and
+// decoration), or is wider than its column without the view eliding it in the
+// middle and the cell's tip showing it whole; and the check indicators of
+// cells the user checks whose states do not show.
+void AddCellFaults(QWidget* window, const QImage& shot, const QRegion& shown, const QAbstractItemView* view,
+                   QStringList* pFaults)
 {
     std::vector<QModelIndex> vCells;
     VisibleCells(view, QModelIndex(), &vCells);
     const QStyleOptionViewItem option = ViewItemOption(view);
     for (const QModelIndex& index : vCells) {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.trimmed().isEmpty()) continue;
         const QRect rectCell = view->visualRect(index);
         const QString strCell = QStringLiteral("%1 cell %2,%3").arg(Name(view)).arg(index.row()).arg(index.column());
-        if (view->isEnabled() && (index.flags() & Qt::ItemIsEnabled)) {
-            const QRect rectShown = rectCell.adjusted(1, 1, -1, -1) & view->viewport()->rect();
-            const QRect rect = ShotRect(window, shot, view->viewport(), rectShown);
+        const bool fStock = IsStockDelegate(view->itemDelegate(index));
+        QStyleOptionViewItem cellOption = CellOption(view, index, option);
+        const bool fEnabled = view->isEnabled() && (index.flags() & Qt::ItemIsEnabled);
+        if (fStock && fEnabled && (cellOption.features & QStyleOptionViewItem::HasCheckIndicator) &&
+            (index.flags() & Qt::ItemIsUserCheckable)) {
+            QStyleOptionViewItem check = cellOption;
+            check.rect = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cellOption, view);
+            AddIndicatorFaults(shot, shown, ShotRect(window, shot, view->viewport(), check.rect), view,
+                               QStyle::PE_IndicatorItemViewItemCheck, check, strCell, pFaults);
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty()) continue;
+        // Left of the text, a stock delegate draws the check indicator and
+        // the decoration, which are no background.
+        QRect rectText = rectCell;
+        if (fStock)
+            for (const auto& part : {std::make_pair(QStyleOptionViewItem::HasCheckIndicator,
+                                                    QStyle::SE_ItemViewItemCheckIndicator),
+                                     std::make_pair(QStyleOptionViewItem::HasDecoration,
+                                                    QStyle::SE_ItemViewItemDecoration)})
+                if (cellOption.features & part.first)
+                    rectText.setLeft(std::max(rectText.left(),
+                                              view->style()->subElementRect(part.second, &cellOption, view).right() + 1));
+        // A cell scrolled partly out of the viewport is weighed along its own
+        // edges where they show, not along the viewport's, which cuts its text.
+        const QRect rect = ShotRect(window, shot, view->viewport(), rectText.adjusted(1, 1, -1, -1));
+        const QRegion shownCell = shown & ShotRect(window, shot, view->viewport(), view->viewport()->rect());
+        if (!shownCell.intersects(rect)) continue;
+        if (fEnabled) {
             for (const QColor& colour : CellTextColours(view, index)) {
-                const double dContrast = rect.isEmpty() ? 21 : EdgeContrast(shot, rect, colour);
+                const double dContrast = EdgeContrast(shot, shownCell, rect, colour);
                 if (dContrast < MIN_TEXT_CONTRAST)
                     *pFaults << QStringLiteral("%1: contrast %2 of %3 on its background (%4)")
                                     .arg(strCell, QString::number(dContrast, 'f', 2), colour.name(), text.left(60));
             }
         }
         const QAbstractItemDelegate* delegate = view->itemDelegate(index);
-        if (!IsStockDelegate(delegate)) continue;
+        if (!fStock) continue;
         const bool fElidedByDesign =
             view->textElideMode() == Qt::ElideMiddle && index.data(Qt::ToolTipRole).toString() == text;
         const int nNeeded = delegate->sizeHint(option, index).width();
@@ -330,38 +636,37 @@ void AddHeaderFaults(const QHeaderView* header, QStringList* pFaults)
     }
 }
 
-// The contrast of the lightest and the darkest pixel of rect: whether
-// anything in it stands out from the rest.
-double InnerContrast(const QImage& shot, const QRect& rect)
-{
-    double dLightest = 0, dDarkest = 1;
-    for (int y = rect.top(); y <= rect.bottom(); y++)
-        for (int x = rect.left(); x <= rect.right(); x++) {
-            const double dLuminance = Luminance(QColor(shot.pixel(x, y)));
-            dLightest = std::max(dLightest, dLuminance);
-            dDarkest = std::min(dDarkest, dLuminance);
-        }
-    return rect.isEmpty() ? 1 : (dLightest + 0.05) / (dDarkest + 0.05);
-}
-
-// The least contrast of a control's part, such as an arrow, with what is
-// around it.
-static const double MIN_PART_CONTRAST = 3;
-
-// A combo box whose drop-down arrow does not show.
-void AddComboBoxFaults(QWidget* window, const QImage& shot, const QComboBox* combo, QStringList* pFaults)
+// A combo box whose drop-down arrow does not show, or whose chosen entry's
+// text (unless an editable box's field shows it) stands out too little from
+// its face.
+void AddComboBoxFaults(QWidget* window, const QImage& shot, const QRegion& shown, const QComboBox* combo,
+                       QStringList* pFaults)
 {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
-    if (!combo->visibleRegion().contains(arrow)) return;
-    const double dContrast = InnerContrast(shot, ShotRect(window, shot, combo, arrow.adjusted(2, 2, -2, -2)));
-    if (dContrast < MIN_PART_CONTRAST)
-        *pFaults << QStringLiteral("%1: no drop-down arrow to see (contrast %2 in its button)")
-                        .arg(Name(combo), QString::number(dContrast, 'f', 2));
+    const QStyle* style = combo->style();
+    const QRect arrow = ShotRect(window, shot, combo,
+                                 style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo));
+    if (IsWhollyShown(shown, arrow)) {
+        const double dContrast = InnerContrast(shot, arrow.adjusted(2, 2, -2, -2));
+        if (dContrast < MIN_PART_CONTRAST)
+            *pFaults << QStringLiteral("%1: no drop-down arrow to see (contrast %2 in its button)")
+                            .arg(Name(combo), QString::number(dContrast, 'f', 2));
+    }
+    if (combo->isEditable() || combo->currentText().trimmed().isEmpty()) return;
+    const QRect field = ShotRect(window, shot, combo,
+                                 style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo));
+    const QColor colour = combo->palette().color(QPalette::Active, QPalette::ButtonText);
+    const double dContrast = FaceContrast(shot, shown, field, static_cast<int>(combo->fontMetrics().height() *
+                                                                                 shot.devicePixelRatio()),
+                                          colour);
+    if (dContrast < MIN_TEXT_CONTRAST)
+        *pFaults << QStringLiteral("%1: contrast %2 of %3 on its background (%4)")
+                        .arg(Name(combo), QString::number(dContrast, 'f', 2), colour.name(),
+                             combo->currentText().left(60));
 }
 
 // Whether spin can step up (or down): a button that cannot is drawn off.
@@ -378,7 +683,8 @@ bool CanStep(const QAbstractSpinBox* spin, bool fUp)
 // The step buttons of spin whose arrow does not show: nothing inside the
 // button, clear of its edges, stands out from the rest by the 3:1 that a
 // control's parts need.
-void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QAbstractSpinBox* spin, QStringList* pFaults)
+void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QRegion& shown, const QAbstractSpinBox* spin,
+                      QStringList* pFaults)
 {
     if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons) return;
     QStyleOptionSpinBox option;
@@ -389,7 +695,8 @@ void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QAbstractSpinBo
                          QStyle::SC_SpinBoxDown;
     for (const QStyle::SubControl control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
         const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, control, spin);
-        if (!spin->visibleRegion().contains(button) || !CanStep(spin, control == QStyle::SC_SpinBoxUp)) continue;
+        if (!IsWhollyShown(shown, ShotRect(window, shot, spin, button)) || !CanStep(spin, control == QStyle::SC_SpinBoxUp))
+            continue;
         const double dContrast = InnerContrast(shot, ShotRect(window, shot, spin, button.adjusted(3, 2, -3, -2)));
         if (dContrast < MIN_PART_CONTRAST)
             *pFaults << QStringLiteral("%1: no %2 arrow to see (contrast %3 in its button)")
@@ -399,64 +706,156 @@ void AddSpinBoxFaults(QWidget* window, const QImage& shot, const QAbstractSpinBo
     }
 }
 
-} // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b)
+// A field whose selected text stands out too little from the selection's
+// colour.
+void AddSelectionFaults(const QLineEdit* edit, QStringList* pFaults)
 {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    if (!edit->hasSelectedText() || edit->echoMode() != QLineEdit::Normal) return;
+    const QColor text = edit->palette().color(QPalette::Active, QPalette::HighlightedText);
+    const QColor selection = edit->palette().color(QPalette::Active, QPalette::Highlight);
+    const double dContrast = contrastRatio(text, selection);
+    if (dContrast < MIN_TEXT_CONTRAST)
+        *pFaults << QStringLiteral("%1: contrast %2 of its selected text %3 on %4 (%5)")
+                        .arg(Name(edit), QString::number(dContrast, 'f', 2), text.name(), selection.name(),
+                             edit->selectedText().left(60));
 }
 
-QStringList ReadabilityFaults(QWidget* window, const QImage& shot)
+// The room a field gives its text: inside its frame, padding and margins.
+int FieldTextRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // The field's own margin on either side of its text.
+    static const int FIELD_TEXT_MARGIN = 2;
+    return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 2 * FIELD_TEXT_MARGIN;
+}
+
+// A field too narrow for what it shows: its placeholder is cut, or the text
+// it holds scrolls out of it (a field of three digits that cannot show
+// "100"). Only a field bounded to short input, by a length or a validator, is
+// held to show its text whole: a hash or a signature scrolls in any field, and
+// so do a password's bullets, which no one reads.
+void AddFieldWidthFaults(const QLineEdit* edit, QStringList* pFaults)
+{
+    static const int UNBOUNDED_FIELD_LENGTH = QLineEdit().maxLength();
+    const bool fTyped = !edit->text().isEmpty();
+    if (fTyped && ((edit->maxLength() == UNBOUNDED_FIELD_LENGTH && !edit->validator()) ||
+                   edit->echoMode() != QLineEdit::Normal))
+        return;
+    const QString strShown = fTyped ? edit->displayText() : edit->placeholderText();
+    if (strShown.trimmed().isEmpty()) return;
+    const int nNeeded = edit->fontMetrics().horizontalAdvance(strShown);
+    const int nRoom = FieldTextRoom(edit);
+    if (nNeeded > nRoom)
+        *pFaults << QStringLiteral("%1: %2 %3 px wide in %4 px (%5)")
+                        .arg(Name(edit), fTyped ? QStringLiteral("text") : QStringLiteral("placeholder"),
+                             QString::number(nNeeded), QString::number(nRoom), strShown.left(60));
+}
+
+// An empty field whose placeholder is drawn in its text's colour, or close to
+// it, so that the field looks filled in.
+void AddPlaceholderFaults(const QLineEdit* edit, QStringList* pFaults)
+{
+    if (!edit->text().isEmpty() || edit->placeholderText().trimmed().isEmpty()) return;
+    const QColor placeholder = edit->palette().color(QPalette::Active, QPalette::PlaceholderText);
+    const QColor text = edit->palette().color(QPalette::Active, QPalette::Text);
+    const double dContrast = contrastRatio(placeholder, text);
+    if (dContrast < MIN_PLACEHOLDER_DISTINCTION)
+        *pFaults << QStringLiteral("%1: placeholder %2 like typed text %3 (contrast %4) (%5)")
+                        .arg(Name(edit), placeholder.name(), text.name(), QString::number(dContrast, 'f', 2),
+                             edit->placeholderText().left(60));
+}
+
+} // namespace
+
+QImage ScreenImage(const QImage& grab)
+{
+    QImage source = grab;
+    source.setDevicePixelRatio(1);
+    QImage screen(grab.size(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter painter(&screen);
+    painter.drawImage(QPoint(0, 0), source);
+    painter.end();
+    screen.setDevicePixelRatio(grab.devicePixelRatio());
+    return screen;
+}
+
+QStringList ReadabilityFaults(QWidget* window, const QImage& grab)
 {
     QStringList faults;
+    const QImage shot = ScreenImage(grab);
     const double dScale = shot.devicePixelRatio();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || !w->isEnabled() || w->width() < 3 || w->height() < 3) continue;
+        const QRegion shown = ShownRegion(window, shot, w);
+        const QRect rectShown = shown.boundingRect();
+        if (rectShown.width() < 3 || rectShown.height() < 3) continue;
         if (const QHeaderView* header = qobject_cast<const QHeaderView*>(w)) {
             AddHeaderFaults(header, &faults);
             continue;
         }
         if (const QTextEdit* edit = qobject_cast<const QTextEdit*>(w)) {
-            AddDocumentFaults(window, shot, edit, &faults);
+            AddDocumentFaults(window, shot, shown, edit, &faults);
             continue;
         }
         if (const QComboBox* combo = qobject_cast<const QComboBox*>(w)) {
-            AddComboBoxFaults(window, shot, combo, &faults);
+            AddComboBoxFaults(window, shot, shown, combo, &faults);
             continue;
         }
         if (const QAbstractSpinBox* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
-            AddSpinBoxFaults(window, shot, spin, &faults);
+            AddSpinBoxFaults(window, shot, shown, spin, &faults);
             continue;
         }
         if (const QAbstractItemView* view = qobject_cast<const QAbstractItemView*>(w)) {
-            if (view->model()) AddCellFaults(window, shot, view, &faults);
+            if (view->model()) AddCellFaults(window, shot, shown, view, &faults);
             continue;
+        }
+        if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+            AddButtonIndicatorFaults(window, shot, shown, static_cast<const QAbstractButton*>(w), &faults);
+        if (const QLineEdit* edit = qobject_cast<const QLineEdit*>(w)) {
+            AddFieldWidthFaults(edit, &faults);
+            AddPlaceholderFaults(edit, &faults);
+            AddSelectionFaults(edit, &faults);
+            // A field squeezed below the height its text needs cuts it.
+            if (edit->height() < edit->minimumSizeHint().height())
+                faults << QStringLiteral("%1: field %2 px high in %3 px")
+                              .arg(Name(w))
+                              .arg(edit->minimumSizeHint().height())
+                              .arg(edit->height());
         }
         QString text;
         const std::vector<QColor> vColours = TextColours(w, &text);
         if (vColours.empty()) continue;
         const QRect rect = ShotRect(window, shot, w, w->rect());
-        if (rect.width() < 3 || rect.height() < 3) continue;
         // A button's face or a field lies inside a margin or border of
         // another colour.
         const bool fButtonFace = qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) ||
                                  qobject_cast<const QLineEdit*>(w);
         for (const QColor& colour : vColours) {
             const double dContrast =
-                fButtonFace ? FaceContrast(shot, rect, static_cast<int>(w->fontMetrics().height() * dScale), colour)
-                            : EdgeContrast(shot, rect, colour);
+                fButtonFace
+                    ? FaceContrast(shot, shown, rect, static_cast<int>(w->fontMetrics().height() * dScale), colour)
+                    : UnderTextContrast(window, shot, shown, w, colour);
             if (dContrast < MIN_TEXT_CONTRAST)
                 faults << QStringLiteral("%1: contrast %2 of %3 on its background (%4)")
                               .arg(Name(w), QString::number(dContrast, 'f', 2), colour.name(), text.left(60));
         }
+        int nNeeded = 0, nRoom = 0;
         if (const QLabel* label = qobject_cast<const QLabel*>(w)) {
-            const int nNeeded = NeededWidth(label);
-            const int nRoom = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-            if (nNeeded > nRoom)
-                faults << QStringLiteral("%1: text %2 px wide in %3 px (%4)")
-                              .arg(Name(w), QString::number(nNeeded), QString::number(nRoom), text.left(60));
+            nNeeded = NeededWidth(label);
+            nRoom = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
+                   qobject_cast<const QPushButton*>(w)) {
+            ButtonTextRoom(static_cast<const QAbstractButton*>(w), &nNeeded, &nRoom);
         }
+        if (nNeeded > nRoom)
+            faults << QStringLiteral("%1: text %2 px wide in %3 px (%4)")
+                          .arg(Name(w), QString::number(nNeeded), QString::number(nRoom), text.left(60));
     }
     return faults;
 }

@@ -4,39 +4,53 @@
 #define QUORVANE_QT_TEST_READABILITY_H
 
 // Checks of a shown window that a person would otherwise make by eye: every
-// label's text stands out from what is drawn behind it, and fits its label.
+// text stands out from what is drawn behind it and fits its label, and every
+// control's state shows.
 
-#include <QColor>
 #include <QImage>
 #include <QStringList>
 
 class QWidget;
 
-/** The contrast ratio of two colours as the web's accessibility guidelines
- *  define it: (L1 + 0.05) / (L2 + 0.05) of their relative luminances, from 1
- *  (the same) to 21 (black on white). Alpha is ignored. */
-double ContrastRatio(const QColor& a, const QColor& b);
+// The contrast of two colours, and the least a text must have against its
+// background, are the program's own (guistyle.h: GUIUtil::contrastRatio,
+// GUIUtil::MIN_TEXT_CONTRAST).
 
-/** The least contrast a text must have against its background. */
-static const double MIN_TEXT_CONTRAST = 4.5;
+/** What a screen shows of grab, a window's picture (QWidget::grab): its
+ *  translucent parts over black, as a window system that gives the window
+ *  no alpha channel of its own draws them. Opaque pictures are unchanged. */
+QImage ScreenImage(const QImage& grab);
 
 /** The faults of the visible, enabled widgets of window (shown and laid out)
- *  as shot holds it (window->grab()):
+ *  as grab holds it (window->grab()), judged on its ScreenImage and only where
+ *  the user sees them: a widget scrolled out of its scroll area's viewport,
+ *  or covered by another widget stacked above it or one of its parents, is
+ *  not weighed, and a partly covered one only where it shows:
  *  - a text colour with less than MIN_TEXT_CONTRAST against the pixels around
  *    the text: of labels, check boxes, radio buttons, push and tool buttons
- *    (not checked ones, whose colours the palette does not hold) and fields,
- *    from the palette as the style sheet set it or the colours a rich text
- *    names; of the cells of item views, from their foreground role (the
- *    selection's text colour when selected) and, for a hand-painting
- *    delegate, the view's text colour too; of text views, every colour their
- *    document names;
- *  - a single-line label whose text is wider than the label; a cell of a
+ *    (not checked ones, whose colours the palette does not hold), fields
+ *    (their bullets for a password, their placeholder when empty) and the
+ *    chosen entry of combo boxes, from the palette as the style sheet set it,
+ *    the colours a rich text names and, for links that name none, the
+ *    application palette's link colour; of the cells of item views, from their foreground
+ *    role (the selection's text colour when selected) and, for a
+ *    hand-painting delegate, the view's text colour too; of text views,
+ *    every colour their document names;
+ *  - a single-line label whose text is wider than the label, a check box,
+ *    radio button or push button narrower than its text needs, a field lower
+ *    than its text needs or whose placeholder it cuts short; a cell of a
  *    stock delegate wider than its column, unless the view elides in the
  *    middle and the cell's tip is its whole text; a header title wider than
  *    its section;
  *  - a spin box's step button that can step, or a combo box's drop-down,
- *    with no arrow standing out by 3:1 in it.
+ *    with no arrow standing out by 3:1 in it;
+ *  - a check box or radio button whose unchecked indicator stands out by
+ *    less than 3:1 from what lies behind it, or whose checked and unchecked
+ *    indicators differ by less than 3:1 everywhere;
+ *  - an empty field whose placeholder is drawn like typed text (less than
+ *    1.5:1 from the text colour); a field whose selected text has less than
+ *    MIN_TEXT_CONTRAST against the selection.
  *  Each fault names the widget and the figures; empty when all are readable. */
-QStringList ReadabilityFaults(QWidget* window, const QImage& shot);
+QStringList ReadabilityFaults(QWidget* window, const QImage& grab);
 
 #endif // QUORVANE_QT_TEST_READABILITY_H

@@ -40,6 +40,7 @@
 #include "wallet.h"
 #include "walletmodel.h"
 #include "base58.h"
+#include "guistyle.h"
 #include "guiutil.h"
 #include "main_records.h"
 #include "notificator.h"
@@ -61,9 +62,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +75,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -90,15 +94,25 @@ struct Shot {
     std::function<QWidget*(const QDir&, bool* pfFailed)> make;
 };
 
+// Shows w and lets it settle: texts set while it was built, or by the events
+// its showing sends, may ask for another layout pass.
+void ShowSettled(QWidget* w)
+{
+    w->show();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
 // Saves the window's picture, and checks it: false when it was not written or
 // a text in it is unreadable or cut.
 bool SavePng(QWidget* w, const QDir& dirOut, const QString& name)
 {
     const QString strPath = dirOut.filePath(name + QStringLiteral(".png"));
-    const QImage shot = w->grab().toImage();
-    const bool fSaved = shot.save(strPath, "PNG");
+    const QImage grab = w->grab().toImage();
+    const bool fSaved = ScreenImage(grab).save(strPath, "PNG");
     fprintf(stderr, "%s %s\n", fSaved ? "wrote" : "FAILED", qPrintable(strPath));
-    const QStringList faults = ReadabilityFaults(w, shot);
+    const QStringList faults = ReadabilityFaults(w, grab);
     for (const QString& fault : faults) fprintf(stderr, "UNREADABLE %s: %s\n", qPrintable(name), qPrintable(fault));
     return fSaved && faults.isEmpty();
 }
@@ -118,6 +132,18 @@ bool GrabModal(const QDir& dirOut, const QString& name, const std::function<void
 QString SampleAddress()
 {
     return QString::fromStdString(CTovrikAddress(CKeyID(uint160(std::vector<unsigned char>(20, 0x5a)))).ToString());
+}
+
+// A hidden widget under the main window's style sheet: the parent that styles
+// a dialog as the main window does in the program.
+QWidget* StyledParent()
+{
+    static QWidget* styledParent = nullptr;
+    if (!styledParent) {
+        styledParent = new QWidget();
+        GUIUtil::applyStyleSheet(styledParent);
+    }
+    return styledParent;
 }
 
 QWidget* MakeAboutDialog(const QDir&, bool*)
@@ -169,40 +195,6 @@ QWidget* MakeMainWindowExplorer(const QDir&, bool*)
         ->setText(QString::fromStdString(ChainFixtureBlocks(CHAIN_FIXTURE_MAIN).back().vtx[1].GetHash().GetHex()));
     page->txClicked();
     window->gotoBlockBrowser();
-    return window;
-}
-
-// The stake-for-charity page in the main window with a list from a loopback
-// server, one of its charities chosen (its picture fetched too).
-QWidget* MakeMainWindowCharity(const QDir&, bool*)
-{
-    static const TestTlsIdentity identity = TestTlsIdentity::Make("127.0.0.1");
-    identity.TrustAlone();
-    QImage picture(120, 120, QImage::Format_RGB32);
-    picture.fill(QColor(0x1a, 0xb0, 0x6c));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    static TestHttpsServer* server = nullptr;
-    server = new TestHttpsServer(identity, [png](const QByteArray& path) {
-        if (path == "/picture.png") return TestHttpsServer::Reply{200, png};
-        QByteArray list = "[{\"charity\":\"Clean Water Fund\",\"QRVaddress\":\"" + SampleAddress().toUtf8() +
-                          "\",\"ask\":\"<b>Wells for villages</b><br>Every share of your stake reward digs "
-                          "deeper. <a href='https://water.example/'>Read about the wells</a>\",\"thanksOnly\":"
-                          "\"Thank you!\",\"img\":\"" + server->Url("/picture.png").toUtf8() +
-                          "\",\"url\":\"https://water.example/\"},{\"charity\":\"Seed Library\"}]";
-        return TestHttpsServer::Reply{200, list};
-    });
-    server->setParent(qApp);
-    SetEndpoint(ENDPOINT_CHARITY_LIST_URL, server->Url("/charities/charities.json").toStdString());
-    TovrikGUI* window = new TovrikGUI();
-    window->setNumConnections(6);
-    window->gotoCharityPage();
-    StakeForCharityDialog* page = window->findChild<StakeForCharityDialog*>();
-    page->findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
-    page->findChild<QLineEdit*>(QStringLiteral("charityPercentEdit"))->setText(QStringLiteral("10"));
-    page->findChild<QLineEdit*>(QStringLiteral("charityMinEdit"))->setText(QStringLiteral("0.5"));
     return window;
 }
 
@@ -280,21 +272,22 @@ QWidget* MakeOptionsDialogNetwork(const QDir&, bool*)
     return MakeOptionsDialogTab(1);
 }
 
+// The network page after a proxy address that is no number, as the field
+// loses the focus: the field red, the message under the pages.
+QWidget* MakeOptionsDialogNetworkInvalid(const QDir&, bool*)
+{
+    QWidget* dialog = MakeOptionsDialogTab(1);
+    dialog->findChild<QCheckBox*>(QStringLiteral("connectSocks"))->setChecked(true);
+    QLineEdit* proxyIp = dialog->findChild<QLineEdit*>(QStringLiteral("proxyIp"));
+    proxyIp->setText(QStringLiteral("localhost"));
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(proxyIp, &focusOut);
+    return dialog;
+}
+
 QWidget* MakeOptionsDialogDisplay(const QDir&, bool*)
 {
     return MakeOptionsDialogTab(2);
-}
-
-// A hidden widget under the main window's style sheet: the parent that styles
-// a dialog as the main window does in the program.
-QWidget* StyledParent()
-{
-    static QWidget* styledParent = nullptr;
-    if (!styledParent) {
-        styledParent = new QWidget();
-        styledParent->setStyleSheet(GUIUtil::loadStyleSheet());
-    }
-    return styledParent;
 }
 
 // The message dialog over a scratch wallet of one key: a message signed on the
@@ -348,6 +341,7 @@ struct SampleHistory {
     CFakeChain chain{200};
     CHistoryWallet history;
     std::unique_ptr<WalletModel> walletModel;
+    uint256 hashNoted; // the payment with the unsafe note
 
     SampleHistory()
     {
@@ -366,6 +360,7 @@ struct SampleHistory {
                                                        CTxOut(49 * COIN, scriptShop)}),
                                 170);
         wtxPay.mapExtras["message"] = "<script>alert('paid')</script>\nfor the beans";
+        hashNoted = wtxPay.GetHash();
         CWalletTx& wtxSelf = Add(CHistoryWallet::Spend(wtxPay, 0,
                                                        {CTxOut(500 * COIN, scriptSavings),
                                                         CTxOut(699 * COIN, history.OwnScript())}),
@@ -420,14 +415,20 @@ QWidget* MakeTransactionList(const QDir&, bool*)
     return view;
 }
 
-// The details of the payment with the unsafe message, in the details dialog.
-QWidget* MakeTransactionDetails(const QDir&, bool*)
+// The details of the payment with the unsafe note, in the details dialog
+// (which opens without a parent, as the history opens it).
+QWidget* MakeTransactionDetails(const QDir&, bool* pfFailed)
 {
     TransactionTableModel* model = Sample().walletModel->getTransactionTableModel();
+    const QString strId = QString::fromStdString(Sample().hashNoted.GetHex());
     QModelIndex index;
-    for (int row = 0; row < model->rowCount(); row++)
-        if (model->index(row, 0).data(TransactionTableModel::DescriptionRole).toString().contains(QStringLiteral("Message")))
+    for (int row = 0; row < model->rowCount() && !index.isValid(); row++)
+        if (model->index(row, 0).data(TransactionTableModel::TxIdRole).toString().startsWith(strId))
             index = model->index(row, 0);
+    if (!index.isValid()) {
+        fprintf(stderr, "FAILED transactiondetails: no row of the noted payment\n");
+        *pfFailed = true;
+    }
     return new TransactionDescDialog(index);
 }
 
@@ -440,6 +441,67 @@ TovrikGUI* MakeWalletWindow()
     window->setWalletModel(Sample().walletModel.get());
     window->setNumConnections(8);
     return window;
+}
+
+// The stake-for-charity page in the main window over the sample wallet, with
+// the list its wallet model fetches from a loopback server, one of its
+// charities chosen (its picture fetched too). Fails when the list is missing.
+QWidget* MakeMainWindowCharity(const QDir&, bool* pfFailed)
+{
+    static const TestTlsIdentity identity = TestTlsIdentity::Make("127.0.0.1");
+    identity.TrustAlone();
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0x1a, 0xb0, 0x6c));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    static TestHttpsServer* server = nullptr;
+    server = new TestHttpsServer(identity, [png](const QByteArray& path) {
+        if (path == "/picture.png") return TestHttpsServer::Reply{200, png};
+        QByteArray list = "[{\"charity\":\"Clean Water Fund\",\"QRVaddress\":\"" + SampleAddress().toUtf8() +
+                          "\",\"ask\":\"<b>Wells for villages</b><br>Every share of your stake reward digs "
+                          "deeper. <a href='https://water.example/'>Read about the wells</a>\",\"thanksOnly\":"
+                          "\"Thank you!\",\"img\":\"" + server->Url("/picture.png").toUtf8() +
+                          "\",\"url\":\"https://water.example/\"},{\"charity\":\"Seed Library\"}]";
+        return TestHttpsServer::Reply{200, list};
+    });
+    server->setParent(qApp);
+    SetEndpoint(ENDPOINT_CHARITY_LIST_URL, server->Url("/charities/charities.json").toStdString());
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoCharityPage();
+    StakeForCharityDialog* page = window->findChild<StakeForCharityDialog*>();
+    QComboBox* combo = page->findChild<QComboBox*>(QStringLiteral("comboBox"));
+    // Manual entry, the foundation and the two charities of the list.
+    if (combo->count() != 4) {
+        fprintf(stderr, "FAILED mainwindow_charity: %d entries in the charity list\n", combo->count());
+        *pfFailed = true;
+    }
+    combo->setCurrentIndex(2);
+    page->findChild<QLineEdit*>(QStringLiteral("charityPercentEdit"))->setText(QStringLiteral("10"));
+    page->findChild<QLineEdit*>(QStringLiteral("charityMinEdit"))->setText(QStringLiteral("0.5"));
+    return window;
+}
+
+// The page after Enable with a percentage out of range: the refusal in red.
+QWidget* MakeMainWindowCharityRefused(const QDir& dirOut, bool* pfFailed)
+{
+    QWidget* window = MakeMainWindowCharity(dirOut, pfFailed);
+    StakeForCharityDialog* page = window->findChild<StakeForCharityDialog*>();
+    page->findChild<QLineEdit*>(QStringLiteral("charityPercentEdit"))->setText(QStringLiteral("250"));
+    page->findChild<QPushButton*>(QStringLiteral("enableButton"))->click();
+    return window;
+}
+
+// The question Enable puts before it saves, over the main window.
+QWidget* ShootCharityQuestion(const QDir& dirOut, bool* pfFailed)
+{
+    std::unique_ptr<QWidget> window(MakeMainWindowCharity(dirOut, pfFailed));
+    window->show();
+    QApplication::processEvents();
+    QPushButton* enable = window->findChild<QPushButton*>(QStringLiteral("enableButton"));
+    if (!GrabModal(dirOut, QStringLiteral("charity_question"), [enable] { enable->click(); })) *pfFailed = true;
+    return nullptr;
 }
 
 QWidget* MakeOverviewWithWallet(const QDir&, bool*)
@@ -466,26 +528,25 @@ QWidget* MakeHistoryWithWallet(const QDir&, bool*)
 }
 
 
-QWidget* MakeAddressBook(AddressBookPage::Tabs tab)
-{
-    AddressBookPage* page = new AddressBookPage(AddressBookPage::ManageMode, tab);
-    page->setModel(Sample().walletModel->getAddressTableModel());
-    return page;
-}
-
+// The address book and the receiving addresses, pages of the main window.
 QWidget* MakeAddressBookSending(const QDir&, bool*)
 {
-    return MakeAddressBook(AddressBookPage::ShowSending);
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoAddressBookPage();
+    return window;
 }
 
 QWidget* MakeAddressBookReceiving(const QDir&, bool*)
 {
-    return MakeAddressBook(AddressBookPage::ShowReceiving);
+    TovrikGUI* window = MakeWalletWindow();
+    window->gotoReceiveCoinsPage();
+    return window;
 }
 
+// The address book as a payment row opens it to pick an address.
 QWidget* MakeAddressPicker(const QDir&, bool*)
 {
-    AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowSending);
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowSending, StyledParent());
     page->setModel(Sample().walletModel->getAddressTableModel());
     page->findChild<QTableView*>()->selectRow(0);
     return page;
@@ -494,7 +555,8 @@ QWidget* MakeAddressPicker(const QDir&, bool*)
 QWidget* MakeEditAddressDialog(const QDir&, bool*)
 {
     AddressTableModel* model = Sample().walletModel->getAddressTableModel();
-    EditAddressDialog* dialog = new EditAddressDialog(EditAddressDialog::EditSending);
+    // As the history opens it, from a page of the main window.
+    EditAddressDialog* dialog = new EditAddressDialog(EditAddressDialog::EditSending, StyledParent());
     dialog->setModel(model);
     for (int row = 0; row < model->rowCount(); row++)
         if (model->index(row, 0).data(AddressTableModel::EntryTypeRole).toString() == AddressTableModel::Send)
@@ -502,10 +564,11 @@ QWidget* MakeEditAddressDialog(const QDir&, bool*)
     return dialog;
 }
 
-// The console after a few commands and their replies.
+// The console after a few commands and their replies; the main window is its
+// parent, whose style sheet it takes.
 QWidget* MakeDebugConsole(const QDir&, bool*)
 {
-    RPCConsole* console = new RPCConsole();
+    RPCConsole* console = new RPCConsole(StyledParent());
     console->setClientModel(&SampleClientModel());
     console->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
     QLineEdit* input = console->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
@@ -525,7 +588,7 @@ QWidget* MakeDebugConsole(const QDir&, bool*)
 
 QWidget* MakeDebugWindow(const QDir&, bool*)
 {
-    RPCConsole* console = new RPCConsole();
+    RPCConsole* console = new RPCConsole(StyledParent());
     console->setClientModel(&SampleClientModel());
     return console;
 }
@@ -546,9 +609,13 @@ QWidget* MakePassphraseDialogEncrypt(const QDir&, bool*)
     return MakePassphraseDialogMode(AskPassphraseDialog::ModeEncrypt);
 }
 
+// With the passwords typed in, which show as bullets.
 QWidget* MakePassphraseDialogChange(const QDir&, bool*)
 {
-    return MakePassphraseDialogMode(AskPassphraseDialog::ModeChangePassphrase);
+    QWidget* dialog = MakePassphraseDialogMode(AskPassphraseDialog::ModeChangePassphrase);
+    for (const char* pszName : {"passEdit1", "passEdit2", "passEdit3"})
+        dialog->findChild<QLineEdit*>(QLatin1String(pszName))->setText(QStringLiteral("correct horse"));
+    return dialog;
 }
 
 // The shared input widgets as a form of the program shows them, under the
@@ -558,7 +625,7 @@ QWidget* MakeInputWidgets(const QDir&, bool*)
 {
     QWidget* form = new QWidget();
     form->setWindowTitle(QStringLiteral("Input widgets"));
-    form->setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(form);
     QFormLayout* layout = new QFormLayout(form);
     for (TovrikUnits::Unit unit : TovrikUnits::availableUnits()) {
         TovrikAmountField* field = new TovrikAmountField(form);
@@ -584,6 +651,35 @@ QWidget* MakeInputWidgets(const QDir&, bool*)
     combo->setModel(new TovrikUnits(combo));
     combo->setValue(TovrikUnits::uQRV);
     layout->addRow(QStringLiteral("Unit chooser"), combo);
+
+    // The states of the controls: each must show. (The radio buttons, white
+    // for the dark coin control dialog, show there.)
+    QHBoxLayout* checks = new QHBoxLayout();
+    for (const Qt::CheckState state : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+        QCheckBox* box = new QCheckBox(QStringLiteral("Option"), form);
+        box->setTristate(state == Qt::PartiallyChecked);
+        box->setCheckState(state);
+        checks->addWidget(box);
+    }
+    QCheckBox* boxOff = new QCheckBox(QStringLiteral("Disabled"), form);
+    boxOff->setChecked(true);
+    boxOff->setEnabled(false);
+    checks->addWidget(boxOff);
+    layout->addRow(QStringLiteral("Check boxes"), checks);
+    QHBoxLayout* buttons = new QHBoxLayout();
+    QPushButton* pressed = new QPushButton(QStringLiteral("Pressed"), form);
+    pressed->setDown(true);
+    buttons->addWidget(pressed);
+    QPushButton* disabled = new QPushButton(QStringLiteral("Disabled"), form);
+    disabled->setEnabled(false);
+    buttons->addWidget(disabled);
+    QToolButton* checked = new QToolButton(form);
+    checked->setText(QStringLiteral("Checked"));
+    checked->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    buttons->addWidget(checked);
+    layout->addRow(QStringLiteral("Buttons"), buttons);
     form->resize(680, form->sizeHint().height());
     return form;
 }
@@ -657,6 +753,15 @@ QWidget* MakeCoinControlDialog(const QDir&, bool*)
     return dialog;
 }
 
+// A payment of less than a cent: the estimate's warning in red.
+QWidget* MakeCoinControlDialogWarnings(const QDir& dirOut, bool* pfFailed)
+{
+    QWidget* dialog = MakeCoinControlDialog(dirOut, pfFailed);
+    CoinControlDialog::payAmounts = {UNITS_PER_CENT / 2};
+    CoinControlDialog::updateLabels(SampleWallet().Model(), static_cast<QDialog*>(dialog));
+    return dialog;
+}
+
 QWidget* MakeCoinControlDialogList(const QDir& dirOut, bool* pfFailed)
 {
     QWidget* dialog = MakeCoinControlDialog(dirOut, pfFailed);
@@ -676,7 +781,7 @@ QWidget* MakeSendCoinsPage(const QDir&, bool*)
                                             [](const COutput& a, const COutput& b) { return a.Value() < b.Value(); });
     CoinControlDialog::coinControl->SelectOutput(COutPoint(coin.pwtx->GetHash(), coin.nOut));
     SendCoinsDialog* page = new SendCoinsDialog();
-    page->setStyleSheet(GUIUtil::loadStyleSheet());
+    GUIUtil::applyStyleSheet(page);
     page->setModel(f.Model());
     SendCoinsRecipient rcp;
     rcp.address = SampleAddress();
@@ -692,6 +797,24 @@ QWidget* MakeSendCoinsPage(const QDir&, bool*)
     change->setText(QString::fromStdString(CTovrikAddress(f.NewKey()).ToString()));
     QMetaObject::invokeMethod(page, "coinControlChangeEdited", Q_ARG(QString, change->text()));
     page->resize(950, 620);
+    return page;
+}
+
+// The send page with coin control's warnings: a payment of less than a cent
+// and one beyond the chosen output (too little money), and a change address
+// that is no address.
+QWidget* MakeSendCoinsPageWarnings(const QDir& dirOut, bool* pfFailed)
+{
+    SendCoinsDialog* page = static_cast<SendCoinsDialog*>(MakeSendCoinsPage(dirOut, pfFailed));
+    SendCoinsRecipient rcp;
+    rcp.address = SampleAddress();
+    rcp.amount = UNITS_PER_CENT / 2;
+    page->pasteEntry(rcp);
+    rcp.amount = 500 * UNITS_PER_COIN;
+    page->pasteEntry(rcp);
+    QLineEdit* change = page->findChild<QLineEdit*>(QStringLiteral("lineEditCoinControlChange"));
+    change->setText(QStringLiteral("no address"));
+    QMetaObject::invokeMethod(page, "coinControlChangeEdited", Q_ARG(QString, change->text()));
     return page;
 }
 
@@ -718,8 +841,7 @@ void ShootGroup(const QDir& dirOut, bool* pfFailed, std::initializer_list<GroupS
 {
     for (const GroupShot& shot : shots) {
         std::unique_ptr<QWidget> w(shot.make(dirOut, pfFailed));
-        w->show();
-        QApplication::processEvents();
+        ShowSettled(w.get());
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) *pfFailed = true;
     }
 }
@@ -732,6 +854,8 @@ QWidget* ShootPaymentWindows(const QDir& dirOut, bool* pfFailed)
                {{"coincontroldialog", MakeCoinControlDialog},
                 {"coincontroldialog_list", MakeCoinControlDialogList},
                 {"sendcoinsdialog_coincontrol", MakeSendCoinsPage},
+                {"coincontroldialog_warnings", MakeCoinControlDialogWarnings},
+                {"sendcoinsdialog_warnings", MakeSendCoinsPageWarnings},
                 {"mainwindow_send", MakeMainWindowSend}});
     pSampleWallet.reset();
     return nullptr;
@@ -743,8 +867,7 @@ QWidget* ShootChainPages(const QDir& dirOut, bool* pfFailed)
 {
     ShootGroup(dirOut, pfFailed,
                {{"mainwindow_explorer", MakeMainWindowExplorer},
-                {"mainwindow_statistics", MakeMainWindowStatistics},
-                {"mainwindow_charity", MakeMainWindowCharity}});
+                {"mainwindow_statistics", MakeMainWindowStatistics}});
     SampleChainNode().reset();
     return nullptr;
 }
@@ -761,10 +884,18 @@ QWidget* ShootHelpMessageBox(const QDir& dirOut, bool* pfFailed)
 QWidget* ShootCriticalNotification(const QDir& dirOut, bool* pfFailed)
 {
     *pfFailed = !GrabModal(dirOut, QStringLiteral("notification_critical"), [] {
-        Notificator notificator(QStringLiteral("Quorvane-Qt"));
+        // The main window's notificator, without a tray: a box over the window.
+        Notificator notificator(QStringLiteral("Quorvane-Qt"), nullptr, StyledParent());
         notificator.notify(Notificator::Critical, QStringLiteral("Network Alert"),
                            QStringLiteral("<b>Upgrade</b> required: see <a href=\"https://example.invalid\">here</a>"));
     });
+    return nullptr;
+}
+
+// The toolkit's box that the Help menu opens over the main window.
+QWidget* ShootAboutQt(const QDir& dirOut, bool* pfFailed)
+{
+    *pfFailed = !GrabModal(dirOut, QStringLiteral("aboutqt"), [] { QMessageBox::aboutQt(StyledParent()); });
     return nullptr;
 }
 
@@ -783,8 +914,12 @@ std::vector<Shot> Shots()
         {"overview_wallet", MakeOverviewWithWallet},
         {"overview_smallest", MakeOverviewSmallest},
         {"history_wallet", MakeHistoryWithWallet},
+        {"mainwindow_charity", MakeMainWindowCharity},
+        {"mainwindow_charity_refused", MakeMainWindowCharityRefused},
+        {"charity_question", ShootCharityQuestion},
         {"optionsdialog_main", MakeOptionsDialogMain},
         {"optionsdialog_network", MakeOptionsDialogNetwork},
+        {"optionsdialog_network_invalid", MakeOptionsDialogNetworkInvalid},
         {"optionsdialog_display", MakeOptionsDialogDisplay},
         {"signverifymessagedialog", MakeSignVerifyMessageDialog},
         {"signverifymessagedialog_verify", MakeSignVerifyMessageDialogVerify},
@@ -803,6 +938,7 @@ std::vector<Shot> Shots()
         {"artwork", MakeArtwork},
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
+        {"aboutqt", ShootAboutQt},
     };
 }
 
@@ -815,13 +951,17 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: qt_screenshots DIR [LANGUAGE]\n");
         return 2;
     }
-    // With a language (de, fr, ...), the windows are shot in its translation.
-    QTranslator translator;
+    // With a language (de, fr, ...), the windows are shot in its translation,
+    // the toolkit's own texts (standard buttons, its dialogs) in the toolkit's.
+    QTranslator translator, translatorQt;
     if (argc == 3) {
-        if (!translator.load(QString::fromLatin1(argv[2]), QStringLiteral(":/translations/"))) {
+        const QString lang = QString::fromLatin1(argv[2]);
+        if (!translator.load(lang, QStringLiteral(":/translations/"))) {
             fprintf(stderr, "qt_screenshots: no translation %s\n", argv[2]);
             return 2;
         }
+        if (translatorQt.load(QStringLiteral("qt_") + lang, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&translatorQt);
         QCoreApplication::installTranslator(&translator);
     }
     QDir dirOut(QString::fromLocal8Bit(argv[1]));
@@ -835,8 +975,7 @@ int main(int argc, char** argv)
         std::unique_ptr<QWidget> w(shot.make(dirOut, &fFailed));
         if (fFailed) nFailed++;
         if (!w) continue;
-        w->show();
-        QApplication::processEvents();
+        ShowSettled(w.get());
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
     }
     return nFailed == 0 ? 0 : 1;

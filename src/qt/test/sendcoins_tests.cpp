@@ -10,6 +10,7 @@
 
 #include "qttest_util.h"
 
+#include "guiconstants.h"
 #include "guiwallet_fixture.h"
 
 #include "test/net_fixture.h"
@@ -430,7 +431,7 @@ void SendCoinsTests::invalidRowsAskNothing()
     QVERIFY(PressSend().isEmpty());
     QCOMPARE(Row(0)->findChild<TovrikAmountField*>()->findChild<QWidget*>()->styleSheet().isEmpty(), false);
     QVERIFY(Row(2)->findChild<QValidatedLineEdit*>(QStringLiteral("payTo"))->styleSheet().endsWith(
-        QLatin1String("background:#FF0000;")));
+        QLatin1String(STYLE_INVALID)));
     QCOMPARE(Entries()->count(), 3);
 }
 
@@ -649,7 +650,7 @@ void SendCoinsTests::customChangeAddress()
     for (const auto& c : cases) {
         type(c.text);
         QCOMPARE(label->text(), c.label);
-        QCOMPARE(label->styleSheet(), c.fRed ? QStringLiteral("QLabel{color:red;}") : QStringLiteral("QLabel{color:black;}"));
+        QCOMPARE(label->styleSheet(), c.fRed ? QStringLiteral("QLabel{" STYLE_ATTENTION_COLOURS "}") : QStringLiteral("QLabel{color:black;}"));
         QVERIFY(record->changeDestination == c.dest);
     }
     // Emptied: no label and no destination.

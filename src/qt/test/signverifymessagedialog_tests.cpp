@@ -10,6 +10,7 @@
 
 #include "addressbookpage.h"
 #include "base58.h"
+#include "guiconstants.h"
 #include "key.h"
 #include "optionsmodel.h"
 #include "qvalidatedlineedit.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString RED = QStringLiteral("QLabel { color: #c00000; background-color: #f0fff0; }");
+const QString RED = QStringLiteral("QLabel { " STYLE_ATTENTION_COLOURS " }");
 const QString GREEN = QStringLiteral("QLabel { color: green; background-color: #f0fff0; }");
 
 SecureText Pass() { return SecureText("sign here"); }
@@ -79,7 +80,7 @@ struct Fields {
 
 bool MarkedInvalid(const QLineEdit* edit)
 {
-    return edit->styleSheet() == QStringLiteral("background:#FF0000;");
+    return edit->styleSheet() == QString(STYLE_INVALID);
 }
 
 QString AddressOf(const CKey& key)
