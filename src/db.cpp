@@ -262,10 +262,50 @@ void CDBEnv::EnvShutdown()
     fileErr = nullptr;
 }
 
+namespace {
+
+// The first bytes of a Berkeley DB btree file's meta page: the magic number at
+// offset 12 and the page size at offset 20, in the byte order the file was
+// written in.
+const size_t BTREE_META_BYTES = 24;
+const uint32_t BTREE_MAGIC = 0x053162;
+
+uint32_t ReadMetaWord(const unsigned char* pch, bool fSwapped)
+{
+    return fSwapped ? (uint32_t(pch[0]) << 24 | uint32_t(pch[1]) << 16 | uint32_t(pch[2]) << 8 | pch[3])
+                    : (uint32_t(pch[3]) << 24 | uint32_t(pch[2]) << 16 | uint32_t(pch[1]) << 8 | pch[0]);
+}
+
+} // namespace
+
+bool CDBEnv::HasBtreeHeader(const std::string& strFile) const
+{
+    FILE* file = fopen((pathEnvDir / strFile).string().c_str(), "rb");
+    if (!file) return true; // not on disk (an environment in memory): the library decides
+    unsigned char pchMeta[BTREE_META_BYTES];
+    const size_t nRead = fread(pchMeta, 1, sizeof(pchMeta), file);
+    fclose(file);
+    if (nRead < sizeof(pchMeta)) return true; // too short to be a database: the library says so
+    for (const bool fSwapped : {false, true}) {
+        const uint32_t nPageSize = ReadMetaWord(pchMeta + 20, fSwapped);
+        if (ReadMetaWord(pchMeta + 12, fSwapped) == BTREE_MAGIC && nPageSize >= 512 && nPageSize <= 65536 &&
+            (nPageSize & (nPageSize - 1)) == 0)
+            return true;
+    }
+    return false;
+}
+
 DbVerifyResult CDBEnv::Verify(const std::string& strFile, bool (*recoverFunc)(CDBEnv& dbenv, std::string strFile))
 {
     HOLD_LOCK(cs_dbEnvFiles);
     assert(mapFileUseCount.count(strFile) == 0);
+    // The library's verification reads past its buffers on a file whose meta
+    // page is not a btree's (a process can crash on it): such a file is
+    // damaged beyond what it could check.
+    if (!HasBtreeHeader(strFile)) {
+        OutputDebugStringF("%s has no database header; it is not verified\n", strFile.c_str());
+        return recoverFunc != nullptr && recoverFunc(*this, strFile) ? VERIFY_SALVAGED : VERIFY_FAILED;
+    }
     Db db(dbenv.get(), DB_CXX_NO_EXCEPTIONS);
     // The handle is spent by verify whatever the result.
     if (db.verify(strFile.c_str(), nullptr, nullptr, 0) == 0) return VERIFY_CLEAN;
@@ -277,6 +317,8 @@ int CDBEnv::SalvageDump(const std::string& strFile, bool fAggressive, std::strin
 {
     HOLD_LOCK(cs_dbEnvFiles);
     assert(mapFileUseCount.count(strFile) == 0);
+    strDump.clear();
+    if (!HasBtreeHeader(strFile)) return DB_VERIFY_BAD; // see Verify
     unsigned int nFlags = DB_SALVAGE;
     if (fAggressive) nFlags |= DB_AGGRESSIVE;
     std::stringstream dump;

@@ -115,8 +115,13 @@ public:
      *  count entry (asserted). */
     bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);
 
-    /** The library's salvage dump of strFile as text, and its result code. */
+    /** The library's salvage dump of strFile as text, and its result code;
+     *  DB_VERIFY_BAD and no text for a file without a btree header. */
     int SalvageDump(const std::string& strFile, bool fAggressive, std::string& strDump);
+
+    /** Whether strFile, when on disk and at least as long as a meta page's
+     *  start, begins as a btree file does (magic number and page size). */
+    bool HasBtreeHeader(const std::string& strFile) const;
 
     /** The library's checkpoint (txn_checkpoint with these thresholds) and its
      *  result; once a write has failed, none is taken and DB_RUNRECOVERY is
