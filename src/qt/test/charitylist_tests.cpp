@@ -213,11 +213,14 @@ void CharityListTests::fetchRefusals()
     result = FetchHttps(QUrl(server.Url("/missing")), CHARITY_LIST_LIMITS);
     QVERIFY(!result.fOk);
     QVERIFY2(result.strError.endsWith(QLatin1String("server replied: Not Found")), qPrintable(result.strError));
+    QCOMPARE(server.nRequests, 1);
 
+    // Whether the request itself got through before the deadline depends on
+    // the machine's speed; the answer does not.
     result = FetchHttps(QUrl(server.Url("/stall")), HttpsFetchLimits{300, 1024});
     QVERIFY(!result.fOk);
     QCOMPARE(result.strError, QStringLiteral("no reply within 0.3 seconds"));
-    QCOMPARE(server.nRequests, 2);
+    const int nRequestsSent = server.nRequests;
 
     // Plain http, and the address of something that is no web server at all.
     QString strPlain = server.Url("/missing");
@@ -225,7 +228,7 @@ void CharityListTests::fetchRefusals()
     result = FetchHttps(QUrl(strPlain), CHARITY_LIST_LIMITS);
     QVERIFY(!result.fOk);
     QVERIFY(result.strError.startsWith(QLatin1String("not an https address")));
-    QCOMPARE(server.nRequests, 2);
+    QCOMPARE(server.nRequests, nRequestsSent);
     QVERIFY(!FetchHttps(QUrl(QStringLiteral("file:///etc/hostname")), CHARITY_LIST_LIMITS).fOk);
 }
 
