@@ -108,6 +108,17 @@ def free_port():
     raise TestFailure("no free loopback port")
 
 
+def preload_full_disk(flag, paths):
+    """Makes the nodes started from now on fail their writes into files below
+    paths with ENOSPC while the file flag exists, as a full volume would (the
+    preloaded library src/test/full_disk_preload.cpp)."""
+    os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
+    # The library is preloaded ahead of the sanitizer runtime.
+    os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+    os.environ["QUORVANE_FULL_DISK_FLAG"] = flag
+    os.environ["QUORVANE_FULL_DISK_PATHS"] = ":".join(paths)
+
+
 def expect_rpc_error(code, fn, *args):
     """Calls fn(*args) and checks that it raises RPCError with code; returns it."""
     try:

@@ -8,7 +8,7 @@ peer's log limit, and getinfo and the stop tell the user."""
 
 import os
 
-from framework import check, run, wait_until
+from framework import check, preload_full_disk, run, wait_until
 
 WARNING = "The block index database could not be written"
 
@@ -19,10 +19,7 @@ def test(framework):
     a.load_blocks(framework.fixture("chain_long.dat"))
 
     flag = os.path.join(framework.tmpdir, "disk-full")
-    os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
-    os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-    os.environ["QUORVANE_FULL_DISK_FLAG"] = flag
-    os.environ["QUORVANE_FULL_DISK_PATHS"] = os.path.join(b.netdir, "txleveldb")
+    preload_full_disk(flag, [os.path.join(b.netdir, "txleveldb")])
 
     # B starts with its index whole and keeps trying to reach A, which is not
     # up yet; the index writes fail from the first downloaded block on, once

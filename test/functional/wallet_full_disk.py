@@ -9,7 +9,7 @@ next start has every key, label and payment acknowledged before."""
 
 import os
 
-from framework import check, check_equal, expect_rpc_error, run
+from framework import check, check_equal, expect_rpc_error, preload_full_disk, run
 from tx_util import FIXTURE_KEY
 
 NO_SPACE = os.strerror(28)  # ENOSPC
@@ -26,11 +26,7 @@ def test(framework):
     node = framework.add_node()
     node.load_blocks(framework.fixture("chain_main.dat"))
     flag = os.path.join(framework.tmpdir, "disk-full")
-    os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
-    os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-    os.environ["QUORVANE_FULL_DISK_FLAG"] = flag
-    os.environ["QUORVANE_FULL_DISK_PATHS"] = ":".join(
-        os.path.join(node.netdir, name) for name in ("wallet.dat", "database", "backup"))
+    preload_full_disk(flag, [os.path.join(node.netdir, name) for name in ("wallet.dat", "database", "backup")])
     node.start()
 
     # Acknowledged before the disk fills.

@@ -12,7 +12,7 @@ pay twice."""
 
 import os
 
-from framework import check, check_equal, expect_rpc_error, run, wait_until
+from framework import check, check_equal, expect_rpc_error, preload_full_disk, run, wait_until
 from tx_util import FIXTURE_KEY, received
 
 NO_SPACE = os.strerror(28)  # ENOSPC
@@ -29,10 +29,7 @@ def test(framework):
     def start_a():
         # Only the wallet file is on the full volume; the logs are not.
         env = dict(os.environ)
-        os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
-        os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-        os.environ["QUORVANE_FULL_DISK_FLAG"] = flag
-        os.environ["QUORVANE_FULL_DISK_PATHS"] = os.path.join(a.netdir, "wallet.dat")
+        preload_full_disk(flag, [os.path.join(a.netdir, "wallet.dat")])
         try:
             a.start(extra_args=["-flushwallet=0"])
         finally:
