@@ -34,9 +34,14 @@ def test(framework):
     os.makedirs(runtime, mode=0o700)
     # In the sanitizer build the display-less platform's own allocations that
     # live to the end are no finding; the GUI tests suppress them the same way.
-    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "qt", "test", "lsan.supp")
+    qt_tests = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "qt", "test")
+    suppressions = os.path.join(qt_tests, "lsan.supp")
+    # The GUI tests' own fonts, as in the other GUI tests: the window is laid
+    # out alike on every machine, and a font the machine adds changes nothing
+    # (one such font made the leak check's tracer crash at the program's exit).
     os.environ.update({"HOME": home, "XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "offscreen", "TZ": "UTC",
                        "LC_ALL": "C.UTF-8", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+                       "FONTCONFIG_FILE": os.path.join(qt_tests, "fonts.conf"),
                        "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0:fast_unwind_on_malloc=0" % suppressions})
     os.environ.pop("XDG_CONFIG_HOME", None)
     node.command = lambda args, faketime=None: [qt] + args
