@@ -19,6 +19,7 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -273,48 +274,242 @@ bool CTransaction::ReadFromDisk(CDiskTxPos pos, FILE** pfileRet)
 
 // ---------------------------------------------------------------------------
 // Import from external files.
+//
+// An import file comes from outside and may be made to look like records
+// everywhere: a magic and a size every eight bytes, sizes that claim more than
+// the file holds, counts that claim more than the record holds. So the file is
+// read forward once, into a buffer that keeps only what the current search and
+// record need; a record is walked as a block before anything is built, which
+// costs the bytes it looks at, never the size it claims; what is not a block
+// is counted, not logged; and the log lines of refused blocks are limited.
 
 namespace {
 
-// Bytes read at a time while looking for the next record.
+// Bytes searched at a time while looking for the next record.
 const size_t IMPORT_SCAN_WINDOW = 65536;
 // The magic, the size and at least one byte of block.
 const size_t MIN_IMPORT_RECORD = 9;
+// Bytes read from the file at a time, at least, and past an end already seen.
+const size_t IMPORT_READ_CHUNK = 262144;
+const size_t IMPORT_PROBE_SIZE = 4096;
+// Log lines the records of one import may write before their lines are
+// counted instead, and the lines each accepted block adds to that: a refused
+// record writes two or three, an accepted one about as many.
+const int IMPORT_LOG_LINES = 200;
+const int IMPORT_LOG_LINES_PER_BLOCK = 16;
+// Bytes that the walks of refused records may look at beyond the file's own
+// size (times IMPORT_WALK_FACTOR) before a refused record is skipped as far
+// as its walk went instead of searched again right behind its magic. An honest
+// file never comes near; a file of records nested in each other's bytes, each
+// walked almost whole and then refused, would otherwise cost the square of its
+// size.
+const uint64_t IMPORT_WALK_ALLOWANCE = 64 * 1024 * 1024;
+const uint64_t IMPORT_WALK_FACTOR = 8;
 
-// Reads up to nSize bytes at nPos; the count read, or -1 on a seek or read error.
-long ReadAt(FILE* file, uint64_t nPos, char* pch, size_t nSize)
+// A read error of the import file, which ends the import.
+struct ImportReadError : public std::ios_base::failure {
+    explicit ImportReadError(const char* psz) : std::ios_base::failure(psz) {}
+};
+
+// The import file as a sequence of bytes read forward only, of which those
+// from nBegin on are kept in memory.
+class CImportFile
 {
-    if (fseeko(file, static_cast<off_t>(nPos), SEEK_SET) != 0) return -1;
-    const size_t nRead = std::fread(pch, 1, nSize, file);
-    if (nRead < nSize && std::ferror(file)) return -1;
-    return static_cast<long>(nRead);
-}
+public:
+    explicit CImportFile(FILE* fileIn) : file(fileIn)
+    {
+        // A regular file tells its size, so a record that claims more than the
+        // file holds is skipped without reading it; for anything else the
+        // reads find the end.
+        struct stat st;
+        const int fd = fileno(file);
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) nStatSize = static_cast<uint64_t>(st.st_size);
+    }
 
-// What one import has done so far, and its search window.
+    /** Makes the bytes up to nEnd available, as far as the file has them, and
+     *  returns the end of what is available. A file whose size is not known is
+     *  asked again whenever more is wanted than it gave (a few bytes at a time
+     *  once its end was seen), so a device that fails at its end is noticed.
+     *  Throws ImportReadError on a read error. */
+    uint64_t Fill(uint64_t nEnd)
+    {
+        while (End() < nEnd && End() < nStatSize) {
+            size_t nWant = static_cast<size_t>(std::max<uint64_t>(nEnd - End(), IMPORT_READ_CHUNK));
+            if (End() >= nEndSeen) nWant = IMPORT_PROBE_SIZE;
+            const size_t nHave = vchBuffer.size();
+            vchBuffer.resize(nHave + nWant);
+            clearerr(file);
+            const size_t nRead = std::fread(vchBuffer.data() + nHave, 1, nWant, file);
+            vchBuffer.resize(nHave + nRead);
+            if (nRead < nWant) {
+                if (std::ferror(file)) throw ImportReadError("read error in the import file");
+                nEndSeen = End();
+                break;
+            }
+        }
+        return std::min(nEnd, End());
+    }
+
+    /** The file's size as far as known: from the file system, or where a read
+     *  found the end, or unlimited before either. */
+    uint64_t KnownSize() const { return std::min(nStatSize, nEndSeen); }
+
+    /** Drops the bytes before nPos, which no later access goes below. The
+     *  buffer moves only when more of it is dropped than kept, so each byte is
+     *  moved about once. */
+    void Forget(uint64_t nPos)
+    {
+        const size_t nDrop = static_cast<size_t>(std::min(nPos, End()) - nBegin);
+        if (nDrop < IMPORT_SCAN_WINDOW || nDrop < vchBuffer.size() - nDrop) return;
+        vchBuffer.erase(vchBuffer.begin(), vchBuffer.begin() + static_cast<std::ptrdiff_t>(nDrop));
+        nBegin += nDrop;
+    }
+
+    /** The byte at nPos, which must lie between the last Forget and the end of
+     *  the last Fill. */
+    const char* At(uint64_t nPos) const { return vchBuffer.data() + (nPos - nBegin); }
+
+private:
+    FILE* file;
+    std::vector<char> vchBuffer;
+    uint64_t nBegin = 0; // file offset of vchBuffer[0]
+    uint64_t nStatSize = std::numeric_limits<uint64_t>::max();
+    uint64_t nEndSeen = std::numeric_limits<uint64_t>::max();
+
+    uint64_t End() const { return nBegin + vchBuffer.size(); }
+};
+
+// Walks the bytes of one record, [nPos, nEnd) of the import file, as the disk
+// form of a block (header, transactions, signature), without building it:
+// whether a whole block lies there, for the price of the bytes looked at. The
+// walk reads each length and count as the block's decoder does and refuses
+// exactly what would make that decoder fail: a length past the record's end,
+// or above MAX_SIZE. A false record thus costs no allocation and no exception,
+// and the decoder is only handed bytes it reads whole.
+class CBlockRecordWalk
+{
+public:
+    CBlockRecordWalk(CImportFile& fileIn, uint64_t nPosIn, uint64_t nEndIn)
+        : file(fileIn), nStart(nPosIn), nPos(nPosIn), nEnd(nEndIn)
+    {
+    }
+
+    /** Whether a whole block begins the record; it then takes Walked() bytes.
+     *  Throws ImportReadError on a read error. */
+    bool HoldsBlock()
+    {
+        uint64_t nTransactions = 0;
+        if (!Skip(80) || !ReadCount(nTransactions)) return false;
+        for (uint64_t i = 0; i < nTransactions; i++)
+            if (!Transaction()) return false;
+        return Bytes(); // the block signature
+    }
+
+    /** Bytes walked: the block's size after a whole block, else how far the
+     *  walk got. */
+    uint64_t Walked() const { return nPos - nStart; }
+    /** Whether the file ended before the record did. */
+    bool Truncated() const { return fTruncated; }
+
+private:
+    CImportFile& file;
+    const uint64_t nStart;
+    uint64_t nPos;
+    const uint64_t nEnd;
+    bool fTruncated = false;
+
+    bool Skip(uint64_t nBytes)
+    {
+        if (nBytes > nEnd - nPos) return false;
+        if (file.Fill(nPos + nBytes) < nPos + nBytes) {
+            fTruncated = true;
+            return false;
+        }
+        nPos += nBytes;
+        return true;
+    }
+
+    // A compact size (serialize.h), in any of its forms.
+    bool ReadCount(uint64_t& nRet)
+    {
+        if (!Skip(1)) return false;
+        const unsigned char chSize = static_cast<unsigned char>(*file.At(nPos - 1));
+        const unsigned int nWidth = chSize < 253 ? 0 : chSize == 253 ? 2 : chSize == 254 ? 4 : 8;
+        if (!Skip(nWidth)) return false;
+        nRet = chSize;
+        if (nWidth > 0) {
+            const unsigned char* pch = reinterpret_cast<const unsigned char*>(file.At(nPos - nWidth));
+            nRet = 0;
+            for (unsigned int i = 0; i < nWidth; i++) nRet |= static_cast<uint64_t>(pch[i]) << (8 * i);
+        }
+        return nRet <= MAX_SIZE;
+    }
+
+    // A byte vector or script: its length and its bytes.
+    bool Bytes()
+    {
+        uint64_t nLength = 0;
+        return ReadCount(nLength) && Skip(nLength);
+    }
+
+    // Version and time; the inputs (previous output, script, sequence); the
+    // outputs (value, script); lock time.
+    bool Transaction()
+    {
+        uint64_t nCount = 0;
+        if (!Skip(8) || !ReadCount(nCount)) return false;
+        for (uint64_t i = 0; i < nCount; i++)
+            if (!Skip(36) || !Bytes() || !Skip(4)) return false;
+        if (!ReadCount(nCount)) return false;
+        for (uint64_t i = 0; i < nCount; i++)
+            if (!Skip(8) || !Bytes()) return false;
+        return Skip(4);
+    }
+};
+
+// The log limit of an import's records: IMPORT_LOG_LINES lines, and more for
+// each accepted block; the lines beyond are counted.
+struct CImportLogLimit final : public CLogLineLimit {
+    int nAllowed = IMPORT_LOG_LINES;
+    int nLeftOut = 0;
+
+    bool TakeLogLine() override
+    {
+        if (nAllowed > 0) {
+            nAllowed--;
+            return true;
+        }
+        nLeftOut++;
+        return false;
+    }
+};
+
+// What one import has done so far.
 struct ImportProgress {
-    std::vector<char> vchWindow = std::vector<char>(IMPORT_SCAN_WINDOW);
     uint64_t nPos = 0;          // where the next search or record starts
     int nLoaded = 0;            // blocks accepted
     int nRecordsSkipped = 0;    // records found but not imported
     uint64_t nBytesSkipped = 0; // bytes that belong to no imported record
+    uint64_t nWalked = 0;       // bytes the walks of refused records looked at
+    CImportLogLimit logLimit;
 };
 
-// Moves progress.nPos just past the next network magic. False at the end of the
-// file or on a stop request; throws std::ios_base::failure on a read error.
-bool FindNextMagic(FILE* file, ImportProgress& progress)
+// Moves progress.nPos just past the next network magic, searching windows of
+// IMPORT_SCAN_WINDOW bytes: a window shorter than a record ends the search, and
+// a magic that starts in the last three bytes of a window is found whole by the
+// next one, which starts there. False at the end of the file or on a stop
+// request; throws ImportReadError on a read error.
+bool FindNextMagic(CImportFile& file, ImportProgress& progress)
 {
-    std::vector<char>& vchWindow = progress.vchWindow;
     const char* pchMagic = reinterpret_cast<const char*>(pchMessageStart);
     while (!fRequestShutdown) {
-        const long nRead = ReadAt(file, progress.nPos, vchWindow.data(), vchWindow.size());
-        if (nRead < 0) throw std::ios_base::failure("read error while searching the next record");
-        if (static_cast<size_t>(nRead) < MIN_IMPORT_RECORD) {
-            progress.nBytesSkipped += static_cast<uint64_t>(nRead);
+        file.Forget(progress.nPos);
+        const uint64_t nRead = file.Fill(progress.nPos + IMPORT_SCAN_WINDOW) - progress.nPos;
+        if (nRead < MIN_IMPORT_RECORD) {
+            progress.nBytesSkipped += nRead;
             return false;
         }
-        // A magic that starts in the last three bytes of the window is found
-        // whole by the next window, which starts there.
-        const char* pchBegin = vchWindow.data();
+        const char* pchBegin = file.At(progress.nPos);
         const char* pchEnd = pchBegin + nRead;
         const char* pchFound = std::search(pchBegin, pchEnd, pchMagic, pchMagic + sizeof(pchMessageStart));
         if (pchFound != pchEnd) {
@@ -323,61 +518,78 @@ bool FindNextMagic(FILE* file, ImportProgress& progress)
             progress.nPos += nOffset + sizeof(pchMessageStart);
             return true;
         }
-        const uint64_t nAdvance = static_cast<uint64_t>(nRead) - (sizeof(pchMessageStart) - 1);
+        const uint64_t nAdvance = nRead - (sizeof(pchMessageStart) - 1);
         progress.nBytesSkipped += nAdvance;
         progress.nPos += nAdvance;
     }
     return false;
 }
 
-// Imports the record whose size field lies at progress.nPos, or counts it as
-// skipped; the next search starts after the whole record when it was accepted
-// and right behind its magic otherwise. False when the file ends inside the
-// record; throws std::ios_base::failure on a read error.
-bool ImportRecordAt(FILE* file, ImportProgress& progress)
+// Counts the record whose size field lies at progress.nPos as skipped, its walk
+// having looked at nWalked bytes of it. The next search starts right behind its
+// magic, or, once the walks of refused records have looked at more than their
+// allowance, behind what its own walk looked at, so that no byte is walked
+// again and again.
+void SkipRecord(const CImportFile& file, ImportProgress& progress, uint64_t nWalked)
 {
-    char pchSize[4];
-    const long nSizeRead = ReadAt(file, progress.nPos, pchSize, sizeof(pchSize));
-    if (nSizeRead < 0) throw std::ios_base::failure("read error in a record size");
-    if (nSizeRead < static_cast<long>(sizeof(pchSize))) {
+    progress.nRecordsSkipped++;
+    progress.nBytesSkipped += sizeof(pchMessageStart);
+    progress.nWalked += nWalked;
+    const uint64_t nSize = file.KnownSize() == std::numeric_limits<uint64_t>::max() ? progress.nPos : file.KnownSize();
+    if (nWalked > 0 && progress.nWalked > IMPORT_WALK_ALLOWANCE + IMPORT_WALK_FACTOR * nSize) {
+        const uint64_t nJump = sizeof(uint32_t) + nWalked;
+        progress.nBytesSkipped += nJump;
+        progress.nPos += nJump;
+    }
+}
+
+// Imports the record whose size field lies at progress.nPos, or counts it as
+// skipped. False when the file ends inside the size field; throws
+// ImportReadError on a read error.
+bool ImportRecordAt(CImportFile& file, ImportProgress& progress)
+{
+    const uint64_t nSizeEnd = file.Fill(progress.nPos + sizeof(uint32_t));
+    if (nSizeEnd < progress.nPos + sizeof(uint32_t)) {
         progress.nRecordsSkipped++;
-        progress.nBytesSkipped += sizeof(pchMessageStart) + static_cast<uint64_t>(nSizeRead);
+        progress.nBytesSkipped += sizeof(pchMessageStart) + (nSizeEnd - progress.nPos);
+        progress.nPos = nSizeEnd;
         return false;
     }
-    const unsigned char* pchSizeBytes = reinterpret_cast<const unsigned char*>(pchSize);
-    const uint32_t nSize = static_cast<uint32_t>(pchSizeBytes[0]) | (static_cast<uint32_t>(pchSizeBytes[1]) << 8) |
-                           (static_cast<uint32_t>(pchSizeBytes[2]) << 16) | (static_cast<uint32_t>(pchSizeBytes[3]) << 24);
-    if (nSize == 0 || nSize > MAX_BLOCK_SIZE) {
-        progress.nRecordsSkipped++;
-        progress.nBytesSkipped += sizeof(pchMessageStart);
+    const unsigned char* pchSize = reinterpret_cast<const unsigned char*>(file.At(progress.nPos));
+    const uint32_t nSize = static_cast<uint32_t>(pchSize[0]) | (static_cast<uint32_t>(pchSize[1]) << 8) |
+                           (static_cast<uint32_t>(pchSize[2]) << 16) | (static_cast<uint32_t>(pchSize[3]) << 24);
+    const uint64_t nRecordEnd = progress.nPos + sizeof(uint32_t) + nSize;
+    // A record that would end past the end of the file is not read: the search
+    // goes on behind its magic, where a cut-off record may be followed by whole
+    // ones.
+    if (nSize == 0 || nSize > MAX_BLOCK_SIZE || nRecordEnd > file.KnownSize()) {
+        SkipRecord(file, progress, 0);
         return true;
     }
 
-    std::vector<char> vchBlock(nSize);
-    const long nRead = ReadAt(file, progress.nPos + sizeof(pchSize), vchBlock.data(), vchBlock.size());
-    if (nRead < 0) throw std::ios_base::failure("read error in a block record");
-    if (static_cast<size_t>(nRead) < vchBlock.size()) {
-        progress.nRecordsSkipped++;
-        progress.nBytesSkipped += sizeof(pchMessageStart) + sizeof(pchSize) + static_cast<uint64_t>(nRead);
-        return false;
+    const uint64_t nBlockStart = progress.nPos + sizeof(uint32_t);
+    CBlockRecordWalk walk(file, nBlockStart, nRecordEnd);
+    if (!walk.HoldsBlock()) {
+        // A record cut off by the end of the file is not held against the
+        // allowance; the search goes on behind its magic.
+        SkipRecord(file, progress, walk.Truncated() ? 0 : walk.Walked());
+        return true;
     }
-
-    // Bytes that only look like a record are skipped: the search goes on
-    // behind the magic.
+    // The walk has checked every length against the bytes present: decoding
+    // copies the block's own bytes, not its claimed size, and cannot fail but
+    // through a fault of this program.
     CBlock block;
-    bool fDecoded = true;
-    try {
-        CPlainDataStream ssBlock(vchBlock, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    {
+        const char* pchBlock = file.At(nBlockStart);
+        CPlainDataStream ssBlock(pchBlock, pchBlock + walk.Walked(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         ssBlock >> block;
-    } catch (const std::exception&) {
-        fDecoded = false;
     }
-    if (fDecoded && ProcessBlock(nullptr, &block)) {
+    if (ProcessBlock(nullptr, &block)) {
         progress.nLoaded++;
-        progress.nPos += sizeof(pchSize) + nSize;
+        progress.logLimit.nAllowed += IMPORT_LOG_LINES_PER_BLOCK;
+        progress.nPos = nRecordEnd;
     } else {
-        progress.nRecordsSkipped++;
-        progress.nBytesSkipped += sizeof(pchMessageStart);
+        SkipRecord(file, progress, walk.Walked());
     }
     return true;
 }
@@ -392,9 +604,13 @@ bool LoadExternalBlockFile(FILE* fileIn)
         HOLD_LOCK(cs_main);
         CAutoFile blkdat(fileIn, SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
         try {
-            while (blkdat.isOpen() && !fRequestShutdown) {
-                if (!FindNextMagic(blkdat.handle(), progress)) break;
-                if (!ImportRecordAt(blkdat.handle(), progress)) break;
+            CLogLimitScope logLimit(&progress.logLimit);
+            if (blkdat.isOpen()) {
+                CImportFile file(blkdat.handle());
+                while (!fRequestShutdown) {
+                    if (!FindNextMagic(file, progress)) break;
+                    if (!ImportRecordAt(file, progress)) break;
+                }
             }
         } catch (const std::exception&) {
             OutputDebugStringF("%s() : Deserialize or I/O error caught during load\n", "bool LoadExternalBlockFile(FILE *)");
@@ -403,6 +619,8 @@ bool LoadExternalBlockFile(FILE* fileIn)
     if (progress.nRecordsSkipped > 0 || progress.nBytesSkipped > 0)
         OutputDebugStringF("LoadExternalBlockFile() : skipped %llu bytes and %i records that were not imported\n",
                            static_cast<unsigned long long>(progress.nBytesSkipped), progress.nRecordsSkipped);
+    if (progress.logLimit.nLeftOut > 0)
+        OutputDebugStringF("LoadExternalBlockFile() : left out %i log lines of refused records\n", progress.logLimit.nLeftOut);
     const long long nElapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - timeStart).count();
     OutputDebugStringF("Loaded %i blocks from external file in %lldms\n", progress.nLoaded, nElapsed);

@@ -13,6 +13,8 @@
 // declared in main.h) lives here too: it searches each record by its magic in
 // 65,536-byte windows, hands every whole block to ProcessBlock, skips damaged,
 // refused and truncated records and logs how many bytes and records it skipped.
+// It reads the file forward once, and what it costs in time and log grows with
+// the file's size, however many records the file pretends to hold.
 
 #include <boost/filesystem/path.hpp>
 

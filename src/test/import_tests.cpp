@@ -138,6 +138,136 @@ TEST_F(ImportTest, WholeRecordsAreFoundAndTheRestIsReported)
 
 namespace {
 
+// Bytes of magic + size headers, each claiming nSize bytes: a false record
+// every eight bytes.
+std::string Headers(uint32_t nSize, size_t nBytes)
+{
+    std::string str;
+    while (str.size() + 8 <= nBytes) str += Magic() + SizeField(nSize);
+    return str;
+}
+
+size_t CountOf(const std::string& strLog, const std::string& strNeedle)
+{
+    size_t n = 0;
+    for (size_t nPos = strLog.find(strNeedle); nPos != std::string::npos; nPos = strLog.find(strNeedle, nPos + 1)) n++;
+    return n;
+}
+
+} // namespace
+
+// False records cost a count in the summary, no call stack or line each, and
+// hide no real record behind them: not even one that claims more than the rest
+// of the file.
+TEST_F(ImportTest, FalseRecordsAreCountedQuietlyAndHideNoBlock)
+{
+    const std::string strGenesis = GenesisRecord();
+    struct Case {
+        const char* pszName;
+        std::string strFile;
+    };
+    const Case vCases[] = {
+        {"headers claiming 8 bytes", Headers(8, 65536) + strGenesis},
+        {"headers claiming 1,000 bytes around the record", Headers(1000, 65536) + strGenesis + Headers(1000, 8192)},
+        {"headers claiming a window", Headers(65536, 200000) + strGenesis},
+        {"a size past the end of the file in front", Magic() + SizeField(9000000) + strGenesis},
+        {"a size past the end behind a window of garbage", Garbage(70000) + Magic() + SizeField(5000000) + strGenesis},
+        {"a size just past the end in front",
+         Magic() + SizeField(static_cast<uint32_t>(strGenesis.size() + 1)) + strGenesis},
+    };
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.pszName);
+        ResetChainState();
+        std::string strLog;
+        EXPECT_TRUE(Import(FileOf(c.strFile), strLog)) << strLog.substr(0, 2000);
+        EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
+        EXPECT_EQ(strLog.find("exception encountered"), std::string::npos) << strLog.substr(0, 2000);
+        EXPECT_NE(strLog.find("LoadExternalBlockFile() : skipped "), std::string::npos) << strLog.substr(0, 2000);
+        // The genesis block's lines, the summary, and the refusals of the few
+        // false records that overlap the real one and walk as whole blocks:
+        // not a line for each of the thousands of false records.
+        EXPECT_LE(CountOf(strLog, "\n"), 16u) << strLog.substr(0, 2000);
+    }
+}
+
+// Records that decode but are refused write their refusals up to a limit; the
+// lines beyond it are counted, and a real block behind them still comes in.
+TEST_F(ImportTest, RefusedRecordsWriteBoundedLogLines)
+{
+    CBlock blockBroken = GenesisBlockForTest(false);
+    blockBroken.vtx[0].nLockTime ^= 1; // the merkle root no longer matches
+    std::string strFile;
+    const int nBroken = 1000;
+    for (int i = 0; i < nBroken; i++) strFile += Record(blockBroken);
+    strFile += GenesisRecord();
+
+    std::string strLog;
+    EXPECT_TRUE(Import(FileOf(strFile), strLog)) << strLog.substr(0, 2000);
+    EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
+    const size_t nRefusals = CountOf(strLog, "ERROR: CheckBlock() : hashMerkleRoot mismatch");
+    EXPECT_GT(nRefusals, 10u);
+    EXPECT_LT(nRefusals, 200u);
+    EXPECT_NE(strLog.find("LoadExternalBlockFile() : left out "), std::string::npos) << strLog.substr(0, 2000);
+    EXPECT_NE(strLog.find(strprintf(" and %i records that were not imported\n", nBroken)), std::string::npos)
+        << strLog.substr(strLog.size() > 2000 ? strLog.size() - 2000 : 0);
+}
+
+namespace {
+
+std::string CompactSizeField(uint64_t n)
+{
+    CDataStream ss(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    WriteCompactSize(ss, n);
+    return ss.str();
+}
+
+// Records nested in each other's bytes, each the input script of the one
+// around it, about nBytes in all: the decode of each reads its record almost
+// whole before the record ends inside its transaction.
+std::string NestedRecords(size_t nBytes, int& nLevelsRet)
+{
+    std::string strInner;
+    nLevelsRet = 0;
+    while (strInner.size() < nBytes) {
+        const std::string strBlock = std::string(80, '\0') + CompactSizeField(1) + SizeField(1) + SizeField(0) +
+                                     CompactSizeField(1) + std::string(36, '\0') + CompactSizeField(strInner.size()) +
+                                     strInner + SizeField(0xFFFFFFFF);
+        strInner = Magic() + SizeField(static_cast<uint32_t>(strBlock.size())) + strBlock;
+        nLevelsRet++;
+    }
+    return strInner;
+}
+
+int RecordsSkipped(const std::string& strLog)
+{
+    const size_t nPos = strLog.find("LoadExternalBlockFile() : skipped ");
+    unsigned long long nBytes = 0;
+    int nRecords = -1;
+    if (nPos != std::string::npos)
+        std::sscanf(strLog.c_str() + nPos, "LoadExternalBlockFile() : skipped %llu bytes and %d records", &nBytes, &nRecords);
+    return nRecords;
+}
+
+} // namespace
+
+// Decoding every record nested in another's bytes would cost the square of the
+// file's size; past an allowance far above what honest files take, a refused
+// record is skipped as far as its decode read, and what follows still comes in.
+TEST_F(ImportTest, NestedRecordsAreNotDecodedOverAndOver)
+{
+    int nLevels = 0;
+    const std::string strNest = NestedRecords(400000, nLevels);
+    ASSERT_GT(nLevels, 2000);
+    std::string strLog;
+    EXPECT_TRUE(Import(FileOf(strNest + GenesisRecord()), strLog)) << strLog.substr(0, 2000);
+    EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
+    const int nSkipped = RecordsSkipped(strLog);
+    EXPECT_GT(nSkipped, 0) << strLog.substr(0, 2000);
+    EXPECT_LT(nSkipped, nLevels / 4) << strLog.substr(0, 2000);
+}
+
+namespace {
+
 // A read-only stream over strBytes whose device breaks down after the first
 // pass: the first read at the end reports the end, every later one fails.
 struct FailingSource {
