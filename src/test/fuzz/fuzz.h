@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ios>
 #include <string>
@@ -23,10 +24,24 @@
     static void name(const std::vector<unsigned char>& vInput);                    \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)      \
     {                                                                              \
+        fuzz_detail::largestInput.Note(nSize);                                     \
         name(std::vector<unsigned char>(pData, pData + nSize));                    \
         return 0;                                                                  \
     }                                                                              \
     static void name(const std::vector<unsigned char>& vInput)
+
+namespace fuzz_detail {
+/** The size of the largest input a run tried, written as "fuzz: largest input:
+ *  N bytes" to standard error when the run ends (contrib/run-fuzz.sh reports
+ *  it): libFuzzer's own statistics do not tell whether a run reached a
+ *  target's size limits. */
+struct CLargestInput {
+    size_t nSize = 0;
+    void Note(size_t n) { nSize = n > nSize ? n : nSize; }
+    ~CLargestInput() { std::fprintf(stderr, "fuzz: largest input: %zu bytes\n", nSize); }
+};
+inline CLargestInput largestInput;
+} // namespace fuzz_detail
 
 /** The input as text, byte for byte. */
 inline std::string FuzzString(const std::vector<unsigned char>& vInput)

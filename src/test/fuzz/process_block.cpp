@@ -11,59 +11,14 @@
 
 #include "fuzz.h"
 
-#include "test/chain_fixture.h"
+#include "fuzz_chain.h"
 
-#include <cstdlib>
 #include <ios>
-#include <memory>
 #include <vector>
-
-namespace {
-
-/** Blocks of the main fixture left unconnected, so seeds can extend the tip. */
-const size_t BLOCKS_LEFT_OUT = 4;
-
-struct FuzzChain {
-    std::unique_ptr<CChainFixtureNode> node;
-    size_t nEntries = 0;
-
-    void Build()
-    {
-        node.reset();
-        node.reset(new CChainFixtureNode("fuzz-process-block"));
-        const std::vector<CBlock> vMain = ReadChainFixtureFile(CHAIN_FIXTURE_MAIN);
-        if (!ProcessChainFixtureBlocks(std::vector<CBlock>(vMain.begin(), vMain.end() - BLOCKS_LEFT_OUT)))
-            std::abort(); // the fixture no longer connects: regenerate it
-        nEntries = mapBlockIndex.size();
-    }
-
-    /** Drops what one input may have left behind. */
-    void Tidy()
-    {
-        HOLD_LOCK(cs_main);
-        while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
-        mempool.clear();
-        if (mapBlockIndex.size() != nEntries) Build();
-    }
-};
-
-FuzzChain& Chain()
-{
-    // Freed at exit, before the chain globals go, so the data directory is removed.
-    static FuzzChain* pchain = [] {
-        FuzzChain* p = new FuzzChain();
-        p->Build();
-        std::atexit([] { delete pchain; });
-        return p;
-    }();
-    return *pchain;
-}
-
-} // namespace
 
 FUZZ_TARGET(process_block)
 {
-    FuzzChain& chain = Chain();
+    CFuzzChain& chain = FuzzChain("fuzz-process-block");
     if (vInput.empty()) return;
     const bool fBlock = (vInput[0] & 1) == 0;
     CDataStream ss(std::vector<unsigned char>(vInput.begin() + 1, vInput.end()), SERTYPE_NETWORK, PROTOCOL_VERSION);
