@@ -196,20 +196,35 @@ TEST_F(ImportTest, RefusedRecordsWriteBoundedLogLines)
 {
     CBlock blockBroken = GenesisBlockForTest(false);
     blockBroken.vtx[0].nLockTime ^= 1; // the merkle root no longer matches
-    std::string strFile;
-    const int nBroken = 1000;
-    for (int i = 0; i < nBroken; i++) strFile += Record(blockBroken);
-    strFile += GenesisRecord();
+    const std::string strBroken = Record(blockBroken);
+    struct Case {
+        int nBroken;
+        bool fAllLogged;
+    };
+    // Each refusal here writes two lines.
+    const Case vCases[] = {{50, true}, {1000, false}};
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.nBroken);
+        ResetChainState();
+        std::string strFile;
+        for (int i = 0; i < c.nBroken; i++) strFile += strBroken;
+        strFile += GenesisRecord();
 
-    std::string strLog;
-    EXPECT_TRUE(Import(FileOf(strFile), strLog)) << strLog.substr(0, 2000);
-    EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
-    const size_t nRefusals = CountOf(strLog, "ERROR: CheckBlock() : hashMerkleRoot mismatch");
-    EXPECT_GT(nRefusals, 10u);
-    EXPECT_LT(nRefusals, 200u);
-    EXPECT_NE(strLog.find("LoadExternalBlockFile() : left out "), std::string::npos) << strLog.substr(0, 2000);
-    EXPECT_NE(strLog.find(strprintf(" and %i records that were not imported\n", nBroken)), std::string::npos)
-        << strLog.substr(strLog.size() > 2000 ? strLog.size() - 2000 : 0);
+        std::string strLog;
+        EXPECT_TRUE(Import(FileOf(strFile), strLog)) << strLog.substr(0, 2000);
+        EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
+        const size_t nRefusals = CountOf(strLog, "ERROR: CheckBlock() : hashMerkleRoot mismatch");
+        EXPECT_EQ(strLog.find("LoadExternalBlockFile() : left out ") == std::string::npos, c.fAllLogged)
+            << strLog.substr(0, 2000);
+        if (c.fAllLogged) {
+            EXPECT_EQ(nRefusals, static_cast<size_t>(c.nBroken));
+        } else {
+            EXPECT_GT(nRefusals, 10u);
+            EXPECT_LT(nRefusals, 200u);
+        }
+        EXPECT_NE(strLog.find(strprintf(" and %i records that were not imported\n", c.nBroken)), std::string::npos)
+            << strLog.substr(strLog.size() > 2000 ? strLog.size() - 2000 : 0);
+    }
 }
 
 namespace {
@@ -222,7 +237,7 @@ std::string CompactSizeField(uint64_t n)
 }
 
 // Records nested in each other's bytes, each the input script of the one
-// around it, about nBytes in all: the decode of each reads its record almost
+// around it, about nBytes in all: the walk of each looks at its record almost
 // whole before the record ends inside its transaction.
 std::string NestedRecords(size_t nBytes, int& nLevelsRet)
 {
@@ -250,20 +265,33 @@ int RecordsSkipped(const std::string& strLog)
 
 } // namespace
 
-// Decoding every record nested in another's bytes would cost the square of the
+// Walking every record nested in another's bytes would cost the square of the
 // file's size; past an allowance far above what honest files take, a refused
-// record is skipped as far as its decode read, and what follows still comes in.
-TEST_F(ImportTest, NestedRecordsAreNotDecodedOverAndOver)
+// record is skipped as far as its walk looked, and what follows still comes
+// in. A smaller nest stays inside the allowance: every level is tried.
+TEST_F(ImportTest, NestedRecordsAreNotWalkedOverAndOver)
 {
-    int nLevels = 0;
-    const std::string strNest = NestedRecords(400000, nLevels);
-    ASSERT_GT(nLevels, 2000);
-    std::string strLog;
-    EXPECT_TRUE(Import(FileOf(strNest + GenesisRecord()), strLog)) << strLog.substr(0, 2000);
-    EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
-    const int nSkipped = RecordsSkipped(strLog);
-    EXPECT_GT(nSkipped, 0) << strLog.substr(0, 2000);
-    EXPECT_LT(nSkipped, nLevels / 4) << strLog.substr(0, 2000);
+    struct Case {
+        size_t nBytes;
+        bool fAllTried;
+    };
+    const Case vCases[] = {{100000, true}, {400000, false}};
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.nBytes);
+        ResetChainState();
+        int nLevels = 0;
+        const std::string strNest = NestedRecords(c.nBytes, nLevels);
+        std::string strLog;
+        EXPECT_TRUE(Import(FileOf(strNest + GenesisRecord()), strLog)) << strLog.substr(0, 2000);
+        EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), 1u);
+        const int nSkipped = RecordsSkipped(strLog);
+        if (c.fAllTried) {
+            EXPECT_EQ(nSkipped, nLevels) << strLog.substr(0, 2000);
+        } else {
+            EXPECT_GT(nSkipped, 0) << strLog.substr(0, 2000);
+            EXPECT_LT(nSkipped, nLevels / 4) << strLog.substr(0, 2000);
+        }
+    }
 }
 
 namespace {
