@@ -575,6 +575,13 @@ bool ImportRecordAt(CImportFile& file, ImportProgress& progress)
         SkipRecord(file, progress, walk.Truncated() ? 0 : walk.Walked());
         return true;
     }
+    // A file whose size was not known may still end inside the record, after
+    // the block: the record is cut off all the same, as it would be in a file
+    // whose size was known.
+    if (file.Fill(nRecordEnd) < nRecordEnd) {
+        SkipRecord(file, progress, 0);
+        return true;
+    }
     // The walk has checked every length against the bytes present: decoding
     // copies the block's own bytes, not its claimed size, and cannot fail but
     // through a fault of this program.

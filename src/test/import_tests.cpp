@@ -227,6 +227,43 @@ TEST_F(ImportTest, RefusedRecordsWriteBoundedLogLines)
     }
 }
 
+// A stream whose size the import cannot ask (a pipe, a device) is searched the
+// same way, and a record that claims more than it holds is cut off there too,
+// even when a whole block lies inside the part that is there.
+TEST_F(ImportTest, FileOfUnknownSizeEndsRecordsAsAFileDoes)
+{
+    const std::string strGenesis = GenesisRecord();
+    // Larger than the import reads ahead at first, so the end of the file is
+    // not known yet when the record's size is read.
+    CBlock blockLarge = GenesisBlockForTest(false);
+    blockLarge.vchBlockSig.assign(400000, 0xab);
+    const std::string strBlock = Record(blockLarge).substr(8);
+    const std::string strOvershoot =
+        Magic() + SizeField(static_cast<uint32_t>(strBlock.size() + 100000)) + strBlock + Garbage(10);
+    struct Case {
+        const char* pszName;
+        std::string strFile;
+        bool fLoaded;
+    };
+    const Case vCases[] = {
+        {"a size past the end in front", Magic() + SizeField(9000000) + strGenesis, true},
+        {"false records around the record", Headers(1000, 65536) + strGenesis + Headers(1000, 8192), true},
+        {"a whole block in a record cut off after it", strOvershoot, false},
+    };
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.pszName);
+        for (bool fKnownSize : {true, false}) {
+            ResetChainState();
+            std::string strBytes = c.strFile;
+            FILE* file = fKnownSize ? FileOf(strBytes) : fmemopen(&strBytes[0], strBytes.size(), "rb");
+            ASSERT_NE(file, nullptr);
+            std::string strLog;
+            EXPECT_EQ(Import(file, strLog), c.fLoaded) << fKnownSize << strLog.substr(0, 2000);
+            EXPECT_EQ(mapOrphanBlocks.count(hashGenesisBlock), c.fLoaded ? 1u : 0u);
+        }
+    }
+}
+
 namespace {
 
 std::string CompactSizeField(uint64_t n)
