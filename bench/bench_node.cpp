@@ -13,10 +13,6 @@
 //   that of importing the chain, timed in the same iterations.
 // - ImportLongChain: the same chain imported by a fresh node with -loadblock
 //   (the start and stop of the process taken out).
-// - ImportCraftedFile: a fresh node's -loadblock run over 1 MiB made to look
-//   like records everywhere (a magic and a size every eight bytes, claiming 8,
-//   1,000 and 100,000 bytes), the start and stop taken out like the import's.
-//   Honest bytes of the same length take about 2 ms.
 
 #include "test/chain_fixture.h"
 #include "test/test_util.h"
@@ -31,7 +27,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <string>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -272,32 +267,5 @@ void ImportLongChain(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * SYNC_CHAIN_BLOCKS);
 }
 BENCHMARK(ImportLongChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-
-// 1 MiB of magic + size headers, a third of it claiming each of three sizes.
-fs::path CraftedImportFile(const fs::path& pathDir)
-{
-    static const unsigned char pchMagic[4] = {0x21, 0x24, 0x62, 0x47};
-    const size_t nBytes = 1024 * 1024;
-    const uint32_t vSizes[] = {8, 1000, 100000};
-    std::string str;
-    while (str.size() < nBytes) {
-        const uint32_t nSize = vSizes[std::min<size_t>(2, str.size() * 3 / nBytes)];
-        str.append(reinterpret_cast<const char*>(pchMagic), sizeof(pchMagic));
-        for (int j = 0; j < 4; j++) str.push_back(static_cast<char>(nSize >> (8 * j)));
-    }
-    const fs::path path = pathDir / "crafted.dat";
-    fs::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(str.data(), static_cast<std::streamsize>(nBytes));
-    return path;
-}
-
-void ImportCraftedFile(benchmark::State& state)
-{
-    CTempDataDir dir("bench-import-crafted");
-    const fs::path pathFile = CraftedImportFile(dir.Path());
-    for (auto _ : state) state.SetIterationTime(TimeImport(dir.Path(), pathFile));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(pathFile)));
-}
-BENCHMARK(ImportCraftedFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
