@@ -44,8 +44,11 @@ class WalletKills:
     new file of a salvage) while a flag file exists, and kills the node at the
     chosen one."""
 
-    def __init__(self, framework, node):
+    def __init__(self, framework, node, paths=("wallet.dat",)):
+        """paths: the files, or the prefixes of paths, under the node's network
+        data directory whose writes are counted (the wallet file by default)."""
         self.node = node
+        self.paths = paths
         self.flag = os.path.join(framework.tmpdir, "kill-flag-%d" % node.index)
         self.count_file = os.path.join(framework.tmpdir, "kill-count-%d" % node.index)
 
@@ -105,7 +108,7 @@ class WalletKills:
         os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
         os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
         os.environ["QUORVANE_KILL_FLAG"] = self.flag
-        os.environ["QUORVANE_KILL_PATHS"] = os.path.join(self.node.netdir, "wallet.dat")
+        os.environ["QUORVANE_KILL_PATHS"] = ":".join(os.path.join(self.node.netdir, path) for path in self.paths)
         os.environ["QUORVANE_KILL_AT_WRITE"] = str(at_write)
         os.environ["QUORVANE_KILL_COUNT_FILE"] = self.count_file
         if counting:
