@@ -796,6 +796,13 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     OutputDebugStringF("%s", strErrors.str().c_str());
     OutputDebugStringF(" wallet      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
     RegisterWallet(pwalletMain);
+    // Stored blocks the best chain does not reach yet (a crash between their
+    // commits) are connected with the wallet registered: it follows them as it
+    // follows any new tip, a reorganisation's disconnections included.
+    {
+        HOLD_LOCK(cs_main);
+        ConnectStoredBestChain();
+    }
     RescanWallet();
     return true;
 }

@@ -154,6 +154,7 @@
     QT_TRANSLATE_NOOP("tovrik-core", "An error occurred while setting up the RPC port %u for listening on IPv4: %s"),
     QT_TRANSLATE_NOOP("tovrik-core", "The block index database %s cannot be read (%s). Quorvane has stopped validating blocks and transactions."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: The block index database could not be written (%s). No block can be added until it can: free disk space or mend the disk, then restart."),
+    QT_TRANSLATE_NOOP("tovrik-core", "Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers."),
     QT_TRANSLATE_NOOP("tovrik-core", "To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=<the new directory>%s, then start it normally on the new directory."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: Please check that your computer's date and time are correct! If your clock is wrong Quorvane will not work properly."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk."),
