@@ -787,7 +787,10 @@ void VerifyBestChain(CTxDB& txdb, int nCheckLevel, int nCheckDepth, CBlockIndex*
             pindexDamaged = pindex;
             continue;
         }
-        if (nCheckLevel > 0 && !block.CheckBlock(true, true, nCheckLevel > 6)) {
+        // The signature too at every level: a block whose signature was damaged
+        // in its file reads back whole, and serving it would cost this node its
+        // peers.
+        if (nCheckLevel > 0 && !block.CheckBlock(true, true, true)) {
             OutputDebugStringF("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", pindex->nHeight,
                                pindex->GetBlockHash().GetHex().c_str());
             pindexDamaged = pindex;

@@ -509,7 +509,7 @@ TEST_F(FixtureLoadTest, EachLevelFindsItsDamageAndMovesTheTipBelowIt)
     const int nTipHeight = nTip;
     const Case vCases[] = {
         {"merkle root", 1, nTipHeight - 4, "LoadBlockIndex() : *** found bad block at", BreakMerkleRoot},
-        {"block signature", 7, nTipHeight - 2, "LoadBlockIndex() : *** found bad block at", BreakSignature},
+        {"block signature", 1, nTipHeight - 2, "LoadBlockIndex() : *** found bad block at", BreakSignature},
         {"record pointing into another block", 2, nTipHeight - 1, "LoadBlockIndex(): *** invalid tx position for",
          [](int h) {
              CTxIndex txindex = TxRecord(BlockAt(h).vtx[0].GetHash());

@@ -11,26 +11,23 @@ start after that is clean. A start before the peer brings them says so again."""
 
 import os
 import shutil
-import struct
 
+from chain_kill_util import block_records
 from framework import check, check_equal, run, wait_until
-from tx_util import FIXTURE_KEY
+from kill_util import fixture_coins_node
 
 HEADER_SIZE = 80
 
 
-def block_records(path):
+def block_places(path):
     """(offset of the block, its size) of each record of a block file, the
-    genesis block first: records of 4 magic bytes, a 32-bit size and the block."""
-    with open(path, "rb") as f:
-        data = f.read()
-    records = []
+    genesis block first."""
+    places = []
     pos = 0
-    while pos + 8 <= len(data):
-        (size,) = struct.unpack_from("<I", data, pos + 4)
-        records.append((pos + 8, size))
-        pos += 8 + size
-    return records
+    for record in block_records(path):
+        places.append((pos + 8, len(record) - 8))
+        pos += len(record)
+    return places
 
 
 def flip_bit(path, offset):
@@ -45,14 +42,14 @@ def flip_in_transactions(height):
     """A bit of the first transaction's time: the block reads, but its
     merkle root no longer holds."""
     def damage(path):
-        offset, _ = block_records(path)[height]
+        offset, _ = block_places(path)[height]
         flip_bit(path, offset + HEADER_SIZE + 1 + 5)
     return damage
 
 
 def cut_inside(height):
     def damage(path):
-        offset, size = block_records(path)[height]
+        offset, size = block_places(path)[height]
         os.truncate(path, offset + size // 2)
     return damage
 
@@ -64,16 +61,11 @@ def test(framework):
     tip = peer.rpc("getblockcount")
     tip_hash = peer.rpc("getbestblockhash")
 
-    node = framework.add_node()
-    node.load_blocks(framework.fixture("chain_main.dat"))
-    node.start()
-    node.rpc("importprivkey", FIXTURE_KEY["secret"], "fixture")
-    balance = node.rpc("getbalance")
-    check_equal(node.stop(), 0, "exit status")
+    node, balance, _ = fixture_coins_node(framework)
     kept = node.netdir + ".kept"
     shutil.copytree(node.netdir, kept)
     blocks = os.path.join(node.netdir, "blk0001.dat")
-    check_equal(len(block_records(blocks)), tip + 1, "one record per block, the genesis block first")
+    check_equal(len(block_places(blocks)), tip + 1, "one record per block, the genesis block first")
 
     cases = [
         ("a flipped bit in block %d" % (tip // 2), tip // 2, flip_in_transactions(tip // 2)),

@@ -228,26 +228,37 @@ class PaymentSweep(Sweep):
         return self.tip
 
 
+def late_key_node(framework, chain):
+    """A stopped node on the fixture chain file chain whose wallet holds the
+    fixture key imported with a birth time after the tip, so that the import
+    read the last blocks only and the wallet's record of the tip says it is in
+    step while most coins are missing: the node and the balance it shows. The
+    wallet is made on a clock set to the chain's first day, so that the birth
+    time of its own keys lets a rescan read every block."""
+    node = framework.add_node()
+    node.start(faketime="@2015-12-01 08:00:00")
+    check_equal(node.stop(), 0, "exit status")
+    node.load_blocks(framework.fixture(chain))
+    node.start()
+    dump = os.path.join(framework.tmpdir, "late-key.txt")
+    with open(dump, "w") as f:
+        f.write("%s 2099-01-01T00:00:00Z label=fixture\n" % FIXTURE_KEY["secret"])
+    check_equal(node.rpc("importwallet", dump), None, "importwallet")
+    balance = node.rpc("getbalance")
+    check_equal(node.stop(), 0, "exit status")
+    return node, balance
+
+
 class RescanSweep(Sweep):
     """A start with -rescan of a wallet that holds the fixture key but, its
     import having read only the last blocks, not its coins; the next plain
     start must show every coin."""
 
-    CLOCK = "@2015-12-01 08:00:00"
     SHARED = 20
 
     def __init__(self, framework):
-        node = framework.add_node()
-        # Keys born on the chain's first day let a rescan read every block.
-        node.start(faketime=self.CLOCK)
-        check_equal(node.stop(), 0, "exit status")
-        node.load_blocks(framework.fixture("chain_main.dat"))
+        node, self.before = late_key_node(framework, "chain_main.dat")
         node.start()
-        dump = os.path.join(framework.tmpdir, "late-key.txt")
-        with open(dump, "w") as f:
-            f.write("%s 2099-01-01T00:00:00Z label=fixture\n" % FIXTURE_KEY["secret"])
-        node.rpc("importwallet", dump)
-        self.before = node.rpc("getbalance")
         self.tip = node.rpc("getbestblockhash")
         check_equal(node.stop(), 0, "exit status")
         Sweep.__init__(self, framework, node, "a start with -rescan", RUN_PATHS + ("database" + os.sep,))

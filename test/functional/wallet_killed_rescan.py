@@ -5,32 +5,20 @@
 after the chain's tip, whose import therefore read the last blocks only, so the
 wallet's record of the tip says it is in step while it is not. Killed with
 SIGKILL at writes spread over its scan, the next plain start shows every
-coin, never a part, and checkwallet finds no mismatch: a -rescan that was cut short is still
-owed and made. The wallet is made on a clock set to the chain's first day, so
-that the birth time of its keys lets a rescan read every block."""
+coin, never a part, and checkwallet finds no mismatch: a -rescan that was cut
+short is still owed and made."""
 
 import os
 
+from chain_kill_util import late_key_node
 from framework import check, check_equal, run
 from kill_util import WalletKills
-from tx_util import FIXTURE_KEY
 
-CHAIN_START_CLOCK = "@2015-12-01 08:00:00"
 KILLS = int(os.environ.get("QUORVANE_KILLS", 1))
 
 
 def test(framework):
-    node = framework.add_node()
-    node.start(faketime=CHAIN_START_CLOCK)
-    check_equal(node.stop(), 0, "exit status")
-    node.load_blocks(framework.fixture("chain_long.dat"))
-    node.start()
-    dump = os.path.join(framework.tmpdir, "late-key.txt")
-    with open(dump, "w") as f:
-        f.write("%s 2099-01-01T00:00:00Z label=fixture\n" % FIXTURE_KEY["secret"])
-    check_equal(node.rpc("importwallet", dump), None, "importwallet")
-    before = node.rpc("getbalance")
-    check_equal(node.stop(), 0, "exit status")
+    node, before = late_key_node(framework, "chain_long.dat")
 
     # The records the scan adds reach the database log first and the wallet
     # file only at its checkpoints: the writes of both are kill points.

@@ -3348,7 +3348,7 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     </message>
     <message>
         <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
-        <translation>Warnung: Der gespeicherte Block %d in %s ist beschädigt. Die beste Kette endet bei Block %d, bis die Blöcke ab dort erneut von Peers abgerufen wurden.</translation>
+        <translation>Warnung: Der gespeicherte Block %d in %s ist beschädigt. Die beste Kette endet bei Block %d, bis die Blöcke ab dort erneut von Gegenstellen abgerufen wurden.</translation>
     </message>
     <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>

@@ -3367,7 +3367,7 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     </message>
     <message>
         <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
-        <translation>Ostrzeżenie: zapisany blok %d w %s jest uszkodzony. Najlepszy łańcuch kończy się na bloku %d, dopóki bloki od tego miejsca nie zostaną ponownie pobrane od węzłów.</translation>
+        <translation>Ostrzeżenie: zapisany blok %d w %s jest uszkodzony. Najlepszy łańcuch kończy się na bloku %d, dopóki bloki od tego miejsca nie zostaną ponownie pobrane od peerów.</translation>
     </message>
     <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>

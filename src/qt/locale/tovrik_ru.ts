@@ -3367,7 +3367,7 @@ rpcpassword=%s
     </message>
     <message>
         <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
-        <translation>Внимание: сохранённый блок %d в %s повреждён. Лучшая цепочка заканчивается на блоке %d, пока блоки начиная с него не будут заново получены от пиров.</translation>
+        <translation>Внимание: сохранённый блок %d в %s повреждён. Лучшая цепочка заканчивается на блоке %d, пока блоки начиная с него не будут заново получены от других узлов.</translation>
     </message>
     <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
