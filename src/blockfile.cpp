@@ -28,10 +28,14 @@ namespace {
 // under the block writers' lock.
 unsigned int nCurrentBlockFile = 1;
 
+} // namespace
+
 boost::filesystem::path BlockFilePath(unsigned int nFile)
 {
     return GetDataDir(true) / strprintf("blk%04u.dat", nFile);
 }
+
+namespace {
 
 // Cuts a failed append back to where its record started, so the next record
 // follows the last whole one. The handle is closed first: bytes still buffered

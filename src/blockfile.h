@@ -83,6 +83,9 @@ bool ReadBlockRecordSize(const CBlockIndex* pindex, unsigned int& nSizeRet);
  *  that could not be read whole is reset to null. Any thread. */
 bool ReadTransactionFromDisk(CTransaction& tx, const CDiskTxPos& pos, FILE** pfileRet = nullptr);
 
+/** The path of block file nFile ("blk%04u.dat") in the network's data directory. */
+boost::filesystem::path BlockFilePath(unsigned int nFile);
+
 /** The block files blk0001.dat, blk0002.dat, ... of the network's data
  *  directory, up to the first number that has none. */
 std::vector<boost::filesystem::path> BlockFilePaths();

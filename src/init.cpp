@@ -683,7 +683,14 @@ void RescanWallet()
             pindexRescan = LocatorBlock(locator);
             fRecordBehind = locator.IsNull() || locator.vBlockHashes[0] != hashBestChain;
         }
-        if (GetBoolArg("-rescan")) pindexRescan = pindexGenesisBlock;
+        // A -rescan cut short by a crash leaves transactions out that the
+        // record of the tip no longer says are missing: the scan is owed from
+        // its first write on, until it has completed.
+        if (GetBoolArg("-rescan")) {
+            pindexRescan = pindexGenesisBlock;
+            if (!pwalletMain->NoteRescanOwed(pindexGenesisBlock))
+                error("RescanWallet() : the owed rescan could not be noted in the wallet");
+        }
         CBlockIndex* pindexOwed = nullptr;
         fOwed = pwalletMain->RescanOwed(pindexOwed);
         if (fOwed && pindexOwed && pindexOwed->nHeight < pindexRescan->nHeight) pindexRescan = pindexOwed;
@@ -789,6 +796,13 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     OutputDebugStringF("%s", strErrors.str().c_str());
     OutputDebugStringF(" wallet      %15lldms\n", static_cast<long long>(GetWallClockMillis() - nStart));
     RegisterWallet(pwalletMain);
+    // Stored blocks the best chain does not reach yet (a crash between their
+    // commits) are connected with the wallet registered: it follows them as it
+    // follows any new tip, a reorganisation's disconnections included.
+    {
+        HOLD_LOCK(cs_main);
+        ConnectStoredBestChain();
+    }
     RescanWallet();
     return true;
 }

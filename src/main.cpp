@@ -166,6 +166,7 @@ uint256 nBestInvalidTrust = 0;
 int64_t nTimeBestReceived = 0;
 std::atomic<uint32_t> nTransactionsUpdated(0);
 std::set<std::pair<COutPoint, unsigned int>> setStakeSeen;
+std::set<const CBlockIndex*> setBlocksNeeded;
 std::map<uint256, CBlock*> mapOrphanBlocks;
 std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
 std::set<std::pair<COutPoint, unsigned int>> setStakeSeenOrphan;
@@ -187,6 +188,7 @@ void ResetChainState()
     nTimeBestReceived = 0;
     nLastCoinStakeSearchInterval = 0;
     setStakeSeen.clear();
+    setBlocksNeeded.clear();
     while (!mapOrphanBlocks.empty()) EraseOrphanBlock(mapOrphanBlocks.begin()->first);
     mapOrphanBlocksByPrev.clear();
     setStakeSeenOrphan.clear();

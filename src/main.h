@@ -100,6 +100,10 @@ extern int64_t nTimeBestReceived;
 extern std::atomic<uint32_t> nTransactionsUpdated;
 /** Stakes (kernel outpoint, coinstake time) of the blocks in the index. */
 extern std::set<std::pair<COutPoint, unsigned int>> setStakeSeen;
+/** The entries whose stored block is damaged, or was taken off the best chain
+ *  with such a block: their data comes again from peers (NeedsBlockAgain). In
+ *  memory only: a start finds the damage again where it is still there. */
+extern std::set<const CBlockIndex*> setBlocksNeeded;
 /** Blocks whose parent is unknown, owned by this map, and the same by parent. */
 extern std::map<uint256, CBlock*> mapOrphanBlocks;
 extern std::multimap<uint256, CBlock*> mapOrphanBlocksByPrev;
@@ -613,6 +617,31 @@ CScript GetDevFundScript();
  *  when pindexNew beats it (a missing parent counts as trust 0) and logs the
  *  branch and the tip. Needs cs_main. */
 void InvalidChainFound(CBlockIndex* pindexNew);
+
+/** Whether the stored data of an indexed block is known to be damaged, or
+ *  cut off the best chain with such a block: it is not served, counts as not
+ *  held, and its block is accepted again when it comes (stored anew, the entry
+ *  pointed at the new copy). Needs cs_main. */
+bool NeedsBlockAgain(const CBlockIndex* pindex);
+
+/** Moves the best chain back to pindexFork, an ancestor of the tip, after the
+ *  stored block pindexDamaged above it was found damaged: the transaction
+ *  index forgets every transaction and spend of the blocks taken off without
+ *  reading them (their data is what cannot be trusted), all in one batch with
+ *  the new tip; those blocks then need fetching again (NeedsBlockAgain), and
+ *  the log and the warnings name the damaged block's file and height. For the
+ *  start-up thread, before the wallets register. False, logged, when the batch
+ *  cannot be written; the chain is then unchanged. Needs cs_main. */
+bool CutBestChain(CBlockIndex* pindexFork, const CBlockIndex* pindexDamaged);
+
+/** Start-up, once the wallet is registered (it follows the connection as it
+ *  follows any new tip): connects the stored entry with the most trust beyond the tip
+ *  whose branch, read back and checked, is sound, up to its first damaged
+ *  block, which with the blocks after it then needs fetching again. A crash
+ *  between the commit of an entry and that of the best chain it makes leaves
+ *  such an entry. Each branch is tried once; one that fails to connect is
+ *  logged as invalid. Needs cs_main. */
+void ConnectStoredBestChain();
 
 /** The one entry for complete blocks, from a peer (pfrom) or a local source
  *  (null). Refuses known blocks and repeated stakes, runs CheckBlock, holds a

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cassert>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -400,6 +401,51 @@ static void NotifyWalletsDisconnected(const CBlock& block)
 }
 
 // ---------------------------------------------------------------------------
+// Blocks whose stored data is damaged
+
+namespace {
+
+// Whether the block of pindex and the blocks it builds on down to the best
+// chain all have usable data.
+bool BranchNeedsBlockAgain(const CBlockIndex* pindex)
+{
+    if (setBlocksNeeded.empty()) return false;
+    for (; pindex && !pindex->IsInMainChain(); pindex = pindex->pprev)
+        if (setBlocksNeeded.count(pindex)) return true;
+    return false;
+}
+
+// The stored block of pindex reads back as the block its entry names and
+// passes the checks it passed when it came, its signature included.
+bool StoredBlockSound(const CBlockIndex* pindex)
+{
+    CBlock block;
+    return block.ReadFromDisk(pindex) && block.CheckBlock(true, true, true);
+}
+
+// The warning of a damaged stored block: the log, getinfo's errors and the
+// window's status text name its file and height and the tip it leaves.
+void WarnDamagedBlock(const CBlockIndex* pindexDamaged)
+{
+    CLogLimitScope noLimit(nullptr);
+    const std::string strWarning = strprintf(
+        _("Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from "
+          "there on have been fetched again from peers.")
+            .c_str(),
+        pindexDamaged->nHeight, BlockFilePath(pindexDamaged->nFile).string().c_str(), nBestHeight.load());
+    OutputDebugStringF("*** %s\n", strWarning.c_str());
+    SetMiscWarning(strWarning);
+}
+
+} // namespace
+
+bool NeedsBlockAgain(const CBlockIndex* pindex)
+{
+    AssertLockHeld(cs_main);
+    return setBlocksNeeded.count(pindex) > 0;
+}
+
+// ---------------------------------------------------------------------------
 // Best chain and reorganisation
 
 void InvalidChainFound(CBlockIndex* pindexNew)
@@ -619,6 +665,104 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew)
     return true;
 }
 
+bool CutBestChain(CBlockIndex* pindexFork, const CBlockIndex* pindexDamaged)
+{
+    AssertLockHeld(cs_main);
+    CLogLimitScope noLimit(nullptr);
+    std::vector<CBlockIndex*> vCut;
+    std::set<std::pair<unsigned int, unsigned int>> setPositions;
+    for (CBlockIndex* pindex = pindexBest; pindex && pindex != pindexFork; pindex = pindex->pprev) {
+        vCut.push_back(pindex);
+        setPositions.insert(std::make_pair(pindex->nFile, pindex->nBlockPos));
+    }
+
+    CTxDB txdb("r+");
+    txdb.TxnBegin();
+    bool fQueued = txdb.ForgetBlockTransactions(setPositions);
+    for (CBlockIndex* pindex : vCut) {
+        CDiskBlockIndex recordPrev(pindex->pprev);
+        recordPrev.hashNextBlock = 0;
+        fQueued = fQueued && txdb.WriteBlockIndex(recordPrev);
+    }
+    fQueued = fQueued && txdb.WriteHashBestChain(pindexFork->GetBlockHash());
+    if (!fQueued) {
+        txdb.TxnDiscard();
+        return error("CutBestChain() : the batch could not be built");
+    }
+    if (!txdb.TxnCommit()) return error("CutBestChain() : TxnCommit failed");
+
+    for (CBlockIndex* pindex : vCut) {
+        pindex->pprev->pnext = nullptr;
+        setBlocksNeeded.insert(pindex);
+    }
+    SetBestChainGlobals(pindexFork, IsInitialBlockDownload());
+    WarnDamagedBlock(pindexDamaged);
+    return true;
+}
+
+void ConnectStoredBestChain()
+{
+    AssertLockHeld(cs_main);
+    if (pindexBest == nullptr) return;
+    std::vector<CBlockIndex*> vCandidates;
+    for (const std::pair<const uint256, CBlockIndex*>& item : mapBlockIndex)
+        if (item.second->nCumulativeTrust > nBestChainTrust) vCandidates.push_back(item.second);
+    std::sort(vCandidates.begin(), vCandidates.end(), [](const CBlockIndex* a, const CBlockIndex* b) {
+        return a->nCumulativeTrust > b->nCumulativeTrust;
+    });
+
+    std::set<const CBlockIndex*> setTried;
+    for (CBlockIndex* pindexCandidate : vCandidates) {
+        if (pindexCandidate->nCumulativeTrust <= nBestChainTrust) break;
+        if (setTried.count(pindexCandidate) || pindexCandidate->IsInMainChain()) continue;
+
+        // The branch from the best chain up to the candidate, lowest first.
+        std::vector<CBlockIndex*> vBranch;
+        CBlockIndex* pindexFork = pindexCandidate;
+        for (; pindexFork && !pindexFork->IsInMainChain(); pindexFork = pindexFork->pprev) vBranch.push_back(pindexFork);
+        setTried.insert(vBranch.begin(), vBranch.end());
+        if (pindexFork == nullptr) continue;
+        std::reverse(vBranch.begin(), vBranch.end());
+
+        CBlockIndex* pindexSound = pindexFork;
+        const CBlockIndex* pindexDamaged = nullptr;
+        for (size_t i = 0; i < vBranch.size(); i++) {
+            if (NeedsBlockAgain(vBranch[i])) break;
+            if (!StoredBlockSound(vBranch[i])) {
+                pindexDamaged = vBranch[i];
+                setBlocksNeeded.insert(vBranch.begin() + i, vBranch.end());
+                break;
+            }
+            pindexSound = vBranch[i];
+        }
+        if (pindexSound->nCumulativeTrust > nBestChainTrust) {
+            OutputDebugStringF("ConnectStoredBestChain: connecting the stored block %d %s\n", pindexSound->nHeight,
+                               ShortHex(pindexSound->GetBlockHash(), 20).c_str());
+            CBlock block;
+            CTxDB txdb;
+            if (block.ReadFromDisk(pindexSound)) block.SetBestChain(txdb, pindexSound);
+        }
+        if (pindexDamaged) WarnDamagedBlock(pindexDamaged);
+    }
+}
+
+// The end of a block's entry into the tree, once its record is committed:
+// the tip when its chain trust beats the tip's, then the notifications.
+static bool MakeBestWhenMoreTrust(CBlock& block, CTxDB& txdb, CBlockIndex* pindex)
+{
+    if (pindex->nCumulativeTrust > nBestChainTrust)
+        if (!block.SetBestChain(txdb, pindex)) return false;
+
+    if (pindex == pindexBest) {
+        static uint256 hashPrevBestCoinBase;
+        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->UpdatedTransaction(hashPrevBestCoinBase);
+        hashPrevBestCoinBase = block.vtx[0].GetHash();
+    }
+
+    uiInterface.NotifyBlocksChanged();
+    return true;
+}
+
 bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake)
 {
     AssertLockHeld(cs_main);
@@ -674,18 +818,27 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
         delete pindex;
         return false;
     }
+    return MakeBestWhenMoreTrust(*this, txdb, pindex);
+}
 
-    if (pindex->nCumulativeTrust > nBestChainTrust)
-        if (!SetBestChain(txdb, pindex)) return false;
-
-    if (pindex == pindexBest) {
-        static uint256 hashPrevBestCoinBase;
-        for (CWalletInterface* pwallet : setpwalletRegistered) pwallet->UpdatedTransaction(hashPrevBestCoinBase);
-        hashPrevBestCoinBase = vtx[0].GetHash();
+bool CBlock::StoreAgain(CBlockIndex* pindex, unsigned int nFile, unsigned int nBlockPos)
+{
+    AssertLockHeld(cs_main);
+    const unsigned int nFileOld = pindex->nFile, nBlockPosOld = pindex->nBlockPos;
+    pindex->nFile = nFile;
+    pindex->nBlockPos = nBlockPos;
+    CTxDB txdb;
+    txdb.TxnBegin();
+    txdb.WriteBlockIndex(CDiskBlockIndex(pindex));
+    if (!txdb.TxnCommit()) {
+        pindex->nFile = nFileOld;
+        pindex->nBlockPos = nBlockPosOld;
+        return false;
     }
-
-    uiInterface.NotifyBlocksChanged();
-    return true;
+    setBlocksNeeded.erase(pindex);
+    OutputDebugStringF("StoreAgain: block %d %s stored again at (%u,%u)\n", pindex->nHeight,
+                       ShortHex(pindex->GetBlockHash(), 20).c_str(), nFile, nBlockPos);
+    return MakeBestWhenMoreTrust(*this, txdb, pindex);
 }
 
 // ---------------------------------------------------------------------------
@@ -697,7 +850,12 @@ bool CBlock::AcceptBlock()
     if (nVersion > CURRENT_VERSION) return Misbehave(100, error("AcceptBlock() : reject unknown block version %d", nVersion));
 
     const uint256 hash = GetHash();
-    if (mapBlockIndex.count(hash)) return error("AcceptBlock() : block already in mapBlockIndex");
+    std::map<uint256, CBlockIndex*>::iterator miKnown = mapBlockIndex.find(hash);
+    CBlockIndex* pindexAgain = nullptr;
+    if (miKnown != mapBlockIndex.end()) {
+        if (!NeedsBlockAgain(miKnown->second)) return error("AcceptBlock() : block already in mapBlockIndex");
+        pindexAgain = miKnown->second;
+    }
 
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPrevBlock);
     if (mi == mapBlockIndex.end()) return Misbehave(10, error("AcceptBlock() : prev block not found"));
@@ -745,7 +903,8 @@ bool CBlock::AcceptBlock()
     unsigned int nFile = std::numeric_limits<unsigned int>::max();
     unsigned int nBlockPos = 0;
     if (!WriteToDisk(nFile, nBlockPos)) return error("AcceptBlock() : WriteToDisk failed");
-    if (!AddToBlockIndex(nFile, nBlockPos, hashProofOfStake)) return error("AcceptBlock() : AddToBlockIndex failed");
+    if (pindexAgain ? !StoreAgain(pindexAgain, nFile, nBlockPos) : !AddToBlockIndex(nFile, nBlockPos, hashProofOfStake))
+        return error("AcceptBlock() : AddToBlockIndex failed");
 
     if (hashBestChain == hash) {
         HOLD_LOCK(cs_vNodes);
@@ -791,13 +950,15 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock, const uint256& hash)
     // what the index could not say: the node's failure, not the sender's.
     ThrowIfIndexDbFailed();
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
-    if (mi != mapBlockIndex.end())
+    const bool fNeededAgain = mi != mapBlockIndex.end() && NeedsBlockAgain(mi->second);
+    if (mi != mapBlockIndex.end() && !fNeededAgain)
         return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHex(hash, 20).c_str());
     if (mapOrphanBlocks.count(hash))
         return error("ProcessBlock() : already have block (orphan) %s", ShortHex(hash, 20).c_str());
 
+    // A block needed again is in the stakes seen already: its own stake.
     const std::pair<COutPoint, unsigned int> stake = pblock->GetProofOfStake();
-    if (pblock->IsProofOfStake() && setStakeSeen.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
+    if (pblock->IsProofOfStake() && !fNeededAgain && setStakeSeen.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
         !Checkpoints::WantedByPendingSyncCheckpoint(hash))
         return error("ProcessBlock() : duplicate proof-of-stake (%s, %d) for block %s", stake.first.ToString().c_str(),
                      stake.second, hash.GetHex().c_str());
@@ -824,7 +985,11 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock, const uint256& hash)
 
     if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
 
-    if (!mapBlockIndex.count(pblock->hashPrevBlock)) {
+    // A parent whose data must come again is not there to build on: the block
+    // waits for it as an orphan does, and the peer is asked for the blocks
+    // that lead up to it.
+    std::map<uint256, CBlockIndex*>::const_iterator miPrev = mapBlockIndex.find(pblock->hashPrevBlock);
+    if (miPrev == mapBlockIndex.end() || BranchNeedsBlockAgain(miPrev->second)) {
         OutputDebugStringF("ProcessBlock: ORPHAN BLOCK, prev=%s\n", ShortHex(pblock->hashPrevBlock, 20).c_str());
         if (pblock->IsProofOfStake() && setStakeSeenOrphan.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
             !Checkpoints::WantedByPendingSyncCheckpoint(hash))

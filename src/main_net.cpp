@@ -71,8 +71,11 @@ bool AlreadyHave(CTxDB& txdb, const CInv& inv)
         }
         return fInPool || mapOrphanTransactions.count(inv.hashItem) || txdb.ContainsTx(inv.hashItem);
     }
-    case INV_BLOCK:
-        return mapBlockIndex.count(inv.hashItem) || mapOrphanBlocks.count(inv.hashItem);
+    case INV_BLOCK: {
+        // A block whose stored data must come again is not held.
+        std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
+        return (mi != mapBlockIndex.end() && !NeedsBlockAgain(mi->second)) || mapOrphanBlocks.count(inv.hashItem);
+    }
     }
     return true;
 }
@@ -391,7 +394,8 @@ bool ProcessGetData(CNode* pfrom)
 
         if (inv.type == INV_BLOCK) {
             std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(inv.hashItem);
-            if (mi != mapBlockIndex.end()) {
+            // Damaged data would cost this node its peers' trust.
+            if (mi != mapBlockIndex.end() && !NeedsBlockAgain(mi->second)) {
                 if (!PushBlockWithinBudget(pfrom, mi->second)) break;
                 if (inv.hashItem == pfrom->hashContinueAfter) {
                     // The peer got the last block of a capped "getblocks" answer:

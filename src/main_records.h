@@ -579,6 +579,11 @@ public:
     /** Enters the block stored at (nFile, nBlockPos) into the block tree and the
      *  index database and makes it the tip when its chain trust is higher. */
     bool AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProofOfStake);
+    /** Points the entry pindex of a block needed again (NeedsBlockAgain) at
+     *  this block's new copy at (nFile, nBlockPos), commits its record and
+     *  makes it the tip when its chain trust is higher. False when the record
+     *  cannot be committed; the entry then keeps its old place. */
+    bool StoreAgain(CBlockIndex* pindex, unsigned int nFile, unsigned int nBlockPos);
     /** The rules that need the parent, then storage, indexing and relay. */
     bool AcceptBlock();
 

@@ -405,6 +405,49 @@ bool CTxDB::ExistsBytes(const CPlainDataStream& ssKey)
     return true;
 }
 
+bool CTxDB::ForgetBlockTransactions(const std::set<std::pair<unsigned int, unsigned int>>& setBlocks)
+{
+    assert(fBatchPending && !fClient);
+    std::unique_ptr<leveldb::Iterator> iterator(pdb->NewIterator(CheckedReads()));
+    CPlainDataStream ssStartKey(SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+    ssStartKey << std::make_pair(std::string("tx"), uint256(0));
+    iterator->Seek(AsSlice(ssStartKey));
+    for (; iterator->Valid(); iterator->Next()) {
+        const leveldb::Slice key = iterator->key();
+        CPlainDataStream ssKey(key.data(), key.data() + key.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+        std::string strType;
+        uint256 hashTx;
+        try {
+            ssKey >> strType;
+            if (strType != "tx") break;
+            ssKey >> hashTx;
+        } catch (const std::exception&) {
+            break;
+        }
+        const leveldb::Slice value = iterator->value();
+        CTxIndex txindex;
+        try {
+            CPlainDataStream ssValue(value.data(), value.data() + value.size(), SERTYPE_DISK, CLIENT_NUMERIC_VERSION);
+            ssValue >> txindex;
+        } catch (const std::exception& e) {
+            ReportUndecodable(ssKey, e.what());
+        }
+        if (setBlocks.count(std::make_pair(txindex.posTx.nFile, txindex.posTx.nBlockPos))) {
+            if (!Erase(std::make_pair(std::string("tx"), hashTx))) return false;
+            continue;
+        }
+        bool fChanged = false;
+        for (CDiskTxPos& posSpend : txindex.vSpent) {
+            if (posSpend.IsNull() || !setBlocks.count(std::make_pair(posSpend.nFile, posSpend.nBlockPos))) continue;
+            posSpend.SetNull();
+            fChanged = true;
+        }
+        if (fChanged && !UpdateTxIndex(hashTx, txindex)) return false;
+    }
+    if (!iterator->status().ok()) FailIndexRead(iterator->status().ToString());
+    return true;
+}
+
 bool CTxDB::ReadTxIndex(const uint256& hash, CTxIndex& txindex)
 {
     assert(!fClient);
@@ -728,29 +771,36 @@ bool CheckTxRecords(CTxDB& txdb, const CTransaction& tx, const CBlockIndex* pind
 }
 
 // Re-reads and re-checks the best chain from the tip down to height
-// nBestHeight - nCheckDepth (the genesis block excepted). pindexFork names the
-// parent of the lowest damaged block found, or stays null. False, logged, when
-// a block cannot be read at all.
-bool VerifyBestChain(CTxDB& txdb, int nCheckLevel, int nCheckDepth, CBlockIndex*& pindexFork)
+// nBestHeight - nCheckDepth (the genesis block excepted). pindexDamaged names
+// the lowest block found damaged, or stays null. A block that cannot be read
+// (a damaged file, one cut short) is damaged like one that fails its checks.
+void VerifyBestChain(CTxDB& txdb, int nCheckLevel, int nCheckDepth, CBlockIndex*& pindexDamaged)
 {
-    pindexFork = nullptr;
+    pindexDamaged = nullptr;
     BlockPosMap mapBlockPos;
     for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
         if (fRequestShutdown || pindex->nHeight < nBestHeight - nCheckDepth) break;
         CBlock block;
-        if (!block.ReadFromDisk(pindex)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
-        if (nCheckLevel > 0 && !block.CheckBlock(true, true, nCheckLevel > 6)) {
+        if (!block.ReadFromDisk(pindex)) {
+            OutputDebugStringF("LoadBlockIndex() : *** cannot read block at %d, hash=%s\n", pindex->nHeight,
+                               pindex->GetBlockHash().GetHex().c_str());
+            pindexDamaged = pindex;
+            continue;
+        }
+        // The signature too at every level: a block whose signature was damaged
+        // in its file reads back whole, and serving it would cost this node its
+        // peers.
+        if (nCheckLevel > 0 && !block.CheckBlock(true, true, true)) {
             OutputDebugStringF("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", pindex->nHeight,
                                pindex->GetBlockHash().GetHex().c_str());
-            pindexFork = pindex->pprev;
+            pindexDamaged = pindex;
         }
         if (nCheckLevel > 1) {
             mapBlockPos[std::make_pair(pindex->nFile, pindex->nBlockPos)] = pindex;
             for (const CTransaction& tx : block.vtx)
-                if (!CheckTxRecords(txdb, tx, pindex, nCheckLevel, mapBlockPos)) pindexFork = pindex->pprev;
+                if (!CheckTxRecords(txdb, tx, pindex, nCheckLevel, mapBlockPos)) pindexDamaged = pindex;
         }
     }
-    return true;
 }
 
 } // namespace
@@ -810,15 +860,15 @@ bool CTxDB::LoadBlockIndex()
     if (nCheckDepth < -1) nCheckDepth = -1;
     OutputDebugStringF("Verifying last %i blocks at level %i\n", static_cast<int>(nCheckDepth), nCheckLevel);
 
-    CBlockIndex* pindexFork = nullptr;
-    if (!VerifyBestChain(*this, nCheckLevel, static_cast<int>(nCheckDepth), pindexFork)) return false;
-    if (pindexFork == nullptr || fRequestShutdown) return true;
+    CBlockIndex* pindexDamaged = nullptr;
+    VerifyBestChain(*this, nCheckLevel, static_cast<int>(nCheckDepth), pindexDamaged);
+    if (pindexDamaged == nullptr || fRequestShutdown) return true;
 
+    // The blocks from the damaged one up are taken off without being read:
+    // disconnecting them would apply what the damage left in their place.
+    CBlockIndex* pindexFork = pindexDamaged->pprev;
     OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
-    CBlock block;
-    if (!block.ReadFromDisk(pindexFork)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
-    CTxDB txdbRepair("r+");
-    if (!block.SetBestChain(txdbRepair, pindexFork))
+    if (!CutBestChain(pindexFork, pindexDamaged))
         return error("CTxDB::LoadBlockIndex() : moving the best chain back to block %d failed", pindexFork->nHeight);
     return true;
 }

@@ -25,6 +25,7 @@
 #include <cassert>
 #include <cstdint>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -124,6 +125,15 @@ public:
     bool ReadDiskTx(const uint256& hash, CTransaction& tx);
     bool ReadDiskTx(const COutPoint& outpoint, CTransaction& tx, CTxIndex& txindex);
     bool ReadDiskTx(const COutPoint& outpoint, CTransaction& tx);
+
+    /** Inside the pending batch, which must be open: erases every transaction
+     *  record whose transaction lies in one of the blocks at the positions
+     *  setBlocks holds ((nFile, nBlockPos) pairs) and marks unspent every
+     *  output those blocks' transactions spent. Reads the whole transaction
+     *  index, not the blocks: it disconnects blocks whose data cannot be
+     *  trusted. False when a record cannot be added to the batch; a table that
+     *  cannot be read throws CIndexDbFailure. */
+    bool ForgetBlockTransactions(const std::set<std::pair<unsigned int, unsigned int>>& setBlocks);
 
     /** Writes ("blockindex", its block hash); computes the hash first. */
     bool WriteBlockIndex(const CDiskBlockIndex& blockindex);

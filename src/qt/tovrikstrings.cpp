@@ -136,6 +136,7 @@
     QT_TRANSLATE_NOOP("tovrik-core", "Server private key (default: server.pem)"),
     QT_TRANSLATE_NOOP("tovrik-core", "Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)"),
     QT_TRANSLATE_NOOP("tovrik-core", "WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers."),
+    QT_TRANSLATE_NOOP("tovrik-core", "Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: This version is obsolete, upgrade required!"),
     QT_TRANSLATE_NOOP("tovrik-core", "WARNING: syncronized checkpoint violation detected, but skipped!"),
     QT_TRANSLATE_NOOP("tovrik-core", "Unable to bind to %s on this computer. Quorvane is probably already running."),

@@ -111,6 +111,8 @@ protected:
         mapArgs.erase("-checklevel");
         mapArgs.erase("-checkblocks");
         pDataDir.reset();
+        // A repair warns of the damage it found.
+        SetMiscWarning("");
     }
 
     static void WriteRecords(const StoredChain& chain, const ChainStateRecords& state)
@@ -325,8 +327,9 @@ TEST_F(BlockIndexLoadTest, StopRequestEndsTheLoadEarly)
 
 TEST_F(BlockIndexLoadTest, WalkReadsTheBlocksWithinTheCheckDepth)
 {
-    // A chain of height 10 with one block whose record points off its block;
-    // the load fails exactly when the walk reaches it.
+    // A chain of height 10 with one block whose record points off its block:
+    // exactly when the walk reaches it, the best chain moves back below it
+    // and it needs fetching again.
     struct Case {
         const char* pszCheckBlocks;
         int nDamagedHeight;
@@ -345,9 +348,16 @@ TEST_F(BlockIndexLoadTest, WalkReadsTheBlocksWithinTheCheckDepth)
         mapArgs["-checklevel"] = "0";
         mapArgs["-checkblocks"] = c.pszCheckBlocks;
         std::string strLog;
-        EXPECT_EQ(Load(strLog), !c.fReached) << strLog;
-        EXPECT_EQ(strLog.find("ERROR: LoadBlockIndex() : block.ReadFromDisk failed\n") != std::string::npos, c.fReached)
+        EXPECT_TRUE(Load(strLog)) << strLog;
+        EXPECT_EQ(strLog.find(strprintf("LoadBlockIndex() : *** cannot read block at %d,", c.nDamagedHeight)) !=
+                      std::string::npos,
+                  c.fReached)
             << strLog;
+        EXPECT_EQ(nBestHeight, c.fReached ? c.nDamagedHeight - 1 : 10);
+        {
+            HOLD_LOCK(cs_main);
+            EXPECT_EQ(NeedsBlockAgain(Entry(chain.Hash(c.nDamagedHeight))), c.fReached);
+        }
 
         CloseChainFixtureDb();
         ResetChainState();
@@ -356,20 +366,28 @@ TEST_F(BlockIndexLoadTest, WalkReadsTheBlocksWithinTheCheckDepth)
     }
 }
 
-TEST_F(BlockIndexLoadTest, FailedRepairFailsTheLoad)
+TEST_F(BlockIndexLoadTest, RepairTakesBlocksOffWithoutReadingThem)
 {
     // At level 1 every stake-shaped block fails its checks, so the best chain
-    // is to move back to the genesis block; without index records for their
-    // transactions the blocks cannot be disconnected.
-    WriteRecords(WriteChainBlocks(3), ChainStateRecords());
+    // moves back to the genesis block; the blocks go off without index
+    // records for their transactions, which a disconnection would need.
+    StoredChain chain = WriteChainBlocks(3);
+    WriteRecords(chain, ChainStateRecords());
     mapArgs["-checklevel"] = "1";
     std::string strLog;
-    EXPECT_FALSE(Load(strLog)) << strLog;
+    EXPECT_TRUE(Load(strLog)) << strLog;
     EXPECT_NE(strLog.find("LoadBlockIndex() : *** found bad block at 1, hash="), std::string::npos) << strLog;
     EXPECT_NE(strLog.find("LoadBlockIndex() : *** moving best chain pointer back to block 0\n"), std::string::npos) << strLog;
-    EXPECT_NE(strLog.find("ERROR: CTxDB::LoadBlockIndex() : moving the best chain back to block 0 failed\n"),
-              std::string::npos)
-        << strLog;
+    EXPECT_NE(strLog.find("Warning: the stored block 1 in "), std::string::npos) << strLog;
+    EXPECT_EQ(nBestHeight, 0);
+    uint256 hashStored;
+    EXPECT_TRUE(CTxDB("r").ReadHashBestChain(hashStored));
+    EXPECT_EQ(hashStored, pindexBest->GetBlockHash());
+    HOLD_LOCK(cs_main);
+    for (int nHeight = 1; nHeight <= 3; nHeight++) {
+        EXPECT_TRUE(NeedsBlockAgain(Entry(chain.Hash(nHeight)))) << nHeight;
+        EXPECT_EQ(Entry(chain.Hash(nHeight))->pprev->pnext, nullptr) << nHeight;
+    }
 }
 
 namespace {
@@ -402,6 +420,7 @@ protected:
         node.reset();
         mapArgs.erase("-checklevel");
         mapArgs.erase("-checkblocks");
+        SetMiscWarning("");
     }
 
     // Restarts the node at a check level over the whole chain; returns the log.
@@ -490,7 +509,7 @@ TEST_F(FixtureLoadTest, EachLevelFindsItsDamageAndMovesTheTipBelowIt)
     const int nTipHeight = nTip;
     const Case vCases[] = {
         {"merkle root", 1, nTipHeight - 4, "LoadBlockIndex() : *** found bad block at", BreakMerkleRoot},
-        {"block signature", 7, nTipHeight - 2, "LoadBlockIndex() : *** found bad block at", BreakSignature},
+        {"block signature", 1, nTipHeight - 2, "LoadBlockIndex() : *** found bad block at", BreakSignature},
         {"record pointing into another block", 2, nTipHeight - 1, "LoadBlockIndex(): *** invalid tx position for",
          [](int h) {
              CTxIndex txindex = TxRecord(BlockAt(h).vtx[0].GetHash());

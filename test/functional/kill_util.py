@@ -10,6 +10,7 @@ writes into the database logs are left out, most of them the zeros with which
 the library fills each new log file at the start. A node does not write exactly
 the same each time, so a run may end before its kill point."""
 
+import contextlib
 import http.client
 import os
 import shutil
@@ -44,8 +45,11 @@ class WalletKills:
     new file of a salvage) while a flag file exists, and kills the node at the
     chosen one."""
 
-    def __init__(self, framework, node):
+    def __init__(self, framework, node, paths=("wallet.dat",)):
+        """paths: the files, or the prefixes of paths, under the node's network
+        data directory whose writes are counted (the wallet file by default)."""
         self.node = node
+        self.paths = paths
         self.flag = os.path.join(framework.tmpdir, "kill-flag-%d" % node.index)
         self.count_file = os.path.join(framework.tmpdir, "kill-count-%d" % node.index)
 
@@ -98,20 +102,49 @@ class WalletKills:
                 raise e
         return self._ended_by_kill()
 
+    def count_run(self, extra_args):
+        """The writes of a run with extra_args that ends by itself (an import
+        with -loadblock), counted from its start."""
+        status, _, err = self._run(0, extra_args)
+        os.remove(self.flag)
+        check_equal(status, 0, "the run ends with 0: " + err[-1500:])
+        return self._count()
+
+    def kill_run(self, at_write, extra_args):
+        """The same run killed at its write at_write; False when it ended with
+        0 before that write."""
+        status, _, err = self._run(at_write, extra_args)
+        os.remove(self.flag)
+        if status == SIGKILL_STATUS:
+            return True
+        check_equal(status, 0, "the run ends with 0 or is killed: " + err[-1500:])
+        return False
+
     # -- helpers ---------------------------------------------------------------
 
+    def _run(self, at_write, extra_args):
+        with self._preloaded(at_write, counting=True):
+            return self.node.run_to_end(self.node.node_args() + list(extra_args))
+
     def _start(self, at_write, extra_args, counting):
+        with self._preloaded(at_write, counting):
+            self.node.start(extra_args=extra_args, wait_for_rpc=False)
+
+    @contextlib.contextmanager
+    def _preloaded(self, at_write, counting):
+        """The environment of a process started inside: the preload set to
+        kill at write at_write, counting from the start when counting."""
         saved = {name: os.environ.get(name) for name in PRELOAD_VARIABLES}
         os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
         os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
         os.environ["QUORVANE_KILL_FLAG"] = self.flag
-        os.environ["QUORVANE_KILL_PATHS"] = os.path.join(self.node.netdir, "wallet.dat")
+        os.environ["QUORVANE_KILL_PATHS"] = ":".join(os.path.join(self.node.netdir, path) for path in self.paths)
         os.environ["QUORVANE_KILL_AT_WRITE"] = str(at_write)
         os.environ["QUORVANE_KILL_COUNT_FILE"] = self.count_file
         if counting:
             open(self.flag, "w").close()
         try:
-            self.node.start(extra_args=extra_args, wait_for_rpc=False)
+            yield
         finally:
             for name, value in saved.items():
                 if value is None:

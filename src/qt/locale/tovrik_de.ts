@@ -3347,6 +3347,10 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Warnung: Die Blockindex-Datenbank konnte nicht geschrieben werden (%s). Bis dahin kann kein Block hinzugefügt werden: Geben Sie Speicherplatz frei oder reparieren Sie den Datenträger und starten Sie dann neu.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Warnung: Der gespeicherte Block %d in %s ist beschädigt. Die beste Kette endet bei Block %d, bis die Blöcke ab dort erneut von Gegenstellen abgerufen wurden.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>So bauen Sie den Index neu auf: Legen Sie ein neues Datenverzeichnis an, kopieren Sie %s hinein, starten Sie Quorvane einmal mit -datadir=&lt;das neue Verzeichnis&gt;%s und danach normal mit dem neuen Verzeichnis.</translation>
     </message>

@@ -3347,6 +3347,10 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <translation>Aviso: no se pudo escribir la base de datos del índice de bloques (%s). No se puede añadir ningún bloque hasta que se pueda: libere espacio en disco o repare el disco y luego reinicie.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Aviso: el bloque almacenado %d en %s está dañado. La mejor cadena termina en el bloque %d hasta que los bloques a partir de ahí se hayan vuelto a obtener de los pares.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Para reconstruir el índice: cree un directorio de datos nuevo, copie %s en él, ejecute Quorvane una vez con -datadir=&lt;el directorio nuevo&gt;%s y después inícielo normalmente con el directorio nuevo.</translation>
     </message>

@@ -3347,6 +3347,10 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
         <translation>Avertissement&#xa0;: la base de données de l&apos;index des blocs n&apos;a pas pu être écrite (%s). Aucun bloc ne peut être ajouté tant qu&apos;elle ne peut pas l&apos;être&#xa0;: libérez de l&apos;espace disque ou réparez le disque, puis redémarrez.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Avertissement : le bloc stocké %d dans %s est endommagé. La meilleure chaîne s'arrête au bloc %d jusqu'à ce que les blocs suivants aient été de nouveau récupérés auprès des pairs.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Pour reconstruire l&apos;index&#xa0;: créez un nouveau répertoire de données, copiez-y %s, lancez Quorvane une fois avec -datadir=&lt;le nouveau répertoire&gt;%s, puis démarrez-le normalement sur le nouveau répertoire.</translation>
     </message>

@@ -3347,6 +3347,10 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
         <translation>Attenzione: non è stato possibile scrivere il database dell&apos;indice dei blocchi (%s). Nessun blocco può essere aggiunto finché non sarà possibile: libera spazio su disco o ripara il disco, poi riavvia.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Attenzione: il blocco memorizzato %d in %s è danneggiato. La catena migliore termina al blocco %d finché i blocchi da lì in poi non saranno stati scaricati di nuovo dai peer.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Per ricostruire l&apos;indice: crea una nuova cartella dati, copiaci %s, avvia Quorvane una volta con -datadir=&lt;la nuova cartella&gt;%s, poi avvialo normalmente sulla nuova cartella.</translation>
     </message>

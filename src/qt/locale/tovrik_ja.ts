@@ -3328,6 +3328,10 @@ rpcpassword=%s
         <translation>警告: ブロックインデックスのデータベースに書き込めませんでした (%s)。書き込めるようになるまでブロックを追加できません: ディスクの空き容量を増やすかディスクを修復してから、再起動してください。</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>警告: 保存されているブロック %d (%s 内) が破損しています。そこから先のブロックがピアから再取得されるまで、最良のチェーンはブロック %d で終わります。</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>インデックスを再構築するには: 新しいデータディレクトリを作成して %s をそこへコピーし、-datadir=&lt;新しいディレクトリ&gt;%s を付けて Quorvane を一度実行してから、新しいディレクトリで通常どおり起動してください。</translation>
     </message>

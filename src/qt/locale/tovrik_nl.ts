@@ -3347,6 +3347,10 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Waarschuwing: De blokindexdatabase kon niet worden geschreven (%s). Er kan geen blok worden toegevoegd tot dat weer kan: maak schijfruimte vrij of herstel de schijf en herstart daarna.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Waarschuwing: het opgeslagen blok %d in %s is beschadigd. De beste keten eindigt bij blok %d totdat de blokken vanaf daar opnieuw van peers zijn opgehaald.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Zo bouwt u de index opnieuw op: maak een nieuwe gegevensmap, kopieer %s erin, start Quorvane eenmaal met -datadir=&lt;de nieuwe map&gt;%s en start het daarna gewoon met de nieuwe map.</translation>
     </message>

@@ -3366,6 +3366,10 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Uwaga: nie udało się zapisać bazy danych indeksu bloków (%s). Dopóki się nie uda, nie można dodać żadnego bloku: zwolnij miejsce na dysku lub napraw dysk, a następnie uruchom ponownie.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Ostrzeżenie: zapisany blok %d w %s jest uszkodzony. Najlepszy łańcuch kończy się na bloku %d, dopóki bloki od tego miejsca nie zostaną ponownie pobrane od peerów.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Aby odbudować indeks: utwórz nowy katalog danych, skopiuj do niego %s, uruchom raz Quorvane z -datadir=&lt;nowy katalog&gt;%s, a potem uruchamiaj go normalnie z nowym katalogiem.</translation>
     </message>

@@ -3347,6 +3347,10 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <translation>Aviso: não foi possível gravar o banco de dados do índice de blocos (%s). Nenhum bloco pode ser adicionado até que isso seja possível: libere espaço em disco ou repare o disco e reinicie.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Aviso: o bloco armazenado %d em %s está danificado. A melhor cadeia termina no bloco %d até que os blocos a partir dali tenham sido obtidos novamente dos pares.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Para reconstruir o índice: crie um novo diretório de dados, copie %s para ele, execute o Quorvane uma vez com -datadir=&lt;o novo diretório&gt;%s e depois inicie-o normalmente no novo diretório.</translation>
     </message>

@@ -3366,6 +3366,10 @@ rpcpassword=%s
         <translation>Внимание: не удалось записать базу данных индекса блоков (%s). Пока это невозможно, ни один блок не может быть добавлен: освободите место на диске или исправьте диск, затем перезапустите.</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>Внимание: сохранённый блок %d в %s повреждён. Лучшая цепочка заканчивается на блоке %d, пока блоки начиная с него не будут заново получены от других узлов.</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>Чтобы перестроить индекс: создайте новый каталог данных, скопируйте в него %s, запустите Quorvane один раз с -datadir=&lt;новый каталог&gt;%s, затем запускайте его как обычно с новым каталогом.</translation>
     </message>

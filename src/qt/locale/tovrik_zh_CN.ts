@@ -3328,6 +3328,10 @@ rpcpassword=%s
         <translation>警告：无法写入区块索引数据库（%s）。在可以写入之前无法添加任何区块：请释放磁盘空间或修复磁盘，然后重新启动。</translation>
     </message>
     <message>
+        <source>Warning: the stored block %d in %s is damaged. The best chain ends at block %d until the blocks from there on have been fetched again from peers.</source>
+        <translation>警告：存储的区块 %d（位于 %s）已损坏。在从对等节点重新获取此后的区块之前，最佳链止于区块 %d。</translation>
+    </message>
+    <message>
         <source>To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=&lt;the new directory&gt;%s, then start it normally on the new directory.</source>
         <translation>重建索引的方法：新建一个数据目录，将 %s 复制到其中，使用 -datadir=&lt;新目录&gt;%s 运行 Quorvane 一次，然后在新目录上正常启动它。</translation>
     </message>
