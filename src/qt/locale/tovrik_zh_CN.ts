@@ -1184,7 +1184,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>发送(&amp;E)</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
     <message>
@@ -1343,7 +1343,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;金额:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
 </context>
@@ -1418,7 +1418,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>重置所有验证消息字段</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
     <message>

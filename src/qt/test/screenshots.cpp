@@ -110,7 +110,7 @@ void ShowSettled(QWidget* w)
 // The windows whose buttons are also shot hovered, pressed, focused and
 // disabled: every kind of face the style sheet gives a button, on the light
 // pages, the dark dialogs and the boxes.
-const char* const STATE_SHOTS[] = {"mainwindow_send", "mainwindow_charity", "addressbook_pick_receiving",
+const char* const STATE_SHOTS[] = {"overview_wallet", "mainwindow_send", "mainwindow_charity", "addressbook_pick_receiving",
                                    "coincontroldialog", "optionsdialog_network", "askpassphrasedialog",
                                    "messagebox_noactive", "aboutqt_noactive"};
 
@@ -141,7 +141,8 @@ bool SaveButtonStates(QWidget* w, const QDir& dirOut, const QString& name)
             fprintf(stderr, "lowest %s %s %.2f %s\n", qPrintable(name), qPrintable(ButtonStateName(state)), dLowest,
                     qPrintable(strLowest));
         if (dLowest < g_lowest[i].dRatio) g_lowest[i] = {dLowest, name + QLatin1Char(' ') + strLowest};
-        if (state != ButtonState::Plain) {
+        // (No picture of the focus where no button takes it.)
+        if (state != ButtonState::Plain && !shot.isNull()) {
             const QString strPath = dirOut.filePath(name + QLatin1Char('_') + ButtonStateName(state) + QStringLiteral(".png"));
             if (!shot.save(strPath, "PNG")) {
                 fprintf(stderr, "FAILED %s\n", qPrintable(strPath));
