@@ -1665,6 +1665,22 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Der Höchstbetrag ist zu hoch, bitte erneut eingeben.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Der Mindestbetrag ist keine Zahl, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Der Mindestbetrag ist zu hoch, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Der Höchstbetrag ist keine Zahl, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Der Höchstbetrag ist zu niedrig, bitte erneut eingeben.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>Der Mindestbetrag ist größer als der Höchstbetrag, bitte erneut eingeben.</translation>
     </message>

@@ -1665,6 +1665,22 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>El importe máximo es demasiado alto, vuelva a introducirlo.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>El importe mínimo no es un número, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>El importe mínimo es demasiado alto, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>El importe máximo no es un número, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>El importe máximo es demasiado bajo, vuelva a introducirlo.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>El importe mínimo es mayor que el máximo, vuelva a introducirlos.</translation>
     </message>

@@ -1665,6 +1665,22 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Le montant maximal est trop élevé, veuillez le saisir à nouveau.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Le montant minimal n&apos;est pas un nombre, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Le montant minimal est trop élevé, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Le montant maximal n&apos;est pas un nombre, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Le montant maximal est trop bas, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>Le montant minimal dépasse le montant maximal, veuillez les saisir à nouveau.</translation>
     </message>

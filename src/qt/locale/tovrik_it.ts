@@ -1665,6 +1665,22 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>L&apos;importo massimo è troppo alto, reinseriscilo.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>L&apos;importo minimo non è un numero, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>L&apos;importo minimo è troppo alto, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>L&apos;importo massimo non è un numero, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>L&apos;importo massimo è troppo basso, reinseriscilo.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>L&apos;importo minimo supera quello massimo, reinseriscili.</translation>
     </message>

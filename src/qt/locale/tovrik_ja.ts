@@ -1665,6 +1665,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>最大額が高すぎます。もう一度入力してください。</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>最小額が数値ではありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>最小額が高すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>最大額が数値ではありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>最大額が低すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>最小額が最大額を超えています。もう一度入力してください。</translation>
     </message>

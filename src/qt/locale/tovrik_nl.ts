@@ -1665,6 +1665,22 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Het maximumbedrag is te hoog, voer het opnieuw in.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Het minimumbedrag is geen getal, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Het minimumbedrag is te hoog, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Het maximumbedrag is geen getal, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Het maximumbedrag is te laag, voer het opnieuw in.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>Het minimumbedrag is hoger dan het maximumbedrag, voer ze opnieuw in.</translation>
     </message>

@@ -1665,6 +1665,22 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Kwota maksymalna jest za wysoka, podaj ją ponownie.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Kwota minimalna nie jest liczbą, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Kwota minimalna jest za wysoka, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Kwota maksymalna nie jest liczbą, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Kwota maksymalna jest za niska, podaj ją ponownie.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>Kwota minimalna jest większa od maksymalnej, podaj ją ponownie.</translation>
     </message>

@@ -1665,6 +1665,22 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>O valor máximo é alto demais; digite novamente.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>O valor mínimo não é um número; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>O valor mínimo é alto demais; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>O valor máximo não é um número; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>O valor máximo é baixo demais; digite novamente.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>O valor mínimo é maior que o valor máximo; digite novamente.</translation>
     </message>

@@ -1665,6 +1665,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Максимальная сумма слишком велика, введите снова.</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Минимальная сумма не является числом, введите снова.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Минимальная сумма слишком велика, введите снова.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Максимальная сумма не является числом, введите снова.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Максимальная сумма слишком мала, введите снова.</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>Минимальная сумма больше максимальной, введите снова.</translation>
     </message>

@@ -1665,6 +1665,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>最大金额过高，请重新输入。</translation>
     </message>
     <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>最小金额不是数字，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>最小金额过高，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>最大金额不是数字，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>最大金额过低，请重新输入。</translation>
+    </message>
+    <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>
         <translation>最小金额大于最大金额，请重新输入。</translation>
     </message>
