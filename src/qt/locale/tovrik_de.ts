@@ -336,6 +336,10 @@
         <translation>Keine solche Transaktion</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Keine Transaktions-ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Unbekannt: die Transaktion eines Inputs wurde nicht gefunden</translation>
     </message>

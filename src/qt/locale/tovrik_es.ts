@@ -336,6 +336,10 @@
         <translation>No existe esa transacción</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>No es un ID de transacción</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Desconocido: no se encuentra la transacción de una entrada</translation>
     </message>

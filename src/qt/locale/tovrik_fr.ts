@@ -336,6 +336,10 @@
         <translation>Transaction introuvable</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Ce n&apos;est pas un identifiant de transaction</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Inconnu&#xa0;: la transaction d&apos;une entrée est introuvable</translation>
     </message>

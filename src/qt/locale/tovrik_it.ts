@@ -336,6 +336,10 @@
         <translation>Transazione inesistente</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Non è un ID di transazione</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Sconosciuto: la transazione di un input non è stata trovata</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>該当するトランザクションはありません</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>トランザクション ID ではありません</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>不明: 入力のトランザクションが見つかりません</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Transactie niet gevonden</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Geen transactie-ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Onbekend: de transactie van een input is niet gevonden</translation>
     </message>

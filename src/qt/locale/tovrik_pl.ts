@@ -336,6 +336,10 @@
         <translation>Nie ma takiej transakcji</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>To nie jest identyfikator transakcji</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Nieznane: nie znaleziono transakcji jednego z wejść</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Transação não encontrada</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Não é um ID de transação</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Desconhecido: a transação de uma entrada não foi encontrada</translation>
     </message>

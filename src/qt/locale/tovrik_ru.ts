@@ -336,6 +336,10 @@
         <translation>Транзакция не найдена</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Это не идентификатор транзакции</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Неизвестно: транзакция одного из входов не найдена</translation>
     </message>

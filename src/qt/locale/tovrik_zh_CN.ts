@@ -336,6 +336,10 @@
         <translation>没有此交易</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>不是交易 ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>未知：找不到某个输入的交易</translation>
     </message>
