@@ -38,8 +38,10 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <QtTest/QtTest>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -1054,9 +1056,31 @@ QStringList ButtonStateFaults(QWidget* window, ButtonState state, double* pdLowe
         if (focusBefore) focusBefore->setFocus();
         return faults;
     }
+    // A push button takes the hover only from the pointer itself, one at a
+    // time; the other buttons take it from the attribute, all at once.
+    std::vector<QAbstractButton*> vPointed;
+    if (state == ButtonState::Hovered) {
+        const auto isPush = [](const QAbstractButton* button) { return qobject_cast<const QPushButton*>(button); };
+        std::copy_if(vButtons.begin(), vButtons.end(), std::back_inserter(vPointed), isPush);
+        vButtons.erase(std::remove_if(vButtons.begin(), vButtons.end(), isPush), vButtons.end());
+    }
     for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, true);
     if (pShot) *pShot = ScreenGrab(window, window->rect());
     AddDrawnTextFaults(window, window->rect(), vButtons, state, &faults, pdLowest, pstrLowest);
+    for (QAbstractButton* button : vPointed) {
+        if (!button->isEnabled()) continue;
+        QTest::mouseMove(button, button->rect().center());
+        QApplication::processEvents();
+        const double dLowestBefore = *pdLowest;
+        const QRect rect(button->mapTo(window, QPoint(0, 0)), button->size());
+        AddDrawnTextFaults(window, rect & window->rect(), {button}, state, &faults, pdLowest, pstrLowest);
+        // The picture shows the pointer on the push button that reads worst.
+        if (pShot && *pdLowest < dLowestBefore) *pShot = ScreenGrab(window, window->rect());
+    }
+    if (!vPointed.empty()) {
+        QTest::mouseMove(window, QPoint(-1, -1));
+        QApplication::processEvents();
+    }
     for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, false);
     return faults;
 }

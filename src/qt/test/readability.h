@@ -63,7 +63,8 @@ QString ButtonStateName(ButtonState state);
 
 /** Puts the buttons of window (shown and laid out) that show a text (push and
  *  tool buttons, check boxes and radio buttons; checked ones too) into state,
- *  all at once (Focused: one at a time, those that take the focus), and weighs
+ *  all at once (Focused: one at a time, those that take the focus; Hovered:
+ *  push buttons one at a time, with the pointer moved onto each), and weighs
  *  each text's colour as drawn, its purest pixel, against the face drawn under
  *  the text: faults for those below MIN_TEXT_CONTRAST (3:1 for large text:
  *  18 points, or 14 bold). Each button is put back as it was. *pdLowest gets
