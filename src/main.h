@@ -739,8 +739,9 @@ static const int64_t DOWNLOAD_STALL_SECONDS = 3;
  *  of the peer held. */
 bool SendMessages(CNode* pto, bool fSendTrickle);
 
-/** The larger of the median of the peers' starting heights (cPeerBlockCounts)
- *  and the checkpoint estimate. Needs cs_main. */
+/** The larger of the median of the peers' starting heights (cPeerBlockCounts,
+ *  without its initial 0 while that is in the window) and the checkpoint
+ *  estimate. Needs cs_main. */
 int GetNumBlocksOfPeers();
 
 /** Handles a "checkpoint" message from pfrom: processes it and, when it was

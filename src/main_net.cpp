@@ -1042,7 +1042,9 @@ bool SendMessages(CNode* pto, bool fSendTrickle)
 int GetNumBlocksOfPeers()
 {
     AssertLockHeld(cs_main);
-    return std::max(cPeerBlockCounts.median(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate()));
+    // The filter's initial 0 is no peer's height: with one peer it would halve
+    // the height that peer announced.
+    return std::max(cPeerBlockCounts.inputMedian(), static_cast<int>(Checkpoints::GetTotalBlocksEstimate()));
 }
 
 void ProcessCheckpointMessage(CNode* pfrom, CDataStream& vRecv)

@@ -327,6 +327,23 @@ private:
     std::vector<T> vValues;
     std::vector<T> vSorted;
     unsigned int nSize;
+    unsigned int nInputs = 0; // values input, counted up to nSize
+
+    /** The middle value of a sorted, non-empty list; for an even count the mean
+     *  of the two middle values, truncated toward zero and computed without
+     *  overflow for any values. */
+    static T MedianOf(const std::vector<T>& sorted)
+    {
+        size_t size = sorted.size();
+        assert(size > 0);
+        if (size & 1) return sorted[size / 2];
+        T a = sorted[size / 2 - 1];
+        T b = sorted[size / 2];
+        // With opposite signs the sum cannot overflow; with equal signs the halves
+        // and their remainders add up to the truncated mean.
+        if ((a < 0) != (b < 0)) return (a + b) / 2;
+        return a / 2 + b / 2 + (a % 2 + b % 2) / 2;
+    }
 
 public:
     CMedianFilter(unsigned int size, T initial_value) : nSize(size)
@@ -342,21 +359,23 @@ public:
         vValues.push_back(value);
         vSorted = vValues;
         std::sort(vSorted.begin(), vSorted.end());
+        if (nInputs < nSize) nInputs++;
     }
 
     /** The middle sorted value; for an even count the mean of the two middle values,
      *  truncated toward zero and computed without overflow for any values. */
-    T median() const
+    T median() const { return MedianOf(vSorted); }
+
+    /** The median of the input values alone: while the initial value is still
+     *  in the window it is left out, for a filter whose initial value stands
+     *  for no sample (one input value is its own median). The initial value
+     *  before any input. */
+    T inputMedian() const
     {
-        size_t size = vSorted.size();
-        assert(size > 0);
-        if (size & 1) return vSorted[size / 2];
-        T a = vSorted[size / 2 - 1];
-        T b = vSorted[size / 2];
-        // With opposite signs the sum cannot overflow; with equal signs the halves
-        // and their remainders add up to the truncated mean.
-        if ((a < 0) != (b < 0)) return (a + b) / 2;
-        return a / 2 + b / 2 + (a % 2 + b % 2) / 2;
+        if (nInputs == 0 || nInputs >= nSize) return median();
+        std::vector<T> vInputs(vValues.begin() + 1, vValues.end());
+        std::sort(vInputs.begin(), vInputs.end());
+        return MedianOf(vInputs);
     }
 
     int size() const { return (int)vValues.size(); }

@@ -53,7 +53,7 @@ AddressBookPage::AddressBookPage(Mode modeIn, Tabs tabIn, QWidget* parent)
     showQRCode->setVisible(false);
 
     switch (mode) {
-    case PickMode:
+    case PickMode: {
         connect(tableView, &QTableView::doubleClicked, this, &QDialog::accept);
         tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // White on the program's dark green marks the picked row: on the
@@ -61,9 +61,22 @@ AddressBookPage::AddressBookPage(Mode modeIn, Tabs tabIn, QWidget* parent)
         // are white: black stands out from it too little.
         tableView->setStyleSheet(QStringLiteral(
             "background-color: rgb(1,132,87); color: #ffffff; selection-background-color: #153f30;"));
-        setStyleSheet(QStringLiteral("background-color: rgb(1,132,87); color: #ffffff;"));
+        // The buttons take a dark face of their own in every state: the
+        // program's black on this green stands out from it by 4.4:1 only. The
+        // OK button's own sheet says it again: neither the dialog's nor its
+        // button box's reaches it over the program's.
+        const QString strButtons = QStringLiteral(
+            "QPushButton { color: #ffffff; background-color: #153f30; }"
+            " QPushButton:hover { color: #bced91; }"
+            " QPushButton:pressed { color: #bced91; background-color: #0f5127; }"
+            " QPushButton:disabled { color: #a4a6a5; }");
+        setStyleSheet(QStringLiteral("QDialog#AddressBookPage { background-color: rgb(1,132,87); }"
+                                     " QLabel { color: #ffffff; } ") +
+                      strButtons);
+        buttonBox->button(QDialogButtonBox::Ok)->setStyleSheet(strButtons);
         tableView->setFocus();
         break;
+    }
     case ManageMode:
         buttonBox->setVisible(false);
         break;
@@ -138,12 +151,15 @@ void AddressBookPage::setupUi()
     labelExplanation->setOpenExternalLinks(true);
     labelExplanation->setStyleSheet(QStringLiteral("color: #1ab06c;"));
     const QString strLink = QString::fromStdString(GetEndpoint(ENDPOINT_WEBSITE_URL)) + QStringLiteral("verify/");
+    // Black on the main window's light page; white on a pick dialog's green,
+    // where black stands out by 4.4:1 only.
+    const QString strColour = mode == PickMode ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
     labelExplanation->setText(
-        QStringLiteral("<p><span style=\"font-family:'Sans Serif'; font-size:9pt; color:#000000;\">") +
+        QStringLiteral("<p><span style=\"font-family:'Sans Serif'; font-size:9pt; color:%1;\">").arg(strColour) +
         tr("These are your Quorvane addresses for receiving. You may want to give a different one to each sender or "
            "source so you can keep track of how and from whom you received each transaction. You can visit ") +
-        QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#000000;\">%1</span></a>")
-            .arg(strLink.toHtmlEscaped()) +
+        QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:%2;\">%1</span></a>")
+            .arg(strLink.toHtmlEscaped(), strColour) +
         tr(" to gain familiarity with receiving Quorvane.") + QStringLiteral("</span></p>"));
     verticalLayout->addWidget(labelExplanation);
 

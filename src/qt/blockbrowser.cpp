@@ -94,9 +94,13 @@ void BlockBrowser::updateExplorer(bool fBlock)
         ui->pawBox->setText(QString::number(getBlockHashrate(nHeight) / 1000000.0, 'f', 3) + QStringLiteral(" MH/s"));
         return;
     }
-    const std::string strTxid = ui->txBox->text().toStdString();
-    const std::optional<double> dValue = getTxTotalValue(strTxid);
-    ui->txID->setText(ui->txBox->text());
+    // Only an id is echoed: any other text, however long, would run past the
+    // page's edge as if it were one.
+    const QString strTyped = ui->txBox->text().trimmed();
+    const std::string strTxid = strTyped.toStdString();
+    const bool fId = strTxid.size() == 64 && IsHex(strTxid);
+    const std::optional<double> dValue = fId ? getTxTotalValue(strTxid) : std::nullopt;
+    ui->txID->setText(fId ? strTyped : tr("Not a transaction ID"));
     ui->valueBox->setText(CoinsText(dValue, tr("No such transaction")));
     ui->feesBox->setText(dValue ? CoinsText(getTxFees(strTxid), tr("Unknown: an input's transaction is not found"))
                                 : tr("No such transaction"));

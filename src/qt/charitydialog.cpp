@@ -89,10 +89,44 @@ QString LearnMoreText()
 
 } // namespace
 
-bool ParseCharityAmount(const QString& strText, int64_t* pnAmount)
+namespace {
+
+// An amount as the fields take it: digits with a point and an exponent.
+const QRegularExpression& AmountPattern()
 {
     static const QRegularExpression reAmount(QStringLiteral("^\\s*\\+?(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,4}))?\\s*$"));
-    const QRegularExpressionMatch match = reAmount.match(strText);
+    return reAmount;
+}
+
+// Whether strText is written as an amount, whatever its size.
+bool IsAmountText(const QString& strText)
+{
+    const QRegularExpressionMatch match = AmountPattern().match(strText);
+    return match.hasMatch() && !(match.captured(1).isEmpty() && match.captured(2).isEmpty());
+}
+
+enum class AmountCheck { InBounds, NotANumber, TooLow, TooHigh };
+
+// How a filled minimum or maximum field's text stands to the bounds, with
+// *pnAmount its amount when in bounds. A negative amount is too low, one too
+// large for 64 bits too high.
+AmountCheck CheckAmount(const QString& strText, int64_t* pnAmount)
+{
+    QString strNumber = strText.trimmed();
+    const bool fNegative = strNumber.startsWith(QLatin1Char('-'));
+    if (fNegative) strNumber.remove(0, 1);
+    if (!IsAmountText(strNumber)) return AmountCheck::NotANumber;
+    if (fNegative) return AmountCheck::TooLow;
+    if (!ParseCharityAmount(strNumber, pnAmount) || *pnAmount >= MAX_MONEY) return AmountCheck::TooHigh;
+    if (*pnAmount <= CHARITY_NO_MINIMUM) return AmountCheck::TooLow;
+    return AmountCheck::InBounds;
+}
+
+} // namespace
+
+bool ParseCharityAmount(const QString& strText, int64_t* pnAmount)
+{
+    const QRegularExpressionMatch match = AmountPattern().match(strText);
     if (!match.hasMatch()) return false;
     const QString strWhole = match.captured(1), strFraction = match.captured(2);
     if (strWhole.isEmpty() && strFraction.isEmpty()) return false;
@@ -381,15 +415,27 @@ bool StakeForCharityDialog::checkEntries(int& nPercent, CTovrikAddress& address,
         return refuse(STYLE_RED_SPACED, tr("Please enter whole numbers, 1 through 100, for percentage") + " \n\n\n",
                       ui->charityPercentEdit);
 
-    const auto amountInBounds = [](const QString& strText, int64_t* pnAmount) {
-        return ParseCharityAmount(strText, pnAmount) && *pnAmount > CHARITY_NO_MINIMUM && *pnAmount < MAX_MONEY;
+    // Each refusal says what is wrong with the amount: junk is no number, and
+    // an amount past either bound is told which one it passed.
+    const auto checkField = [&](QLineEdit* edit, int64_t* pnAmount, const QString& strNotANumber,
+                                const QString& strTooLow, const QString& strTooHigh) {
+        if (edit->text().isEmpty()) return true;
+        switch (CheckAmount(edit->text(), pnAmount)) {
+        case AmountCheck::InBounds: return true;
+        case AmountCheck::NotANumber: return refuse(STYLE_RED_SPACED, strNotANumber + " \n\n\n", edit);
+        case AmountCheck::TooLow: return refuse(STYLE_RED_SPACED, strTooLow + " \n\n\n", edit);
+        case AmountCheck::TooHigh: return refuse(STYLE_RED_SPACED, strTooHigh + " \n\n\n", edit);
+        }
+        return false;
     };
     nMin = CHARITY_NO_MINIMUM;
-    if (!ui->charityMinEdit->text().isEmpty() && !amountInBounds(ui->charityMinEdit->text(), &nMin))
-        return refuse(STYLE_RED_SPACED, tr("Min Amount is too low, please re-enter.") + " \n\n\n", ui->charityMinEdit);
+    if (!checkField(ui->charityMinEdit, &nMin, tr("Min Amount is not a number, please re-enter."),
+                    tr("Min Amount is too low, please re-enter."), tr("Min Amount is too high, please re-enter.")))
+        return false;
     nMax = CHARITY_NO_MAXIMUM;
-    if (!ui->charityMaxEdit->text().isEmpty() && !amountInBounds(ui->charityMaxEdit->text(), &nMax))
-        return refuse(STYLE_RED_SPACED, tr("Max Amount is too high, please re-enter.") + " \n\n\n", ui->charityMaxEdit);
+    if (!checkField(ui->charityMaxEdit, &nMax, tr("Max Amount is not a number, please re-enter."),
+                    tr("Max Amount is too low, please re-enter."), tr("Max Amount is too high, please re-enter.")))
+        return false;
     if (nMin >= nMax)
         return refuse(STYLE_RED, tr("Min Amount more than Max Amount, please re-enter.") + " \n\n\n",
                       ui->charityMinEdit);

@@ -305,7 +305,9 @@ void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
                                             : QStringLiteral("0"));
     labelPriority->setText(estimate.nQuantity > 0 ? getPriorityLabel(estimate.dPriority) : QString());
     labelLowOutput->setText(estimate.fLowOutput ? tr("yes") : tr("no"));
-    labelChange->setText(TovrikUnits::formatWithUnit(nDisplayUnit, estimate.nChange));
+    // Inputs short of the payments leave no change: the shortfall is told by
+    // the insufficient-funds label, not by a change below zero.
+    labelChange->setText(TovrikUnits::formatWithUnit(nDisplayUnit, std::max<qint64>(estimate.nChange, 0)));
 
     labelBytes->setStyleSheet(estimate.nBytes >= LARGE_TX_BYTES ? STYLE_RED : STYLE_PLAIN);
     labelPriority->setStyleSheet(estimate.dPriority <= LOW_PRIORITY ? STYLE_RED : STYLE_PLAIN);

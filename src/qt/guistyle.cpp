@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +49,14 @@ bool SetRole(QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole 
     if (palette.color(group, role) == colour) return false;
     palette.setColor(group, role, colour);
     return true;
+}
+
+// Whether w or one of its ancestors carries a style sheet of its own.
+bool IsStyled(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (!w->styleSheet().isEmpty()) return true;
+    return false;
 }
 
 void SetPlaceholder(QLineEdit* edit)
@@ -105,6 +114,14 @@ bool StyleSheetPaletteFilter::eventFilter(QObject* obj, QEvent* evt)
     if (evt->type() == QEvent::Polish || evt->type() == QEvent::PaletteChange) {
         // Setting the palette sends another change, which finds nothing to do.
         if (QLineEdit* edit = qobject_cast<QLineEdit*>(obj)) SetPlaceholder(edit);
+    }
+    // A box opened with no parent, such as About Qt while no window of the
+    // program is active, would show the links in the application palette's
+    // light green on the toolkit's light face. Styled, it shows them on the
+    // program's dark one; the sheet set, it is styled and stays as it is.
+    if (evt->type() == QEvent::Polish) {
+        QMessageBox* box = qobject_cast<QMessageBox*>(obj);
+        if (box && !IsStyled(box)) box->setStyleSheet(loadStyleSheet());
     }
     return QObject::eventFilter(obj, evt);
 }

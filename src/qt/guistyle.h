@@ -51,7 +51,10 @@ void applyStyleSheet(QWidget* w);
  *  Qt 5 style sheet that sets a field's text colour draws its placeholder in
  *  that colour too, so that an empty field looks filled in. Whenever a line
  *  edit is polished or its palette changes, its placeholder becomes
- *  placeholderColour of its text and base, in each colour group. */
+ *  placeholderColour of its text and base, in each colour group. And for
+ *  message boxes that no style sheet reaches (opened without a parent, or
+ *  over an unstyled window): when one is polished, it gets the program's
+ *  style sheet, on whose dark face the LINK_COLOUR links read. */
 class StyleSheetPaletteFilter : public QObject
 {
     Q_OBJECT

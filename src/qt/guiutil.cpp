@@ -177,7 +177,14 @@ void copyEntryData(QAbstractItemView* view, int column, int role)
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                         QString* pSelectedSuffix)
 {
-    const QString strDir = dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : dir;
+    QString strDir = dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : dir;
+    // A folder that does not exist would be proposed as the file's name: start
+    // in the nearest folder above it that does.
+    while (!strDir.isEmpty() && !QFileInfo(strDir).isDir()) {
+        const QString strParent = QFileInfo(strDir).absolutePath();
+        if (strParent == QFileInfo(strDir).absoluteFilePath()) break;
+        strDir = strParent;
+    }
     QString strSelectedFilter;
     QString result = QFileDialog::getSaveFileName(parent, caption, strDir, filter, &strSelectedFilter);
 

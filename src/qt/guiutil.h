@@ -69,7 +69,8 @@ QMessageBox::StandardButton showPlainTextMessageBox(QWidget* parent, QMessageBox
  *  happens without a view, a selection model or a selected row. */
 void copyEntryData(QAbstractItemView* view, int column, int role = Qt::EditRole);
 
-/** Runs the save dialog (starting in the documents folder when dir is empty) and
+/** Runs the save dialog (starting in the documents folder when dir is empty,
+ *  and in the nearest existing folder above dir when dir does not exist) and
  *  returns the chosen name, empty when cancelled. A name without a suffix gets
  *  the suffix of the chosen filter, such as "csv" of "Comma separated file
  *  (*.csv)", which *pSelectedSuffix receives when given. */

@@ -12,7 +12,8 @@
 #include "optionsmodel.h"
 #include "tovrikunits.h"
 
-#include <QIntValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QMessageBox>
 #include <QShowEvent>
 
@@ -26,7 +27,11 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 
     ui->proxyIp->setEnabled(false);
     ui->proxyPort->setEnabled(false);
-    ui->proxyPort->setValidator(new QIntValidator(1, 65535, this));
+    // Digits only: an integer validator would write a number past 65535 in
+    // the locale's grouping ("70,000") when the field is left, and keep the
+    // focus there. The range is checked when the field is left.
+    ui->proxyPort->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
     ui->socksVersion->setEnabled(false);
     ui->socksVersion->addItem(QStringLiteral("5"), 5);
     ui->socksVersion->addItem(QStringLiteral("4"), 4);

@@ -28,7 +28,7 @@ SendCoinsDialog::SendCoinsDialog(QWidget* parent)
     // The form's icons are for other looks; this page shows text alone.
     for (QPushButton* button : {ui->addButton, ui->clearButton, ui->sendButton}) button->setIcon(QIcon());
     ui->lineEditCoinControlChange->setPlaceholderText(
-        tr("Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)"));
+        tr("Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)"));
 
     addEntry();
 

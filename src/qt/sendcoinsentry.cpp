@@ -69,7 +69,7 @@ SendCoinsEntry::SendCoinsEntry(QWidget* parent) : QFrame(parent), ui(new Ui::Sen
     ui->setupUi(this);
     ui->payToLayout->setSpacing(4);
     ui->addAsLabel->setPlaceholderText(tr("Enter a label for this address to add it to your address book"));
-    ui->payTo->setPlaceholderText(tr("Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)"));
+    ui->payTo->setPlaceholderText(tr("Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)"));
 
     const QPalette labelPalette = MakePalette(LABEL_PALETTE, "#000000");
     for (QWidget* w : std::initializer_list<QWidget*>{ui->label_2, ui->label_4, ui->label}) w->setPalette(labelPalette);

@@ -54,7 +54,7 @@ SignVerifyMessageDialog::SignVerifyMessageDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::SignVerifyMessageDialog), model(nullptr)
 {
     ui->setupUi(this);
-    const QString strAddressHint = tr("Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)");
+    const QString strAddressHint = tr("Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)");
     ui->addressIn_SM->setPlaceholderText(strAddressHint);
     ui->signatureOut_SM->setPlaceholderText(tr("Click \"Sign Message\" to generate signature"));
     ui->addressIn_VM->setPlaceholderText(strAddressHint);

@@ -49,7 +49,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -84,9 +86,6 @@ TovrikGUI::TovrikGUI(QWidget* parent)
       stakingTimer(nullptr), appMenuBar(nullptr), notificator(nullptr), transactionView(nullptr), rpcConsole(nullptr)
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    resize(937, 750);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     setWindowTitle(tr("Quorvane\u00AE Core - Wallet v1.9.5"));
     setUnifiedTitleAndToolBarOnMac(true);
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
@@ -99,7 +98,6 @@ TovrikGUI::TovrikGUI(QWidget* parent)
     notificator = new Notificator(QApplication::applicationName(), nullptr, this);
 
     GUIUtil::applyStyleSheet(this);
-    fitToolBar();
 
     overviewPage = new OverviewPage();
     statisticsPage = new StatisticsPage(this);
@@ -120,10 +118,25 @@ TovrikGUI::TovrikGUI(QWidget* parent)
                                                          addressBookPage, receiveCoinsPage, sendCoinsPage,
                                                          stakeForCharityDialog})
         centralWidget->addWidget(page);
-    setCentralWidget(centralWidget);
+    // The pages scroll in a window smaller than the shown one needs, so that
+    // the window fits a small screen in every language.
+    QScrollArea* centralScroll = new QScrollArea(this);
+    centralScroll->setObjectName(QStringLiteral("centralScroll"));
+    centralScroll->setFrameShape(QFrame::NoFrame);
+    centralScroll->setWidgetResizable(true);
+    centralScroll->setWidget(centralWidget);
+    setCentralWidget(centralScroll);
+    // The pages are drawn for the width of the widest: narrower, they would
+    // squeeze their texts. Only their heights vary from page to page.
+    ensurePolished();
+    int nPagesWidth = 0;
+    for (int i = 0; i < centralWidget->count(); i++)
+        nPagesWidth = std::max(nPagesWidth, centralWidget->widget(i)->minimumSizeHint().width());
+    centralWidget->setMinimumWidth(nPagesWidth);
 
     createStatusBar();
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; };"));
+    placeOnScreen();
 
     connect(overviewPage, &OverviewPage::transactionClicked, this, &TovrikGUI::gotoHistoryPage);
     connect(overviewPage, &OverviewPage::transactionClicked, transactionView, &TransactionView::focusTransaction);
@@ -261,30 +274,114 @@ void TovrikGUI::createMenuBar()
     help->addAction(aboutQtAction);
 }
 
-void TovrikGUI::createToolBars()
+namespace {
+
+// A row of the tool bar.
+QToolBar* NewToolBarRow(QMainWindow* window, const QString& strName)
 {
-    QToolBar* toolbar = addToolBar(tr("Tabs toolbar"));
-    toolbar->setObjectName(QStringLiteral("tabsToolbar"));
+    QToolBar* toolbar = new QToolBar(TovrikGUI::tr("Tabs toolbar"), window);
+    toolbar->setObjectName(strName);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* action : {overviewAction, receiveCoinsAction, sendCoinsAction, charityAction, historyAction,
-                            addressBookAction, statisticsAction, blockAction, exportAction})
-        toolbar->addAction(action);
     // The nine buttons fit the window's width with narrower buttons and icons
     // than the application's style gives other tool buttons.
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setStyleSheet(QStringLiteral("QToolBar { background-color: transparent; border: 0px solid black; padding: 3px; } "
                                           "QToolButton { padding: 5px; margin: 2px; }"));
+    // The rows keep their order: none can be dragged to another place.
+    toolbar->setMovable(false);
+    window->addToolBar(Qt::TopToolBarArea, toolbar);
+    return toolbar;
 }
 
-void TovrikGUI::fitToolBar()
+// The slack a tool bar row keeps to the window's edge.
+const int TOOLBAR_SLACK = 8;
+
+} // namespace
+
+void TovrikGUI::createToolBars()
 {
-    // With larger fonts than the window was drawn for, its width would hide
-    // the last tool buttons behind the overflow arrow: widen it instead.
-    QToolBar* toolbar = findChild<QToolBar*>(QStringLiteral("tabsToolbar"));
+    toolBarActions = {overviewAction, receiveCoinsAction, sendCoinsAction, charityAction, historyAction,
+                      addressBookAction, statisticsAction, blockAction, exportAction};
+    toolBarRows << NewToolBarRow(this, QStringLiteral("tabsToolbar"));
+    toolBarRows.first()->addActions(toolBarActions);
+}
+
+TovrikGUI::ToolBarMeasure TovrikGUI::measureToolBar()
+{
     ensurePolished();
-    toolbar->ensurePolished();
-    const int nNeeded = toolbar->sizeHint().width() + 2 * frameGeometry().x() - 2 * geometry().x() + 8;
-    if (nNeeded > width()) resize(nNeeded, height());
+    ToolBarMeasure measure;
+    for (QAction* action : toolBarActions) {
+        const QWidget* button = nullptr;
+        for (const QToolBar* row : toolBarRows)
+            if (!button) button = row->widgetForAction(action);
+        measure.vWidths << (button ? button->sizeHint().width() : 0);
+    }
+    QToolBar* first = toolBarRows.first();
+    first->ensurePolished();
+    int nButtonsWidth = 0, nButtons = 0;
+    for (QAction* action : first->actions()) {
+        nButtonsWidth += first->widgetForAction(action)->sizeHint().width();
+        nButtons++;
+    }
+    measure.nSpacing = first->layout()->spacing();
+    measure.nOverhead = first->sizeHint().width() - nButtonsWidth - std::max(0, nButtons - 1) * measure.nSpacing;
+    return measure;
+}
+
+QSize TovrikGUI::preferredSize()
+{
+    // The whole tool bar in one row, and the widest page at its least width.
+    const ToolBarMeasure measure = measureToolBar();
+    int nToolBarWidth = measure.nOverhead + std::max(0, int(measure.vWidths.size()) - 1) * measure.nSpacing;
+    for (const int nWidth : measure.vWidths) nToolBarWidth += nWidth;
+    return QSize(std::max({937, nToolBarWidth + TOOLBAR_SLACK, centralWidget->minimumWidth() + TOOLBAR_SLACK}), 750);
+}
+
+void TovrikGUI::placeOnScreen()
+{
+    QSize size = preferredSize();
+    QRect available(QPoint(0, 0), size);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) available = screen->availableGeometry();
+    size = size.boundedTo(available.size());
+    resize(size);
+    move(available.center() - rect().center());
+    wrapToolBar();
+}
+
+void TovrikGUI::wrapToolBar()
+{
+    const ToolBarMeasure measure = measureToolBar();
+    const QList<int>& vWidths = measure.vWidths;
+    const int nSpacing = measure.nSpacing, nOverhead = measure.nOverhead;
+    // Fill each row with as many buttons as fit, one at the least.
+    const int nRoom = width() - TOOLBAR_SLACK;
+    QList<int> vRowSizes;
+    for (int i = 0; i < vWidths.size();) {
+        int nUsed = nOverhead + vWidths.at(i), n = 1;
+        while (i + n < vWidths.size() && nUsed + nSpacing + vWidths.at(i + n) <= nRoom) {
+            nUsed += nSpacing + vWidths.at(i + n);
+            n++;
+        }
+        vRowSizes << n;
+        i += n;
+    }
+    QList<int> vRowsNow;
+    for (const QToolBar* row : toolBarRows)
+        if (!row->actions().isEmpty()) vRowsNow << row->actions().size();
+    if (vRowsNow == vRowSizes) return;
+    while (toolBarRows.size() < vRowSizes.size()) {
+        addToolBarBreak(Qt::TopToolBarArea);
+        toolBarRows << NewToolBarRow(this, QStringLiteral("tabsToolbar%1").arg(toolBarRows.size() + 1));
+    }
+    int nNext = 0;
+    for (int nRow = 0; nRow < toolBarRows.size(); nRow++) {
+        QToolBar* row = toolBarRows.at(nRow);
+        row->clear();
+        const int nCount = nRow < vRowSizes.size() ? vRowSizes.at(nRow) : 0;
+        row->addActions(toolBarActions.mid(nNext, nCount));
+        nNext += nCount;
+        row->setVisible(nCount > 0);
+    }
 }
 
 void TovrikGUI::createDockMenu()
@@ -498,6 +595,13 @@ void TovrikGUI::updateStakingIcon()
 void TovrikGUI::showPage(QAction* action, QWidget* page, QObject* exportTarget)
 {
     action->setChecked(true);
+    // Only the shown page's least size counts for the scroll area: the
+    // others would make every page scroll as soon as one needs to.
+    for (int i = 0; i < centralWidget->count(); i++) {
+        QWidget* other = centralWidget->widget(i);
+        const QSizePolicy::Policy policy = other == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        other->setSizePolicy(policy, policy);
+    }
     centralWidget->setCurrentWidget(page);
     exportAction->disconnect(SIGNAL(triggered()));
     exportAction->disconnect(SIGNAL(triggered(bool)));
@@ -623,6 +727,7 @@ void TovrikGUI::resizeEvent(QResizeEvent* event)
     palette.setBrush(QPalette::Window, background);
     setPalette(palette);
     QMainWindow::resizeEvent(event);
+    wrapToolBar();
 }
 
 void TovrikGUI::closeEvent(QCloseEvent* event)

@@ -21,6 +21,7 @@ class QMenuBar;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class QToolBar;
 class RPCConsole;
 class SendCoinsDialog;
 class SignVerifyMessageDialog;
@@ -59,6 +60,11 @@ public:
      *  replaced (fn must not be empty). */
     using StakeWeightSource = std::function<uint64_t(CWallet& wallet)>;
     void setStakeWeightSource(StakeWeightSource fn) { stakeWeightSource = std::move(fn); }
+
+    /** The size the window takes where the screen has room: 937 by 750,
+     *  wider when the tool bar needs it for one row or the widest page for
+     *  its least width. */
+    QSize preferredSize();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,6 +120,10 @@ private:
     StatisticsPage* statisticsPage;
     BlockBrowser* blockBrowser;
     QStackedWidget* centralWidget;
+    /** The tool bar's actions in their order, and its rows (the first is
+     *  "tabsToolbar"). */
+    QList<QAction*> toolBarActions;
+    QList<QToolBar*> toolBarRows;
     OverviewPage* overviewPage;
     QWidget* transactionsPage;
     AddressBookPage* addressBookPage;
@@ -163,8 +173,21 @@ private:
     void createMenuBar();
     void createToolBars();
     void createDockMenu();
-    /** Widens the window when the tool bar would not fit it. */
-    void fitToolBar();
+    /** The first show's size and place: preferredSize within the screen's
+     *  available area, centred on it. */
+    void placeOnScreen();
+    /** The width of each tool bar button as a row draws it, what a row takes
+     *  beside its buttons (margins, padding) and the spacing between two. */
+    struct ToolBarMeasure {
+        QList<int> vWidths;
+        int nOverhead = 0;
+        int nSpacing = 0;
+    };
+    ToolBarMeasure measureToolBar();
+    /** Lays the tool bar's buttons into as many rows as the window's width
+     *  needs, each a tool bar of its own under the one before; rows it does
+     *  not need are hidden. */
+    void wrapToolBar();
     void createStatusBar();
     /** Checks action, makes page current and points the export action at the
      *  exportClicked slot of exportTarget, or disables it without one. */

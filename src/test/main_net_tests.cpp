@@ -1167,12 +1167,27 @@ TEST_F(MessageTest, PeerThatSentAnOrphanIsAskedWhenTheDownloadStalls)
 
 TEST_F(MessageTest, PeerBlockCountIsTheMedianOfTheLastFive)
 {
+    const int nEstimate = static_cast<int>(Checkpoints::GetTotalBlocksEstimate());
+    // One peer's height is the peers' height: the filter's initial 0 is no
+    // peer's, and does not halve it.
+    Deliver(*Peer("203.0.113.50"), "version", VersionPayload(5000));
+    {
+        HOLD_LOCK(cs_main);
+        EXPECT_EQ(GetNumBlocksOfPeers(), std::max(5000, nEstimate));
+    }
+    // Five peers: the median of their heights.
     for (int nHeight : {100, 200, 300, 400}) {
         CNode* pnode = Peer(strprintf("203.0.113.%d", nHeight / 100));
         Deliver(*pnode, "version", VersionPayload(nHeight));
     }
+    {
+        HOLD_LOCK(cs_main);
+        EXPECT_EQ(GetNumBlocksOfPeers(), std::max(300, nEstimate));
+    }
+    // A sixth pushes the first out of the window: {100, 200, 300, 400, 600}.
+    Deliver(*Peer("203.0.113.60"), "version", VersionPayload(600));
     HOLD_LOCK(cs_main);
-    EXPECT_EQ(GetNumBlocksOfPeers(), std::max(200, static_cast<int>(Checkpoints::GetTotalBlocksEstimate())));
+    EXPECT_EQ(GetNumBlocksOfPeers(), std::max(300, nEstimate));
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,31 @@ TEST(MedianFilterTest, SlidingWindow)
     EXPECT_EQ(filter.median(), 30);
 }
 
+// The median of the input values alone leaves the initial value out while it
+// is in the window: one input is its own median, and a full window is the
+// plain median.
+TEST(MedianFilterTest, InputMedianLeavesTheInitialValueOut)
+{
+    CMedianFilter<int> filter(5, 0);
+    EXPECT_EQ(filter.inputMedian(), 0);
+    filter.input(1000);
+    EXPECT_EQ(filter.median(), 500);
+    EXPECT_EQ(filter.inputMedian(), 1000);
+    filter.input(10);
+    EXPECT_EQ(filter.inputMedian(), 505);
+    filter.input(20);
+    filter.input(30);
+    // {0, 1000, 10, 20, 30}: the initial value is the window's oldest yet.
+    EXPECT_EQ(filter.median(), 20);
+    EXPECT_EQ(filter.inputMedian(), 25);
+    filter.input(40);
+    EXPECT_EQ(filter.inputMedian(), filter.median());
+    EXPECT_EQ(filter.inputMedian(), 30);
+    // A copy keeps its count of inputs.
+    const CMedianFilter<int> copy = filter;
+    EXPECT_EQ(copy.inputMedian(), 30);
+}
+
 TEST(MedianFilterTest, EvenCountTruncatesTowardZeroWithoutOverflow)
 {
     const int64_t MAX = std::numeric_limits<int64_t>::max();

@@ -336,6 +336,10 @@
         <translation>Keine solche Transaktion</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Keine Transaktions-ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Unbekannt: die Transaktion eines Inputs wurde nicht gefunden</translation>
     </message>
@@ -1184,7 +1188,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>&amp;Senden</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Geben Sie eine Quorvane-Adresse ein (z. B. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Betrag:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Geben Sie eine Quorvane-Adresse ein (z. B. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <translation>Alle Felder zum Verifizieren zurücksetzen</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Geben Sie eine Quorvane-Adresse ein (z. B. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>Der Höchstbetrag ist zu hoch, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Der Mindestbetrag ist keine Zahl, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Der Mindestbetrag ist zu hoch, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Der Höchstbetrag ist keine Zahl, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Der Höchstbetrag ist zu niedrig, bitte erneut eingeben.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

@@ -336,6 +336,10 @@
         <translation>No existe esa transacción</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>No es un ID de transacción</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Desconocido: no se encuentra la transacción de una entrada</translation>
     </message>
@@ -1184,7 +1188,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>&amp;Enviar</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Introduzca una dirección de Quorvane (p. ej., EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Importe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Introduzca una dirección de Quorvane (p. ej., EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Restablecer todos los campos de verificación</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Introduzca una dirección de Quorvane (p. ej., EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>El importe máximo es demasiado alto, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>El importe mínimo no es un número, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>El importe mínimo es demasiado alto, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>El importe máximo no es un número, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>El importe máximo es demasiado bajo, vuelva a introducirlo.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

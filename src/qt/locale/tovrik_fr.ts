@@ -336,6 +336,10 @@
         <translation>Transaction introuvable</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Ce n&apos;est pas un identifiant de transaction</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Inconnu&#xa0;: la transaction d&apos;une entrée est introuvable</translation>
     </message>
@@ -1184,7 +1188,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>&amp;Envoyer</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Saisissez une adresse Quorvane (par exemple EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Montant&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Saisissez une adresse Quorvane (par exemple EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <translation>Réinitialiser tous les champs de vérification</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Saisissez une adresse Quorvane (par exemple EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>Le montant maximal est trop élevé, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Le montant minimal n&apos;est pas un nombre, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Le montant minimal est trop élevé, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Le montant maximal n&apos;est pas un nombre, veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Le montant maximal est trop bas, veuillez le saisir à nouveau.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

@@ -336,6 +336,10 @@
         <translation>Transazione inesistente</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Non è un ID di transazione</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Sconosciuto: la transazione di un input non è stata trovata</translation>
     </message>
@@ -1184,7 +1188,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>In&amp;via</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Inserisci un indirizzo Quorvane (ad es. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Importo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Inserisci un indirizzo Quorvane (ad es. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <translation>Reimposta tutti i campi di verifica</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Inserisci un indirizzo Quorvane (ad es. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>L&apos;importo massimo è troppo alto, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>L&apos;importo minimo non è un numero, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>L&apos;importo minimo è troppo alto, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>L&apos;importo massimo non è un numero, reinseriscilo.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>L&apos;importo massimo è troppo basso, reinseriscilo.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

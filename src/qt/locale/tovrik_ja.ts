@@ -336,6 +336,10 @@
         <translation>該当するトランザクションはありません</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>トランザクション ID ではありません</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>不明: 入力のトランザクションが見つかりません</translation>
     </message>
@@ -1184,7 +1188,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>送金(&amp;E)</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;金額:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>検証欄をすべてリセット</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Quorvane アドレスを入力 (例: EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>最大額が高すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>最小額が数値ではありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>最小額が高すぎます。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>最大額が数値ではありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>最大額が低すぎます。もう一度入力してください。</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

@@ -336,6 +336,10 @@
         <translation>Transactie niet gevonden</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Geen transactie-ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Onbekend: de transactie van een input is niet gevonden</translation>
     </message>
@@ -1184,7 +1188,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>&amp;Verzenden</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Voer een Quorvane-adres in (bijv. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bedrag:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Voer een Quorvane-adres in (bijv. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Alle velden voor verifiëren wissen</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Voer een Quorvane-adres in (bijv. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>Het maximumbedrag is te hoog, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Het minimumbedrag is geen getal, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Het minimumbedrag is te hoog, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Het maximumbedrag is geen getal, voer het opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Het maximumbedrag is te laag, voer het opnieuw in.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

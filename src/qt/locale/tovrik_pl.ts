@@ -336,6 +336,10 @@
         <translation>Nie ma takiej transakcji</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>To nie jest identyfikator transakcji</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Nieznane: nie znaleziono transakcji jednego z wejść</translation>
     </message>
@@ -1184,7 +1188,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Wyśl&amp;ij</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Podaj adres Quorvane (np. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kwota:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Podaj adres Quorvane (np. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Wyczyść wszystkie pola weryfikacji wiadomości</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Podaj adres Quorvane (np. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>Kwota maksymalna jest za wysoka, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>Kwota minimalna nie jest liczbą, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>Kwota minimalna jest za wysoka, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>Kwota maksymalna nie jest liczbą, podaj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>Kwota maksymalna jest za niska, podaj ją ponownie.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

@@ -336,6 +336,10 @@
         <translation>Transação não encontrada</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>Não é um ID de transação</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>Desconhecido: a transação de uma entrada não foi encontrada</translation>
     </message>
@@ -1184,7 +1188,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>&amp;Enviar</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Digite um endereço Quorvane (por exemplo, EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Valor:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Digite um endereço Quorvane (por exemplo, EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Limpar todos os campos de verificação de mensagem</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>Digite um endereço Quorvane (por exemplo, EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>O valor máximo é alto demais; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>O valor mínimo não é um número; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>O valor mínimo é alto demais; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>O valor máximo não é um número; digite novamente.</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>O valor máximo é baixo demais; digite novamente.</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

@@ -336,6 +336,10 @@
         <translation>没有此交易</translation>
     </message>
     <message>
+        <source>Not a transaction ID</source>
+        <translation>不是交易 ID</translation>
+    </message>
+    <message>
         <source>Unknown: an input&apos;s transaction is not found</source>
         <translation>未知：找不到某个输入的交易</translation>
     </message>
@@ -1184,7 +1188,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>发送(&amp;E)</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
     <message>
@@ -1343,7 +1347,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;金额:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
 </context>
@@ -1418,7 +1422,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>重置所有验证消息字段</translation>
     </message>
     <message>
-        <source>Enter an Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
+        <source>Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)</source>
         <translation>输入 Quorvane 地址（例如 EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd）</translation>
     </message>
     <message>
@@ -1663,6 +1667,22 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Max Amount is too high, please re-enter.</source>
         <translation>最大金额过高，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Min Amount is not a number, please re-enter.</source>
+        <translation>最小金额不是数字，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Min Amount is too high, please re-enter.</source>
+        <translation>最小金额过高，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Max Amount is not a number, please re-enter.</source>
+        <translation>最大金额不是数字，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Max Amount is too low, please re-enter.</source>
+        <translation>最大金额过低，请重新输入。</translation>
     </message>
     <message>
         <source>Min Amount more than Max Amount, please re-enter.</source>

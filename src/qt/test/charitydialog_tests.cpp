@@ -458,7 +458,11 @@ void CharityDialogTests::enableRefusals_data()
 
     const QString strPercent = QStringLiteral("Please enter whole numbers, 1 through 100, for percentage \n\n\n");
     const QString strMin = QStringLiteral("Min Amount is too low, please re-enter. \n\n\n");
+    const QString strMinHigh = QStringLiteral("Min Amount is too high, please re-enter. \n\n\n");
+    const QString strMinJunk = QStringLiteral("Min Amount is not a number, please re-enter. \n\n\n");
     const QString strMax = QStringLiteral("Max Amount is too high, please re-enter. \n\n\n");
+    const QString strMaxLow = QStringLiteral("Max Amount is too low, please re-enter. \n\n\n");
+    const QString strMaxJunk = QStringLiteral("Max Amount is not a number, please re-enter. \n\n\n");
     QTest::newRow("locked") << "locked" << "other" << "5" << "" << "" << ""
                             << "Please unlock your Quorvane software for sending (not staking only) <br /> for "
                                "Quorvane Brevalune to proceed."
@@ -479,10 +483,15 @@ void CharityDialogTests::enableRefusals_data()
     QTest::newRow("percent empty") << "" << "other" << "" << "" << "" << "" << strPercent << "charityPercentEdit";
     QTest::newRow("percent letters") << "" << "other" << "ab" << "" << "" << "" << strPercent << "charityPercentEdit";
     QTest::newRow("minimum 0.0001") << "" << "other" << "5" << "0.0001" << "" << "" << strMin << "charityMinEdit";
-    QTest::newRow("minimum letters") << "" << "other" << "5" << "1x" << "" << "" << strMin << "charityMinEdit";
-    QTest::newRow("minimum the money maximum") << "" << "other" << "5" << "26298000" << "" << "" << strMin
+    QTest::newRow("minimum negative") << "" << "other" << "5" << "-5" << "" << "" << strMin << "charityMinEdit";
+    QTest::newRow("minimum letters") << "" << "other" << "5" << "1x" << "" << "" << strMinJunk << "charityMinEdit";
+    QTest::newRow("minimum the money maximum") << "" << "other" << "5" << "26298000" << "" << "" << strMinHigh
                                                << "charityMinEdit";
-    QTest::newRow("maximum 0.0001") << "" << "other" << "5" << "" << "0.0001" << "" << strMax << "charityMaxEdit";
+    QTest::newRow("minimum past 64 bits") << "" << "other" << "5" << "1e20" << "" << "" << strMinHigh
+                                          << "charityMinEdit";
+    QTest::newRow("maximum 0.0001") << "" << "other" << "5" << "" << "0.0001" << "" << strMaxLow << "charityMaxEdit";
+    QTest::newRow("maximum negative") << "" << "other" << "5" << "" << "-5" << "" << strMaxLow << "charityMaxEdit";
+    QTest::newRow("maximum letters") << "" << "other" << "5" << "" << "five" << "" << strMaxJunk << "charityMaxEdit";
     QTest::newRow("maximum past 64 bits") << "" << "other" << "5" << "" << "1e20" << "" << strMax << "charityMaxEdit";
     QTest::newRow("minimum equals maximum") << "" << "other" << "5" << "5" << "5" << ""
                                             << "Min Amount more than Max Amount, please re-enter. \n\n\n"

@@ -320,6 +320,10 @@ void CoinControlTests::labelsShowTheEstimate()
     for (const char* pszName : {"labelCoinControlBytes", "labelCoinControlPriority", "labelCoinControlLowOutput",
                                 "labelCoinControlChange"})
         QCOMPARE(Label(&dialog, (QByteArray(pszName) + "Text").constData())->toolTip(), Label(&dialog, pszName)->toolTip());
+    // Paying more than the coin leaves no change, not a change below zero.
+    CoinControlDialog::payAmounts = {coin.Value() + COIN};
+    CoinControlDialog::updateLabels(f.Model(), &dialog);
+    QCOMPARE(LabelText(&dialog, "labelCoinControlChange"), TovrikUnits::formatWithUnit(TovrikUnits::mQRV, 0));
     f.Options()->setData(f.Options()->index(OptionsModel::RowDisplayUnit), TovrikUnits::QRV);
 }
 

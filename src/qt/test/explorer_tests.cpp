@@ -296,6 +296,20 @@ void ExplorerTests::pageShowsTransaction()
     Child<QLineEdit>(&page, "txBox")->setText(QString::fromStdString(txCoinBase.GetHash().GetHex()));
     page.txClicked();
     QCOMPARE(Text(&page, "feesBox"), QStringLiteral("0.000000 Quorvane"));
+
+    // Text that is no id (too short, too long, not hex) is not echoed as one.
+    for (const QString& strTyped : {QStringLiteral("hello"), QString(200, QLatin1Char('z')),
+                                    QString::fromStdString(txCoinBase.GetHash().GetHex()) + QStringLiteral("0"),
+                                    QString::fromStdString(txCoinBase.GetHash().GetHex()).replace(0, 1, QLatin1Char('g'))}) {
+        Child<QLineEdit>(&page, "txBox")->setText(strTyped);
+        page.txClicked();
+        QCOMPARE(Text(&page, "txID"), QStringLiteral("Not a transaction ID"));
+        QCOMPARE(Text(&page, "valueBox"), QStringLiteral("No such transaction"));
+    }
+    // An id with spaces around it is one.
+    Child<QLineEdit>(&page, "txBox")->setText(QStringLiteral(" ") + QString::fromStdString(txCoinBase.GetHash().GetHex()));
+    page.txClicked();
+    QCOMPARE(Text(&page, "txID"), QString::fromStdString(txCoinBase.GetHash().GetHex()));
 }
 
 void ExplorerTests::pageLayoutHolds_data()

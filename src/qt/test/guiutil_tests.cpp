@@ -55,6 +55,7 @@ private slots:
     void copyEntryData();
     void saveFileNameSuffix_data();
     void saveFileNameSuffix();
+    void saveFileMissingFolder();
     void blockingConnection();
     void obscured();
     void addressWidgetAndFont();
@@ -279,6 +280,27 @@ void GuiUtilTests::saveFileNameSuffix()
         [](QWidget*) {}));
     QCOMPARE(strName, QString());
     QCOMPARE(strSuffix, QString());
+}
+
+// A starting folder that does not exist (a desktop without a documents
+// folder) is not proposed as the file's name: the dialog starts above it.
+void GuiUtilTests::saveFileMissingFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(WithModalWidget(
+        [&] {
+            GUIUtil::getSaveFileName(nullptr, QStringLiteral("Backup Quorvane"), dir.filePath(QStringLiteral("Documents")),
+                                     QStringLiteral("Wallet Data (*.dat)"));
+        },
+        [&](QWidget* w) {
+            QFileDialog* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(),
+                     QFileInfo(dir.path()).canonicalFilePath());
+            QLineEdit* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), QString());
+        }));
 }
 
 void GuiUtilTests::blockingConnection()

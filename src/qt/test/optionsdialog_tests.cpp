@@ -21,8 +21,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -70,6 +73,8 @@ private slots:
     void proxyAddressCheck();
     void proxyPortCheck_data();
     void proxyPortCheck();
+    void proxyPortLeftByTab();
+    void tabLabelsClearOfBorders();
     void proxyWarningOnce();
     void languageList();
     void displayUnitFollows();
@@ -248,6 +253,29 @@ void OptionsDialogTests::proxyPortCheck()
     QCOMPARE(QSettings().value("addrProxy"), fValid ? QVariant(QStringLiteral("10.0.0.1:") + port) : proxyBefore);
 }
 
+// Left by Tab in a locale that groups digits, a port past 65535 keeps its
+// digits (not "70,000") and is marked at once, as the address is.
+void OptionsDialogTests::proxyPortLeftByTab()
+{
+    const QLocale localeBefore;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    OptionsModel model;
+    OptionsDialog dialog;
+    QVERIFY(ShowWithProxy(dialog, model));
+    Child<QValidatedLineEdit>(dialog, "proxyIp")->setText(QStringLiteral("10.0.0.1"));
+    QValidatedLineEdit* proxyPort = Child<QValidatedLineEdit>(dialog, "proxyPort");
+    proxyPort->setFocus();
+    proxyPort->selectAll();
+    QTest::keyClicks(proxyPort, QStringLiteral("70000"));
+    QTest::keyClick(proxyPort, Qt::Key_Tab);
+    QLocale::setDefault(localeBefore);
+    QVERIFY(!proxyPort->hasFocus());
+    QCOMPARE(proxyPort->text(), QStringLiteral("70000"));
+    QCOMPARE(Child<QLabel>(dialog, "statusLabel")->text(), QStringLiteral("The supplied proxy port is invalid."));
+    QVERIFY(proxyPort->styleSheet().contains(QLatin1String("#FF0000")));
+    QVERIFY(!Child<QPushButton>(dialog, "okButton")->isEnabled());
+}
+
 void OptionsDialogTests::proxyWarningOnce()
 {
     OptionsModel model;
@@ -298,6 +326,35 @@ void OptionsDialogTests::displayUnitFollows()
     QCOMPARE(model.getDisplayUnit(), 2);
     QCOMPARE(Child<TovrikAmountField>(dialog, "transactionFee")->findChild<QValueComboBox*>()->value().toInt(), 2);
     QCOMPARE(Child<TovrikAmountField>(dialog, "reserveBalance")->findChild<QValueComboBox*>()->value().toInt(), 0);
+}
+
+// Every tab's label keeps clear of its tab's borders in English and each
+// offered language, also beside the selected tab, which the style sheet draws
+// 4 px wider on both sides, over its neighbours.
+void OptionsDialogTests::tabLabelsClearOfBorders()
+{
+    static const int SELECTED_OVERLAP = 4, MIN_GAP = 4;
+    QStringList vLanguages{QString()};
+    for (const InterfaceLanguage& language : OfferedLanguages()) vLanguages << language.strCode;
+    for (const QString& lang : vLanguages) {
+        QTranslator translator;
+        if (!lang.isEmpty()) {
+            QVERIFY(translator.load(lang, QStringLiteral(":/translations/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        OptionsDialog dialog;
+        dialog.show();
+        QApplication::processEvents();
+        const QTabBar* bar = Child<QTabWidget>(dialog, "tabWidget")->tabBar();
+        for (int i = 0; i < bar->count(); i++) {
+            QString text = bar->tabText(i);
+            text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+            const int nRoom = bar->tabRect(i).width() - (i == bar->currentIndex() ? 0 : SELECTED_OVERLAP) * 2;
+            const int nNeeded = bar->fontMetrics().horizontalAdvance(text) + 2 * MIN_GAP;
+            QVERIFY2(nNeeded <= nRoom, qPrintable(QStringLiteral("%1 %2: %3 px in %4").arg(lang, text).arg(nNeeded).arg(nRoom)));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QUORVANE_QT_TEST_MAIN(OptionsDialogTests)

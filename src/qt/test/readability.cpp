@@ -38,8 +38,10 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <QtTest/QtTest>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -857,5 +859,228 @@ QStringList ReadabilityFaults(QWidget* window, const QImage& grab)
             faults << QStringLiteral("%1: text %2 px wide in %3 px (%4)")
                           .arg(Name(w), QString::number(nNeeded), QString::number(nRoom), text.left(60));
     }
+    return faults;
+}
+
+namespace {
+
+// The least contrast of large text (18 points, or 14 bold) with its background.
+static const double MIN_LARGE_TEXT_CONTRAST = 3;
+
+bool IsLargeText(const QFont& font)
+{
+    const double dPoints = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    return dPoints >= 18 || (font.bold() && dPoints >= 14);
+}
+
+// The buttons of window whose text the user sees.
+std::vector<QAbstractButton*> TextButtons(QWidget* window)
+{
+    std::vector<QAbstractButton*> vButtons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->window() != window || button->text().trimmed().isEmpty())
+            continue;
+        if (const QToolButton* tool = qobject_cast<const QToolButton*>(button))
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
+        vButtons.push_back(button);
+    }
+    return vButtons;
+}
+
+// Sets or clears state on button; for Focused, on button alone.
+void SetButtonState(QWidget* window, QAbstractButton* button, ButtonState state, bool fOn)
+{
+    switch (state) {
+    case ButtonState::Plain:
+        break;
+    case ButtonState::Hovered:
+        button->setAttribute(Qt::WA_UnderMouse, fOn);
+        break;
+    case ButtonState::Pressed:
+        button->setDown(fOn);
+        break;
+    case ButtonState::Focused:
+        if (fOn) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+            button->setFocus(Qt::TabFocusReason);
+        } else {
+            button->clearFocus();
+        }
+        break;
+    case ButtonState::Disabled:
+        // Only a button enabled of its own is enabled again.
+        if (fOn && !button->testAttribute(Qt::WA_ForceDisabled)) {
+            button->setProperty("_readabilityEnabled", true);
+            button->setEnabled(false);
+        } else if (!fOn && button->property("_readabilityEnabled").toBool()) {
+            button->setProperty("_readabilityEnabled", QVariant());
+            button->setEnabled(true);
+        }
+        break;
+    }
+    button->update();
+}
+
+// What window shows of rect, as a screen shows it.
+QImage ScreenGrab(QWidget* window, const QRect& rect)
+{
+    return ScreenImage(window->grab(rect).toImage());
+}
+
+// The contrast of a text's colour, its purest pixel (the one that stands out
+// most from what is drawn there without the text), with the pixels under the
+// text that the darkest tenth of them stays above. with and without are the
+// same shot with and without the text. A mark drawn around the text alone (a
+// focus frame) in the text's colour is no background: where face, the shot
+// without the text and that mark, differs from without, and without there is
+// close to the text's colour, the pixel is not weighed. 21 when no text pixel
+// shows.
+double DrawnTextContrast(const QImage& with, const QImage& without, const QImage& face, const QRegion& shown,
+                         const QRect& rect)
+{
+    static const double MIN_MARK_DISTINCTION = 1.5;
+    std::vector<QPoint> vText;
+    QColor colourText;
+    double dPurest = 0;
+    const QRect area = rect & with.rect() & without.rect() & face.rect();
+    for (int y = area.top(); y <= area.bottom(); y++)
+        for (int x = area.left(); x <= area.right(); x++) {
+            const QPoint point(x, y);
+            // Not where only the mark moved away from (as around a check
+            // box's indicator when the text goes).
+            if (!Differ(with.pixel(point), without.pixel(point)) || !Differ(with.pixel(point), face.pixel(point)) ||
+                !shown.contains(point))
+                continue;
+            vText.push_back(point);
+            const double dContrast = contrastRatio(QColor(with.pixel(point)), QColor(without.pixel(point)));
+            if (dContrast > dPurest) {
+                dPurest = dContrast;
+                colourText = QColor(with.pixel(point));
+            }
+        }
+    std::vector<double> vRatios;
+    for (const QPoint& point : vText) {
+        const double dContrast = contrastRatio(colourText, QColor(without.pixel(point)));
+        if (Differ(without.pixel(point), face.pixel(point)) && dContrast < MIN_MARK_DISTINCTION) continue;
+        vRatios.push_back(dContrast);
+    }
+    if (vRatios.empty()) return 21;
+    std::sort(vRatios.begin(), vRatios.end());
+    return vRatios[vRatios.size() / 10];
+}
+
+// Draws the buttons' texts without their icons (a tool button's icon moves
+// when its text goes) and without their texts, and weighs each button's text.
+void AddDrawnTextFaults(QWidget* window, const QRect& rectGrab, const std::vector<QAbstractButton*>& vButtons,
+                        ButtonState state, QStringList* pFaults, double* pdLowest, QString* pstrLowest)
+{
+    // The focus frame goes with the text: the face is shot without both.
+    std::vector<QIcon> vIcons;
+    std::vector<QString> vTexts;
+    for (QAbstractButton* button : vButtons) {
+        vIcons.push_back(button->icon());
+        vTexts.push_back(button->text());
+        const QSignalBlocker blocker(button);
+        button->setIcon(QIcon());
+    }
+    const QImage with = ScreenGrab(window, rectGrab);
+    for (QAbstractButton* button : vButtons) SetText(button, QString());
+    const QImage without = ScreenGrab(window, rectGrab);
+    QImage face = without;
+    if (state == ButtonState::Focused) {
+        for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, false);
+        face = ScreenGrab(window, rectGrab);
+        for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, true);
+    }
+    for (size_t i = 0; i < vButtons.size(); i++) {
+        SetText(vButtons[i], vTexts[i]);
+        const QSignalBlocker blocker(vButtons[i]);
+        vButtons[i]->setIcon(vIcons[i]);
+    }
+    // Where the buttons lie in a shot of the whole window, moved into the grab.
+    const double dScale = with.devicePixelRatio();
+    QImage whole(window->size() * dScale, QImage::Format_RGB32);
+    whole.setDevicePixelRatio(dScale);
+    const QPoint offset = rectGrab.topLeft() * dScale;
+    for (QAbstractButton* button : vButtons) {
+        const QRegion shown = ShownRegion(window, whole, button).translated(-offset);
+        const QRect rect = ShotRect(window, whole, button, button->rect()).translated(-offset);
+        const double dContrast = DrawnTextContrast(with, without, face, shown, rect);
+        const double dLeast = IsLargeText(button->font()) ? MIN_LARGE_TEXT_CONTRAST : MIN_TEXT_CONTRAST;
+        const QString strText = button->text().remove(QLatin1Char('&'));
+        if (dContrast < *pdLowest) {
+            *pdLowest = dContrast;
+            *pstrLowest = Name(button) + QStringLiteral(" (") + strText + QLatin1Char(')');
+        }
+        if (dContrast < dLeast)
+            *pFaults << QStringLiteral("%1, %2: contrast %3 of its text on its face (%4)")
+                            .arg(Name(button), ButtonStateName(state), QString::number(dContrast, 'f', 2),
+                                 strText.left(60));
+    }
+}
+
+} // namespace
+
+QString ButtonStateName(ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Plain: return QStringLiteral("plain");
+    case ButtonState::Hovered: return QStringLiteral("hovered");
+    case ButtonState::Pressed: return QStringLiteral("pressed");
+    case ButtonState::Focused: return QStringLiteral("focused");
+    case ButtonState::Disabled: return QStringLiteral("disabled");
+    }
+    return QString();
+}
+
+QStringList ButtonStateFaults(QWidget* window, ButtonState state, double* pdLowest, QString* pstrLowest,
+                              QImage* pShot)
+{
+    QStringList faults;
+    *pdLowest = 21;
+    pstrLowest->clear();
+    std::vector<QAbstractButton*> vButtons = TextButtons(window);
+    if (state == ButtonState::Focused) {
+        QWidget* focusBefore = window->focusWidget();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        for (QAbstractButton* button : vButtons) {
+            if (button->focusPolicy() == Qt::NoFocus || !button->isEnabled()) continue;
+            SetButtonState(window, button, state, true);
+            const double dLowestBefore = *pdLowest;
+            AddDrawnTextFaults(window, window->rect(), {button}, state, &faults, pdLowest, pstrLowest);
+            // The picture shows the focus on the button that reads worst.
+            if (pShot && (pShot->isNull() || *pdLowest < dLowestBefore)) *pShot = ScreenGrab(window, window->rect());
+            SetButtonState(window, button, state, false);
+        }
+        if (focusBefore) focusBefore->setFocus();
+        return faults;
+    }
+    // A push button takes the hover only from the pointer itself, one at a
+    // time; the other buttons take it from the attribute, all at once.
+    std::vector<QAbstractButton*> vPointed;
+    if (state == ButtonState::Hovered) {
+        const auto isPush = [](const QAbstractButton* button) { return qobject_cast<const QPushButton*>(button); };
+        std::copy_if(vButtons.begin(), vButtons.end(), std::back_inserter(vPointed), isPush);
+        vButtons.erase(std::remove_if(vButtons.begin(), vButtons.end(), isPush), vButtons.end());
+    }
+    for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, true);
+    if (pShot) *pShot = ScreenGrab(window, window->rect());
+    AddDrawnTextFaults(window, window->rect(), vButtons, state, &faults, pdLowest, pstrLowest);
+    for (QAbstractButton* button : vPointed) {
+        if (!button->isEnabled()) continue;
+        QTest::mouseMove(button, button->rect().center());
+        QApplication::processEvents();
+        const double dLowestBefore = *pdLowest;
+        const QRect rect(button->mapTo(window, QPoint(0, 0)), button->size());
+        AddDrawnTextFaults(window, rect & window->rect(), {button}, state, &faults, pdLowest, pstrLowest);
+        // The picture shows the pointer on the push button that reads worst.
+        if (pShot && *pdLowest < dLowestBefore) *pShot = ScreenGrab(window, window->rect());
+    }
+    if (!vPointed.empty()) {
+        QTest::mouseMove(window, QPoint(-1, -1));
+        QApplication::processEvents();
+    }
+    for (QAbstractButton* button : vButtons) SetButtonState(window, button, state, false);
     return faults;
 }

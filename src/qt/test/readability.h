@@ -53,4 +53,25 @@ QImage ScreenImage(const QImage& grab);
  *  Each fault names the widget and the figures; empty when all are readable. */
 QStringList ReadabilityFaults(QWidget* window, const QImage& grab);
 
+/** The looks a button takes under the user's hand besides its plain one. The
+ *  style sheet colours each of them, and a palette holds none of those
+ *  colours: they can only be read off the drawn pixels. */
+enum class ButtonState { Plain, Hovered, Pressed, Focused, Disabled };
+
+/** The name of state, for reports ("plain", "hovered", ...). */
+QString ButtonStateName(ButtonState state);
+
+/** Puts the buttons of window (shown and laid out) that show a text (push and
+ *  tool buttons, check boxes and radio buttons; checked ones too) into state,
+ *  all at once (Focused: one at a time, those that take the focus; Hovered:
+ *  push buttons one at a time, with the pointer moved onto each), and weighs
+ *  each text's colour as drawn, its purest pixel, against the face drawn under
+ *  the text: faults for those below MIN_TEXT_CONTRAST (3:1 for large text:
+ *  18 points, or 14 bold). Each button is put back as it was. *pdLowest gets
+ *  the lowest ratio measured (21 when none) and *pstrLowest the button that
+ *  has it; pShot, when given, the window's picture in that state (Focused:
+ *  with the focus on the button that has the lowest ratio). */
+QStringList ButtonStateFaults(QWidget* window, ButtonState state, double* pdLowest, QString* pstrLowest,
+                              QImage* pShot);
+
 #endif // QUORVANE_QT_TEST_READABILITY_H

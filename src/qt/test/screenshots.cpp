@@ -77,10 +77,13 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -104,6 +107,52 @@ void ShowSettled(QWidget* w)
     QApplication::processEvents();
 }
 
+// The windows whose buttons are also shot hovered, pressed, focused and
+// disabled: every kind of face the style sheet gives a button, on the light
+// pages, the dark dialogs and the boxes.
+const char* const STATE_SHOTS[] = {"overview_wallet", "mainwindow_send", "mainwindow_charity", "addressbook_pick_receiving",
+                                   "coincontroldialog", "optionsdialog_network", "askpassphrasedialog",
+                                   "messagebox_noactive", "aboutqt_noactive"};
+
+const ButtonState BUTTON_STATES[] = {ButtonState::Plain, ButtonState::Hovered, ButtonState::Pressed,
+                                     ButtonState::Focused, ButtonState::Disabled};
+
+// The lowest contrast of a button's text measured in each state, over all shots.
+struct LowestContrast {
+    double dRatio = 21;
+    QString strWhere;
+};
+LowestContrast g_lowest[sizeof(BUTTON_STATES) / sizeof(BUTTON_STATES[0])];
+
+// Shoots the buttons of w in each state and checks their texts; false when
+// one is unreadable or a picture was not written.
+bool SaveButtonStates(QWidget* w, const QDir& dirOut, const QString& name)
+{
+    bool fOk = true;
+    for (size_t i = 0; i < sizeof(BUTTON_STATES) / sizeof(BUTTON_STATES[0]); i++) {
+        const ButtonState state = BUTTON_STATES[i];
+        double dLowest = 21;
+        QString strLowest;
+        QImage shot;
+        const QStringList faults = ButtonStateFaults(w, state, &dLowest, &strLowest, &shot);
+        for (const QString& fault : faults) fprintf(stderr, "UNREADABLE %s: %s\n", qPrintable(name), qPrintable(fault));
+        if (!faults.isEmpty()) fOk = false;
+        if (!strLowest.isEmpty())
+            fprintf(stderr, "lowest %s %s %.2f %s\n", qPrintable(name), qPrintable(ButtonStateName(state)), dLowest,
+                    qPrintable(strLowest));
+        if (dLowest < g_lowest[i].dRatio) g_lowest[i] = {dLowest, name + QLatin1Char(' ') + strLowest};
+        // (No picture of the focus where no button takes it.)
+        if (state != ButtonState::Plain && !shot.isNull()) {
+            const QString strPath = dirOut.filePath(name + QLatin1Char('_') + ButtonStateName(state) + QStringLiteral(".png"));
+            if (!shot.save(strPath, "PNG")) {
+                fprintf(stderr, "FAILED %s\n", qPrintable(strPath));
+                fOk = false;
+            }
+        }
+    }
+    return fOk;
+}
+
 // Saves the window's picture, and checks it: false when it was not written or
 // a text in it is unreadable or cut.
 bool SavePng(QWidget* w, const QDir& dirOut, const QString& name)
@@ -114,7 +163,10 @@ bool SavePng(QWidget* w, const QDir& dirOut, const QString& name)
     fprintf(stderr, "%s %s\n", fSaved ? "wrote" : "FAILED", qPrintable(strPath));
     const QStringList faults = ReadabilityFaults(w, grab);
     for (const QString& fault : faults) fprintf(stderr, "UNREADABLE %s: %s\n", qPrintable(name), qPrintable(fault));
-    return fSaved && faults.isEmpty();
+    bool fStates = true;
+    for (const char* pszName : STATE_SHOTS)
+        if (name == QLatin1String(pszName)) fStates = SaveButtonStates(w, dirOut, name);
+    return fSaved && faults.isEmpty() && fStates;
 }
 
 // Runs fnOpen, which opens a modal window, and saves that window as it shows.
@@ -144,6 +196,16 @@ QWidget* StyledParent()
         GUIUtil::applyStyleSheet(styledParent);
     }
     return styledParent;
+}
+
+// The main window at the size it takes on a screen with room for it: the
+// display-less platform's screen is smaller than those people have. Its first
+// show on the smaller ones is ShootFirstShows's.
+TovrikGUI* NewMainWindow()
+{
+    TovrikGUI* window = new TovrikGUI();
+    window->resize(window->preferredSize());
+    return window;
 }
 
 QWidget* MakeAboutDialog(const QDir&, bool*)
@@ -185,7 +247,7 @@ void LoadSampleChain()
 QWidget* MakeMainWindowExplorer(const QDir&, bool*)
 {
     LoadSampleChain();
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     window->setNumConnections(6);
     BlockBrowser* page = window->findChild<BlockBrowser*>();
     page->setModel(&SampleClientModel());
@@ -202,7 +264,7 @@ QWidget* MakeMainWindowExplorer(const QDir&, bool*)
 QWidget* MakeMainWindowStatistics(const QDir&, bool*)
 {
     LoadSampleChain();
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     window->setNumConnections(6);
     StatisticsPage* page = window->findChild<StatisticsPage*>();
     page->setModel(&SampleClientModel());
@@ -221,7 +283,7 @@ QWidget* MakeAboutDialogWithModel(const QDir&, bool*)
 // The main window as the user first sees it: six peers, a locked wallet.
 QWidget* MakeMainWindow(const QDir&, bool*)
 {
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     window->setNumConnections(6);
     window->setEncryptionStatus(1);
     return window;
@@ -230,7 +292,8 @@ QWidget* MakeMainWindow(const QDir&, bool*)
 // Each menu of the main window as it drops down, its disabled entries grey.
 QWidget* ShootMenus(const QDir& dirOut, bool* pfFailed)
 {
-    TovrikGUI window;
+    std::unique_ptr<TovrikGUI> pWindow(NewMainWindow());
+    TovrikGUI& window = *pWindow;
     window.show();
     QApplication::processEvents();
     int n = 0;
@@ -247,7 +310,7 @@ QWidget* ShootMenus(const QDir& dirOut, bool* pfFailed)
 
 QWidget* MakeMainWindowTransactions(const QDir&, bool*)
 {
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     window->setNumConnections(0);
     window->setEncryptionStatus(0);
     window->gotoHistoryPage();
@@ -435,7 +498,7 @@ QWidget* MakeTransactionDetails(const QDir&, bool* pfFailed)
 // The main window over the sample wallet, in sync with eight peers.
 TovrikGUI* MakeWalletWindow()
 {
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     // The sample chain has no index database to weigh the stake in.
     window->setStakeWeightSource([](CWallet&) { return uint64_t(0); });
     window->setWalletModel(Sample().walletModel.get());
@@ -547,6 +610,16 @@ QWidget* MakeAddressBookReceiving(const QDir&, bool*)
 QWidget* MakeAddressPicker(const QDir&, bool*)
 {
     AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowSending, StyledParent());
+    page->setModel(Sample().walletModel->getAddressTableModel());
+    page->findChild<QTableView*>()->selectRow(0);
+    return page;
+}
+
+// The receiving addresses as the charity page's change address and the
+// message dialog's sign tab open them to pick one: the explanation shows.
+QWidget* MakeAddressPickerReceiving(const QDir&, bool*)
+{
+    AddressBookPage* page = new AddressBookPage(AddressBookPage::PickMode, AddressBookPage::ShowReceiving, StyledParent());
     page->setModel(Sample().walletModel->getAddressTableModel());
     page->findChild<QTableView*>()->selectRow(0);
     return page;
@@ -824,7 +897,7 @@ QWidget* MakeMainWindowSend(const QDir&, bool*)
     CGuiWalletFixture& f = SampleWallet();
     CGuiWalletFixture::ResetCoinControl();
     f.Options()->setData(f.Options()->index(OptionsModel::RowCoinControlFeatures), true);
-    TovrikGUI* window = new TovrikGUI();
+    TovrikGUI* window = NewMainWindow();
     window->setNumConnections(6);
     window->setWalletModel(f.Model());
     window->gotoSendCoinsPage();
@@ -899,6 +972,31 @@ QWidget* ShootAboutQt(const QDir& dirOut, bool* pfFailed)
     return nullptr;
 }
 
+// The boxes the program opens while none of its windows is active, such as
+// About Qt from a menu whose window lost the focus, or an error at start-up:
+// they have no parent to take a style from.
+QWidget* ShootAboutQtNoActiveWindow(const QDir& dirOut, bool* pfFailed)
+{
+    StyledParent();
+    *pfFailed = !GrabModal(dirOut, QStringLiteral("aboutqt_noactive"), [] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::aboutQt();
+    });
+    return nullptr;
+}
+
+QWidget* ShootMessageBoxNoActiveWindow(const QDir& dirOut, bool* pfFailed)
+{
+    StyledParent();
+    *pfFailed = !GrabModal(dirOut, QStringLiteral("messagebox_noactive"), [] {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvane"),
+                        QStringLiteral("<b>Error</b>: see <a href=\"https://example.invalid\">the help page</a>."),
+                        QMessageBox::Ok | QMessageBox::Cancel, nullptr);
+        box.exec();
+    });
+    return nullptr;
+}
+
 std::vector<Shot> Shots()
 {
     return {
@@ -930,6 +1028,7 @@ std::vector<Shot> Shots()
         {"addressbook_sending", MakeAddressBookSending},
         {"addressbook_receiving", MakeAddressBookReceiving},
         {"addressbook_pick", MakeAddressPicker},
+        {"addressbook_pick_receiving", MakeAddressPickerReceiving},
         {"editaddressdialog", MakeEditAddressDialog},
         {"askpassphrasedialog", MakePassphraseDialog},
         {"askpassphrasedialog_encrypt", MakePassphraseDialogEncrypt},
@@ -939,7 +1038,74 @@ std::vector<Shot> Shots()
         {"helpmessagebox", ShootHelpMessageBox},
         {"notification_critical", ShootCriticalNotification},
         {"aboutqt", ShootAboutQt},
+        {"aboutqt_noactive", ShootAboutQtNoActiveWindow},
+        {"messagebox_noactive", ShootMessageBoxNoActiveWindow},
     };
+}
+
+// Installs the translation of lang (none for English) and the toolkit's own,
+// in place of those installed before; false when lang has none.
+bool InstallLanguage(const QString& lang)
+{
+    static QTranslator translator, translatorQt;
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&translatorQt);
+    if (lang.isEmpty() || lang == QLatin1String("en")) return true;
+    if (!translator.load(lang, QStringLiteral(":/translations/"))) return false;
+    if (translatorQt.load(QStringLiteral("qt_") + lang, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translatorQt);
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+// The least screen the window must fit at its least size.
+const QSize SMALLEST_SCREEN(1024, 768);
+
+// The main window's first show on the screen the tool runs on (a virtual X
+// server of the size to try), in English and each maintained language: it
+// must lie on the screen whole, its tool bar's buttons all showing, and its
+// least size fit the smallest screen. Shoots each and checks its texts.
+int ShootFirstShows(const QDir& dirOut)
+{
+    int nFailed = 0;
+    const QStringList vLanguages = QString::fromLatin1("en " QUORVANE_SHIPPED_LANGUAGES).split(QLatin1Char(' '));
+    for (const QString& lang : vLanguages) {
+        if (!InstallLanguage(lang)) {
+            fprintf(stderr, "FAILED firstshow %s: no translation\n", qPrintable(lang));
+            nFailed++;
+            continue;
+        }
+        std::unique_ptr<TovrikGUI> window(new TovrikGUI());
+        window->setNumConnections(6);
+        window->setEncryptionStatus(1);
+        ShowSettled(window.get());
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+        QStringList faults;
+        if (!screen.contains(frame))
+            faults << QStringLiteral("window %1x%2+%3+%4 off the screen %5x%6")
+                          .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+                          .arg(screen.width()).arg(screen.height());
+        if (least.width() > SMALLEST_SCREEN.width() || least.height() > SMALLEST_SCREEN.height())
+            faults << QStringLiteral("least size %1x%2 beyond %3x%4")
+                          .arg(least.width()).arg(least.height())
+                          .arg(SMALLEST_SCREEN.width()).arg(SMALLEST_SCREEN.height());
+        for (QToolBar* toolbar : window->findChildren<QToolBar*>()) {
+            for (QAction* action : toolbar->actions()) {
+                const QWidget* button = toolbar->widgetForAction(action);
+                const QRect rect = button ? QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size()) : QRect();
+                if (!button || !button->isVisible() || !window->rect().contains(rect))
+                    faults << QStringLiteral("tool button %1 not shown").arg(action->text());
+            }
+        }
+        fprintf(stderr, "firstshow %s: window %dx%d+%d+%d, least %dx%d, screen %dx%d\n", qPrintable(lang),
+                frame.width(), frame.height(), frame.x(), frame.y(), least.width(), least.height(), screen.width(),
+                screen.height());
+        for (const QString& fault : faults) fprintf(stderr, "OFFSCREEN firstshow %s: %s\n", qPrintable(lang), qPrintable(fault));
+        if (!SavePng(window.get(), dirOut, QStringLiteral("firstshow_") + lang) || !faults.isEmpty()) nFailed++;
+    }
+    return nFailed == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -947,27 +1113,22 @@ std::vector<Shot> Shots()
 int main(int argc, char** argv)
 {
     QtTestEnvironment environment(argc, argv, true);
+    const bool fFirstShows = argc == 3 && strcmp(argv[1], "--first-show") == 0;
     if (argc != 2 && argc != 3) {
-        fprintf(stderr, "usage: qt_screenshots DIR [LANGUAGE]\n");
+        fprintf(stderr, "usage: qt_screenshots DIR [LANGUAGE]\n       qt_screenshots --first-show DIR\n");
         return 2;
     }
+    QDir dirOut(QString::fromLocal8Bit(argv[fFirstShows ? 2 : 1]));
+    if (!dirOut.mkpath(QStringLiteral("."))) {
+        fprintf(stderr, "qt_screenshots: cannot make %s\n", qPrintable(dirOut.path()));
+        return 1;
+    }
+    if (fFirstShows) return ShootFirstShows(dirOut);
     // With a language (de, fr, ...), the windows are shot in its translation,
     // the toolkit's own texts (standard buttons, its dialogs) in the toolkit's.
-    QTranslator translator, translatorQt;
-    if (argc == 3) {
-        const QString lang = QString::fromLatin1(argv[2]);
-        if (!translator.load(lang, QStringLiteral(":/translations/"))) {
-            fprintf(stderr, "qt_screenshots: no translation %s\n", argv[2]);
-            return 2;
-        }
-        if (translatorQt.load(QStringLiteral("qt_") + lang, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&translatorQt);
-        QCoreApplication::installTranslator(&translator);
-    }
-    QDir dirOut(QString::fromLocal8Bit(argv[1]));
-    if (!dirOut.mkpath(QStringLiteral("."))) {
-        fprintf(stderr, "qt_screenshots: cannot make %s\n", argv[1]);
-        return 1;
+    if (argc == 3 && !InstallLanguage(QString::fromLatin1(argv[2]))) {
+        fprintf(stderr, "qt_screenshots: no translation %s\n", argv[2]);
+        return 2;
     }
     int nFailed = 0;
     for (const Shot& shot : Shots()) {
@@ -978,5 +1139,8 @@ int main(int argc, char** argv)
         ShowSettled(w.get());
         if (!SavePng(w.get(), dirOut, QString::fromLatin1(shot.pszName))) nFailed++;
     }
+    for (size_t i = 0; i < sizeof(BUTTON_STATES) / sizeof(BUTTON_STATES[0]); i++)
+        fprintf(stderr, "LOWEST %s %.2f %s\n", qPrintable(ButtonStateName(BUTTON_STATES[i])), g_lowest[i].dRatio,
+                qPrintable(g_lowest[i].strWhere));
     return nFailed == 0 ? 0 : 1;
 }

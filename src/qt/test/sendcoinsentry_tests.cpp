@@ -11,7 +11,9 @@
 #include "guiconstants.h"
 #include "optionsmodel.h"
 #include "qvalidatedlineedit.h"
+#include "sendcoinsdialog.h"
 #include "sendcoinsentry.h"
+#include "signverifymessagedialog.h"
 #include "tovrikamountfield.h"
 #include "tovrikunits.h"
 #include "wallet.h"
@@ -80,6 +82,7 @@ private slots:
     void valueRoundTrip();
     void displayUnitFollowsOptions();
     void removeAndAmountSignals();
+    void addressHints();
 };
 
 void SendCoinsEntryTests::validateMarksEachField_data()
@@ -213,6 +216,20 @@ void SendCoinsEntryTests::removeAndAmountSignals()
     QCOMPARE(removeSpy.at(0).at(0).value<SendCoinsEntry*>(), &row.entry);
     row.amount()->setText(QStringLiteral("3"));
     QVERIFY(amountSpy.count() >= 1);
+}
+
+// Every address field asks for "a" Quorvane address, in good English: the
+// payment row's, the send page's change address and the message dialog's two.
+void SendCoinsEntryTests::addressHints()
+{
+    const QString strHint = QStringLiteral("Enter a Quorvane address (e.g. EXmpLQrvAddr5sTnd1nWq9uKz3vR7pYcBd)");
+    SendCoinsEntry entry;
+    QCOMPARE(entry.findChild<QLineEdit*>(QStringLiteral("payTo"))->placeholderText(), strHint);
+    SendCoinsDialog page;
+    QCOMPARE(page.findChild<QLineEdit*>(QStringLiteral("lineEditCoinControlChange"))->placeholderText(), strHint);
+    SignVerifyMessageDialog dialog;
+    for (const char* pszName : {"addressIn_SM", "addressIn_VM"})
+        QCOMPARE(dialog.findChild<QLineEdit*>(QLatin1String(pszName))->placeholderText(), strHint);
 }
 
 QUORVANE_QT_TEST_MAIN(SendCoinsEntryTests)

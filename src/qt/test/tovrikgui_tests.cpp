@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolTip>
 #include <QTranslator>
@@ -178,15 +179,26 @@ void TovrikGUITests::menusAndToolbar()
 {
     TovrikGUI window;
     QCOMPARE(window.windowTitle(), QString::fromUtf8("Quorvane\u00AE Core - Wallet v1.9.5"));
-    // 937 by 750, wider only when the fonts need it for the whole tool bar.
-    QCOMPARE(window.height(), 750);
-    QVERIFY(window.width() >= 937);
+    // 937 by 750, wider only when the fonts need it for the whole tool bar,
+    // and no larger than the screen (the display-less one is 800 by 600),
+    // where it lies whole.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window.preferredSize().height(), 750);
+    QVERIFY(window.preferredSize().width() >= 937);
+    QCOMPARE(window.size(), window.preferredSize().boundedTo(screen.size()));
+    QVERIFY(screen.contains(window.geometry()));
     window.show();
-    QToolBar* toolbar = window.findChild<QToolBar*>();
-    for (QAction* action : toolbar->actions()) {
-        QWidget* button = toolbar->widgetForAction(action);
-        QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
-        QVERIFY(button->geometry().right() < toolbar->width());
+    // However narrow the window, every tool button shows: the tool bar wraps.
+    for (const int nWidth : {window.width(), 600, 300}) {
+        window.resize(nWidth, window.height());
+        QApplication::processEvents();
+        for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
+            for (QAction* action : toolbar->actions()) {
+                QWidget* button = toolbar->widgetForAction(action);
+                QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+                QVERIFY(button->geometry().right() < toolbar->width());
+            }
+        }
     }
     QStringList vMenus;
     for (QAction* menu : window.menuBar()->actions()) {
@@ -201,7 +213,8 @@ void TovrikGUITests::menusAndToolbar()
                          QStringLiteral("&Help: &Debug window, -, &About Quorvane, About &Qt"),
                      }));
     QStringList vTools;
-    for (QAction* action : window.findChild<QToolBar*>()->actions()) vTools << action->text();
+    for (QToolBar* toolbar : window.findChildren<QToolBar*>())
+        for (QAction* action : toolbar->actions()) vTools << action->text();
     QCOMPARE(vTools, QStringList({"&Overview", "&Receive", "&Send", "&Charity", "&Transactions", "&Addresses",
                                   "&Statistics", "&Explorer", "&Export..."}));
     QCOMPARE(FindAction(window, QStringLiteral("E&xit"))->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_Q));
