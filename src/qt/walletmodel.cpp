@@ -231,8 +231,22 @@ bool WalletModel::setWalletLocked(bool locked, const SecureText& passPhrase)
 bool WalletModel::changePassphrase(const SecureText& oldPass, const SecureText& newPass)
 {
     HOLD_LOCK(wallet->cs_walletState);
+    if (fWalletUnlockStakingOnly && !wallet->IsLocked()) return changePassphraseStakingOnly(oldPass, newPass);
     wallet->Lock();
     return wallet->ChangeWalletPassphrase(oldPass, newPass);
+}
+
+bool WalletModel::changePassphraseStakingOnly(const SecureText& oldPass, const SecureText& newPass)
+{
+    AssertLockHeld(wallet->cs_walletState);
+    // Staking goes on through the change and after it, whatever the answer:
+    // a wrong passphrase changes nothing, a right one leaves the wallet open,
+    // and one whose successor could not be stored opens it again (the change
+    // locked it, and the old passphrase still holds).
+    if (!wallet->CheckPassphrase(oldPass)) return false;
+    if (wallet->ChangeWalletPassphrase(oldPass, newPass)) return true;
+    if (!wallet->Unlock(oldPass)) fWalletUnlockStakingOnly = false;
+    return false;
 }
 
 bool WalletModel::backupWallet(const QString& filename)

@@ -129,7 +129,9 @@ public:
      *  successful lock clears fWalletUnlockStakingOnly; an unlock leaves it to
      *  the caller. */
     bool setWalletLocked(bool locked, const SecureText& passPhrase = SecureText());
-    /** Locks, then re-protects the master key; both under cs_walletState. */
+    /** Locks, then re-protects the master key; both under cs_walletState. A
+     *  wallet unlocked for staking only is not locked: it stays so unlocked
+     *  whatever the answer (a wrong passphrase, a write that fails). */
     bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);
     /** Copies the wallet file to filename; true on success. */
     bool backupWallet(const QString& filename);
@@ -219,6 +221,9 @@ private:
     std::shared_ptr<WalletNotificationTarget> notificationTarget;
     std::vector<boost::signals2::connection> coreConnections;
 
+    /** changePassphrase on a wallet unlocked for staking only; the caller
+     *  holds cs_walletState. */
+    bool changePassphraseStakingOnly(const SecureText& oldPass, const SecureText& newPass);
     void checkBalanceChanged();
     void subscribeToCoreSignals();
     void unsubscribeFromCoreSignals();
