@@ -177,9 +177,12 @@ public:
      *  destination or a key of the pool, asking the user about the fee, and
      *  records the recipients' labels after a commit. Every amount and the
      *  total are checked against the money range before anything is built.
-     *  The caller holds a usable unlock context and has had the amounts
-     *  confirmed. Holds cs_main, then cs_walletState from building to commit,
-     *  also while the fee question is open. */
+     *  The caller holds a usable unlock context, has had the amounts confirmed
+     *  and holds neither cs_main nor cs_walletState: the fee question is asked
+     *  with no lock held. The payment is then built again under cs_main, then
+     *  cs_walletState, which stay held through its commit; it is committed
+     *  only at a fee no higher than the one agreed, and a higher fee is asked
+     *  about again. */
     SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, const CCoinControl* coinControl = nullptr);
 
 signals:
