@@ -429,6 +429,7 @@ void SendCoinsTests::feeAgreedBeforeCommit()
         QVERIFY2(vAsked == vExpected, c.pszName);
         QVERIFY2(WalletTxCount() == nTxBefore + (c.status == SendCoinsOk ? 1 : 0), c.pszName);
         if (c.status != SendCoinsOk) continue;
+        HOLD_LOCK(f.Wallet().cs_walletState);
         const CWalletTx& wtx = f.Wallet().mapWallet.at(uint256(result.transactionId.toStdString()));
         QVERIFY2(wtx.GetDebit() - wtx.GetValueOut() == nKilobytes * c.nFeeDuring, c.pszName);
         QVERIFY2(CSpendFixture::Pooled(wtx.GetHash()), c.pszName);
