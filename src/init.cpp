@@ -889,13 +889,18 @@ bool AppInit2AfterLock(const std::string& strDataDir)
     // it happened; the node does not start on that index.
     if (!IndexDbFailure().empty()) return ReportStartupError(IndexDbFailure());
     LoadPeerAddresses();
+    // The wallet's pending payments are back in the pool before a thread
+    // serves a peer or an RPC caller: otherwise the first callers would find
+    // the pool without them for as long as this thread took to get here.
+    if (strErrors.str().empty()) {
+        pwalletMain->ReacceptWalletTransactions();
+        if (!IndexDbFailure().empty()) return ReportStartupError(IndexDbFailure());
+    }
     if (!StartThreads()) return false;
 
     uiInterface.InitMessage(_("Done loading"));
     OutputDebugStringF("Done loading\n");
     if (!strErrors.str().empty()) return ReportStartupError(strErrors.str());
-    pwalletMain->ReacceptWalletTransactions();
-    if (!IndexDbFailure().empty()) return ReportStartupError(IndexDbFailure());
     return true;
 }
 

@@ -288,9 +288,17 @@ Value walletpassphrasechange(const Array& params, bool fHelpRequested)
     SecureText strNewPassphrase = PassphraseFromValue(params[1]);
     if (strOldPassphrase.empty() || strNewPassphrase.empty()) throw std::runtime_error(pszUsage);
 
+    // A staking-only unlock goes on through the change, whatever its answer:
+    // a wrong passphrase leaves the wallet as it was, and a right one whose
+    // successor could not be stored opens the wallet again with the old one,
+    // which still holds. Otherwise staking would stop without a word.
+    const bool fStakingOnlyUnlock = fWalletUnlockStakingOnly && !pwalletMain->IsLocked();
+    if (fStakingOnlyUnlock && !pwalletMain->CheckPassphrase(strOldPassphrase))
+        throw JSONRPCError(RPCERR_WRONG_PASSPHRASE, "Error: The wallet passphrase entered was incorrect.");
     // A right passphrase whose successor could not be stored is not called wrong.
     const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     if (!pwalletMain->ChangeWalletPassphrase(strOldPassphrase, strNewPassphrase)) {
+        if (fStakingOnlyUnlock && !pwalletMain->Unlock(strOldPassphrase)) fWalletUnlockStakingOnly = false;
         ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         throw JSONRPCError(RPCERR_WRONG_PASSPHRASE, "Error: The wallet passphrase entered was incorrect.");
     }

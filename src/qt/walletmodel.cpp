@@ -231,8 +231,22 @@ bool WalletModel::setWalletLocked(bool locked, const SecureText& passPhrase)
 bool WalletModel::changePassphrase(const SecureText& oldPass, const SecureText& newPass)
 {
     HOLD_LOCK(wallet->cs_walletState);
+    if (fWalletUnlockStakingOnly && !wallet->IsLocked()) return changePassphraseStakingOnly(oldPass, newPass);
     wallet->Lock();
     return wallet->ChangeWalletPassphrase(oldPass, newPass);
+}
+
+bool WalletModel::changePassphraseStakingOnly(const SecureText& oldPass, const SecureText& newPass)
+{
+    AssertLockHeld(wallet->cs_walletState);
+    // Staking goes on through the change and after it, whatever the answer:
+    // a wrong passphrase changes nothing, a right one leaves the wallet open,
+    // and one whose successor could not be stored opens it again (the change
+    // locked it, and the old passphrase still holds).
+    if (!wallet->CheckPassphrase(oldPass)) return false;
+    if (wallet->ChangeWalletPassphrase(oldPass, newPass)) return true;
+    if (!wallet->Unlock(oldPass)) fWalletUnlockStakingOnly = false;
+    return false;
 }
 
 bool WalletModel::backupWallet(const QString& filename)
@@ -418,6 +432,50 @@ void WalletModel::unsubscribeFromCoreSignals()
 // ---------------------------------------------------------------------------
 // Payment submission
 
+namespace {
+
+typedef std::vector<std::pair<CScript, int64_t>> PayeeList;
+
+// What payments may spend: the confirmed spendable outputs, only the selected
+// ones when coinControl has a selection.
+qint64 SpendableBalance(const CWallet& wallet, const CCoinControl* coinControl)
+{
+    std::vector<COutput> vCoins;
+    wallet.AvailableCoins(vCoins, true, coinControl);
+    qint64 nBalance = 0;
+    for (const COutput& out : vCoins) nBalance += out.Value();
+    return nBalance;
+}
+
+// Has the wallet build the payment into wtx with its fee in nFee. When it
+// cannot, result gets the answer the send page reports: over the balance with
+// the fee that would be needed, else a failed creation.
+bool CreatePayment(CWallet& wallet, const PayeeList& vecSend, qint64 nTotal, const CCoinControl* coinControl,
+                   CWalletTx& wtx, CReserveKey& keyChange, int64_t& nFee, SendCoinsResult& result)
+{
+    if (wallet.CreateTransaction(vecSend, wtx, keyChange, nFee, coinControl)) return true;
+    if (nTotal + nFee > SpendableBalance(wallet, coinControl)) {
+        result.status = SendCoinsOverBalanceWithFee;
+        result.requiredFee = nFee;
+    } else {
+        result.status = SendCoinsCreateFailed;
+    }
+    return false;
+}
+
+// The caller's coin control with the coins of wtx as its selection (its change
+// destination kept): a payment built from it again spends what the user saw
+// the fee of, while those coins are there.
+CCoinControl SameCoins(const CWalletTx& wtx, const CCoinControl* coinControl)
+{
+    CCoinControl sameCoins = coinControl ? *coinControl : CCoinControl();
+    sameCoins.UnselectAllOutputs();
+    for (const CTxIn& txin : wtx.vin) sameCoins.SelectOutput(txin.prevout);
+    return sameCoins;
+}
+
+} // namespace
+
 SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipients, const CCoinControl* coinControl)
 {
     SendCoinsResult result;
@@ -444,10 +502,7 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
         return result;
     }
 
-    std::vector<COutput> vCoins;
-    wallet->AvailableCoins(vCoins, true, coinControl);
-    qint64 nBalance = 0;
-    for (const COutput& out : vCoins) nBalance += out.Value();
+    const qint64 nBalance = SpendableBalance(*wallet, coinControl);
     if (nTotal > nBalance) {
         result.status = SendCoinsOverBalance;
         return result;
@@ -458,37 +513,45 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
         return result;
     }
 
-    {
-        HOLD_LOCK(cs_main);
-        HOLD_LOCK(wallet->cs_walletState);
-        std::vector<std::pair<CScript, int64_t>> vecSend;
-        for (const SendCoinsRecipient& rcp : recipients) {
-            CScript scriptPubKey;
-            scriptPubKey.SetDestination(CTovrikAddress(rcp.address.toStdString()).GetDestination());
-            vecSend.emplace_back(scriptPubKey, rcp.amount);
-        }
-        CWalletTx wtx;
-        CReserveKey keyChange(wallet);
-        int64_t nFeeRequired = 0;
-        if (!wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, coinControl)) {
-            if (nTotal + nFeeRequired > nBalance) {
-                result.status = SendCoinsOverBalanceWithFee;
-                result.requiredFee = nFeeRequired;
-            } else {
-                result.status = SendCoinsCreateFailed;
-            }
-            return result;
-        }
-        // Asked with both locks held: node threads that need them wait for the answer.
-        if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
+    PayeeList vecSend;
+    for (const SendCoinsRecipient& rcp : recipients) {
+        CScript scriptPubKey;
+        scriptPubKey.SetDestination(CTovrikAddress(rcp.address.toStdString()).GetDestination());
+        vecSend.emplace_back(scriptPubKey, rcp.amount);
+    }
+    CWalletTx wtx;
+    CReserveKey keyChange(wallet);
+    int64_t nFee = 0;
+    if (!CreatePayment(*wallet, vecSend, nTotal, coinControl, wtx, keyChange, nFee, result)) return result;
+    // The question waits for the user with no lock held, so that the node and
+    // its RPC server go on meanwhile. What was agreed to is then built again
+    // under the locks, from the same coins while they are unspent, and
+    // committed unless it now costs more than the agreed fee: a higher fee is
+    // put to the user in turn. Each new question is about a higher fee, and no
+    // payment's fee can pass the balance, so the asking ends.
+    AssertLockNotHeld(cs_main);
+    AssertLockNotHeld(wallet->cs_walletState);
+    while (true) {
+        if (!uiInterface.ThreadSafeAskFee(nFee, tr("Sending...").toStdString())) {
             result.status = SendCoinsCancelled;
             return result;
         }
+        const int64_t nFeeAgreed = nFee;
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(wallet->cs_walletState);
+        const CCoinControl sameCoins = SameCoins(wtx, coinControl);
+        wtx = CWalletTx();
+        if (!wallet->CreateTransaction(vecSend, wtx, keyChange, nFee, &sameCoins)) {
+            wtx = CWalletTx();
+            if (!CreatePayment(*wallet, vecSend, nTotal, coinControl, wtx, keyChange, nFee, result)) return result;
+        }
+        if (nFee > nFeeAgreed) continue;
         if (!wallet->CommitTransaction(wtx, keyChange)) {
             result.status = SendCoinsCommitFailed;
             return result;
         }
         result.transactionId = QString::fromStdString(wtx.GetHash().GetHex());
+        break;
     }
 
     for (const SendCoinsRecipient& rcp : recipients) {

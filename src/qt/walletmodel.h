@@ -129,7 +129,9 @@ public:
      *  successful lock clears fWalletUnlockStakingOnly; an unlock leaves it to
      *  the caller. */
     bool setWalletLocked(bool locked, const SecureText& passPhrase = SecureText());
-    /** Locks, then re-protects the master key; both under cs_walletState. */
+    /** Locks, then re-protects the master key; both under cs_walletState. A
+     *  wallet unlocked for staking only is not locked: it stays so unlocked
+     *  whatever the answer (a wrong passphrase, a write that fails). */
     bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);
     /** Copies the wallet file to filename; true on success. */
     bool backupWallet(const QString& filename);
@@ -175,9 +177,12 @@ public:
      *  destination or a key of the pool, asking the user about the fee, and
      *  records the recipients' labels after a commit. Every amount and the
      *  total are checked against the money range before anything is built.
-     *  The caller holds a usable unlock context and has had the amounts
-     *  confirmed. Holds cs_main, then cs_walletState from building to commit,
-     *  also while the fee question is open. */
+     *  The caller holds a usable unlock context, has had the amounts confirmed
+     *  and holds neither cs_main nor cs_walletState: the fee question is asked
+     *  with no lock held. The payment is then built again under cs_main, then
+     *  cs_walletState, which stay held through its commit; it is committed
+     *  only at a fee no higher than the one agreed, and a higher fee is asked
+     *  about again. */
     SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, const CCoinControl* coinControl = nullptr);
 
 signals:
@@ -219,6 +224,9 @@ private:
     std::shared_ptr<WalletNotificationTarget> notificationTarget;
     std::vector<boost::signals2::connection> coreConnections;
 
+    /** changePassphrase on a wallet unlocked for staking only; the caller
+     *  holds cs_walletState. */
+    bool changePassphraseStakingOnly(const SecureText& oldPass, const SecureText& newPass);
     void checkBalanceChanged();
     void subscribeToCoreSignals();
     void unsubscribeFromCoreSignals();

@@ -283,6 +283,22 @@ TEST_F(RpcWalletTest, PassphraseChange)
     EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"new\", 60]").is_null());
 }
 
+// Staking goes on across a change of passphrase: a wrong old passphrase
+// changes nothing, a right one leaves the staking-only unlock in place.
+TEST_F(RpcWalletTest, PassphraseChangeKeepsAStakingOnlyUnlock)
+{
+    Encrypt();
+    EXPECT_TRUE(CallRPCTable("walletpassphrase", "[\"pass\", 600, true]").is_null());
+    EXPECT_EQ(ErrorOf("walletpassphrasechange", "[\"wrong\", \"new\"]"), "-14 Error: The wallet passphrase entered was incorrect.");
+    EXPECT_FALSE(pwallet->IsLocked());
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+    EXPECT_TRUE(CallRPCTable("walletpassphrasechange", "[\"pass\", \"new\"]").is_null());
+    EXPECT_FALSE(pwallet->IsLocked());
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+    EXPECT_TRUE(pwallet->CheckPassphrase(SecureText("new")));
+    CallRPCTable("walletlock");
+}
+
 // The encryption reaches the wallet file alone: its answer names the older
 // copies in the data directory that still hold its keys in the clear (the
 // damaged file a salvage kept, a backup made there), and leaves them be. A

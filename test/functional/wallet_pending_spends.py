@@ -65,6 +65,9 @@ def test(framework):
     sweep = b.rpc("sendtoaddress", a.rpc("getnewaddress"), everything)
     check(sweep in b.rpc("getrawmempool"), "B's sweep is pooled")
     check_balances(b, "after the sweep")
+    # The sweep spends coins of A's wallet too: A takes it in before going on,
+    # so that it cannot arrive between the two readings of a balance check.
+    wait_until(lambda: sweep in a.rpc("getrawmempool"), "A pools B's sweep")
     check_equal(b.stop(), 0, "B's exit status")
 
     # A chain of A's own unconfirmed payments, each spending the one before,
@@ -94,7 +97,7 @@ def test(framework):
 
     # A fresh peer gets them at once: no block is made.
     b.start(extra_args=quiet + ["-connect=127.0.0.1:%d" % a.p2p_port])
-    wait_until(lambda: set(chain) <= set(b.rpc("getrawmempool")), "B receives A's pending chain", timeout=30)
+    wait_until(lambda: set(chain) <= set(b.rpc("getrawmempool")), "B receives A's pending chain")
     for node in (a, b):
         check_equal(node.stop(), 0, "exit status")
 

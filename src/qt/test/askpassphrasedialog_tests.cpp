@@ -137,6 +137,7 @@ private slots:
     void encryptFailureReportedAndCloses();
     void encryptNamesTheCopiesThatStillHoldPlainKeys();
     void changePassphrase();
+    void changeKeepsStakingOnlyUnlock();
     void passphraseHoldingANulIsNeverUsed();
     void withoutModelOkDoesNothing();
     void capsLockWarning();
@@ -412,6 +413,32 @@ void AskPassphraseDialogTests::changePassphrase()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!model.setWalletLocked(false, Pass()));
     QVERIFY(model.setWalletLocked(false, SecureText("next")));
+}
+
+void AskPassphraseDialogTests::changeKeepsStakingOnlyUnlock()
+{
+    // Settings -> Change password on a wallet unlocked for staking only: a
+    // wrong old passphrase and then a right one leave it so unlocked.
+    CWallet wallet;
+    QVERIFY(wallet.EncryptWallet(Pass()));
+    WalletModel model(&wallet, optionsModel);
+    QVERIFY(model.setWalletLocked(false, Pass()));
+    fWalletUnlockStakingOnly = true;
+    AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
+    dlg.setModel(&model);
+    dlg.show();
+    Edit(dlg, 2)->setText(QStringLiteral("next"));
+    Edit(dlg, 3)->setText(QStringLiteral("next"));
+    for (const QString& strOld : {QStringLiteral("not the old one"), QString::fromUtf8(Pass().c_str())}) {
+        Edit(dlg, 1)->setText(strOld);
+        BoxAnswerer answerer;
+        dlg.accept();
+        QCOMPARE(answerer.boxes.size(), size_t(1));
+        QCOMPARE(model.getEncryptionStatus(), WalletModel::EncryptedUnlocked);
+        QVERIFY(fWalletUnlockStakingOnly);
+    }
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(wallet.CheckPassphrase(SecureText("next")));
 }
 
 void AskPassphraseDialogTests::withoutModelOkDoesNothing()

@@ -14,6 +14,7 @@
 #include "guiwallet_fixture.h"
 
 #include "test/net_fixture.h"
+#include "test/test_util.h"
 
 #include "base58.h"
 #include "sendcoinsdialog.h"
@@ -21,6 +22,7 @@
 #include "sendcoinsrecipient.h"
 #include "tovrik.h"
 #include "tovrikamountfield.h"
+#include "tovrikrpc.h"
 #include "tovrikunits.h"
 #include "qvalidatedlineedit.h"
 #include "ui_interface.h"
@@ -146,6 +148,8 @@ private slots:
     void refusalsInOrder();
     void feeQuestionAndLabels();
     void nodeThreadDuringFeeQuestion();
+    void feeAgreedBeforeCommit();
+    void coinsSpentDuringFeeQuestion();
     void sendErrorTexts();
     void confirmationText();
     void invalidRowsAskNothing();
@@ -347,30 +351,132 @@ void SendCoinsTests::feeQuestionAndLabels()
 
 void SendCoinsTests::nodeThreadDuringFeeQuestion()
 {
-    // While the question is open the GUI thread holds cs_main and the wallet
-    // lock. A node thread first waits for the GUI to show its message, then
-    // needs cs_main: it must get both, in turn, without a deadlock.
+    // While the question is open the window holds no lock of the node: a node
+    // thread takes cs_main and the wallet lock at once, the RPC commands of a
+    // caller answer, and a node thread's modal message is shown meanwhile.
     CGuiWalletFixture& f = Fixture();
     nTransactionFee = 0;
-    std::atomic<bool> fMessageShown{false}, fGotLock{false};
+    std::atomic<bool> fAnswered{false};
+    bool fLocksFree = false;
+    json::Value count, balance;
     std::thread node;
     window.messages.clear();
     window.fnDuringQuestion = [&]() {
-        QVERIFY(cs_main.IsHeldByCurrentThread());
+        std::thread([&]() {
+            TRY_HOLD_LOCK(cs_main, lockMain);
+            TRY_HOLD_LOCK(f.Wallet().cs_walletState, lockWallet);
+            fLocksFree = lockMain && lockWallet;
+        }).join();
+        QVERIFY(fLocksFree);
         node = std::thread([&]() {
+            count = CallRPCTable("getblockcount");
+            balance = CallRPCTable("getbalance");
             uiInterface.ThreadSafeMessageBox("from a node thread", "Node", CClientUIInterface::MSG_MODAL);
-            fMessageShown = true;
-            HOLD_LOCK(cs_main);
-            fGotLock = true;
+            fAnswered = true;
         });
-        QVERIFY(QTest::qWaitFor([&]() { return fMessageShown.load(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return fAnswered.load(); }, TEST_WAIT_MS));
         QCOMPARE(window.messages, QStringList{QStringLiteral("Node: from a node thread")});
-        QVERIFY(!fGotLock);
     };
+    const qint64 nBalanceBefore = f.Wallet().GetBalance();
     const SendCoinsResult result = f.Model()->sendCoins({Recipient(TestAddress(6), COIN)});
-    node.join();
-    QVERIFY(fGotLock);
+    if (node.joinable()) node.join();
+    QVERIFY(fAnswered);
+    QCOMPARE(count.get_int(), nBestHeight.load());
+    QCOMPARE(AmountFromValue(balance), nBalanceBefore);
     QCOMPARE(result.status, SendCoinsOk);
+}
+
+void SendCoinsTests::feeAgreedBeforeCommit()
+{
+    // What happens between the question and the commit: the payment is built
+    // again under the locks and committed only at a fee no higher than the one
+    // agreed; a higher one is put to the user again. Forty recipients make a
+    // payment of over 1000 bytes, whose fee of two units of the fee setting is
+    // always asked about.
+    CGuiWalletFixture& f = Fixture();
+    QList<SendCoinsRecipient> recipients;
+    for (unsigned char c = 0; c < 40; c++) recipients << Recipient(TestAddress(100 + c), COIN / 10);
+    const struct {
+        const char* pszName;
+        int64_t nFeeBefore;
+        int64_t nFeeDuring; // the fee setting while the first question is open
+        bool fPaySecond;    // the answer to a second question
+        bool fAskedAgain;
+        SendCoinsStatus status;
+    } cases[] = {
+        {"fee unchanged", MIN_TX_FEE, MIN_TX_FEE, true, false, SendCoinsOk},
+        {"fee raised, paid", MIN_TX_FEE, 3 * MIN_TX_FEE, true, true, SendCoinsOk},
+        {"fee raised, declined", MIN_TX_FEE, 3 * MIN_TX_FEE, false, true, SendCoinsCancelled},
+        {"fee lowered", 3 * MIN_TX_FEE, MIN_TX_FEE, true, false, SendCoinsOk},
+    };
+    for (const auto& c : cases) {
+        nTransactionFee = c.nFeeBefore;
+        std::vector<int64_t> vAsked;
+        window.fnDuringQuestion = [&]() {
+            vAsked.push_back(window.nLastFee);
+            window.fPayFee = vAsked.size() == 1 || c.fPaySecond;
+            if (vAsked.size() == 1) nTransactionFee = c.nFeeDuring;
+        };
+        const size_t nTxBefore = WalletTxCount();
+        const SendCoinsResult result = f.Model()->sendCoins(recipients);
+        QVERIFY2(result.status == c.status, c.pszName);
+        // The fee is the setting times the started kilobytes, which the same
+        // coins keep the same.
+        QVERIFY2(!vAsked.empty() && vAsked[0] % c.nFeeBefore == 0 && vAsked[0] / c.nFeeBefore >= 2, c.pszName);
+        const int64_t nKilobytes = vAsked[0] / c.nFeeBefore;
+        std::vector<int64_t> vExpected = {nKilobytes * c.nFeeBefore};
+        if (c.fAskedAgain) vExpected.push_back(nKilobytes * c.nFeeDuring);
+        QVERIFY2(vAsked == vExpected, c.pszName);
+        QVERIFY2(WalletTxCount() == nTxBefore + (c.status == SendCoinsOk ? 1 : 0), c.pszName);
+        if (c.status != SendCoinsOk) continue;
+        HOLD_LOCK(f.Wallet().cs_walletState);
+        const CWalletTx& wtx = f.Wallet().mapWallet.at(uint256(result.transactionId.toStdString()));
+        QVERIFY2(wtx.GetDebit() - wtx.GetValueOut() == nKilobytes * c.nFeeDuring, c.pszName);
+        QVERIFY2(CSpendFixture::Pooled(wtx.GetHash()), c.pszName);
+    }
+    window.fPayFee = true;
+    window.fnDuringQuestion = nullptr;
+    nTransactionFee = MIN_TX_FEE;
+}
+
+void SendCoinsTests::coinsSpentDuringFeeQuestion()
+{
+    // A caller spends one of the two chosen coins while the question is open:
+    // the payment is built again from the coin left, at the same fee, and
+    // goes without a second question instead of failing at its commit.
+    CGuiWalletFixture& f = Fixture();
+    const std::vector<COutPoint> vOwn = f.Pay({{f.NewKey(), 3 * COIN}, {f.NewKey(), 4 * COIN}});
+    CCoinControl chosen;
+    for (const COutPoint& outpoint : vOwn) chosen.SelectOutput(outpoint);
+    nTransactionFee = 0;
+    std::thread caller;
+    std::atomic<bool> fSpent{false};
+    window.fnDuringQuestion = [&]() {
+        caller = std::thread([&]() {
+            CCoinControl first;
+            first.SelectOutput(vOwn[0]);
+            std::vector<std::pair<CScript, int64_t>> vecSend(1);
+            vecSend[0].first.SetDestination(CTovrikAddress(TestAddress(7).toStdString()).GetDestination());
+            vecSend[0].second = COIN;
+            CWalletTx wtx;
+            CReserveKey reservekey(&f.Wallet());
+            int64_t nFee = 0;
+            HOLD_LOCK(cs_main);
+            HOLD_LOCK(f.Wallet().cs_walletState);
+            fSpent = f.Wallet().CreateTransaction(vecSend, wtx, reservekey, nFee, &first) &&
+                     f.Wallet().CommitTransaction(wtx, reservekey);
+        });
+        QVERIFY(QTest::qWaitFor([&]() { return fSpent.load(); }, TEST_WAIT_MS));
+    };
+    const SendCoinsResult result = f.Model()->sendCoins({Recipient(TestAddress(8), 2 * COIN)}, &chosen);
+    if (caller.joinable()) caller.join();
+    QVERIFY(fSpent);
+    QCOMPARE(result.status, SendCoinsOk);
+    QCOMPARE(window.nAsked, 1);
+    const CWalletTx& wtx = f.Wallet().mapWallet.at(uint256(result.transactionId.toStdString()));
+    QCOMPARE(wtx.vin.size(), size_t(1));
+    QVERIFY(wtx.vin[0].prevout == vOwn[1]);
+    QVERIFY(CSpendFixture::Pooled(wtx.GetHash()));
 }
 
 void SendCoinsTests::sendErrorTexts()

@@ -65,6 +65,7 @@ private slots:
     void requestUnlockCases();
     void transferredContextRelocksOnce();
     void encryptionAndLocking();
+    void passphraseChangeKeepsStakingOnlyUnlock();
     void notificationsFromNodeThread();
     void notificationInFlightAtDestruction();
     void keyStoreStatusAnnouncedOnChange();
@@ -210,6 +211,55 @@ void WalletModelTests::encryptionAndLocking()
     QCOMPARE(model.getEncryptionStatus(), WalletModel::EncryptedLocked);
     QVERIFY(!model.setWalletLocked(false, Pass()));
     QVERIFY(model.setWalletLocked(false, strNew));
+}
+
+void WalletModelTests::passphraseChangeKeepsStakingOnlyUnlock()
+{
+    // A staking-only unlock outlives a change of the passphrase whatever its
+    // answer; any other unlock ends with it, as before.
+    enum State { Locked, FullyUnlocked, StakingOnly };
+    enum Answer { Right, Wrong, WriteFails };
+    struct Case {
+        const char* pszName;
+        State state;
+        Answer answer;
+        bool fLockedAfter;
+    };
+    const Case vCases[] = {
+        {"staking only, right", StakingOnly, Right, false},
+        {"staking only, wrong", StakingOnly, Wrong, false},
+        {"staking only, not written", StakingOnly, WriteFails, false},
+        {"fully unlocked, right", FullyUnlocked, Right, true},
+        {"fully unlocked, wrong", FullyUnlocked, Wrong, true},
+        {"locked, right", Locked, Right, true},
+        {"locked, not written", Locked, WriteFails, true},
+    };
+    mapArgs["-keypool"] = "1";
+    CWalletTestDir dir("walletmodel_passphrase");
+    CWallet wallet("wallet.dat");
+    { CWalletDB create("wallet.dat", "cr+"); }
+    QVERIFY(wallet.EncryptWallet(Pass()));
+    WalletModel model(&wallet, optionsModel);
+    SecureText strCurrent = Pass();
+    for (const Case& c : vCases) {
+        QVERIFY2(model.setWalletLocked(true), c.pszName);
+        if (c.state != Locked) QVERIFY2(model.setWalletLocked(false, strCurrent), c.pszName);
+        fWalletUnlockStakingOnly = c.state == StakingOnly;
+        CRefusingDb* pdb = c.answer == WriteFails ? InstallRefusingDb("wallet.dat") : nullptr;
+        if (pdb) pdb->fRefusePut = true;
+        const SecureText strNew(c.pszName);
+        const bool fChanged = model.changePassphrase(c.answer == Wrong ? SecureText("wrong") : strCurrent, strNew);
+        if (pdb) pdb->fRefusePut = false;
+        QVERIFY2(fChanged == (c.answer == Right), c.pszName);
+        QVERIFY2(wallet.IsLocked() == c.fLockedAfter, c.pszName);
+        QVERIFY2(fWalletUnlockStakingOnly == (c.state == StakingOnly), c.pszName);
+        // The passphrase in force is the new one only after a change that held.
+        QVERIFY2(wallet.CheckPassphrase(strNew) == fChanged, c.pszName);
+        QVERIFY2(wallet.CheckPassphrase(strCurrent) == !fChanged, c.pszName);
+        if (fChanged) strCurrent = strNew;
+    }
+    fWalletUnlockStakingOnly = false;
+    mapArgs.erase("-keypool");
 }
 
 void WalletModelTests::notificationsFromNodeThread()
