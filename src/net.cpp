@@ -272,16 +272,25 @@ struct CPeerLogWindow {
     std::string strAddress;
 };
 
-CRecursiveLock cs_mapPeerLogWindows("cs_mapPeerLogWindows"); // guards mapPeerLogWindows
+CRecursiveLock cs_mapPeerLogWindows("cs_mapPeerLogWindows"); // guards the windows below
 std::map<std::string, CPeerLogWindow> mapPeerLogWindows;     // by PeerLogKey
+// The window of all remote addresses together: its own refusals, and the
+// counts of groups whose count lines it had no room for, are left out with
+// one count line of its own.
+CPeerLogWindow windowAllPeers;
 
-// Routable addresses share their group's window; an unroutable one (loopback,
-// a private network) is a group of its own, since all of them share one group.
+// Addresses share their group's window. GetGroup puts every unroutable
+// address (loopback, private networks, link-local, unique-local) in one
+// group; here they are grouped as routable ones are, by the IPv4 /16 or the
+// IPv6 /32, so that rotating the last bytes of a local address buys no lines.
 std::string PeerLogKey(const CNetAddr& addr)
 {
-    if (!addr.IsRoutable()) return "address " + addr.ToStringIP();
-    const std::vector<unsigned char> vchGroup = addr.GetGroup();
-    return "group " + std::string(vchGroup.begin(), vchGroup.end());
+    if (addr.IsRoutable()) {
+        const std::vector<unsigned char> vchGroup = addr.GetGroup();
+        return "group " + std::string(vchGroup.begin(), vchGroup.end());
+    }
+    if (addr.IsIPv4()) return strprintf("local %u.%u", addr.GetByte(3), addr.GetByte(2));
+    return strprintf("local %02x%02x:%02x%02x", addr.GetByte(15), addr.GetByte(14), addr.GetByte(13), addr.GetByte(12));
 }
 
 bool PeerLogWindowEnded(const CPeerLogWindow& window, int64_t nNow)
@@ -289,14 +298,31 @@ bool PeerLogWindowEnded(const CPeerLogWindow& window, int64_t nNow)
     return nNow - window.nStart >= PEER_LOG_WINDOW || nNow < window.nStart;
 }
 
-// Under cs_mapPeerLogWindows; the line itself is put to no limit, as the
-// limit's own lines never are.
+// Under cs_mapPeerLogWindows; the count lines are put to no limit, as the
+// limit's own lines never are, but a group's takes a line of the window of
+// all peers, and its count joins that window's when there is none left.
 void WritePeerLogLinesLeftOut(CPeerLogWindow& window)
 {
     if (window.nLeftOut == 0) return;
-    OutputDebugStringF("%d more lines from peers at %s and its address group left out\n", window.nLeftOut,
-                       window.strAddress.c_str());
+    if (windowAllPeers.nLines < PEER_LOG_LINES_ALL) {
+        windowAllPeers.nLines++;
+        OutputDebugStringF("%d more lines from peers at %s and its address group left out\n", window.nLeftOut,
+                           window.strAddress.c_str());
+    } else {
+        windowAllPeers.nLeftOut += window.nLeftOut;
+    }
     window.nLeftOut = 0;
+}
+
+// Under cs_mapPeerLogWindows: once the window of all peers has ended, writes
+// its count line and starts the next one.
+void RenewAllPeersLogWindow(int64_t nNow, bool fEnd = false)
+{
+    if (!fEnd && !PeerLogWindowEnded(windowAllPeers, nNow)) return;
+    if (windowAllPeers.nLeftOut > 0)
+        OutputDebugStringF("%d more lines from peers at all addresses together left out\n", windowAllPeers.nLeftOut);
+    windowAllPeers = CPeerLogWindow();
+    windowAllPeers.nStart = nNow;
 }
 
 // Under cs_mapPeerLogWindows: makes room for one more group.
@@ -316,6 +342,7 @@ bool TakePeerLogLine(const CNetAddr& addr)
     const int64_t nNow = GetTime();
     const std::string strKey = PeerLogKey(addr);
     HOLD_LOCK(cs_mapPeerLogWindows);
+    RenewAllPeersLogWindow(nNow);
     auto it = mapPeerLogWindows.find(strKey);
     if (it == mapPeerLogWindows.end()) {
         if (mapPeerLogWindows.size() >= MAX_PEER_LOG_GROUPS) EvictFirstPeerLogWindow();
@@ -333,7 +360,12 @@ bool TakePeerLogLine(const CNetAddr& addr)
         window.nLeftOut++;
         return false;
     }
+    if (windowAllPeers.nLines >= PEER_LOG_LINES_ALL) {
+        windowAllPeers.nLeftOut++;
+        return false;
+    }
     window.nLines++;
+    windowAllPeers.nLines++;
     return true;
 }
 
@@ -341,6 +373,7 @@ void ReportPeerLogLinesLeftOut(bool fAll)
 {
     const int64_t nNow = GetTime();
     HOLD_LOCK(cs_mapPeerLogWindows);
+    RenewAllPeersLogWindow(nNow);
     for (auto it = mapPeerLogWindows.begin(); it != mapPeerLogWindows.end();) {
         if (!fAll && !PeerLogWindowEnded(it->second, nNow)) {
             ++it;
@@ -349,6 +382,7 @@ void ReportPeerLogLinesLeftOut(bool fAll)
         WritePeerLogLinesLeftOut(it->second);
         it = mapPeerLogWindows.erase(it);
     }
+    if (fAll) RenewAllPeersLogWindow(nNow, true);
 }
 
 void CNode::AddInventoryKnown(const CInv& inv)

@@ -112,11 +112,17 @@ static const size_t MAX_INV_QUEUE = 2000;
  *  entries with the oldest times, which constrain no new request, go first. */
 static const size_t MAX_ALREADY_ASKED = 100000;
 /** Log lines the peers of one remote address group (CNetAddr::GetGroup; an
- *  unroutable address is a group of its own) may cause together per window of
- *  PEER_LOG_WINDOW seconds, however many connections they open and close: a
- *  peer that reconnects at full speed adds about 100 KB of log an hour. */
+ *  unroutable address by its IPv4 /16 or IPv6 /32, as a routable one would
+ *  be) may cause together per window of PEER_LOG_WINDOW seconds, however many
+ *  connections they open and close: a peer that reconnects at full speed adds
+ *  about 100 KB of log an hour. */
 static const int PEER_LOG_LINES = 10;
 static const int64_t PEER_LOG_WINDOW = 60;
+/** Log lines the peers of all addresses together may cause per window, count
+ *  lines of their groups included: connections rotating over any number of
+ *  source addresses add at most this many lines and one count line a window,
+ *  some 10 KB a minute. */
+static const int PEER_LOG_LINES_ALL = 60;
 /** Most address groups whose windows are kept at once; a new group beyond it
  *  takes the place of the one whose window started first. */
 static const size_t MAX_PEER_LOG_GROUPS = 4096;
@@ -397,14 +403,19 @@ private:
 
 /** Whether one more log line that a peer at addr caused may be written: at most
  *  PEER_LOG_LINES per window of its address group, shared by every connection
- *  from it. The first line allowed in a new window is preceded by a line with
- *  the count of those left out in the last one. Takes cs_mapPeerLogWindows, a
- *  leaf, so any thread may ask under any lock. */
+ *  from it, and PEER_LOG_LINES_ALL per window of all remote addresses. The
+ *  first line allowed in a new window of a group is preceded by a line with
+ *  the count of those left out in the last one; the window of all addresses
+ *  writes its count line when it ends. Takes cs_mapPeerLogWindows, a leaf, so
+ *  any thread may ask under any lock. */
 bool TakePeerLogLine(const CNetAddr& addr);
 
 /** Writes the count line of each address group whose window has ended with
- *  lines left out, and forgets the ended windows; with fAll, of every group,
- *  as at shutdown. At most one count line per group and window. */
+ *  lines left out, and forgets the ended windows, and the count line of the
+ *  window of all addresses once it has ended; with fAll, of every group and
+ *  of all addresses, as at shutdown. At most one count line per group and
+ *  window, and each group's takes a line of the window of all addresses (its
+ *  count joins that window's count when none is left). */
 void ReportPeerLogLinesLeftOut(bool fAll = false);
 
 /** The log limit of the peers at an address, for lines about a connection that

@@ -356,9 +356,9 @@ TEST_F(PeerTest, LogLinesOfAnAddressGroupAreLimitedPerWindow)
     EXPECT_EQ(Log(*pnode, PEER_LOG_LINES - 1), "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n");
     EXPECT_EQ(Log(*pnodeSameGroup, 3), "line 0\n"); // the last of the group's window
     EXPECT_EQ(Log(*pnodeOtherGroup, 1), "line 0\n");
-    // Unroutable addresses all share one group: each is a window of its own.
+    // Unroutable addresses are grouped as routable ones: by their /16.
     EXPECT_EQ(Log(*pnodeLan1, PEER_LOG_LINES + 1).size(), PEER_LOG_LINES * nLineSize);
-    EXPECT_EQ(Log(*pnodeLan2, 1), "line 0\n");
+    EXPECT_EQ(Log(*pnodeLan2, 1), "");
 
     // A peer that goes writes nothing and, back on a new connection, starts no
     // new window.
@@ -375,7 +375,7 @@ TEST_F(PeerTest, LogLinesOfAnAddressGroupAreLimitedPerWindow)
     // The window ends with no line to carry the count: the report writes it
     // once, with the other ended windows', and forgets them.
     SetMockTime(nNow + 2 * PEER_LOG_WINDOW);
-    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), Count(1, "10.0.0.1") + Count(5, "198.51.7.7"));
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), Count(5, "198.51.7.7") + Count(2, "10.0.0.2"));
     EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
     EXPECT_EQ(Log(*pnode, PEER_LOG_LINES + 2).size(), PEER_LOG_LINES * nLineSize);
 
@@ -395,16 +395,59 @@ TEST_F(PeerTest, PeerLogWindowsAreBoundedInNumber)
 {
     ReportPeerLogLinesLeftOut(true);
     const CNetAddr addrFirst("203.0.113.9");
+    auto Group = [](size_t i) { return CNetAddr(strprintf("%d.%d.1.1", 20 + static_cast<int>(i / 256), static_cast<int>(i % 256))); };
     const std::string strLog = CaptureLog([&] {
         for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrFirst);
         SetMockTime(nNow + 1);
-        for (size_t i = 0; i < MAX_PEER_LOG_GROUPS; i++)
-            EXPECT_TRUE(TakePeerLogLine(CNetAddr(strprintf("10.%d.%d.1", (int)(i / 256), (int)(i % 256)))));
+        // Each group's line is let through: a fresh window of all peers every
+        // few groups.
+        for (size_t i = 0; i < MAX_PEER_LOG_GROUPS; i++) {
+            if (i % (PEER_LOG_LINES_ALL - 2) == 0) SetMockTime(GetTime() + PEER_LOG_WINDOW);
+            EXPECT_TRUE(TakePeerLogLine(Group(i)));
+        }
     });
     EXPECT_EQ(strLog, "1 more lines from peers at 203.0.113.9 and its address group left out\n");
     // The group whose window made room starts again.
     EXPECT_TRUE(TakePeerLogLine(addrFirst));
     ReportPeerLogLinesLeftOut(true);
+}
+
+// However many address groups the lines come from, all of them together get
+// PEER_LOG_LINES_ALL lines a window, and one count line of those left out,
+// the counts of the groups it has no room for included.
+TEST_F(PeerTest, LogLinesOfAllAddressesAreLimitedPerWindow)
+{
+    ReportPeerLogLinesLeftOut(true);
+    const CNetAddr addrLoud("127.1.1.1");
+    auto Source = [](int i) { return CNetAddr(strprintf("127.%d.%d.1", 2 + i % 200, 1 + i / 200)); };
+    auto TakeFromMany = [&] {
+        int nTaken = 0;
+        for (int i = 0; i < 5000; i++) nTaken += TakePeerLogLine(Source(i)) ? 1 : 0;
+        return nTaken;
+    };
+    std::string strLog = CaptureLog([&] {
+        for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrLoud);
+        EXPECT_EQ(TakeFromMany(), PEER_LOG_LINES_ALL - PEER_LOG_LINES);
+    });
+    EXPECT_EQ(strLog, "");
+    SetMockTime(nNow + PEER_LOG_WINDOW - 1);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
+    // The window ends: its count line, then the group's, which takes a line of
+    // the next window.
+    SetMockTime(nNow + PEER_LOG_WINDOW);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }),
+              strprintf("%d more lines from peers at all addresses together left out\n",
+                        5000 - PEER_LOG_LINES_ALL + PEER_LOG_LINES) +
+                  "1 more lines from peers at 127.1.1.1 and its address group left out\n");
+
+    // A group's count that finds the window of all peers full joins its count.
+    strLog = CaptureLog([&] {
+        for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrLoud);
+        EXPECT_EQ(TakeFromMany(), PEER_LOG_LINES_ALL - PEER_LOG_LINES - 1);
+        ReportPeerLogLinesLeftOut(true);
+    });
+    EXPECT_EQ(strLog, strprintf("%d more lines from peers at all addresses together left out\n",
+                                5000 - PEER_LOG_LINES_ALL + PEER_LOG_LINES + 1 + 1));
 }
 
 TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)
