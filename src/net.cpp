@@ -1132,6 +1132,17 @@ void DropAndDeletePeers()
     }
 }
 
+// Marks an inbound peer that has not finished its handshake for
+// disconnection, to give its slot to a new connection. Socket thread: the one
+// that deletes peers.
+void DropForNewConnection(CNode* pnode)
+{
+    CLogLimitScope logLimit(pnode);
+    OutputDebugStringF("inbound slots full: dropping %s, which has not finished its handshake in %lld s\n",
+                       pnode->addrPeer.ToString().c_str(), static_cast<long long>(GetTime() - pnode->nConnectTime));
+    pnode->fDisconnectRequested = true;
+}
+
 void AcceptConnection(SOCKET hListenSocket)
 {
     struct sockaddr_storage sockaddr;
@@ -1144,10 +1155,15 @@ void AcceptConnection(SOCKET hListenSocket)
         OutputDebugStringF("Warning: Unknown socket family\n");
 
     int nInbound = 0;
+    CNode* pnodeUnfinished = nullptr;
     {
         HOLD_LOCK(cs_vNodes);
-        for (const CNode* pnode : vNodes)
-            if (pnode->fInboundConn) nInbound++;
+        for (CNode* pnode : vNodes) {
+            if (!pnode->fInboundConn || pnode->fDisconnectRequested) continue;
+            nInbound++;
+            if (!pnode->fHandshakeDone && (!pnodeUnfinished || pnode->nConnectTime < pnodeUnfinished->nConnectTime))
+                pnodeUnfinished = pnode;
+        }
     }
 
     if (hSocket == INVALID_SOCKET) {
@@ -1158,8 +1174,14 @@ void AcceptConnection(SOCKET hListenSocket)
     CAddressLogLimit addrLogLimit(addr);
     CLogLimitScope logLimit(&addrLogLimit);
     if (nInbound >= GetArg("-maxconnections", static_cast<int64_t>(125)) - OUTBOUND_SLOT_COUNT) {
-        CloseSocket(hSocket);
-        return;
+        // Connections that never finish their handshake must not keep honest
+        // peers out: the one that has waited longest gives up its slot. (The
+        // socket thread drops it at its next pass; it is no longer counted.)
+        if (!pnodeUnfinished) {
+            CloseSocket(hSocket);
+            return;
+        }
+        DropForNewConnection(pnodeUnfinished);
     }
     if (CNode::IsBanned(addr)) {
         OutputDebugStringF("connection from %s dropped (banned)\n", addr.ToString().c_str());
@@ -1299,7 +1321,8 @@ bool SendToPeer(CNode* pnode)
     return true;
 }
 
-// Marks peers that sent nothing in their first minute, that could not be sent
+// Marks peers that have not finished their handshake by its deadline, that
+// sent nothing in their first minute, that could not be sent
 // to for 90 minutes, or that have been silent for 90 minutes.
 void ApplyIdleRules(CNode* pnode)
 {
@@ -1313,6 +1336,12 @@ void ApplyIdleRules(CNode* pnode)
     if (nDeadline != 0 && !pnode->fRecvPaused && nNow > nDeadline) {
         OutputDebugStringF("socket message too slow: %s sent no whole message by its deadline; disconnecting\n",
                            pnode->addrPeer.ToString().c_str());
+        pnode->fDisconnectRequested = true;
+        return;
+    }
+    if (!pnode->fHandshakeDone && nNow - pnode->nConnectTime > HANDSHAKE_TIMEOUT_SECONDS) {
+        OutputDebugStringF("socket no handshake within %lld seconds, %d %d\n", static_cast<long long>(HANDSHAKE_TIMEOUT_SECONDS),
+                           pnode->nLastRecvTime != 0, pnode->nLastSendTime != 0);
         pnode->fDisconnectRequested = true;
         return;
     }

@@ -126,6 +126,11 @@ static const int PEER_LOG_LINES_ALL = 60;
 /** Most address groups whose windows are kept at once; a new group beyond it
  *  takes the place of the one whose window started first. */
 static const size_t MAX_PEER_LOG_GROUPS = 4096;
+/** A connection whose peer has not finished the version handshake (its
+ *  "version" accepted) this many seconds after it was made is dropped; and
+ *  once the inbound slots are full, a new inbound connection takes the slot of
+ *  the inbound peer that has waited longest without finishing it. */
+static const int64_t HANDSHAKE_TIMEOUT_SECONDS = 20;
 /** A peer whose messages fail to decode this many times is disconnected. */
 static const int MAX_UNDECODED_MESSAGES = 10;
 /** Longest user agent kept of a peer's "version"; the rest is cut off. */
