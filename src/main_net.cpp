@@ -991,12 +991,20 @@ void SendDataRequests(CNode* pto)
     std::vector<CInv> vGetData;
     while (!pto->mapAskSchedule.empty() && pto->mapAskSchedule.begin()->first <= nNow) {
         const CInv inv = pto->mapAskSchedule.begin()->second;
+        pto->mapAskSchedule.erase(pto->mapAskSchedule.begin());
         if (!AlreadyHave(txdb, inv)) {
+            // Another peer asked a moment ago may still answer: this one's
+            // turn comes when that peer has had its few seconds.
+            const int64_t nDue = RequestDueTime(inv, pto);
+            if (nDue > nNow) {
+                pto->mapAskSchedule.insert(std::make_pair(nDue, inv));
+                continue;
+            }
             if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
             vGetData.push_back(inv);
-            mapAlreadyAskedFor.Set(inv, nNow);
+            mapAlreadyAskedFor.Set(inv, nNow, pto->nPeerId);
         }
-        pto->mapAskSchedule.erase(pto->mapAskSchedule.begin());
+        pto->setAskScheduled.erase(inv);
     }
     PushBatches(pto, "getdata", vGetData);
 }

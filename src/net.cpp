@@ -165,14 +165,20 @@ bool InterruptibleSleep(int64_t nMilliseconds)
 
 int64_t CAlreadyAskedFor::Get(const CInv& inv) const
 {
-    std::map<CInv, int64_t>::const_iterator it = mapTime.find(inv);
-    return it == mapTime.end() ? 0 : it->second;
+    std::map<CInv, std::pair<int64_t, uint64_t>>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.first;
 }
 
-void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime)
+uint64_t CAlreadyAskedFor::GetPeer(const CInv& inv) const
+{
+    std::map<CInv, std::pair<int64_t, uint64_t>>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.second;
+}
+
+void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime, uint64_t nPeerId)
 {
     Erase(inv);
-    mapTime[inv] = nTime;
+    mapTime[inv] = std::make_pair(nTime, nPeerId);
     mapByTime.insert(std::make_pair(nTime, inv));
     while (mapTime.size() > MAX_ALREADY_ASKED) {
         mapTime.erase(mapByTime.begin()->second);
@@ -182,10 +188,10 @@ void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime)
 
 void CAlreadyAskedFor::Erase(const CInv& inv)
 {
-    std::map<CInv, int64_t>::iterator it = mapTime.find(inv);
+    std::map<CInv, std::pair<int64_t, uint64_t>>::iterator it = mapTime.find(inv);
     if (it == mapTime.end()) return;
     std::pair<std::multimap<int64_t, CInv>::iterator, std::multimap<int64_t, CInv>::iterator> range =
-        mapByTime.equal_range(it->second);
+        mapByTime.equal_range(it->second.first);
     for (std::multimap<int64_t, CInv>::iterator mi = range.first; mi != range.second; ++mi) {
         if (mi->second == inv) {
             mapByTime.erase(mi);
@@ -257,6 +263,30 @@ bool CNode::PushInventory(const CInv& inv, bool fRequested)
 }
 
 bool CNode::TakeLogLine() { return TakePeerLogLine(addrPeer); }
+
+namespace {
+
+// Whether the peer record nPeerId is listed and not being dropped.
+bool PeerIsConnected(uint64_t nPeerId)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (const CNode* pnode : vNodes)
+        if (pnode->nPeerId == nPeerId) return !pnode->fDisconnectRequested;
+    return false;
+}
+
+} // namespace
+
+int64_t RequestDueTime(const CInv& inv, const CNode* pnode)
+{
+    AssertLockHeld(cs_main);
+    const int64_t nLast = mapAlreadyAskedFor.Get(inv);
+    const uint64_t nAskedOf = mapAlreadyAskedFor.GetPeer(inv);
+    if (nLast == 0 || !PeerIsConnected(nAskedOf)) return 0;
+    // A peer that has not answered is not asked again before one that has not
+    // been asked.
+    return nLast + (nAskedOf == pnode->nPeerId ? 2 : 1) * REQUEST_RETRY_SECONDS * MICROS_PER_SECOND;
+}
 
 // ---------------------------------------------------------------------------
 // The log limit of remote address groups
@@ -394,21 +424,20 @@ void CNode::AddInventoryKnown(const CInv& inv)
 void CNode::AskFor(const CInv& inv)
 {
     AssertLockHeld(cs_main);
-    if (mapAskSchedule.size() >= MAX_ASK_SCHEDULE) return;
-    int64_t nRequestTime = mapAlreadyAskedFor.Get(inv);
-    if (fDebugNet)
+    if (setAskScheduled.count(inv) || mapAskSchedule.size() >= MAX_ASK_SCHEDULE) return;
+    if (fDebugNet) {
+        const int64_t nRequestTime = mapAlreadyAskedFor.Get(inv);
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), static_cast<long long>(nRequestTime),
                            DateTimeStrFormat("%H:%M:%S", nRequestTime / MICROS_PER_SECOND).c_str());
+    }
 
     // Each request gets a time of its own, so the schedule keeps the order of
     // the calls; starting a second in the past makes a first request due at once.
     static int64_t nLastSlot = 0;
     const int64_t nNow = std::max((GetTime() - 1) * MICROS_PER_SECOND, nLastSlot + 1);
     nLastSlot = nNow;
-
-    nRequestTime = std::max(nRequestTime + 2 * 60 * MICROS_PER_SECOND, nNow);
-    mapAlreadyAskedFor.Set(inv, nRequestTime);
-    mapAskSchedule.insert(std::make_pair(nRequestTime, inv));
+    mapAskSchedule.insert(std::make_pair(std::max(RequestDueTime(inv, this), nNow), inv));
+    setAskScheduled.insert(inv);
 }
 
 void CNode::PushAddress(const CAddress& addr)

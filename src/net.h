@@ -102,8 +102,12 @@ bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
 
 /** Longest getdata schedule of one peer: items a peer announces beyond it are not
  *  scheduled (another peer or a later announcement brings them). An entry costs
- *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
+ *  about 210 bytes, so a full schedule on every connection slot stays near 55 MB. */
 static const size_t MAX_ASK_SCHEDULE = 2000;
+/** An item requested of a peer that is still connected is not requested of
+ *  another peer for this long, nor of the same peer again for twice as long:
+ *  a peer that does not answer, or has gone, holds up an item a few seconds. */
+static const int64_t REQUEST_RETRY_SECONDS = 5;
 /** Most items one peer's inventory queue holds: four answers of "getblocks".
  *  An item beyond it is not queued; a "getblocks" cut short by it continues
  *  when the peer asks for the last block queued. */
@@ -163,22 +167,24 @@ struct CNodeStats
     int32_t nMisbehaviourScore;
 };
 
-/** When each item was last requested from any peer, in microseconds, for at most
- *  MAX_ALREADY_ASKED items; when full, the entry with the oldest time goes.
- *  No lock of its own: mapAlreadyAskedFor lives under cs_main. */
+/** When each item was last requested, in microseconds, and of which peer
+ *  (CNode::nPeerId), for at most MAX_ALREADY_ASKED items; when full, the entry
+ *  with the oldest time goes. No lock of its own: mapAlreadyAskedFor lives
+ *  under cs_main. */
 class CAlreadyAskedFor
 {
 public:
-    /** The stored time, 0 when the item has none. */
+    /** The stored time, 0 when the item has none; the peer, 0 for none. */
     int64_t Get(const CInv& inv) const;
-    void Set(const CInv& inv, int64_t nTime);
+    uint64_t GetPeer(const CInv& inv) const;
+    void Set(const CInv& inv, int64_t nTime, uint64_t nPeerId = 0);
     void Erase(const CInv& inv);
     size_t size() const { return mapTime.size(); }
     bool count(const CInv& inv) const { return mapTime.count(inv) > 0; }
     void clear();
 
 private:
-    std::map<CInv, int64_t> mapTime;
+    std::map<CInv, std::pair<int64_t, uint64_t>> mapTime;
     std::multimap<int64_t, CInv> mapByTime;
 };
 
@@ -229,8 +235,8 @@ public:
     uint256 hashContinueAfter;
     CBlockIndex* pindexLastGetBlocksFrom;
     uint256 hashLastGetBlocksStop;
-    /** When this node last asked the peer for blocks because its download had
-     *  stalled, and when the peer last sent a block this node could only keep
+    /** When this node last asked the peer for blocks from its best block,
+     *  after the handshake or because its download had stalled, and when the peer last sent a block this node could only keep
      *  as an orphan (0: never). */
     int64_t nBlocksAskedAgainTime;
     int64_t nOrphanBlockTime;
@@ -254,6 +260,12 @@ public:
     CBlockIndex* pindexGetBlocksAnswering;
     uint256 hashGetBlocksAnsweringStop;
     std::multimap<int64_t, CInv> mapAskSchedule;
+    /** The items of mapAskSchedule, each once. */
+    std::set<CInv> setAskScheduled;
+    /** Told apart from every other peer record of the process, also one made
+     *  later at the same address in memory; never 0. */
+    static inline std::atomic<uint64_t> nPeerIdsGiven{0};
+    const uint64_t nPeerId = ++nPeerIdsGiven;
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
@@ -321,9 +333,11 @@ public:
     bool PushInventory(const CInv& inv, bool fRequested = false);
     /** Records that the peer has inv. Takes cs_invQueue. */
     void AddInventoryKnown(const CInv& inv);
-    /** Schedules a "getdata" for inv: no earlier than 2 minutes after the last
-     *  request for it to any peer, at a time no other request got. Nothing is
-     *  scheduled once the peer's schedule holds MAX_ASK_SCHEDULE items. Needs cs_main. */
+    /** Schedules a "getdata" for inv at RequestDueTime, or at once, at a time
+     *  no other request got. An item on the schedule already stays where it
+     *  is: an announcement again never makes its request later. Nothing is
+     *  scheduled once the peer's schedule holds MAX_ASK_SCHEDULE items. Needs
+     *  cs_main; takes cs_vNodes. */
     void AskFor(const CInv& inv);
     /** Queues a valid address the peer does not know for an "addr". Needs cs_main. */
     void PushAddress(const CAddress& addr);
@@ -434,6 +448,12 @@ public:
 private:
     const CNetAddr addr;
 };
+
+/** The earliest time, in microseconds, at which pnode may request inv: 0 when
+ *  the item was never requested or the peer it was requested of has gone or
+ *  is being dropped, else REQUEST_RETRY_SECONDS after that request (twice as
+ *  long when it was of pnode itself). Needs cs_main; takes cs_vNodes. */
+int64_t RequestDueTime(const CInv& inv, const CNode* pnode);
 
 /** The listed peers, in the order listed. */
 extern std::vector<CNode*> vNodes;

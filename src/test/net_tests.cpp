@@ -152,7 +152,11 @@ TEST_F(PeerTest, InventoryQueueHoldsEachItemOnceAndIsBounded)
     EXPECT_EQ(pnode->mapInvQueued.size(), MAX_INV_QUEUE);
 }
 
-TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
+// An item is asked of one peer at a time: another peer that has it is asked
+// a few seconds after the last request unless that peer has gone, the same
+// peer only after twice as long, and announcing it again never makes its
+// request later.
+TEST_F(PeerTest, AskForWaitsAFewSecondsForThePeerAskedUnlessItHasGone)
 {
     HOLD_LOCK(cs_main);
     // AskFor orders all its calls in the process, so an earlier test, or this
@@ -164,24 +168,37 @@ TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
         nNow = std::max(nNow, Schedule(*pnodeProbe)[0].first / 1000000 + 2);
         SetMockTime(nNow);
     }
-    std::unique_ptr<CNode> pnodeA(NewPeer("203.0.113.1")), pnodeB(NewPeer("203.0.113.2"));
+    CNode* pnodeA = ListTestPeer("203.0.113.1");
+    CNode* pnodeB = ListTestPeer("203.0.113.2");
     const CInv inv(INV_BLOCK, uint256(7));
+    const int64_t nRetry = REQUEST_RETRY_SECONDS * 1000000;
 
+    // Never asked: due at once on both.
     pnodeA->AskFor(inv);
     pnodeB->AskFor(inv);
-    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(*pnodeA), vB = Schedule(*pnodeB);
-    ASSERT_EQ(vA.size(), 1u);
-    ASSERT_EQ(vB.size(), 1u);
-    EXPECT_EQ(vA[0].second, inv);
-    EXPECT_LE(vA[0].first, nNow * 1000000); // a first request is due at once
-    EXPECT_GE(vB[0].first, vA[0].first + 120 * 1000000);
-    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), vB[0].first);
+    EXPECT_LE(Schedule(*pnodeA).at(0).first, nNow * 1000000);
+    EXPECT_LE(Schedule(*pnodeB).at(0).first, nNow * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), 0);
 
-    // Once the two minutes have passed the next request is due at once again.
-    SetMockTime(nNow + 600);
+    // Asked of A (as the sending half does): B waits a few seconds, A twice
+    // as long; A's announcing it again changes nothing.
+    mapAlreadyAskedFor.Set(inv, nNow * 1000000, pnodeA->nPeerId);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    EXPECT_EQ(RequestDueTime(inv, pnodeA), nNow * 1000000 + 2 * nRetry);
+    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(*pnodeA);
     pnodeA->AskFor(inv);
-    EXPECT_LE(Schedule(*pnodeA).back().first, (nNow + 600) * 1000000);
-    EXPECT_GE(Schedule(*pnodeA).back().first, vB[0].first + 120 * 1000000);
+    EXPECT_EQ(Schedule(*pnodeA), vA);
+    // A newcomer that announces it is due a few seconds after the request.
+    CNode* pnodeC = ListTestPeer("203.0.113.4");
+    pnodeC->AskFor(inv);
+    EXPECT_EQ(Schedule(*pnodeC).at(0).first, nNow * 1000000 + nRetry);
+
+    // A is being dropped, or gone: the item is due at once elsewhere.
+    pnodeA->fDisconnectRequested = true;
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), 0);
+    UnlistTestPeer(pnodeA);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), 0);
+    UnlistTestPeer(pnodeC);
 
     // Several items in one second keep the order of the calls.
     for (uint64_t n = 1; n <= 5; n++) pnodeB->AskFor(CInv(INV_TX, uint256(100 + n)));
@@ -194,6 +211,7 @@ TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
             EXPECT_GT(vSchedule[i].first, vSchedule[i - 1].first) << i;
         }
     }
+    UnlistTestPeer(pnodeB);
 }
 
 TEST_F(PeerTest, RequestMemoryIsBoundedWhateverPeersAnnounce)

@@ -10,19 +10,25 @@ without a long pause in between. The run is repeated, since what the relay
 brings differs from run to run: one in four or five downloads used to stop
 for good.
 
+A last download loses its relaying peer mid-way (killed): the blocks asked
+of it are asked of the two full peers within seconds.
+
 Repetitions: --runs N (20 by default, what CTest runs: about half a minute
 on an idle machine)."""
 
 import argparse
 import os
 import shutil
+import signal
 import sys
 
-from framework import check_equal, run
+from framework import check, check_equal, run, wait_until
 from p2p_util import wait_for_download
 
 # Blocks the relaying peer holds when the download starts.
 RELAY_HOLDS = 1100
+# The height of the fresh node at which the relaying peer is killed.
+KILL_AT = 300
 
 
 def parse_runs():
@@ -92,6 +98,21 @@ def test(framework, runs):
             shutil.rmtree(node.datadir, ignore_errors=True)
     ordered = sorted(times)
     print("%d downloads: median %.1f s, worst %.1f s" % (runs, ordered[len(ordered) // 2], ordered[-1]))
+
+    relay = stopped_copy(framework, relay_template)
+    fresh = stopped_copy(framework, fresh_template)
+    relay.start(extra_args=["-connect=127.0.0.1:%d" % full[0].p2p_port], wait_for_rpc=False)
+    fresh.start(extra_args=["-connect=127.0.0.1:%d" % port
+                            for port in (relay.p2p_port, full[0].p2p_port, full[1].p2p_port)])
+    relay.wait_for_rpc()
+    wait_until(lambda: fresh.rpc("getblockcount") >= KILL_AT, "the download under way")
+    relay.signal(signal.SIGKILL)
+    check(relay.wait_for_exit() != 0, "the relaying peer is killed")
+    seconds, longest = wait_for_download(fresh, tip_height, "download without the relaying peer")
+    check_equal(fresh.rpc("getbestblockhash"), tip_hash, "the download ends at the tip")
+    print("download whose relaying peer was killed at height %d: %.1f s, longest pause %.1f s" %
+          (KILL_AT, seconds, longest))
+    check_equal(fresh.stop(), 0, "exit status")
     for node in full:
         check_equal(node.stop(), 0, "exit status")
 
