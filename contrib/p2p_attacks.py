@@ -53,6 +53,12 @@ def rss_kb(node):
     return 0
 
 
+def cpu_seconds(node):
+    with open("/proc/%d/stat" % node.process.pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def source_address(i):
     return "127.%d.%d.%d" % (i % 200 + 1, (i // 200) % 250 + 1, i // 50000 + 2)
 
@@ -76,9 +82,15 @@ def log_rotation(framework, opts):
             sock.close()
         wait_until(lambda: node.rpc("getconnectioncount") == 0, "the connections closed")
     seconds = time.monotonic() - began
-    grown = os.path.getsize(node.debug_log_path()) - start
-    print("%d connections from %d source addresses in %.0f s: debug.log grew by %d bytes (%.0f bytes a minute); "
-          "node RSS %d kB" % (i, i, seconds, grown, grown * 60 / seconds, rss_kb(node)))
+    with open(node.debug_log_path(), "rb") as f:
+        f.seek(start)
+        lines = f.read().decode(errors="replace").splitlines(True)
+    # The lines of this script's own RPC polls aside.
+    peer_lines = [line for line in lines if not line.startswith("ThreadRPCServer method=")]
+    grown = sum(len(line.encode()) for line in peer_lines)
+    print("%d connections from %d source addresses in %.0f s: debug.log grew by %d bytes in %d lines besides the "
+          "polls' (%.0f bytes a minute); node RSS %d kB" %
+          (i, i, seconds, grown, len(peer_lines), grown * 60 / seconds, rss_kb(node)))
 
 
 class Flood:
@@ -160,12 +172,15 @@ def handshake_flood(framework, opts):
     flood = Flood(node.p2p_port, opts.attackers, opts.byte_every)
     try:
         time.sleep(2)
+        cpu_start, wall_start = cpu_seconds(node), time.monotonic()
         times = [honest_handshake(node.p2p_port, 0xA000 + n, 10.0) for n in range(10)]
+        time.sleep(max(0.0, 10 - (time.monotonic() - wall_start)))
+        cpu = (cpu_seconds(node) - cpu_start) / (time.monotonic() - wall_start)
         got = [t for t in times if t is not None]
         print("%d connections that never finish the handshake (one byte every %.0f s, %d reopened): "
-              "%d of 10 honest handshakes within 10 s, seconds: %s; node RSS %d kB" %
+              "%d of 10 honest handshakes within 10 s, seconds: %s; node RSS %d kB, node CPU %.0f%% of a core" %
               (opts.attackers, opts.byte_every, flood.reopened, len(got),
-               " ".join("%.2f" % t if t is not None else "-" for t in times), rss_kb(node)))
+               " ".join("%.2f" % t if t is not None else "-" for t in times), rss_kb(node), cpu * 100))
     finally:
         flood.close()
 

@@ -1013,7 +1013,7 @@ void SendDataRequests(CNode* pto)
             }
             if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
             vGetData.push_back(inv);
-            mapAlreadyAskedFor.Set(inv, nNow, pto->nPeerId);
+            NoteRequestSent(inv, pto);
         }
         pto->setAskScheduled.erase(inv);
     }

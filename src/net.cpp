@@ -165,20 +165,26 @@ bool InterruptibleSleep(int64_t nMilliseconds)
 
 int64_t CAlreadyAskedFor::Get(const CInv& inv) const
 {
-    std::map<CInv, std::pair<int64_t, uint64_t>>::const_iterator it = mapTime.find(inv);
-    return it == mapTime.end() ? 0 : it->second.first;
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nTime;
 }
 
 uint64_t CAlreadyAskedFor::GetPeer(const CInv& inv) const
 {
-    std::map<CInv, std::pair<int64_t, uint64_t>>::const_iterator it = mapTime.find(inv);
-    return it == mapTime.end() ? 0 : it->second.second;
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nPeerId;
 }
 
-void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime, uint64_t nPeerId)
+int CAlreadyAskedFor::GetRequests(const CInv& inv) const
+{
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nRequests;
+}
+
+void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime, uint64_t nPeerId, int nRequests)
 {
     Erase(inv);
-    mapTime[inv] = std::make_pair(nTime, nPeerId);
+    mapTime[inv] = CAsked{nTime, nPeerId, nRequests};
     mapByTime.insert(std::make_pair(nTime, inv));
     while (mapTime.size() > MAX_ALREADY_ASKED) {
         mapTime.erase(mapByTime.begin()->second);
@@ -188,10 +194,10 @@ void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime, uint64_t nPeerId)
 
 void CAlreadyAskedFor::Erase(const CInv& inv)
 {
-    std::map<CInv, std::pair<int64_t, uint64_t>>::iterator it = mapTime.find(inv);
+    std::map<CInv, CAsked>::iterator it = mapTime.find(inv);
     if (it == mapTime.end()) return;
     std::pair<std::multimap<int64_t, CInv>::iterator, std::multimap<int64_t, CInv>::iterator> range =
-        mapByTime.equal_range(it->second.first);
+        mapByTime.equal_range(it->second.nTime);
     for (std::multimap<int64_t, CInv>::iterator mi = range.first; mi != range.second; ++mi) {
         if (mi->second == inv) {
             mapByTime.erase(mi);
@@ -266,13 +272,27 @@ bool CNode::TakeLogLine() { return TakePeerLogLine(addrPeer); }
 
 namespace {
 
-// Whether the peer record nPeerId is listed and not being dropped.
-bool PeerIsConnected(uint64_t nPeerId)
+// Whether the peer record nPeerId is listed and not being dropped; if so,
+// when it last sent bytes.
+bool PeerIsConnected(uint64_t nPeerId, int64_t& nLastRecvTime)
 {
     HOLD_LOCK(cs_vNodes);
-    for (const CNode* pnode : vNodes)
-        if (pnode->nPeerId == nPeerId) return !pnode->fDisconnectRequested;
+    for (const CNode* pnode : vNodes) {
+        if (pnode->nPeerId != nPeerId) continue;
+        nLastRecvTime = pnode->nLastRecvTime;
+        return !pnode->fDisconnectRequested;
+    }
     return false;
+}
+
+// Whether the round of requests of inv that began at nLast is over: nobody
+// was asked, the peer that holds it has gone, or it has not answered and
+// REQUEST_FANOUT peers were asked.
+bool RequestRoundOver(const CInv& inv, int64_t nLast, int64_t nNow)
+{
+    int64_t nLastRecvTime = 0;
+    if (nLast == 0 || !PeerIsConnected(mapAlreadyAskedFor.GetPeer(inv), nLastRecvTime)) return true;
+    return nNow >= nLast + REQUEST_RETRY_SECONDS * MICROS_PER_SECOND && mapAlreadyAskedFor.GetRequests(inv) >= REQUEST_FANOUT;
 }
 
 } // namespace
@@ -281,11 +301,27 @@ int64_t RequestDueTime(const CInv& inv, const CNode* pnode)
 {
     AssertLockHeld(cs_main);
     const int64_t nLast = mapAlreadyAskedFor.Get(inv);
-    const uint64_t nAskedOf = mapAlreadyAskedFor.GetPeer(inv);
-    if (nLast == 0 || !PeerIsConnected(nAskedOf)) return 0;
+    const uint64_t nHolder = mapAlreadyAskedFor.GetPeer(inv);
+    int64_t nLastRecvTime = 0;
+    if (nLast == 0 || !PeerIsConnected(nHolder, nLastRecvTime)) return 0;
     // A peer that has not answered is not asked again before one that has not
-    // been asked.
-    return nLast + (nAskedOf == pnode->nPeerId ? 2 : 1) * REQUEST_RETRY_SECONDS * MICROS_PER_SECOND;
+    // been asked; one that still sends may be sending the item.
+    const int64_t nDue = nLast + (nHolder == pnode->nPeerId ? 2 : 1) * REQUEST_RETRY_SECONDS * MICROS_PER_SECOND;
+    return std::max(nDue, std::min((nLastRecvTime + REQUEST_RETRY_SECONDS) * MICROS_PER_SECOND,
+                                   nLast + REQUEST_ANSWER_SECONDS * MICROS_PER_SECOND));
+}
+
+// Once the holder has not answered, the peers asked join its round, which
+// keeps its time, so that the others that have the item are due together.
+void NoteRequestSent(const CInv& inv, const CNode* pnode)
+{
+    AssertLockHeld(cs_main);
+    const int64_t nNow = GetTime() * MICROS_PER_SECOND;
+    const int64_t nLast = mapAlreadyAskedFor.Get(inv);
+    if (RequestRoundOver(inv, nLast, nNow))
+        mapAlreadyAskedFor.Set(inv, nNow, pnode->nPeerId);
+    else
+        mapAlreadyAskedFor.Set(inv, nLast, mapAlreadyAskedFor.GetPeer(inv), mapAlreadyAskedFor.GetRequests(inv) + 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -105,9 +105,15 @@ bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
  *  about 210 bytes, so a full schedule on every connection slot stays near 55 MB. */
 static const size_t MAX_ASK_SCHEDULE = 2000;
 /** An item requested of a peer that is still connected is not requested of
- *  another peer for this long, nor of the same peer again for twice as long:
- *  a peer that does not answer, or has gone, holds up an item a few seconds. */
+ *  another peer for this long, nor of the same peer again for twice as long,
+ *  nor while that peer keeps sending (a large block on a slow link) for up to
+ *  REQUEST_ANSWER_SECONDS: a peer that does not answer, or has gone, holds up
+ *  an item a few seconds. Once it has not answered, the peers that have the
+ *  item are asked at once, up to REQUEST_FANOUT of them, so that many peers
+ *  that announce and never answer do not each take their turn first. */
 static const int64_t REQUEST_RETRY_SECONDS = 5;
+static const int64_t REQUEST_ANSWER_SECONDS = 30;
+static const int REQUEST_FANOUT = 16;
 /** Most items one peer's inventory queue holds: four answers of "getblocks".
  *  An item beyond it is not queued; a "getblocks" cut short by it continues
  *  when the peer asks for the last block queued. */
@@ -174,17 +180,25 @@ struct CNodeStats
 class CAlreadyAskedFor
 {
 public:
-    /** The stored time, 0 when the item has none; the peer, 0 for none. */
+    /** The stored time, 0 when the item has none; the peer, 0 for none; the
+     *  requests made since that time (1 for the one at it). */
     int64_t Get(const CInv& inv) const;
     uint64_t GetPeer(const CInv& inv) const;
-    void Set(const CInv& inv, int64_t nTime, uint64_t nPeerId = 0);
+    int GetRequests(const CInv& inv) const;
+    void Set(const CInv& inv, int64_t nTime, uint64_t nPeerId = 0, int nRequests = 1);
     void Erase(const CInv& inv);
     size_t size() const { return mapTime.size(); }
     bool count(const CInv& inv) const { return mapTime.count(inv) > 0; }
     void clear();
 
 private:
-    std::map<CInv, std::pair<int64_t, uint64_t>> mapTime;
+    struct CAsked
+    {
+        int64_t nTime;
+        uint64_t nPeerId;
+        int nRequests;
+    };
+    std::map<CInv, CAsked> mapTime;
     std::multimap<int64_t, CInv> mapByTime;
 };
 
@@ -450,10 +464,16 @@ private:
 };
 
 /** The earliest time, in microseconds, at which pnode may request inv: 0 when
- *  the item was never requested or the peer it was requested of has gone or
- *  is being dropped, else REQUEST_RETRY_SECONDS after that request (twice as
- *  long when it was of pnode itself). Needs cs_main; takes cs_vNodes. */
+ *  the item was never requested, the peer it was requested of has gone or is
+ *  being dropped, or that peer has not answered and fewer than REQUEST_FANOUT
+ *  peers were asked since; else REQUEST_RETRY_SECONDS after that request
+ *  (twice as long when it was of pnode itself), or later while that peer
+ *  keeps sending, up to REQUEST_ANSWER_SECONDS. Needs cs_main; takes cs_vNodes. */
 int64_t RequestDueTime(const CInv& inv, const CNode* pnode);
+/** Records that pnode is sent a request for inv now: a new round that pnode
+ *  holds, or, while the holder of the last round has not answered, one more
+ *  request of that round. Needs cs_main; takes cs_vNodes. */
+void NoteRequestSent(const CInv& inv, const CNode* pnode);
 
 /** The listed peers, in the order listed. */
 extern std::vector<CNode*> vNodes;

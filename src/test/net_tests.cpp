@@ -193,6 +193,29 @@ TEST_F(PeerTest, AskForWaitsAFewSecondsForThePeerAskedUnlessItHasGone)
     pnodeC->AskFor(inv);
     EXPECT_EQ(Schedule(*pnodeC).at(0).first, nNow * 1000000 + nRetry);
 
+    // While A keeps sending, it may be sending the item: the others wait, up
+    // to REQUEST_ANSWER_SECONDS.
+    pnodeA->nLastRecvTime = nNow + 3;
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), (nNow + 3) * 1000000 + nRetry);
+    pnodeA->nLastRecvTime = nNow + 60;
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), (nNow + REQUEST_ANSWER_SECONDS) * 1000000);
+    pnodeA->nLastRecvTime = nNow;
+
+    // A has not answered: the peers asked now join its round, so that up to
+    // REQUEST_FANOUT are asked together; the next one begins a round of its own.
+    SetMockTime(nNow + REQUEST_RETRY_SECONDS);
+    for (int i = 1; i < REQUEST_FANOUT; i++) {
+        EXPECT_LE(RequestDueTime(inv, pnodeC), GetTime() * 1000000) << i;
+        NoteRequestSent(inv, pnodeC);
+        EXPECT_EQ(mapAlreadyAskedFor.Get(inv), nNow * 1000000) << i;
+    }
+    NoteRequestSent(inv, pnodeB);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), GetTime() * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.GetPeer(inv), pnodeB->nPeerId);
+    EXPECT_EQ(RequestDueTime(inv, pnodeC), GetTime() * 1000000 + nRetry);
+    mapAlreadyAskedFor.Set(inv, nNow * 1000000, pnodeA->nPeerId);
+    SetMockTime(nNow);
+
     // A is being dropped, or gone: the item is due at once elsewhere.
     pnodeA->fDisconnectRequested = true;
     EXPECT_EQ(RequestDueTime(inv, pnodeB), 0);

@@ -3,8 +3,8 @@
 # Distributed under the MIT software license.
 """A fresh node downloads the long fixture chain from an honest peer however
 many other peers claim blocks they never send: raw peers that give a height of
-2000 in their "version" and then say nothing, and a raw peer that announces
-every block of the chain and answers no request for them. The honest peer
+2000 in their "version" and then say nothing, and raw peers that announce
+every block of the chain and answer no request for them. The honest peer
 connects last; the download must start within a few seconds and never pause
 long. The line a stalled download writes never takes the clock for the time
 the chain has stood still.
@@ -23,6 +23,7 @@ from p2p_util import Peer, wait_for_download
 from tx_util import compact_size
 
 TIP_HEIGHT = 2000
+ANNOUNCERS = 4
 STALL_LINE = re.compile(r"no new block for (\d+) s at height")
 
 
@@ -86,15 +87,18 @@ def test(framework, silent_peers):
             peers[-1].handshake(0x5100 + i, start_height=TIP_HEIGHT)
         return peers
 
-    def announcer(fresh):
-        peer = Peer(fresh.p2p_port)
-        peer.handshake(0x5200, start_height=TIP_HEIGHT)
-        peer.send("inv", inv_payload(hashes))
-        peer.ping(0x5201)
-        return [peer]
+    def announcers(fresh):
+        peers = []
+        for i in range(ANNOUNCERS):
+            peers.append(Peer(fresh.p2p_port))
+            peers[-1].handshake(0x5200 + i, start_height=TIP_HEIGHT)
+            peers[-1].send("inv", inv_payload(hashes))
+            peers[-1].ping(0x5300 + i)
+        return peers
 
     download_past(framework, full_template, fresh_template, "%d silent peers claiming the tip" % silent_peers, silent)
-    download_past(framework, full_template, fresh_template, "a peer announcing every block and sending none", announcer)
+    download_past(framework, full_template, fresh_template,
+                  "%d peers announcing every block and sending none" % ANNOUNCERS, announcers)
 
 
 if __name__ == "__main__":
