@@ -11,26 +11,17 @@ the chain has stood still.
 
 Silent peers: --silent-peers N (8 by default, what CTest runs)."""
 
-import argparse
 import re
-import shutil
 import struct
-import sys
 import time
 
 from framework import check, check_equal, run
-from p2p_util import Peer, wait_for_download
+from p2p_util import Peer, count_option, stopped_copy, wait_for_download
 from tx_util import compact_size
 
 TIP_HEIGHT = 2000
 ANNOUNCERS = 4
 STALL_LINE = re.compile(r"no new block for (\d+) s at height")
-
-
-def stopped_copy(framework, template):
-    node = framework.add_node()
-    shutil.copytree(template.netdir, node.netdir, ignore=shutil.ignore_patterns("debug.log"))
-    return node
 
 
 def inv_payload(hashes):
@@ -60,14 +51,6 @@ def download_past(framework, full_template, fresh_template, what, claimers):
         for peer in peers:
             peer.close()
     check_equal(fresh.stop(), 0, "exit status")
-
-
-def parse_silent_peers():
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--silent-peers", type=int, default=8)
-    options, rest = parser.parse_known_args()
-    sys.argv = [sys.argv[0]] + rest
-    return options.silent_peers
 
 
 def test(framework, silent_peers):
@@ -102,5 +85,5 @@ def test(framework, silent_peers):
 
 
 if __name__ == "__main__":
-    SILENT_PEERS = parse_silent_peers()
+    SILENT_PEERS = count_option("silent-peers", 8)
     run(lambda framework: test(framework, SILENT_PEERS))
