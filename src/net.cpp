@@ -273,13 +273,19 @@ bool CNode::TakeLogLine() { return TakePeerLogLine(addrPeer); }
 namespace {
 
 // Whether the peer record nPeerId is listed and not being dropped; if so,
-// when it last sent bytes.
-bool PeerIsConnected(uint64_t nPeerId, int64_t& nLastRecvTime)
+// whether a message of it is arriving now: its receive queue holds the start
+// of one and bytes came in the last few seconds (a queue the socket or the
+// message thread holds counts as one arriving).
+bool PeerIsConnected(uint64_t nPeerId, bool& fReceiving)
 {
     HOLD_LOCK(cs_vNodes);
-    for (const CNode* pnode : vNodes) {
+    for (CNode* pnode : vNodes) {
         if (pnode->nPeerId != nPeerId) continue;
-        nLastRecvTime = pnode->nLastRecvTime;
+        fReceiving = false;
+        if (GetTime() - pnode->nLastRecvTime < REQUEST_RETRY_SECONDS) {
+            TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+            fReceiving = !lockRecv || !pnode->ssRecvQueue.empty();
+        }
         return !pnode->fDisconnectRequested;
     }
     return false;
@@ -290,8 +296,8 @@ bool PeerIsConnected(uint64_t nPeerId, int64_t& nLastRecvTime)
 // REQUEST_FANOUT peers were asked.
 bool RequestRoundOver(const CInv& inv, int64_t nLast, int64_t nNow)
 {
-    int64_t nLastRecvTime = 0;
-    if (nLast == 0 || !PeerIsConnected(mapAlreadyAskedFor.GetPeer(inv), nLastRecvTime)) return true;
+    bool fReceiving = false;
+    if (nLast == 0 || !PeerIsConnected(mapAlreadyAskedFor.GetPeer(inv), fReceiving)) return true;
     return nNow >= nLast + REQUEST_RETRY_SECONDS * MICROS_PER_SECOND && mapAlreadyAskedFor.GetRequests(inv) >= REQUEST_FANOUT;
 }
 
@@ -302,13 +308,14 @@ int64_t RequestDueTime(const CInv& inv, const CNode* pnode)
     AssertLockHeld(cs_main);
     const int64_t nLast = mapAlreadyAskedFor.Get(inv);
     const uint64_t nHolder = mapAlreadyAskedFor.GetPeer(inv);
-    int64_t nLastRecvTime = 0;
-    if (nLast == 0 || !PeerIsConnected(nHolder, nLastRecvTime)) return 0;
+    bool fReceiving = false;
+    if (nLast == 0 || !PeerIsConnected(nHolder, fReceiving)) return 0;
     // A peer that has not answered is not asked again before one that has not
-    // been asked; one that still sends may be sending the item.
+    // been asked; one whose message is arriving may be sending the item (a
+    // large block on a slow link): it is looked at again in a second.
     const int64_t nDue = nLast + (nHolder == pnode->nPeerId ? 2 : 1) * REQUEST_RETRY_SECONDS * MICROS_PER_SECOND;
-    return std::max(nDue, std::min((nLastRecvTime + REQUEST_RETRY_SECONDS) * MICROS_PER_SECOND,
-                                   nLast + REQUEST_ANSWER_SECONDS * MICROS_PER_SECOND));
+    if (!fReceiving) return nDue;
+    return std::max(nDue, std::min((GetTime() + 1) * MICROS_PER_SECOND, nLast + REQUEST_ANSWER_SECONDS * MICROS_PER_SECOND));
 }
 
 // Once the holder has not answered, the peers asked join its round, which

@@ -106,8 +106,8 @@ bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
 static const size_t MAX_ASK_SCHEDULE = 2000;
 /** An item requested of a peer that is still connected is not requested of
  *  another peer for this long, nor of the same peer again for twice as long,
- *  nor while that peer keeps sending (a large block on a slow link) for up to
- *  REQUEST_ANSWER_SECONDS: a peer that does not answer, or has gone, holds up
+ *  nor while a message of that peer is arriving (a large block on a slow
+ *  link) for up to REQUEST_ANSWER_SECONDS: a peer that does not answer, or has gone, holds up
  *  an item a few seconds. Once it has not answered, the peers that have the
  *  item are asked at once, up to REQUEST_FANOUT of them, so that many peers
  *  that announce and never answer do not each take their turn first. */
@@ -467,8 +467,9 @@ private:
  *  the item was never requested, the peer it was requested of has gone or is
  *  being dropped, or that peer has not answered and fewer than REQUEST_FANOUT
  *  peers were asked since; else REQUEST_RETRY_SECONDS after that request
- *  (twice as long when it was of pnode itself), or later while that peer
- *  keeps sending, up to REQUEST_ANSWER_SECONDS. Needs cs_main; takes cs_vNodes. */
+ *  (twice as long when it was of pnode itself), or later while a message of
+ *  that peer is arriving, up to REQUEST_ANSWER_SECONDS. Needs cs_main; takes
+ *  cs_vNodes and tries that peer's cs_recvQueue. */
 int64_t RequestDueTime(const CInv& inv, const CNode* pnode);
 /** Records that pnode is sent a request for inv now: a new round that pnode
  *  holds, or, while the holder of the last round has not answered, one more

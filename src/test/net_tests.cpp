@@ -193,13 +193,27 @@ TEST_F(PeerTest, AskForWaitsAFewSecondsForThePeerAskedUnlessItHasGone)
     pnodeC->AskFor(inv);
     EXPECT_EQ(Schedule(*pnodeC).at(0).first, nNow * 1000000 + nRetry);
 
-    // While A keeps sending, it may be sending the item: the others wait, up
-    // to REQUEST_ANSWER_SECONDS.
-    pnodeA->nLastRecvTime = nNow + 3;
-    EXPECT_EQ(RequestDueTime(inv, pnodeB), (nNow + 3) * 1000000 + nRetry);
-    pnodeA->nLastRecvTime = nNow + 60;
+    // While a message of A is arriving it may be the item: the others are
+    // looked at again a second later, up to REQUEST_ANSWER_SECONDS; bytes A
+    // has sent whole (a ping) hold nobody.
+    SetMockTime(nNow + REQUEST_RETRY_SECONDS);
+    pnodeA->nLastRecvTime = GetTime();
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    {
+        HOLD_LOCK(pnodeA->cs_recvQueue);
+        pnodeA->ssRecvQueue.write("\x21\x24", 2);
+    }
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), (GetTime() + 1) * 1000000);
+    SetMockTime(nNow + REQUEST_ANSWER_SECONDS);
+    pnodeA->nLastRecvTime = GetTime();
     EXPECT_EQ(RequestDueTime(inv, pnodeB), (nNow + REQUEST_ANSWER_SECONDS) * 1000000);
-    pnodeA->nLastRecvTime = nNow;
+    SetMockTime(nNow + REQUEST_ANSWER_SECONDS + REQUEST_RETRY_SECONDS);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    {
+        HOLD_LOCK(pnodeA->cs_recvQueue);
+        pnodeA->ssRecvQueue.erase(pnodeA->ssRecvQueue.begin(), pnodeA->ssRecvQueue.end());
+    }
+    pnodeA->nLastRecvTime = 0;
 
     // A has not answered: the peers asked now join its round, so that up to
     // REQUEST_FANOUT are asked together; the next one begins a round of its own.
