@@ -107,10 +107,11 @@ static const size_t MAX_ASK_SCHEDULE = 2000;
 /** An item requested of a peer that is still connected is not requested of
  *  another peer for this long, nor of the same peer again for twice as long,
  *  nor while a message of that peer is arriving (a large block on a slow
- *  link) for up to REQUEST_ANSWER_SECONDS: a peer that does not answer, or has gone, holds up
- *  an item a few seconds. Once it has not answered, the peers that have the
- *  item are asked at once, up to REQUEST_FANOUT of them, so that many peers
- *  that announce and never answer do not each take their turn first. */
+ *  link) for up to REQUEST_ANSWER_SECONDS: a peer that does not answer, or
+ *  has gone, holds up an item a few seconds. Once it has not answered, the
+ *  peers that have the item are asked at once, up to REQUEST_FANOUT of them,
+ *  so that many peers that announce and never answer do not each take their
+ *  turn first. */
 static const int64_t REQUEST_RETRY_SECONDS = 5;
 static const int64_t REQUEST_ANSWER_SECONDS = 30;
 static const int REQUEST_FANOUT = 16;
@@ -250,8 +251,9 @@ public:
     CBlockIndex* pindexLastGetBlocksFrom;
     uint256 hashLastGetBlocksStop;
     /** When this node last asked the peer for blocks from its best block,
-     *  after the handshake or because its download had stalled, and when the peer last sent a block this node could only keep
-     *  as an orphan (0: never). */
+     *  after the handshake or because its download had stalled, and when the
+     *  peer last sent a block this node could only keep as an orphan (0:
+     *  never). */
     int64_t nBlocksAskedAgainTime;
     int64_t nOrphanBlockTime;
     std::atomic<int32_t> nPeerStartHeight;
