@@ -186,6 +186,7 @@ HandlerResult ProcessVersion(CNode* pfrom, CDataStream& vRecv)
     if (!pfrom->fPeerIsClient && !pfrom->fOneShotConn && nStartingHeight > nBestHeight - 144 &&
         (nAskedForBlocks < 1 || nNodes <= 1)) {
         nAskedForBlocks++;
+        pfrom->nBlocksAskedAgainTime = GetTime();
         pfrom->PushGetBlocks(pindexBest, uint256(0));
     }
 
@@ -958,9 +959,11 @@ bool HasBlocksWeLack(const CNode* pnode)
 // A download can lose its last outstanding request: an orphan the pool had to
 // let go was the block a peer's answer ended on, a request repeated one
 // already sent, or the one peer asked does not answer. When the best chain has
-// stood still for DOWNLOAD_STALL_SECONDS, a peer that has blocks we lack, the
-// one asked again least recently, is asked again from the best block; and
-// again every DOWNLOAD_STALL_SECONDS while the chain stands still.
+// stood still for DOWNLOAD_STALL_SECONDS, each peer that has blocks we lack
+// and was never asked for blocks from the best one is asked at once, so that
+// peers that claim blocks and send none cost the download nothing; the peers
+// asked before take turns, the one asked least recently first, one every
+// DOWNLOAD_STALL_SECONDS while the chain stands still.
 void AskAgainIfStalled(CNode* pto)
 {
     const int64_t nNow = GetTime();
@@ -968,22 +971,30 @@ void AskAgainIfStalled(CNode* pto)
         !HasBlocksWeLack(pto))
         return;
     int64_t nLastAskedAgain = 0;
+    bool fOtherFirst = false;
     {
         HOLD_LOCK(cs_vNodes);
         for (const CNode* pnode : vNodes) {
             nLastAskedAgain = std::max(nLastAskedAgain, pnode->nBlocksAskedAgainTime);
             if (pnode != pto && pnode->nBlocksAskedAgainTime < pto->nBlocksAskedAgainTime && HasBlocksWeLack(pnode))
-                return;
+                fOtherFirst = true;
         }
     }
-    const int64_t nStill = nNow - std::max(nTimeBestReceived, nLastAskedAgain);
-    if (nStill < DOWNLOAD_STALL_SECONDS) return;
+    const int64_t nStallStart = std::max(nTimeBestReceived, nLastAskedAgain);
+    if (pto->nBlocksAskedAgainTime != 0 && (fOtherFirst || nNow - nStallStart < DOWNLOAD_STALL_SECONDS)) return;
     // The first request of a stall is logged; the ones after it only with
     // -debugnet, since a peer that claims blocks it never sends would cause
     // one every few seconds.
-    if (fDebugNet || nLastAskedAgain < nTimeBestReceived)
-        OutputDebugStringF("no new block for %lld s at height %d: asking %s for blocks again\n",
-                           static_cast<long long>(nStill), nBestHeight.load(), pto->addrPeer.ToString().c_str());
+    static int64_t nStallLogged = -1;
+    if (fDebugNet || nStallLogged != nTimeBestReceived) {
+        nStallLogged = nTimeBestReceived;
+        if (nTimeBestReceived == 0)
+            OutputDebugStringF("no new block since start-up at height %d: asking %s for blocks again\n", nBestHeight.load(),
+                               pto->addrPeer.ToString().c_str());
+        else
+            OutputDebugStringF("no new block for %lld s at height %d: asking %s for blocks again\n",
+                               static_cast<long long>(nNow - nTimeBestReceived), nBestHeight.load(), pto->addrPeer.ToString().c_str());
+    }
     pto->nBlocksAskedAgainTime = nNow;
     pto->PushGetBlocks(pindexBest, uint256(0), true);
 }
@@ -995,12 +1006,20 @@ void SendDataRequests(CNode* pto)
     std::vector<CInv> vGetData;
     while (!pto->mapAskSchedule.empty() && pto->mapAskSchedule.begin()->first <= nNow) {
         const CInv inv = pto->mapAskSchedule.begin()->second;
+        pto->mapAskSchedule.erase(pto->mapAskSchedule.begin());
         if (!AlreadyHave(txdb, inv)) {
+            // Another peer asked a moment ago may still answer: this one's
+            // turn comes when that peer has had its few seconds.
+            const int64_t nDue = RequestDueTime(inv, pto);
+            if (nDue > nNow) {
+                pto->mapAskSchedule.insert(std::make_pair(nDue, inv));
+                continue;
+            }
             if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
             vGetData.push_back(inv);
-            mapAlreadyAskedFor.Set(inv, nNow);
+            NoteRequestSent(inv, pto);
         }
-        pto->mapAskSchedule.erase(pto->mapAskSchedule.begin());
+        pto->setAskScheduled.erase(inv);
     }
     PushBatches(pto, "getdata", vGetData);
 }

@@ -165,14 +165,26 @@ bool InterruptibleSleep(int64_t nMilliseconds)
 
 int64_t CAlreadyAskedFor::Get(const CInv& inv) const
 {
-    std::map<CInv, int64_t>::const_iterator it = mapTime.find(inv);
-    return it == mapTime.end() ? 0 : it->second;
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nTime;
 }
 
-void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime)
+uint64_t CAlreadyAskedFor::GetPeer(const CInv& inv) const
+{
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nPeerId;
+}
+
+int CAlreadyAskedFor::GetRequests(const CInv& inv) const
+{
+    std::map<CInv, CAsked>::const_iterator it = mapTime.find(inv);
+    return it == mapTime.end() ? 0 : it->second.nRequests;
+}
+
+void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime, uint64_t nPeerId, int nRequests)
 {
     Erase(inv);
-    mapTime[inv] = nTime;
+    mapTime[inv] = CAsked{nTime, nPeerId, nRequests};
     mapByTime.insert(std::make_pair(nTime, inv));
     while (mapTime.size() > MAX_ALREADY_ASKED) {
         mapTime.erase(mapByTime.begin()->second);
@@ -182,10 +194,10 @@ void CAlreadyAskedFor::Set(const CInv& inv, int64_t nTime)
 
 void CAlreadyAskedFor::Erase(const CInv& inv)
 {
-    std::map<CInv, int64_t>::iterator it = mapTime.find(inv);
+    std::map<CInv, CAsked>::iterator it = mapTime.find(inv);
     if (it == mapTime.end()) return;
     std::pair<std::multimap<int64_t, CInv>::iterator, std::multimap<int64_t, CInv>::iterator> range =
-        mapByTime.equal_range(it->second);
+        mapByTime.equal_range(it->second.nTime);
     for (std::multimap<int64_t, CInv>::iterator mi = range.first; mi != range.second; ++mi) {
         if (mi->second == inv) {
             mapByTime.erase(mi);
@@ -258,6 +270,67 @@ bool CNode::PushInventory(const CInv& inv, bool fRequested)
 
 bool CNode::TakeLogLine() { return TakePeerLogLine(addrPeer); }
 
+namespace {
+
+// Whether the peer record nPeerId is listed and not being dropped; if so,
+// whether a message of it is arriving now: its receive queue holds the start
+// of one and bytes came in the last few seconds (a queue the socket or the
+// message thread holds counts as one arriving).
+bool PeerIsConnected(uint64_t nPeerId, bool& fReceiving)
+{
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (pnode->nPeerId != nPeerId) continue;
+        fReceiving = false;
+        if (GetTime() - pnode->nLastRecvTime < REQUEST_RETRY_SECONDS) {
+            TRY_HOLD_LOCK(pnode->cs_recvQueue, lockRecv);
+            fReceiving = !lockRecv || !pnode->ssRecvQueue.empty();
+        }
+        return !pnode->fDisconnectRequested;
+    }
+    return false;
+}
+
+// Whether the round of requests of inv that began at nLast is over: nobody
+// was asked, the peer that holds it has gone, or it has not answered and
+// REQUEST_FANOUT peers were asked.
+bool RequestRoundOver(const CInv& inv, int64_t nLast, int64_t nNow)
+{
+    bool fReceiving = false;
+    if (nLast == 0 || !PeerIsConnected(mapAlreadyAskedFor.GetPeer(inv), fReceiving)) return true;
+    return nNow >= nLast + REQUEST_RETRY_SECONDS * MICROS_PER_SECOND && mapAlreadyAskedFor.GetRequests(inv) >= REQUEST_FANOUT;
+}
+
+} // namespace
+
+int64_t RequestDueTime(const CInv& inv, const CNode* pnode)
+{
+    AssertLockHeld(cs_main);
+    const int64_t nLast = mapAlreadyAskedFor.Get(inv);
+    const uint64_t nHolder = mapAlreadyAskedFor.GetPeer(inv);
+    bool fReceiving = false;
+    if (nLast == 0 || !PeerIsConnected(nHolder, fReceiving)) return 0;
+    // A peer that has not answered is not asked again before one that has not
+    // been asked; one whose message is arriving may be sending the item (a
+    // large block on a slow link): it is looked at again in a second.
+    const int64_t nDue = nLast + (nHolder == pnode->nPeerId ? 2 : 1) * REQUEST_RETRY_SECONDS * MICROS_PER_SECOND;
+    if (!fReceiving) return nDue;
+    return std::max(nDue, std::min((GetTime() + 1) * MICROS_PER_SECOND, nLast + REQUEST_ANSWER_SECONDS * MICROS_PER_SECOND));
+}
+
+// Once the holder has not answered, the peers asked join its round, which
+// keeps its time, so that the others that have the item are due together.
+void NoteRequestSent(const CInv& inv, const CNode* pnode)
+{
+    AssertLockHeld(cs_main);
+    const int64_t nNow = GetTime() * MICROS_PER_SECOND;
+    const int64_t nLast = mapAlreadyAskedFor.Get(inv);
+    if (RequestRoundOver(inv, nLast, nNow))
+        mapAlreadyAskedFor.Set(inv, nNow, pnode->nPeerId);
+    else
+        mapAlreadyAskedFor.Set(inv, nLast, mapAlreadyAskedFor.GetPeer(inv), mapAlreadyAskedFor.GetRequests(inv) + 1);
+}
+
 // ---------------------------------------------------------------------------
 // The log limit of remote address groups
 
@@ -272,16 +345,25 @@ struct CPeerLogWindow {
     std::string strAddress;
 };
 
-CRecursiveLock cs_mapPeerLogWindows("cs_mapPeerLogWindows"); // guards mapPeerLogWindows
+CRecursiveLock cs_mapPeerLogWindows("cs_mapPeerLogWindows"); // guards the windows below
 std::map<std::string, CPeerLogWindow> mapPeerLogWindows;     // by PeerLogKey
+// The window of all remote addresses together: its own refusals, and the
+// counts of groups whose count lines it had no room for, are left out with
+// one count line of its own.
+CPeerLogWindow windowAllPeers;
 
-// Routable addresses share their group's window; an unroutable one (loopback,
-// a private network) is a group of its own, since all of them share one group.
+// Addresses share their group's window. GetGroup puts every unroutable
+// address (loopback, private networks, link-local, unique-local) in one
+// group; here they are grouped as routable ones are, by the IPv4 /16 or the
+// IPv6 /32, so that rotating the last bytes of a local address buys no lines.
 std::string PeerLogKey(const CNetAddr& addr)
 {
-    if (!addr.IsRoutable()) return "address " + addr.ToStringIP();
-    const std::vector<unsigned char> vchGroup = addr.GetGroup();
-    return "group " + std::string(vchGroup.begin(), vchGroup.end());
+    if (addr.IsRoutable()) {
+        const std::vector<unsigned char> vchGroup = addr.GetGroup();
+        return "group " + std::string(vchGroup.begin(), vchGroup.end());
+    }
+    if (addr.IsIPv4()) return strprintf("local %u.%u", addr.GetByte(3), addr.GetByte(2));
+    return strprintf("local %02x%02x:%02x%02x", addr.GetByte(15), addr.GetByte(14), addr.GetByte(13), addr.GetByte(12));
 }
 
 bool PeerLogWindowEnded(const CPeerLogWindow& window, int64_t nNow)
@@ -289,14 +371,31 @@ bool PeerLogWindowEnded(const CPeerLogWindow& window, int64_t nNow)
     return nNow - window.nStart >= PEER_LOG_WINDOW || nNow < window.nStart;
 }
 
-// Under cs_mapPeerLogWindows; the line itself is put to no limit, as the
-// limit's own lines never are.
+// Under cs_mapPeerLogWindows; the count lines are put to no limit, as the
+// limit's own lines never are, but a group's takes a line of the window of
+// all peers, and its count joins that window's when there is none left.
 void WritePeerLogLinesLeftOut(CPeerLogWindow& window)
 {
     if (window.nLeftOut == 0) return;
-    OutputDebugStringF("%d more lines from peers at %s and its address group left out\n", window.nLeftOut,
-                       window.strAddress.c_str());
+    if (windowAllPeers.nLines < PEER_LOG_LINES_ALL) {
+        windowAllPeers.nLines++;
+        OutputDebugStringF("%d more lines from peers at %s and its address group left out\n", window.nLeftOut,
+                           window.strAddress.c_str());
+    } else {
+        windowAllPeers.nLeftOut += window.nLeftOut;
+    }
     window.nLeftOut = 0;
+}
+
+// Under cs_mapPeerLogWindows: once the window of all peers has ended, writes
+// its count line and starts the next one.
+void RenewAllPeersLogWindow(int64_t nNow, bool fEnd = false)
+{
+    if (!fEnd && !PeerLogWindowEnded(windowAllPeers, nNow)) return;
+    if (windowAllPeers.nLeftOut > 0)
+        OutputDebugStringF("%d more lines from peers at all addresses together left out\n", windowAllPeers.nLeftOut);
+    windowAllPeers = CPeerLogWindow();
+    windowAllPeers.nStart = nNow;
 }
 
 // Under cs_mapPeerLogWindows: makes room for one more group.
@@ -316,6 +415,7 @@ bool TakePeerLogLine(const CNetAddr& addr)
     const int64_t nNow = GetTime();
     const std::string strKey = PeerLogKey(addr);
     HOLD_LOCK(cs_mapPeerLogWindows);
+    RenewAllPeersLogWindow(nNow);
     auto it = mapPeerLogWindows.find(strKey);
     if (it == mapPeerLogWindows.end()) {
         if (mapPeerLogWindows.size() >= MAX_PEER_LOG_GROUPS) EvictFirstPeerLogWindow();
@@ -333,7 +433,12 @@ bool TakePeerLogLine(const CNetAddr& addr)
         window.nLeftOut++;
         return false;
     }
+    if (windowAllPeers.nLines >= PEER_LOG_LINES_ALL) {
+        windowAllPeers.nLeftOut++;
+        return false;
+    }
     window.nLines++;
+    windowAllPeers.nLines++;
     return true;
 }
 
@@ -341,6 +446,7 @@ void ReportPeerLogLinesLeftOut(bool fAll)
 {
     const int64_t nNow = GetTime();
     HOLD_LOCK(cs_mapPeerLogWindows);
+    RenewAllPeersLogWindow(nNow);
     for (auto it = mapPeerLogWindows.begin(); it != mapPeerLogWindows.end();) {
         if (!fAll && !PeerLogWindowEnded(it->second, nNow)) {
             ++it;
@@ -349,6 +455,7 @@ void ReportPeerLogLinesLeftOut(bool fAll)
         WritePeerLogLinesLeftOut(it->second);
         it = mapPeerLogWindows.erase(it);
     }
+    if (fAll) RenewAllPeersLogWindow(nNow, true);
 }
 
 void CNode::AddInventoryKnown(const CInv& inv)
@@ -360,21 +467,20 @@ void CNode::AddInventoryKnown(const CInv& inv)
 void CNode::AskFor(const CInv& inv)
 {
     AssertLockHeld(cs_main);
-    if (mapAskSchedule.size() >= MAX_ASK_SCHEDULE) return;
-    int64_t nRequestTime = mapAlreadyAskedFor.Get(inv);
-    if (fDebugNet)
+    if (setAskScheduled.count(inv) || mapAskSchedule.size() >= MAX_ASK_SCHEDULE) return;
+    if (fDebugNet) {
+        const int64_t nRequestTime = mapAlreadyAskedFor.Get(inv);
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), static_cast<long long>(nRequestTime),
                            DateTimeStrFormat("%H:%M:%S", nRequestTime / MICROS_PER_SECOND).c_str());
+    }
 
     // Each request gets a time of its own, so the schedule keeps the order of
     // the calls; starting a second in the past makes a first request due at once.
     static int64_t nLastSlot = 0;
     const int64_t nNow = std::max((GetTime() - 1) * MICROS_PER_SECOND, nLastSlot + 1);
     nLastSlot = nNow;
-
-    nRequestTime = std::max(nRequestTime + 2 * 60 * MICROS_PER_SECOND, nNow);
-    mapAlreadyAskedFor.Set(inv, nRequestTime);
-    mapAskSchedule.insert(std::make_pair(nRequestTime, inv));
+    mapAskSchedule.insert(std::make_pair(std::max(RequestDueTime(inv, this), nNow), inv));
+    setAskScheduled.insert(inv);
 }
 
 void CNode::PushAddress(const CAddress& addr)
@@ -1098,6 +1204,17 @@ void DropAndDeletePeers()
     }
 }
 
+// Marks an inbound peer that has not finished its handshake for
+// disconnection, to give its slot to a new connection. Socket thread: the one
+// that deletes peers.
+void DropForNewConnection(CNode* pnode)
+{
+    CLogLimitScope logLimit(pnode);
+    OutputDebugStringF("inbound slots full: dropping %s, which has not finished its handshake in %lld s\n",
+                       pnode->addrPeer.ToString().c_str(), static_cast<long long>(GetTime() - pnode->nConnectTime));
+    pnode->fDisconnectRequested = true;
+}
+
 void AcceptConnection(SOCKET hListenSocket)
 {
     struct sockaddr_storage sockaddr;
@@ -1110,10 +1227,15 @@ void AcceptConnection(SOCKET hListenSocket)
         OutputDebugStringF("Warning: Unknown socket family\n");
 
     int nInbound = 0;
+    CNode* pnodeUnfinished = nullptr;
     {
         HOLD_LOCK(cs_vNodes);
-        for (const CNode* pnode : vNodes)
-            if (pnode->fInboundConn) nInbound++;
+        for (CNode* pnode : vNodes) {
+            if (!pnode->fInboundConn || pnode->fDisconnectRequested) continue;
+            nInbound++;
+            if (!pnode->fHandshakeDone && (!pnodeUnfinished || pnode->nConnectTime < pnodeUnfinished->nConnectTime))
+                pnodeUnfinished = pnode;
+        }
     }
 
     if (hSocket == INVALID_SOCKET) {
@@ -1124,8 +1246,14 @@ void AcceptConnection(SOCKET hListenSocket)
     CAddressLogLimit addrLogLimit(addr);
     CLogLimitScope logLimit(&addrLogLimit);
     if (nInbound >= GetArg("-maxconnections", static_cast<int64_t>(125)) - OUTBOUND_SLOT_COUNT) {
-        CloseSocket(hSocket);
-        return;
+        // Connections that never finish their handshake must not keep honest
+        // peers out: the one that has waited longest gives up its slot. (The
+        // socket thread drops it at its next pass; it is no longer counted.)
+        if (!pnodeUnfinished) {
+            CloseSocket(hSocket);
+            return;
+        }
+        DropForNewConnection(pnodeUnfinished);
     }
     if (CNode::IsBanned(addr)) {
         OutputDebugStringF("connection from %s dropped (banned)\n", addr.ToString().c_str());
@@ -1265,7 +1393,8 @@ bool SendToPeer(CNode* pnode)
     return true;
 }
 
-// Marks peers that sent nothing in their first minute, that could not be sent
+// Marks peers that have not finished their handshake by its deadline, that
+// sent nothing in their first minute, that could not be sent
 // to for 90 minutes, or that have been silent for 90 minutes.
 void ApplyIdleRules(CNode* pnode)
 {
@@ -1279,6 +1408,12 @@ void ApplyIdleRules(CNode* pnode)
     if (nDeadline != 0 && !pnode->fRecvPaused && nNow > nDeadline) {
         OutputDebugStringF("socket message too slow: %s sent no whole message by its deadline; disconnecting\n",
                            pnode->addrPeer.ToString().c_str());
+        pnode->fDisconnectRequested = true;
+        return;
+    }
+    if (!pnode->fHandshakeDone && nNow - pnode->nConnectTime > HANDSHAKE_TIMEOUT_SECONDS) {
+        OutputDebugStringF("socket no handshake within %lld seconds, %d %d\n", static_cast<long long>(HANDSHAKE_TIMEOUT_SECONDS),
+                           pnode->nLastRecvTime != 0, pnode->nLastSendTime != 0);
         pnode->fDisconnectRequested = true;
         return;
     }

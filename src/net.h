@@ -102,8 +102,19 @@ bool RecvQueueHoldsMessage(const CDataStream& ssRecv);
 
 /** Longest getdata schedule of one peer: items a peer announces beyond it are not
  *  scheduled (another peer or a later announcement brings them). An entry costs
- *  about 130 bytes, so a full schedule on every connection slot stays near 30 MB. */
+ *  about 210 bytes, so a full schedule on every connection slot stays near 55 MB. */
 static const size_t MAX_ASK_SCHEDULE = 2000;
+/** An item requested of a peer that is still connected is not requested of
+ *  another peer for this long, nor of the same peer again for twice as long,
+ *  nor while a message of that peer is arriving (a large block on a slow
+ *  link) for up to REQUEST_ANSWER_SECONDS: a peer that does not answer, or
+ *  has gone, holds up an item a few seconds. Once it has not answered, the
+ *  peers that have the item are asked at once, up to REQUEST_FANOUT of them,
+ *  so that many peers that announce and never answer do not each take their
+ *  turn first. */
+static const int64_t REQUEST_RETRY_SECONDS = 5;
+static const int64_t REQUEST_ANSWER_SECONDS = 30;
+static const int REQUEST_FANOUT = 16;
 /** Most items one peer's inventory queue holds: four answers of "getblocks".
  *  An item beyond it is not queued; a "getblocks" cut short by it continues
  *  when the peer asks for the last block queued. */
@@ -112,14 +123,25 @@ static const size_t MAX_INV_QUEUE = 2000;
  *  entries with the oldest times, which constrain no new request, go first. */
 static const size_t MAX_ALREADY_ASKED = 100000;
 /** Log lines the peers of one remote address group (CNetAddr::GetGroup; an
- *  unroutable address is a group of its own) may cause together per window of
- *  PEER_LOG_WINDOW seconds, however many connections they open and close: a
- *  peer that reconnects at full speed adds about 100 KB of log an hour. */
+ *  unroutable address by its IPv4 /16 or IPv6 /32, as a routable one would
+ *  be) may cause together per window of PEER_LOG_WINDOW seconds, however many
+ *  connections they open and close: a peer that reconnects at full speed adds
+ *  about 100 KB of log an hour. */
 static const int PEER_LOG_LINES = 10;
 static const int64_t PEER_LOG_WINDOW = 60;
+/** Log lines the peers of all addresses together may cause per window, count
+ *  lines of their groups included: connections rotating over any number of
+ *  source addresses add at most this many lines and one count line a window,
+ *  some 10 KB a minute. */
+static const int PEER_LOG_LINES_ALL = 60;
 /** Most address groups whose windows are kept at once; a new group beyond it
  *  takes the place of the one whose window started first. */
 static const size_t MAX_PEER_LOG_GROUPS = 4096;
+/** A connection whose peer has not finished the version handshake (its
+ *  "version" accepted) this many seconds after it was made is dropped; and
+ *  once the inbound slots are full, a new inbound connection takes the slot of
+ *  the inbound peer that has waited longest without finishing it. */
+static const int64_t HANDSHAKE_TIMEOUT_SECONDS = 20;
 /** A peer whose messages fail to decode this many times is disconnected. */
 static const int MAX_UNDECODED_MESSAGES = 10;
 /** Longest user agent kept of a peer's "version"; the rest is cut off. */
@@ -152,22 +174,32 @@ struct CNodeStats
     int32_t nMisbehaviourScore;
 };
 
-/** When each item was last requested from any peer, in microseconds, for at most
- *  MAX_ALREADY_ASKED items; when full, the entry with the oldest time goes.
- *  No lock of its own: mapAlreadyAskedFor lives under cs_main. */
+/** When each item was last requested, in microseconds, and of which peer
+ *  (CNode::nPeerId), for at most MAX_ALREADY_ASKED items; when full, the entry
+ *  with the oldest time goes. No lock of its own: mapAlreadyAskedFor lives
+ *  under cs_main. */
 class CAlreadyAskedFor
 {
 public:
-    /** The stored time, 0 when the item has none. */
+    /** The stored time, 0 when the item has none; the peer, 0 for none; the
+     *  requests made since that time (1 for the one at it). */
     int64_t Get(const CInv& inv) const;
-    void Set(const CInv& inv, int64_t nTime);
+    uint64_t GetPeer(const CInv& inv) const;
+    int GetRequests(const CInv& inv) const;
+    void Set(const CInv& inv, int64_t nTime, uint64_t nPeerId = 0, int nRequests = 1);
     void Erase(const CInv& inv);
     size_t size() const { return mapTime.size(); }
     bool count(const CInv& inv) const { return mapTime.count(inv) > 0; }
     void clear();
 
 private:
-    std::map<CInv, int64_t> mapTime;
+    struct CAsked
+    {
+        int64_t nTime;
+        uint64_t nPeerId;
+        int nRequests;
+    };
+    std::map<CInv, CAsked> mapTime;
     std::multimap<int64_t, CInv> mapByTime;
 };
 
@@ -218,9 +250,10 @@ public:
     uint256 hashContinueAfter;
     CBlockIndex* pindexLastGetBlocksFrom;
     uint256 hashLastGetBlocksStop;
-    /** When this node last asked the peer for blocks because its download had
-     *  stalled, and when the peer last sent a block this node could only keep
-     *  as an orphan (0: never). */
+    /** When this node last asked the peer for blocks from its best block,
+     *  after the handshake or because its download had stalled, and when the
+     *  peer last sent a block this node could only keep as an orphan (0:
+     *  never). */
     int64_t nBlocksAskedAgainTime;
     int64_t nOrphanBlockTime;
     std::atomic<int32_t> nPeerStartHeight;
@@ -243,6 +276,12 @@ public:
     CBlockIndex* pindexGetBlocksAnswering;
     uint256 hashGetBlocksAnsweringStop;
     std::multimap<int64_t, CInv> mapAskSchedule;
+    /** The items of mapAskSchedule, each once. */
+    std::set<CInv> setAskScheduled;
+    /** Told apart from every other peer record of the process, also one made
+     *  later at the same address in memory; never 0. */
+    static inline std::atomic<uint64_t> nPeerIdsGiven{0};
+    const uint64_t nPeerId = ++nPeerIdsGiven;
     /** Items of "getdata" messages not served yet because the send queue was at
      *  its threshold; served before the peer's next message is read. */
     std::deque<CInv> vGetDataQueue;
@@ -310,9 +349,11 @@ public:
     bool PushInventory(const CInv& inv, bool fRequested = false);
     /** Records that the peer has inv. Takes cs_invQueue. */
     void AddInventoryKnown(const CInv& inv);
-    /** Schedules a "getdata" for inv: no earlier than 2 minutes after the last
-     *  request for it to any peer, at a time no other request got. Nothing is
-     *  scheduled once the peer's schedule holds MAX_ASK_SCHEDULE items. Needs cs_main. */
+    /** Schedules a "getdata" for inv at RequestDueTime, or at once, at a time
+     *  no other request got. An item on the schedule already stays where it
+     *  is: an announcement again never makes its request later. Nothing is
+     *  scheduled once the peer's schedule holds MAX_ASK_SCHEDULE items. Needs
+     *  cs_main; takes cs_vNodes. */
     void AskFor(const CInv& inv);
     /** Queues a valid address the peer does not know for an "addr". Needs cs_main. */
     void PushAddress(const CAddress& addr);
@@ -397,14 +438,19 @@ private:
 
 /** Whether one more log line that a peer at addr caused may be written: at most
  *  PEER_LOG_LINES per window of its address group, shared by every connection
- *  from it. The first line allowed in a new window is preceded by a line with
- *  the count of those left out in the last one. Takes cs_mapPeerLogWindows, a
- *  leaf, so any thread may ask under any lock. */
+ *  from it, and PEER_LOG_LINES_ALL per window of all remote addresses. The
+ *  first line allowed in a new window of a group is preceded by a line with
+ *  the count of those left out in the last one; the window of all addresses
+ *  writes its count line when it ends. Takes cs_mapPeerLogWindows, a leaf, so
+ *  any thread may ask under any lock. */
 bool TakePeerLogLine(const CNetAddr& addr);
 
 /** Writes the count line of each address group whose window has ended with
- *  lines left out, and forgets the ended windows; with fAll, of every group,
- *  as at shutdown. At most one count line per group and window. */
+ *  lines left out, and forgets the ended windows, and the count line of the
+ *  window of all addresses once it has ended; with fAll, of every group and
+ *  of all addresses, as at shutdown. At most one count line per group and
+ *  window, and each group's takes a line of the window of all addresses (its
+ *  count joins that window's count when none is left). */
 void ReportPeerLogLinesLeftOut(bool fAll = false);
 
 /** The log limit of the peers at an address, for lines about a connection that
@@ -418,6 +464,19 @@ public:
 private:
     const CNetAddr addr;
 };
+
+/** The earliest time, in microseconds, at which pnode may request inv: 0 when
+ *  the item was never requested, the peer it was requested of has gone or is
+ *  being dropped, or that peer has not answered and fewer than REQUEST_FANOUT
+ *  peers were asked since; else REQUEST_RETRY_SECONDS after that request
+ *  (twice as long when it was of pnode itself), or later while a message of
+ *  that peer is arriving, up to REQUEST_ANSWER_SECONDS. Needs cs_main; takes
+ *  cs_vNodes and tries that peer's cs_recvQueue. */
+int64_t RequestDueTime(const CInv& inv, const CNode* pnode);
+/** Records that pnode is sent a request for inv now: a new round that pnode
+ *  holds, or, while the holder of the last round has not answered, one more
+ *  request of that round. Needs cs_main; takes cs_vNodes. */
+void NoteRequestSent(const CInv& inv, const CNode* pnode);
 
 /** The listed peers, in the order listed. */
 extern std::vector<CNode*> vNodes;

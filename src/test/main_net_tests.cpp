@@ -1108,22 +1108,24 @@ TEST_F(MessageTest, StalledDownloadAsksThePeersAheadInTurn)
     };
     for (CNode* pnode : {pnodeBehind, pnodeA, pnodeB}) TakeSentMessages(*pnode);
 
-    // Peers are given a moment after they connect.
+    // Peers are given a moment after they connect; then each peer ahead that
+    // was never asked for blocks is asked at once, whatever the others claim.
     Pass();
     EXPECT_TRUE(TakeGetBlocks(*pnodeA).empty());
     SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
     Pass();
     EXPECT_TRUE(TakeGetBlocks(*pnodeBehind).empty());
     EXPECT_EQ(TakeGetBlocks(*pnodeA), vFromTip);
-    EXPECT_TRUE(TakeGetBlocks(*pnodeB).empty());
+    EXPECT_EQ(TakeGetBlocks(*pnodeB), vFromTip);
     Pass();
     EXPECT_TRUE(TakeGetBlocks(*pnodeA).empty() && TakeGetBlocks(*pnodeB).empty());
 
-    // The same request as before goes again, to the other peer first.
-    for (CNode* pnode : {pnodeB, pnodeA}) {
+    // Then the same request goes again to one of them at a time, in turn.
+    for (CNode* pnode : {pnodeA, pnodeB, pnodeA}) {
         SetMockTime(GetTime() + DOWNLOAD_STALL_SECONDS);
         Pass();
         EXPECT_EQ(TakeGetBlocks(*pnode), vFromTip);
+        EXPECT_TRUE(TakeGetBlocks(*(pnode == pnodeA ? pnodeB : pnodeA)).empty());
         EXPECT_TRUE(TakeGetBlocks(*pnodeBehind).empty());
     }
 

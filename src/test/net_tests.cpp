@@ -152,7 +152,11 @@ TEST_F(PeerTest, InventoryQueueHoldsEachItemOnceAndIsBounded)
     EXPECT_EQ(pnode->mapInvQueued.size(), MAX_INV_QUEUE);
 }
 
-TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
+// An item is asked of one peer at a time: another peer that has it is asked
+// a few seconds after the last request unless that peer has gone, the same
+// peer only after twice as long, and announcing it again never makes its
+// request later.
+TEST_F(PeerTest, AskForWaitsAFewSecondsForThePeerAskedUnlessItHasGone)
 {
     HOLD_LOCK(cs_main);
     // AskFor orders all its calls in the process, so an earlier test, or this
@@ -164,24 +168,74 @@ TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
         nNow = std::max(nNow, Schedule(*pnodeProbe)[0].first / 1000000 + 2);
         SetMockTime(nNow);
     }
-    std::unique_ptr<CNode> pnodeA(NewPeer("203.0.113.1")), pnodeB(NewPeer("203.0.113.2"));
+    CNode* pnodeA = ListTestPeer("203.0.113.1");
+    CNode* pnodeB = ListTestPeer("203.0.113.2");
     const CInv inv(INV_BLOCK, uint256(7));
+    const int64_t nRetry = REQUEST_RETRY_SECONDS * 1000000;
 
+    // Never asked: due at once on both.
     pnodeA->AskFor(inv);
     pnodeB->AskFor(inv);
-    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(*pnodeA), vB = Schedule(*pnodeB);
-    ASSERT_EQ(vA.size(), 1u);
-    ASSERT_EQ(vB.size(), 1u);
-    EXPECT_EQ(vA[0].second, inv);
-    EXPECT_LE(vA[0].first, nNow * 1000000); // a first request is due at once
-    EXPECT_GE(vB[0].first, vA[0].first + 120 * 1000000);
-    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), vB[0].first);
+    EXPECT_LE(Schedule(*pnodeA).at(0).first, nNow * 1000000);
+    EXPECT_LE(Schedule(*pnodeB).at(0).first, nNow * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), 0);
 
-    // Once the two minutes have passed the next request is due at once again.
-    SetMockTime(nNow + 600);
+    // Asked of A (as the sending half does): B waits a few seconds, A twice
+    // as long; A's announcing it again changes nothing.
+    mapAlreadyAskedFor.Set(inv, nNow * 1000000, pnodeA->nPeerId);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    EXPECT_EQ(RequestDueTime(inv, pnodeA), nNow * 1000000 + 2 * nRetry);
+    const std::vector<std::pair<int64_t, CInv>> vA = Schedule(*pnodeA);
     pnodeA->AskFor(inv);
-    EXPECT_LE(Schedule(*pnodeA).back().first, (nNow + 600) * 1000000);
-    EXPECT_GE(Schedule(*pnodeA).back().first, vB[0].first + 120 * 1000000);
+    EXPECT_EQ(Schedule(*pnodeA), vA);
+    // A newcomer that announces it is due a few seconds after the request.
+    CNode* pnodeC = ListTestPeer("203.0.113.4");
+    pnodeC->AskFor(inv);
+    EXPECT_EQ(Schedule(*pnodeC).at(0).first, nNow * 1000000 + nRetry);
+
+    // While a message of A is arriving it may be the item: the others are
+    // looked at again a second later, up to REQUEST_ANSWER_SECONDS; bytes A
+    // has sent whole (a ping) hold nobody.
+    SetMockTime(nNow + REQUEST_RETRY_SECONDS);
+    pnodeA->nLastRecvTime = GetTime();
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    {
+        HOLD_LOCK(pnodeA->cs_recvQueue);
+        pnodeA->ssRecvQueue.write("\x21\x24", 2);
+    }
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), (GetTime() + 1) * 1000000);
+    SetMockTime(nNow + REQUEST_ANSWER_SECONDS);
+    pnodeA->nLastRecvTime = GetTime();
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), (nNow + REQUEST_ANSWER_SECONDS) * 1000000);
+    SetMockTime(nNow + REQUEST_ANSWER_SECONDS + REQUEST_RETRY_SECONDS);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), nNow * 1000000 + nRetry);
+    {
+        HOLD_LOCK(pnodeA->cs_recvQueue);
+        pnodeA->ssRecvQueue.erase(pnodeA->ssRecvQueue.begin(), pnodeA->ssRecvQueue.end());
+    }
+    pnodeA->nLastRecvTime = 0;
+
+    // A has not answered: the peers asked now join its round, so that up to
+    // REQUEST_FANOUT are asked together; the next one begins a round of its own.
+    SetMockTime(nNow + REQUEST_RETRY_SECONDS);
+    for (int i = 1; i < REQUEST_FANOUT; i++) {
+        EXPECT_LE(RequestDueTime(inv, pnodeC), GetTime() * 1000000) << i;
+        NoteRequestSent(inv, pnodeC);
+        EXPECT_EQ(mapAlreadyAskedFor.Get(inv), nNow * 1000000) << i;
+    }
+    NoteRequestSent(inv, pnodeB);
+    EXPECT_EQ(mapAlreadyAskedFor.Get(inv), GetTime() * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.GetPeer(inv), pnodeB->nPeerId);
+    EXPECT_EQ(RequestDueTime(inv, pnodeC), GetTime() * 1000000 + nRetry);
+    mapAlreadyAskedFor.Set(inv, nNow * 1000000, pnodeA->nPeerId);
+    SetMockTime(nNow);
+
+    // A is being dropped, or gone: the item is due at once elsewhere.
+    pnodeA->fDisconnectRequested = true;
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), 0);
+    UnlistTestPeer(pnodeA);
+    EXPECT_EQ(RequestDueTime(inv, pnodeB), 0);
+    UnlistTestPeer(pnodeC);
 
     // Several items in one second keep the order of the calls.
     for (uint64_t n = 1; n <= 5; n++) pnodeB->AskFor(CInv(INV_TX, uint256(100 + n)));
@@ -194,6 +248,7 @@ TEST_F(PeerTest, AskForKeepsTwoMinutesBetweenRequestsForAnItem)
             EXPECT_GT(vSchedule[i].first, vSchedule[i - 1].first) << i;
         }
     }
+    UnlistTestPeer(pnodeB);
 }
 
 TEST_F(PeerTest, RequestMemoryIsBoundedWhateverPeersAnnounce)
@@ -356,9 +411,9 @@ TEST_F(PeerTest, LogLinesOfAnAddressGroupAreLimitedPerWindow)
     EXPECT_EQ(Log(*pnode, PEER_LOG_LINES - 1), "line 0\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\n");
     EXPECT_EQ(Log(*pnodeSameGroup, 3), "line 0\n"); // the last of the group's window
     EXPECT_EQ(Log(*pnodeOtherGroup, 1), "line 0\n");
-    // Unroutable addresses all share one group: each is a window of its own.
+    // Unroutable addresses are grouped as routable ones: by their /16.
     EXPECT_EQ(Log(*pnodeLan1, PEER_LOG_LINES + 1).size(), PEER_LOG_LINES * nLineSize);
-    EXPECT_EQ(Log(*pnodeLan2, 1), "line 0\n");
+    EXPECT_EQ(Log(*pnodeLan2, 1), "");
 
     // A peer that goes writes nothing and, back on a new connection, starts no
     // new window.
@@ -375,7 +430,7 @@ TEST_F(PeerTest, LogLinesOfAnAddressGroupAreLimitedPerWindow)
     // The window ends with no line to carry the count: the report writes it
     // once, with the other ended windows', and forgets them.
     SetMockTime(nNow + 2 * PEER_LOG_WINDOW);
-    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), Count(1, "10.0.0.1") + Count(5, "198.51.7.7"));
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), Count(5, "198.51.7.7") + Count(2, "10.0.0.2"));
     EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
     EXPECT_EQ(Log(*pnode, PEER_LOG_LINES + 2).size(), PEER_LOG_LINES * nLineSize);
 
@@ -395,16 +450,59 @@ TEST_F(PeerTest, PeerLogWindowsAreBoundedInNumber)
 {
     ReportPeerLogLinesLeftOut(true);
     const CNetAddr addrFirst("203.0.113.9");
+    auto Group = [](size_t i) { return CNetAddr(strprintf("%d.%d.1.1", 20 + static_cast<int>(i / 256), static_cast<int>(i % 256))); };
     const std::string strLog = CaptureLog([&] {
         for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrFirst);
         SetMockTime(nNow + 1);
-        for (size_t i = 0; i < MAX_PEER_LOG_GROUPS; i++)
-            EXPECT_TRUE(TakePeerLogLine(CNetAddr(strprintf("10.%d.%d.1", (int)(i / 256), (int)(i % 256)))));
+        // Each group's line is let through: a fresh window of all peers every
+        // few groups.
+        for (size_t i = 0; i < MAX_PEER_LOG_GROUPS; i++) {
+            if (i % (PEER_LOG_LINES_ALL - 2) == 0) SetMockTime(GetTime() + PEER_LOG_WINDOW);
+            EXPECT_TRUE(TakePeerLogLine(Group(i)));
+        }
     });
     EXPECT_EQ(strLog, "1 more lines from peers at 203.0.113.9 and its address group left out\n");
     // The group whose window made room starts again.
     EXPECT_TRUE(TakePeerLogLine(addrFirst));
     ReportPeerLogLinesLeftOut(true);
+}
+
+// However many address groups the lines come from, all of them together get
+// PEER_LOG_LINES_ALL lines a window, and one count line of those left out,
+// the counts of the groups it has no room for included.
+TEST_F(PeerTest, LogLinesOfAllAddressesAreLimitedPerWindow)
+{
+    ReportPeerLogLinesLeftOut(true);
+    const CNetAddr addrLoud("127.1.1.1");
+    auto Source = [](int i) { return CNetAddr(strprintf("127.%d.%d.1", 2 + i % 200, 1 + i / 200)); };
+    auto TakeFromMany = [&] {
+        int nTaken = 0;
+        for (int i = 0; i < 5000; i++) nTaken += TakePeerLogLine(Source(i)) ? 1 : 0;
+        return nTaken;
+    };
+    std::string strLog = CaptureLog([&] {
+        for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrLoud);
+        EXPECT_EQ(TakeFromMany(), PEER_LOG_LINES_ALL - PEER_LOG_LINES);
+    });
+    EXPECT_EQ(strLog, "");
+    SetMockTime(nNow + PEER_LOG_WINDOW - 1);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }), "");
+    // The window ends: its count line, then the group's, which takes a line of
+    // the next window.
+    SetMockTime(nNow + PEER_LOG_WINDOW);
+    EXPECT_EQ(CaptureLog([&] { ReportPeerLogLinesLeftOut(); }),
+              strprintf("%d more lines from peers at all addresses together left out\n",
+                        5000 - PEER_LOG_LINES_ALL + PEER_LOG_LINES) +
+                  "1 more lines from peers at 127.1.1.1 and its address group left out\n");
+
+    // A group's count that finds the window of all peers full joins its count.
+    strLog = CaptureLog([&] {
+        for (int i = 0; i <= PEER_LOG_LINES; i++) TakePeerLogLine(addrLoud);
+        EXPECT_EQ(TakeFromMany(), PEER_LOG_LINES_ALL - PEER_LOG_LINES - 1);
+        ReportPeerLogLinesLeftOut(true);
+    });
+    EXPECT_EQ(strLog, strprintf("%d more lines from peers at all addresses together left out\n",
+                                5000 - PEER_LOG_LINES_ALL + PEER_LOG_LINES + 1 + 1));
 }
 
 TEST_F(PeerTest, MessagesAreFramedOnTheSendQueue)

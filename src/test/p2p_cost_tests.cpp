@@ -991,3 +991,54 @@ TEST_F(P2PCostTest, ExpiredBansAreRemoved)
     HOLD_LOCK(CNode::cs_setBanned);
     EXPECT_EQ(CNode::setBanned.size(), 2u);
 }
+
+// Connections that never finish their handshake do not lock honest peers
+// out: once the inbound slots are full, a new connection takes the slot of
+// the one that has waited longest without finishing it, and each is dropped
+// at the handshake deadline. Peers that have finished it keep their slots.
+TEST_F(P2PCostTest, UnfinishedHandshakesGiveTheirSlotsToNewConnections)
+{
+    const int nInboundSlots = 10;
+    Start({{"-maxconnections", strprintf("%d", nInboundSlots + OUTBOUND_SLOT_COUNT)}});
+    const int64_t nStart = GetTime();
+    std::vector<std::unique_ptr<CScriptedPeer>> vSilent;
+    for (int i = 0; i < nInboundSlots; i++) {
+        vSilent.push_back(CScriptedPeer::Connect(node->nPort));
+        // One byte of a message start: it never becomes a "version".
+        ASSERT_TRUE(vSilent.back()->SendRaw(Bytes(1, pchMessageStart[0])));
+        ASSERT_TRUE(WaitUntil([&] { return PeerCount() == vSilent.size(); }));
+    }
+    // The slots are full: an honest peer gets in, in the place of the oldest.
+    std::unique_ptr<CScriptedPeer> peerHonest = CScriptedPeer::Connect(node->nPort);
+    ASSERT_TRUE(peerHonest->Handshake(0, 0x4101));
+    EXPECT_TRUE(vSilent.front()->WaitClosed());
+    for (size_t i = 1; i < vSilent.size(); i++) EXPECT_FALSE(vSilent[i]->WaitClosed(0)) << i;
+    // And another after it; the next oldest goes.
+    std::unique_ptr<CScriptedPeer> peerSecond = CScriptedPeer::Connect(node->nPort);
+    ASSERT_TRUE(peerSecond->Handshake(0, 0x4102));
+    EXPECT_TRUE(vSilent[1]->WaitClosed());
+
+    // One second before the deadline nobody is dropped for it; once a ping has
+    // been answered the socket thread has looked at every peer since.
+    SetMockTime(nStart + HANDSHAKE_TIMEOUT_SECONDS);
+    EXPECT_TRUE(Answers(*peerHonest, 0x4103));
+    for (size_t i = 2; i < vSilent.size(); i++) EXPECT_FALSE(vSilent[i]->WaitClosed(0)) << i;
+    // Past it the unfinished ones go, the two that finished stay.
+    SetMockTime(nStart + HANDSHAKE_TIMEOUT_SECONDS + 1);
+    for (size_t i = 2; i < vSilent.size(); i++) EXPECT_TRUE(vSilent[i]->WaitClosed()) << i;
+    EXPECT_TRUE(Answers(*peerHonest, 0x4104));
+    EXPECT_TRUE(Answers(*peerSecond, 0x4105));
+
+    // Slots full of peers that finished their handshake: a new connection is
+    // refused and none of them loses its slot.
+    std::vector<std::unique_ptr<CScriptedPeer>> vHonest;
+    for (int i = 2; i < nInboundSlots; i++) {
+        vHonest.push_back(HandshakenPeer(0x4200 + static_cast<uint64_t>(i)));
+        // Its "verack" may leave before the handshake counts as finished.
+        ASSERT_TRUE(Answers(*vHonest.back(), 0x4280 + static_cast<uint64_t>(i)));
+    }
+    std::unique_ptr<CScriptedPeer> peerLate = CScriptedPeer::Connect(node->nPort);
+    EXPECT_TRUE(peerLate->WaitClosed());
+    EXPECT_TRUE(Answers(*peerHonest, 0x4106));
+    for (size_t i = 0; i < vHonest.size(); i++) EXPECT_TRUE(Answers(*vHonest[i], 0x4300 + i)) << i;
+}

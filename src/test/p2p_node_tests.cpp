@@ -185,15 +185,17 @@ TEST_F(P2PNodeTest, ReceiveFloodAndSilentPeersAreDropped)
         << strLog;
     ASSERT_TRUE(WaitUntil([] { return PeerCount() == 0; }));
 
-    // A peer that says nothing for its first minute goes too.
+    // A peer that says nothing goes too, at the handshake deadline.
     std::unique_ptr<CScriptedPeer> peerSilent = ConnectedPeer();
     ASSERT_TRUE(WaitUntil([] { return PeerCount() == 1; }));
     strLog = CaptureLog([&] {
-        SetMockTime(GetTime() + 61);
+        SetMockTime(GetTime() + HANDSHAKE_TIMEOUT_SECONDS + 1);
         fClosed = peerSilent->WaitClosed();
     });
     EXPECT_TRUE(fClosed);
-    EXPECT_NE(strLog.find("socket no message in first 60 seconds, 0 0"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(strprintf("socket no handshake within %d seconds, 0 0", static_cast<int>(HANDSHAKE_TIMEOUT_SECONDS))),
+              std::string::npos)
+        << strLog;
 }
 
 // Two blocks of the largest valid size sent back to back are both taken, even

@@ -439,17 +439,18 @@ TEST_F(SyncCheckpointTest, UnknownBlockBecomesPendingAndIsAskedFor)
     EXPECT_TRUE(SentMessages(*pother).empty());
     EXPECT_TRUE(pother->mapAskSchedule.empty());
 
-    // The same message again asks for the block again, but the identical
-    // "getblocks" is not repeated.
+    // The same message again asks for the block again, which waits on the
+    // schedule already and stays there once; the identical "getblocks" is not
+    // repeated.
     EXPECT_FALSE(checkpoint.ProcessSyncCheckpoint(pfrom));
     EXPECT_EQ(SentMessages(*pfrom).size(), 1u);
-    EXPECT_EQ(pfrom->mapAskSchedule.size(), 2u);
+    EXPECT_EQ(pfrom->mapAskSchedule.size(), 1u);
 
     // Without a sender nothing is asked.
     EXPECT_FALSE(Signed(uint256(0x78)).ProcessSyncCheckpoint(nullptr));
     EXPECT_EQ(Checkpoints::hashPendingCheckpoint, uint256(0x78));
     EXPECT_EQ(SentMessages(*pfrom).size(), 1u);
-    EXPECT_EQ(pfrom->mapAskSchedule.size(), 2u);
+    EXPECT_EQ(pfrom->mapAskSchedule.size(), 1u);
 }
 
 TEST_F(SyncCheckpointTest, PendingOrphanAsksForTheBlockItsChainWaitsFor)

@@ -13,13 +13,18 @@ import struct
 import time
 
 from framework import DEFAULT_TIMEOUT, check, run, wait_until
-from p2p_util import Peer, frame, var_bytes
+from p2p_util import Peer, frame, var_bytes, version_payload
 
 PEER_LOG_LINES = 10
 MESSAGES = 2000
 RECONNECTS = 200
 BARE_CONNECTS = 500
 REFUSAL = "not accepting nLockTime beyond 2038 yet"
+# Lines all remote addresses together may cause per window of 60 s.
+PEER_LOG_LINES_ALL = 60
+PEER_LOG_WINDOW = 60
+ROTATED_SOURCES = 2000
+ROTATION_BATCH = 100
 LEFT_OUT = re.compile(r"(\d+) more lines from peers at 127\.0\.0\.1 and its address group left out")
 
 
@@ -36,7 +41,43 @@ def log_size(node):
     return len(node.debug_log().encode())
 
 
+def source_address(i):
+    """The i-th of many loopback addresses, spread over 200 /16s."""
+    return "127.%d.%d.%d" % (i % 200 + 1, (i // 200) % 250 + 1, i // 50000 + 2)
+
+
+def test_rotating_sources(framework):
+    """Connections from ever new source addresses, half of them sending a
+    "version" and then messages that do not decode, the rest a "version" alone,
+    each closed at once: the log grows by what the window of all addresses
+    allows, whatever the number of addresses."""
+    node = framework.add_node().start()
+    bad_checksum = bytearray(frame("ping", struct.pack("<Q", 1)))
+    bad_checksum[20] ^= 0xFF
+    start = log_size(node)
+    began = time.monotonic()
+    for first in range(0, ROTATED_SOURCES, ROTATION_BATCH):
+        sockets = []
+        for i in range(first, first + ROTATION_BATCH):
+            sock = socket.create_connection(("127.0.0.1", node.p2p_port), timeout=DEFAULT_TIMEOUT,
+                                            source_address=(source_address(i), 0))
+            sockets.append(sock)
+            sock.sendall(frame("version", version_payload(0x2000 + i)) + (bytes(bad_checksum) * 10 if i % 2 else b""))
+        for sock in sockets:
+            sock.close()
+        wait_until(lambda: node.rpc("getconnectioncount") == 0, "every rotated connection closed")
+    windows = int((time.monotonic() - began) // PEER_LOG_WINDOW) + 2
+    grown = log_size(node) - start
+    lines = node.debug_log().encode()[start:].decode().count("\n")
+    print("%d connections from as many loopback addresses: debug.log grew by %d bytes, %d lines" %
+          (ROTATED_SOURCES, grown, lines))
+    # Each window: its lines, one count line, and a few of the node's own.
+    check(lines <= windows * (PEER_LOG_LINES_ALL + 1 + 5), "%d lines logged in %d windows" % (lines, windows))
+    node.stop()
+
+
 def test(framework):
+    test_rotating_sources(framework)
     node = framework.add_node().start()
     transaction = late_lock_transaction()
     peer = Peer(node.p2p_port)

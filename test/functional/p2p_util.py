@@ -5,8 +5,11 @@ messages of the test network and the "version" handshake, the blocks of a
 fixture chain file as "block" payloads, and a wait for a download that fails
 on a stall."""
 
+import argparse
+import shutil
 import socket
 import struct
+import sys
 import time
 
 from framework import DEFAULT_TIMEOUT, TestFailure
@@ -33,6 +36,23 @@ def no_address():
 def version_payload(nonce, start_height=0, user_agent=b"/Tester:1.0/"):
     return (struct.pack("<iQq", PROTOCOL_VERSION, 1, int(time.time())) + no_address() + no_address() +
             struct.pack("<Q", nonce) + var_bytes(user_agent) + struct.pack("<i", start_height))
+
+
+def count_option(name, default):
+    """The integer value of the script's option --name (default when not
+    given), taken off sys.argv before the framework reads its own options."""
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--" + name, type=int, default=default)
+    options, rest = parser.parse_known_args()
+    sys.argv = [sys.argv[0]] + rest
+    return getattr(options, name.replace("-", "_"))
+
+
+def stopped_copy(framework, template):
+    """A new node whose data directory is a copy of the stopped template's."""
+    node = framework.add_node()
+    shutil.copytree(template.netdir, node.netdir, ignore=shutil.ignore_patterns("debug.log"))
+    return node
 
 
 def chain_file_blocks(path):

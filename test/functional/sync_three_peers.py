@@ -10,27 +10,23 @@ without a long pause in between. The run is repeated, since what the relay
 brings differs from run to run: one in four or five downloads used to stop
 for good.
 
+A last download loses its relaying peer mid-way (killed): the blocks asked
+of it are asked of the two full peers within seconds.
+
 Repetitions: --runs N (20 by default, what CTest runs: about half a minute
 on an idle machine)."""
 
-import argparse
 import os
 import shutil
-import sys
+import signal
 
-from framework import check_equal, run
-from p2p_util import wait_for_download
+from framework import check, check_equal, run, wait_until
+from p2p_util import count_option, stopped_copy, wait_for_download
 
 # Blocks the relaying peer holds when the download starts.
 RELAY_HOLDS = 1100
-
-
-def parse_runs():
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--runs", type=int, default=20)
-    options, rest = parser.parse_known_args()
-    sys.argv = [sys.argv[0]] + rest
-    return options.runs
+# The height of the fresh node at which the relaying peer is killed.
+KILL_AT = 300
 
 
 def first_blocks_file(framework, count):
@@ -46,11 +42,16 @@ def first_blocks_file(framework, count):
     return path
 
 
-def stopped_copy(framework, template):
-    """A new node whose data directory is a copy of the stopped template's."""
-    node = framework.add_node()
-    shutil.copytree(template.netdir, node.netdir, ignore=shutil.ignore_patterns("debug.log"))
-    return node
+def start_download(framework, relay_template, fresh_template, full):
+    """A relaying peer that downloads from the first full peer, and a fresh
+    node that connects to it and to both full peers."""
+    relay = stopped_copy(framework, relay_template)
+    fresh = stopped_copy(framework, fresh_template)
+    relay.start(extra_args=["-connect=127.0.0.1:%d" % full[0].p2p_port], wait_for_rpc=False)
+    fresh.start(extra_args=["-connect=127.0.0.1:%d" % port
+                            for port in (relay.p2p_port, full[0].p2p_port, full[1].p2p_port)])
+    relay.wait_for_rpc()
+    return relay, fresh
 
 
 def test(framework, runs):
@@ -75,12 +76,7 @@ def test(framework, runs):
 
     times = []
     for n in range(runs):
-        relay = stopped_copy(framework, relay_template)
-        fresh = stopped_copy(framework, fresh_template)
-        relay.start(extra_args=["-connect=127.0.0.1:%d" % full[0].p2p_port], wait_for_rpc=False)
-        fresh.start(extra_args=["-connect=127.0.0.1:%d" % port
-                                for port in (relay.p2p_port, full[0].p2p_port, full[1].p2p_port)])
-        relay.wait_for_rpc()
+        relay, fresh = start_download(framework, relay_template, fresh_template, full)
         seconds, longest = wait_for_download(fresh, tip_height, "download %d" % (n + 1))
         check_equal(fresh.rpc("getbestblockhash"), tip_hash, "download %d ends at the tip" % (n + 1))
         times.append(seconds)
@@ -92,10 +88,20 @@ def test(framework, runs):
             shutil.rmtree(node.datadir, ignore_errors=True)
     ordered = sorted(times)
     print("%d downloads: median %.1f s, worst %.1f s" % (runs, ordered[len(ordered) // 2], ordered[-1]))
+
+    relay, fresh = start_download(framework, relay_template, fresh_template, full)
+    wait_until(lambda: fresh.rpc("getblockcount") >= KILL_AT, "the download under way")
+    relay.signal(signal.SIGKILL)
+    check(relay.wait_for_exit() != 0, "the relaying peer is killed")
+    seconds, longest = wait_for_download(fresh, tip_height, "download without the relaying peer")
+    check_equal(fresh.rpc("getbestblockhash"), tip_hash, "the download ends at the tip")
+    print("download whose relaying peer was killed at height %d: %.1f s, longest pause %.1f s" %
+          (KILL_AT, seconds, longest))
+    check_equal(fresh.stop(), 0, "exit status")
     for node in full:
         check_equal(node.stop(), 0, "exit status")
 
 
 if __name__ == "__main__":
-    RUNS = parse_runs()
+    RUNS = count_option("runs", 20)
     run(lambda framework: test(framework, RUNS))
