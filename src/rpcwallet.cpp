@@ -331,8 +331,14 @@ Value encryptwallet(const Array& params, bool fHelpRequested)
     SecureText strPassphrase = PassphraseFromValue(params[0]);
     if (strPassphrase.empty()) throw std::runtime_error(pszUsage);
 
-    if (!pwalletMain->EncryptWallet(strPassphrase))
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->EncryptWallet(strPassphrase)) {
+        if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
+            throw JSONRPCError(RPCERR_ENCRYPTION_FAILED,
+                               "Error: Failed to encrypt the wallet: the wallet database could not be written (" +
+                                   LastDbWriteFailureOnThisThread() + "). The wallet is unencrypted, as it was.");
         throw JSONRPCError(RPCERR_ENCRYPTION_FAILED, "Error: Failed to encrypt the wallet.");
+    }
 
     std::string strAnswer = "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
     // The encryption reaches the wallet file alone: the user is told of the

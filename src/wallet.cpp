@@ -6,15 +6,16 @@
 #include "base58.h"
 #include "crypter.h"
 #include "hash.h"
-#include "init.h"
 #include "util.h"
 #include "walletdb.h"
 
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -1507,7 +1508,29 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
     {
         HOLD_LOCK(cs_walletState);
         const unsigned int nMasterKeyId = nTopMasterKeyId + 1;
+        // What memory held before, for an encryption the file does not take:
+        // the wallet then runs on as it was, as the file still is.
+        KeyMap mapPlainBefore;
+        {
+            HOLD_LOCK(cs_keyStoreMaps);
+            mapPlainBefore = mapKeySecrets;
+        }
+        const std::map<CKeyID, CKeyMetadata> mapKeyMetaBefore = mapKeyMeta;
+        const int nFormatBefore = nWalletFormat;
+        const int nFormatCeilingBefore = nWalletFormatCeiling;
         std::unique_ptr<CWalletDB> pwalletdbEncryption;
+        auto fnUndo = [&](const char* pszWhat) {
+            if (pwalletdbEncryption) pwalletdbEncryption->TxnAbort();
+            pEncryptingDb = nullptr;
+            mapCryptMasterKeys.erase(nMasterKeyId);
+            nTopMasterKeyId = nMasterKeyId - 1;
+            RestorePlainKeys(mapPlainBefore);
+            mapKeyMeta = mapKeyMetaBefore;
+            nWalletFormat = nFormatBefore;
+            nWalletFormatCeiling = nFormatCeilingBefore;
+            OutputDebugStringF("EncryptWallet() : %s; the wallet stays unencrypted\n", pszWhat);
+            return false;
+        };
         if (fHasWalletFile) {
             // The master key reaches memory only once it is in the transaction:
             // an encryption that cannot begin leaves no stray entry behind.
@@ -1523,21 +1546,11 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
         mapCryptMasterKeys[nMasterKeyId] = kMasterKey;
         nTopMasterKeyId = nMasterKeyId;
 
-        if (!EncryptKeys(vMasterKey)) {
-            // Some keys exist only encrypted in memory now; the file still
-            // holds them all in plain, and the next start reads that.
-            if (pwalletdbEncryption) pwalletdbEncryption->TxnAbort();
-            exit(1);
-        }
+        // Nothing of the transaction reaches the file unless it commits.
+        if (!EncryptKeys(vMasterKey)) return fnUndo("the keys could not be encrypted into the file");
         SetMinVersion(WALLET_FORMAT_ENCRYPTION, pEncryptingDb, true);
-        if (pwalletdbEncryption && !pwalletdbEncryption->TxnCommit()) {
-            // The file still holds every key in plain, while memory holds them
-            // encrypted only: the node stops, and the next start reads the file.
-            pEncryptingDb = nullptr;
-            OutputDebugStringF("EncryptWallet() : the encryption could not be committed; stopping\n");
-            StartShutdownForFailure();
-            return false;
-        }
+        if (pwalletdbEncryption && !pwalletdbEncryption->TxnCommit())
+            return fnUndo("the encryption could not be committed");
         if (pwalletdbEncryption) {
             pEncryptingDb = nullptr;
             pwalletdbEncryption.reset();

@@ -703,9 +703,10 @@ public:
      *  in one database transaction, renews the key pool, locks the wallet,
      *  rewrites the file and drops the logs that held plain keys (a warning
      *  when either cannot be done). False, with nothing changed, when already
-     *  encrypted or when the master key cannot be made or stored. When the
-     *  transaction cannot be committed after the keys were encrypted in memory,
-     *  false and the node stops (the file still holds them in plain). The
+     *  encrypted or when the master key cannot be made or stored; also when a
+     *  key or the commit cannot be written (a full disk): the transaction is
+     *  aborted and memory is put back as it was (plain keys, no new master
+     *  key), as the file still is, and the node runs on. The
      *  transaction also stores the "rewritepending" marker, erased once the
      *  rewrite and the log discard are done: a start that finds it finishes
      *  them first (LoadWallet). */

@@ -295,6 +295,16 @@ TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << strWhere << ": EncryptWallet raised " << e.what();
                 }
+                // An encryption the file did not take leaves memory as it was:
+                // unencrypted, every key usable.
+                if (!fEncrypted) {
+                    EXPECT_FALSE(pwallet->IsEncrypted()) << strWhere;
+                    EXPECT_TRUE(pwallet->mapCryptMasterKeys.empty()) << strWhere;
+                    for (int nStep = 0; nStep < KEYS; nStep++) {
+                        CKey key;
+                        EXPECT_TRUE(pwallet->GetKey(StepKey(nStep).GetPubKey().GetID(), key)) << strWhere << " key " << nStep;
+                    }
+                }
                 pwallet.reset();
                 tovdb.Flush(true);
                 if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
@@ -539,7 +549,10 @@ TEST(WalletFullDiskTest, ChangesThatCannotCommitFailAndChangeNothing)
     {
         CWriteFailureReset reset;
         CFullDisk full(GetDataDir(), 0);
-        EXPECT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result), "-16 Error: Failed to encrypt the wallet.");
+        EXPECT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result),
+                  "-16 Error: Failed to encrypt the wallet: the wallet database could not be written (" + strNoSpace +
+                      "). The wallet is unencrypted, as it was.");
+        EXPECT_FALSE(node.Wallet().IsEncrypted());
         node.Stop();
     }
     ASSERT_TRUE(node.Start());

@@ -4,8 +4,10 @@
 """A node whose volume fills: with a preloaded library the node's writes into its
 wallet file and database logs fail with ENOSPC while a flag file exists. Every
 wallet command that must write then fails: with its own error for a failed
-write where it has one, else with -4 and the system's error text; getinfo shows the warning and the stop exits non-zero; once space returns the
-next start has every key, label and payment acknowledged before."""
+write where it has one, else with -4 and the system's error text; an
+encryption that cannot be stored leaves the wallet unencrypted and the node
+running; getinfo shows the warning and the stop exits non-zero; once space
+returns the next start has every key, label and payment acknowledged before."""
 
 import os
 
@@ -49,11 +51,12 @@ def test(framework):
                            own_message="Error: Wallet backup failed!")
     errors = node.rpc("getinfo")["errors"]
     check(NO_SPACE in errors, "getinfo shows the warning: %r" % errors)
-    # An encryption that cannot be committed leaves memory ahead of the file:
-    # the node stops, and the next start reads the keys the file holds.
-    expect_full_disk_error(node, "encryptwallet", "full disk passphrase", code=-16,
-                           own_message="Error: Failed to encrypt the wallet.")
-    check(node.wait_for_exit() != 0, "the stop on a full disk exits non-zero")
+    # An encryption that cannot be committed is undone in memory too: the node
+    # runs on with the wallet as the file holds it.
+    expect_full_disk_error(node, "encryptwallet", "full disk passphrase", code=-16)
+    check("unlocked_until" not in node.rpc("getinfo"), "the wallet stays unencrypted")
+    check(node.rpc("validateaddress", some)["ismine"], "its keys stay usable")
+    check(node.stop() != 0, "the stop on a full disk exits non-zero")
     check("database write failed" in node.stderr_text(), "the stop says why")
 
     os.remove(flag)  # space returns
