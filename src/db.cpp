@@ -16,15 +16,18 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -152,10 +155,42 @@ bool CDBEnv::NoteFailure(const char* pszWhat, const std::string& strFile, int re
         strThreadWriteFailure = strError;
     }
     fWriteFailed = true;
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strLastFailure = strError;
+    }
+    ShowWriteWarning();
+    return false;
+}
+
+void CDBEnv::ShowWriteWarning()
+{
+    std::string strError, strWallet;
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strError = strLastFailure;
+        strWallet = strWalletWarning;
+    }
+    if (!strWallet.empty()) return SetMiscWarning(strWallet);
+    if (strError.empty()) return;
     SetMiscWarning(strprintf(_("Warning: The wallet database could not be written (%s). Free disk space, then "
                                "restart: the database logs keep what was written before."),
                              strError.c_str()));
-    return false;
+}
+
+void CDBEnv::SetWalletWarning(const std::string& strWarning)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strWalletWarning = strWarning;
+    }
+    ShowWriteWarning();
+}
+
+std::string CDBEnv::LastFailure()
+{
+    std::lock_guard<std::mutex> lock(mutexLastFailure);
+    return strLastFailure;
 }
 
 bool CDBEnv::Open(const fs::path& pathIn)

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,12 +194,28 @@ public:
      *  does not count it for the thread. Returns false. */
     bool NoteFlushFailure(const char* pszWhat, const std::string& strFile, int ret);
 
+    /** Shows the warning of getinfo and the status bar for the last failure
+     *  NoteWriteFailure or NoteFlushFailure met, or the wallet's warning while
+     *  one is set; nothing when there is neither. */
+    void ShowWriteWarning();
+
+    /** Sets the warning of a wallet whose changes only memory holds, which a
+     *  later failure's warning does not replace; empty clears it. Shows the
+     *  warning (ShowWriteWarning). */
+    void SetWalletWarning(const std::string& strWarning);
+
+    /** The system's text of the last failure noted; empty when none. */
+    std::string LastFailure();
+
     /** Sends the messages of a library handle made outside the environment to
      *  the environment's error file. */
     void UseErrorFile(Db& db) const { db.set_errfile(fileErr); }
 
 private:
     FILE* fileErr; // the error stream handed to the library while open
+    std::mutex mutexLastFailure;
+    std::string strLastFailure; // guarded by mutexLastFailure
+    std::string strWalletWarning; // guarded by mutexLastFailure
 
     bool NoteFailure(const char* pszWhat, const std::string& strFile, int ret, bool fLost);
 };
