@@ -234,10 +234,48 @@ bool CDBEnv::Open(const fs::path& pathIn)
         dbenv.reset();
         if (fileErr) fclose(fileErr);
         fileErr = nullptr;
+        nOpenError = ret;
         return error("CDB() : error %s (%d) opening database environment", DbEnv::strerror(ret), ret);
     }
+    nOpenError = 0;
     fEnvOpen = true;
     return true;
+}
+
+namespace {
+
+bool IsDiskCause(int nError)
+{
+    return nError == ENOSPC || nError == EDQUOT || nError == EACCES || nError == EPERM || nError == EROFS;
+}
+
+// The error of creating and writing a page-sized file in pathDir, 0 when it
+// can be written; the file is removed again.
+int ProbeWrite(const fs::path& pathDir)
+{
+    const fs::path pathProbe = pathDir / strprintf(".write-probe-%d", static_cast<int>(getpid()));
+    const int fd = open(pathProbe.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return errno;
+    const std::vector<char> vPage(4096, 0);
+    int nError = 0;
+    if (write(fd, vPage.data(), vPage.size()) != static_cast<ssize_t>(vPage.size()) || fsync(fd) != 0)
+        nError = errno ? errno : EIO;
+    close(fd);
+    unlink(pathProbe.string().c_str());
+    return nError;
+}
+
+} // namespace
+
+int CDBEnv::OpenFailureCause() const
+{
+    if (nOpenError == 0) return 0;
+    if (IsDiskCause(nOpenError)) return nOpenError;
+    for (const fs::path& pathDir : {pathEnvDir / "database", pathEnvDir}) {
+        const int nError = ProbeWrite(pathDir);
+        if (IsDiskCause(nError)) return nError;
+    }
+    return 0;
 }
 
 void CDBEnv::MakeMock(uint64_t nCacheBytes)

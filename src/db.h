@@ -93,6 +93,12 @@ public:
      *  filesystem error when the log directory cannot be made. */
     bool Open(const boost::filesystem::path& pathIn);
 
+    /** Why the last Open failed, when the disk is the cause: ENOSPC, EDQUOT,
+     *  EACCES (or EPERM) or EROFS, from the library's result or else from a
+     *  small probe file written (and removed) in the log directory and the
+     *  directory itself; 0 when neither names such a cause. */
+    int OpenFailureCause() const;
+
     /** Opens a private environment that keeps its files and logs in memory,
      *  for tests and fuzz targets: each file name is its own in-memory
      *  database, and all of them together must fit in nCacheBytes of cache
@@ -213,6 +219,7 @@ public:
 
 private:
     FILE* fileErr; // the error stream handed to the library while open
+    int nOpenError = 0; // the library's result of the last Open that failed
     std::mutex mutexLastFailure;
     std::string strLastFailure; // guarded by mutexLastFailure
     std::string strWalletWarning; // guarded by mutexLastFailure

@@ -375,12 +375,47 @@ bool HeldPublicKey(const CWallet& wallet, CPubKey& pubkeyRet)
     return false;
 }
 
+// Whether the environment's log directory holds log files: they may hold
+// changes that the database files do not have yet.
+bool DatabaseLogsPresent()
+{
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(GetDataDir() / "database", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().compare(0, 4, "log.") == 0) return true;
+    return false;
+}
+
+// The start-up error of a database environment that will not open. A cause
+// of the disk's own is named, with no advice to remove a file; the advice of
+// last resort says what removing the logs loses.
+bool ReportEnvOpenFailure(const std::string& strDataDir)
+{
+    const std::string strLogDir = (GetDataDir() / "database").string();
+    const int nCause = tovdb.OpenFailureCause();
+    std::string strWhy;
+    if (nCause == ENOSPC)
+        strWhy = _("the disk is full: free space on it");
+    else if (nCause == EDQUOT)
+        strWhy = _("the disk quota is used up: free space or raise the quota");
+    else if (nCause == EACCES || nCause == EPERM)
+        strWhy = _("writing is not permitted: give the user that runs Quorvane write access to it");
+    else if (nCause == EROFS)
+        strWhy = _("the file system is read-only: make it writable");
+    if (!strWhy.empty())
+        return ReportStartupError(strprintf(_("Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.").c_str(),
+                                            strDataDir.c_str(), strerror(nCause), strWhy.c_str(), strLogDir.c_str(), strWalletFileName.c_str()));
+    std::string strMessage = strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str());
+    if (DatabaseLogsPresent())
+        strMessage += " " + strprintf(_("Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.").c_str(),
+                                      strLogDir.c_str(), strWalletFileName.c_str());
+    return ReportStartupError(strMessage);
+}
+
 // Step 5: the database environment and the check of the wallet file.
 bool OpenDatabases(const std::string& strDataDir)
 {
     uiInterface.InitMessage(_("Verifying database integrity..."));
-    if (!tovdb.Open(GetDataDir()))
-        return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
+    if (!tovdb.Open(GetDataDir())) return ReportEnvOpenFailure(strDataDir);
 
     // A wallet file kept behind a symbolic link whose target is missing (on a
     // volume not mounted) would be replaced by a new, empty wallet.

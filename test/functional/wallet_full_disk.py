@@ -59,6 +59,17 @@ def test(framework):
     check(node.stop() != 0, "the stop on a full disk exits non-zero")
     check("database write failed" in node.stderr_text(), "the stop says why")
 
+    # A start while the disk is still full says so and advises removing
+    # nothing: the logs hold changes the wallet file does not have yet.
+    logs = os.path.join(node.netdir, "database")
+    kept_logs = sorted(os.listdir(logs))
+    status, _, err = node.run_to_end(node.node_args())
+    check(status != 0, "the start on a full disk is refused")
+    check("the disk is full" in err and NO_SPACE in err and "Remove no file" in err,
+          "the refusal names the full disk: %r" % err[-1500:])
+    check("remove everything" not in err, "no advice to remove the logs: %r" % err[-1500:])
+    check_equal(sorted(os.listdir(logs)), kept_logs, "the logs are kept")
+
     os.remove(flag)  # space returns
     node.start()
     for address, label in kept.items():
