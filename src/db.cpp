@@ -103,6 +103,74 @@ bool SyncPathToDisk(const fs::path& path)
     return fSynced;
 }
 
+namespace {
+
+// The wallet file this process has locked (the target of its links) and the
+// descriptor that holds the lock; guarded by mutexWalletFileLock.
+std::mutex mutexWalletFileLock;
+int fdWalletFileLock = -1;
+fs::path pathWalletFileLocked;
+
+// A descriptor on path holding its exclusive lock, or -1 with errno set.
+int OpenLocked(const fs::path& path)
+{
+    const int fd = open(path.string().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int nError = errno;
+        close(fd);
+        errno = nError;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool LockWalletFile(const fs::path& pathFile, std::string& strErrorRet)
+{
+    fs::path pathTarget;
+    if (!FollowFileLinks(pathFile, pathTarget)) {
+        strErrorRet = strprintf(_("Cannot follow the symbolic links of the wallet file %s.").c_str(), pathFile.string().c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutexWalletFileLock);
+    boost::system::error_code ec;
+    if (fdWalletFileLock >= 0 && fs::equivalent(pathTarget, pathWalletFileLocked, ec)) return true;
+    const int fd = OpenLocked(pathTarget);
+    if (fd < 0) {
+        const int nError = errno;
+        const std::string strLink = pathTarget == pathFile ? "" : strprintf(_(" (%s leads to it)").c_str(), pathFile.string().c_str());
+        if (nError == EWOULDBLOCK)
+            strErrorRet = strprintf(_("Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.").c_str(),
+                                    pathTarget.string().c_str(), strLink.c_str());
+        else
+            strErrorRet = strprintf(_("Cannot lock the wallet file %s%s: %s").c_str(), pathTarget.string().c_str(), strLink.c_str(), strerror(nError));
+        return false;
+    }
+    if (fdWalletFileLock >= 0) close(fdWalletFileLock);
+    fdWalletFileLock = fd;
+    pathWalletFileLocked = pathTarget;
+    return true;
+}
+
+bool ReplaceFileKeepingLock(const fs::path& pathNew, const fs::path& pathTarget)
+{
+    std::lock_guard<std::mutex> lock(mutexWalletFileLock);
+    boost::system::error_code ec;
+    if (fdWalletFileLock < 0 || !fs::equivalent(pathTarget, pathWalletFileLocked, ec)) return RenameOver(pathNew, pathTarget);
+    // A new file nobody else knows yet: its lock cannot be held elsewhere.
+    const int fd = OpenLocked(pathNew);
+    if (fd < 0) return error("ReplaceFileKeepingLock() : cannot lock %s: %s", pathNew.string().c_str(), strerror(errno));
+    if (!RenameOver(pathNew, pathTarget)) {
+        close(fd);
+        return false;
+    }
+    close(fdWalletFileLock);
+    fdWalletFileLock = fd;
+    return true;
+}
+
 void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& vResult)
 {
     std::istringstream dump(strDump);
@@ -898,7 +966,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                 }
                 // The copy is forced to disk before it replaces the file in one rename.
                 if (fSuccess) {
-                    fSuccess = SyncPathToDisk(pathRes) && RenameOver(pathRes, pathFile);
+                    fSuccess = SyncPathToDisk(pathRes) && ReplaceFileKeepingLock(pathRes, pathFile);
                     if (fSuccess) SyncPathToDisk(pathFile.parent_path());
                 }
                 if (!fSuccess) {

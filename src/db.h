@@ -43,6 +43,20 @@ enum DbVerifyResult {
  *  be opened or synced. */
 bool SyncPathToDisk(const boost::filesystem::path& path);
 
+/** Takes a lock (flock) on the file pathFile leads to through its symbolic
+ *  links, held until the process ends, so that no other process runs on that
+ *  file while this one does: two nodes on one wallet file hand out the same
+ *  keys and break each other's records. The data-directory lock cannot see a
+ *  wallet file reached through a link from another data directory. False,
+ *  with the reason in strErrorRet, when another process holds the lock or the
+ *  file cannot be opened. A second call for the locked file changes nothing. */
+bool LockWalletFile(const boost::filesystem::path& pathFile, std::string& strErrorRet);
+
+/** RenameOver(pathNew, pathTarget) for a file written whole to replace
+ *  pathTarget: when pathTarget is the file LockWalletFile locked, pathNew is
+ *  locked before the rename, so the name never leads to an unlocked file. */
+bool ReplaceFileKeepingLock(const boost::filesystem::path& pathNew, const boost::filesystem::path& pathTarget);
+
 /** The records of a salvage dump in the library's format: the lines after
  *  "HEADER=END" taken in pairs (key line, value line, hex with a leading blank)
  *  up to "DATA=END"; only the first data section is read and a key line

@@ -411,10 +411,25 @@ bool ReportEnvOpenFailure(const std::string& strDataDir)
     return ReportStartupError(strMessage);
 }
 
+// Refuses a wallet file that another process has open (LockWalletFile); a
+// file still to be made is locked once the load has made it.
+bool LockExistingWalletFile()
+{
+    const fs::path pathWallet = GetDataDir() / strWalletFileName;
+    boost::system::error_code ec;
+    if (!fs::exists(pathWallet, ec)) return true;
+    std::string strError;
+    if (!LockWalletFile(pathWallet, strError)) return ReportStartupError(strError);
+    return true;
+}
+
 // Step 5: the database environment and the check of the wallet file.
 bool OpenDatabases(const std::string& strDataDir)
 {
     uiInterface.InitMessage(_("Verifying database integrity..."));
+    // Before the environment's recovery can write into it: the file may be
+    // another node's, reached through a link.
+    if (!LockExistingWalletFile()) return false;
     if (!tovdb.Open(GetDataDir())) return ReportEnvOpenFailure(strDataDir);
 
     // A wallet file kept behind a symbolic link whose target is missing (on a
@@ -776,6 +791,7 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     bool fFirstRun = true;
     pwalletMain = new CWallet(strWalletFileName);
     const WalletLoadResult nLoadWalletRet = pwalletMain->LoadWallet(fFirstRun);
+    if (!LockExistingWalletFile()) return false;
     if (nLoadWalletRet != WALLET_LOAD_OK) {
         if (nLoadWalletRet == WALLET_CORRUPT) {
             QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted"));

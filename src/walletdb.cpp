@@ -938,7 +938,7 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         report.strError = "cannot write the salvaged records to " + strFileNew;
     } else if (!CopyFileSynced(pathFile, dbenv.pathEnvDir / report.strBackup, report.strError)) {
         OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), report.strBackup.c_str());
-    } else if (!SyncPathToDisk(pathNew) || !RenameOver(pathNew, pathFile)) {
+    } else if (!SyncPathToDisk(pathNew) || !ReplaceFileKeepingLock(pathNew, pathFile)) {
         report.strError = "cannot put the salvaged " + strFileNew + " in place of " + strFile;
         fs::remove(dbenv.pathEnvDir / report.strBackup, ec);
     } else {
