@@ -680,7 +680,7 @@ CDB::CDB(const char* pszFile, const char* pszMode)
         pdbHandle = nullptr;
         --tovdb.mapFileUseCount[strFile];
         strFile.clear();
-        throw std::runtime_error(strprintf("CDB() : can't open database file %s, error %d", pszFile, ret));
+        throw CDbFileOpenError(strprintf("CDB() : can't open database file %s, error %d", pszFile, ret), ret);
     }
     if (fCreate && !Exists(std::string("version"))) {
         const bool fReadOnlySaved = fReadOnlyHandle;

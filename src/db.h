@@ -268,6 +268,16 @@ public:
  *  (the system's text, such as that of ENOSPC); empty when none. */
 std::string LastDbWriteFailureOnThisThread();
 
+/** What CDB throws when the library cannot open a database file: nError is
+ *  the library's result, a system error number (EACCES, EPERM, EROFS ...) where
+ *  the file system refused. */
+class CDbFileOpenError : public std::runtime_error
+{
+public:
+    CDbFileOpenError(const std::string& strWhat, int nErrorIn) : std::runtime_error(strWhat), nError(nErrorIn) {}
+    const int nError;
+};
+
 /** A handle on one database file of tovdb, holding at most one transaction.
  *  Keys and values are serialized for disk at the client version. Mode letters:
  *  'c' creates a missing file (with a "version" record), '+' or 'w' allow
@@ -288,7 +298,8 @@ protected:
 public:
     /** Opens (or shares) strFile's library handle and counts this user; opens
      *  tovdb in the data directory first. Throws std::runtime_error "env open
-     *  failed" or "CDB() : can't open database file ..." on failure. Takes
+     *  failed", or CDbFileOpenError "CDB() : can't open database file ...", on
+     *  failure. Takes
      *  cs_dbEnvFiles. */
     explicit CDB(const char* pszFile, const char* pszMode = "r+");
     ~CDB() { Close(); }

@@ -334,6 +334,14 @@ void WriteLogBanner(const std::string& strDataDir)
     OutputDebugStringF("Used data directory %s\n", strDataDir.c_str());
 }
 
+// What a user whose wallet file will not load can do: restore a backup, or,
+// unless that is what failed, salvage the keys the file still holds.
+std::string SalvageAdvice(bool fSalvagedKeys)
+{
+    if (fSalvagedKeys) return _("Restore the wallet file from a backup.");
+    return _("Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).");
+}
+
 // What a salvage of the wallet file did, for the user: an error when the file
 // was left as it was, else a warning naming what was recovered, what was lost
 // and where the damaged file is kept. fOnlyKeys: the salvage -salvagewallet asked for.
@@ -344,9 +352,9 @@ bool ReportSalvage(const CWalletSalvageReport& report, bool fOnlyKeys, const std
                                             : strprintf(_("%s corrupt, salvage failed").c_str(), pszFile);
     if (report.outcome == CWalletSalvageReport::NOTHING_FOUND)
         return ReportStartupError(strPrefix + ": " + (fOnlyKeys ? _("no key could be recovered") : _("no record could be recovered")) +
-                                  _("; the file is left as it was."));
+                                  _("; the file is left as it was.") + " " + SalvageAdvice(true));
     if (report.outcome == CWalletSalvageReport::FAILED)
-        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was."));
+        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was.") + " " + SalvageAdvice(fOnlyKeys));
 
     std::string strMessage;
     if (fOnlyKeys)
@@ -793,8 +801,13 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     const WalletLoadResult nLoadWalletRet = pwalletMain->LoadWallet(fFirstRun);
     if (!LockExistingWalletFile()) return false;
     if (nLoadWalletRet != WALLET_LOAD_OK) {
-        if (nLoadWalletRet == WALLET_CORRUPT) {
-            QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted"));
+        if (nLoadWalletRet == WALLET_CORRUPT && !pwalletMain->strLoadFailure.empty()) {
+            // Nothing after this can open the file either: said now, before
+            // a later step fails on the same file with a less telling error.
+            QueueError(strErrors, strprintf(_("Error loading wallet.dat: %s").c_str(), pwalletMain->strLoadFailure.c_str()));
+            return ReportStartupError(strErrors.str());
+        } else if (nLoadWalletRet == WALLET_CORRUPT) {
+            QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted") + ". " + SalvageAdvice(false));
         } else if (nLoadWalletRet == WALLET_NONCRITICAL_ERROR) {
             ReportStartupWarning(_("Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect."));
         } else if (nLoadWalletRet == WALLET_TOO_NEW) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -383,8 +384,12 @@ Value backupwallet(const Array& params, bool fHelpRequested)
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
 
-    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0])))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed!");
+    std::string strError;
+    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0]), strError)) {
+        // The cause, as a sentence of its own after the fixed text callers know.
+        if (!strError.empty()) strError[0] = static_cast<char>(toupper(static_cast<unsigned char>(strError[0])));
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed! " + strError + ".");
+    }
     return Value();
 }
 

@@ -1751,6 +1751,12 @@ WalletLoadResult CWallet::LoadWallet(bool& fFirstRunRet)
             FinishPendingRewrite();
         }
         nLoadWalletRet = CWalletDB(strDbFile, "cr+").LoadWallet(this);
+    } catch (const CDbFileOpenError& e) {
+        OutputDebugStringF("LoadWallet() : %s\n", e.what());
+        if (e.nError == EACCES || e.nError == EPERM || e.nError == EROFS)
+            strLoadFailure = strprintf(_("%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.").c_str(),
+                                       strDbFile.c_str(), strerror(e.nError));
+        return WALLET_CORRUPT;
     } catch (const std::exception& e) {
         // The file is no database at all, or the environment cannot open.
         OutputDebugStringF("LoadWallet() : %s\n", e.what());

@@ -759,8 +759,13 @@ public:
      *  without its key pool. A wallet without a file gives 0 and leaves the
      *  flag. A file holding the "rewritepending" marker of an encryption that
      *  did not finish is first rewritten and the logs discarded; the marker
-     *  goes once both are done (a warning while they cannot be). */
+     *  goes once both are done (a warning while they cannot be). A file the
+     *  file system does not let the node write gives WALLET_CORRUPT with the
+     *  reason in strLoadFailure: nothing in it is known to be damaged. */
     WalletLoadResult LoadWallet(bool& fFirstRunRet);
+    /** Why the last LoadWallet failed when the file is not damaged (it cannot
+     *  be opened for writing); empty otherwise. */
+    std::string strLoadFailure;
     /** Erases every "tx" record of the file. */
     WalletLoadResult ZapWalletTx();
 

@@ -21,7 +21,8 @@ def expect_full_disk_error(node, method, *params, code=-4, own_message=None):
     """A command with an error of its own for a failed write gives that one;
     any other gives -4 with the system's error text."""
     e = expect_rpc_error(code, node.rpc, method, *params)
-    check(NO_SPACE in e.message or e.message == own_message, "the error of %s: %r" % (method, e.message))
+    check(NO_SPACE in e.message or (own_message is not None and e.message.startswith(own_message)),
+          "the error of %s: %r" % (method, e.message))
 
 
 def test(framework):

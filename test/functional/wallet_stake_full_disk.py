@@ -8,10 +8,9 @@ says that the wallet could not record its changes, a payment once space is
 back does not try those coins, and the restart holds the same coins."""
 
 import os
-import time
 
 from framework import check, check_equal, preload_full_disk, run, wait_until
-from tx_util import FIXTURE_KEY
+from tx_util import FIXTURE_KEY, staking_clock
 
 NO_SPACE = os.strerror(28)  # ENOSPC
 
@@ -31,13 +30,7 @@ def test(framework):
     a, b = framework.add_node(), framework.add_node()
     for node in (a, b):
         node.load_blocks(framework.fixture("chain_main.dat"))
-    a.start()
-    tip_height = a.rpc("getblockcount")
-    tip_time = a.rpc("getblock", a.rpc("getbestblockhash"))["time"]
-    check_equal(a.stop(), 0, "exit status")
-
-    # As in wallet_staking: an hour after the tip, the clock ten times fast.
-    clock = "@" + time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(tip_time + 3600)) + " x10"
+    tip_height, clock = staking_clock(a)
     flag = os.path.join(framework.tmpdir, "disk-full")
     env = dict(os.environ)
     preload_full_disk(flag, [os.path.join(a.netdir, name) for name in ("wallet.dat", "database")])

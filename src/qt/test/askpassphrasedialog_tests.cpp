@@ -8,6 +8,7 @@
 #include "qttest_util.h"
 
 #include "askpassphrasedialog.h"
+#include "db.h"
 #include "optionsmodel.h"
 #include "test/wallet_fixture.h"
 #include "wallet.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
 #include <deque>
 #include <memory>
 
@@ -137,6 +139,7 @@ private slots:
     void encryptFailureReportedAndCloses();
     void encryptNamesTheCopiesThatStillHoldPlainKeys();
     void changePassphrase();
+    void changePassphraseTheDiskRefuses();
     void passphraseHoldingANulIsNeverUsed();
     void withoutModelOkDoesNothing();
     void capsLockWarning();
@@ -412,6 +415,48 @@ void AskPassphraseDialogTests::changePassphrase()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!model.setWalletLocked(false, Pass()));
     QVERIFY(model.setWalletLocked(false, SecureText("next")));
+}
+
+// A right old password whose successor the wallet file refuses (every write of
+// the file fails, as on a full disk) is not called wrong: the box says the
+// file could not be written and that the old password stays in force, and it
+// still opens the wallet.
+void AskPassphraseDialogTests::changePassphraseTheDiskRefuses()
+{
+    CWalletTestDir dir("askpassphrase_refused");
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    QCOMPARE(int(wallet.LoadWallet(fFirstRun)), int(WALLET_LOAD_OK));
+    QVERIFY(wallet.EncryptWallet(Pass()));
+    WalletModel model(&wallet, optionsModel);
+    AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
+    dlg.setModel(&model);
+    dlg.show();
+    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
+    Edit(dlg, 2)->setText(QStringLiteral("next"));
+    Edit(dlg, 3)->setText(QStringLiteral("next"));
+    {
+        HOLD_LOCK(tovdb.cs_dbEnvFiles);
+        tovdb.mapResetFailed["wallet.dat"] = ENOSPC;
+    }
+    {
+        BoxAnswerer answerer;
+        dlg.accept();
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Quorvane encryption failed")});
+        QVERIFY2(answerer.boxes[0].text.startsWith(QStringLiteral("The wallet file could not be written (%1)")
+                                                       .arg(QString::fromStdString(DbEnv::strerror(ENOSPC)))),
+                 qPrintable(answerer.boxes[0].text));
+        QVERIFY(answerer.boxes[0].text.contains(QLatin1String("the old one stays in force")));
+    }
+    QVERIFY(dlg.isVisible());
+    {
+        HOLD_LOCK(tovdb.cs_dbEnvFiles);
+        tovdb.mapResetFailed.clear();
+    }
+    tovdb.fWriteFailed = false;
+    SetMiscWarning("");
+    QVERIFY(model.setWalletLocked(false, Pass()));
+    QVERIFY(!wallet.CheckPassphrase(SecureText("next")));
 }
 
 void AskPassphraseDialogTests::withoutModelOkDoesNothing()
