@@ -138,15 +138,18 @@ bool LockWalletFile(const fs::path& pathFile, std::string& strErrorRet)
     boost::system::error_code ec;
     if (fdWalletFileLock >= 0 && fs::equivalent(pathTarget, pathWalletFileLocked, ec)) return true;
     const int fd = OpenLocked(pathTarget);
-    if (fd < 0) {
-        const int nError = errno;
+    if (fd < 0 && errno == EWOULDBLOCK) {
         const std::string strLink = pathTarget == pathFile ? "" : strprintf(_(" (%s leads to it)").c_str(), pathFile.string().c_str());
-        if (nError == EWOULDBLOCK)
-            strErrorRet = strprintf(_("Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.").c_str(),
-                                    pathTarget.string().c_str(), strLink.c_str());
-        else
-            strErrorRet = strprintf(_("Cannot lock the wallet file %s%s: %s").c_str(), pathTarget.string().c_str(), strLink.c_str(), strerror(nError));
+        strErrorRet = strprintf(_("Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.").c_str(),
+                                pathTarget.string().c_str(), strLink.c_str());
         return false;
+    }
+    // A file that cannot be read, or a file system without such locks, is no
+    // sign of another node: the load says what is wrong with the file, and a
+    // wallet that started there before starts as it did.
+    if (fd < 0) {
+        OutputDebugStringF("LockWalletFile() : %s is not locked: %s\n", pathTarget.string().c_str(), strerror(errno));
+        return true;
     }
     if (fdWalletFileLock >= 0) close(fdWalletFileLock);
     fdWalletFileLock = fd;

@@ -48,8 +48,10 @@ bool SyncPathToDisk(const boost::filesystem::path& path);
  *  file while this one does: two nodes on one wallet file hand out the same
  *  keys and break each other's records. The data-directory lock cannot see a
  *  wallet file reached through a link from another data directory. False,
- *  with the reason in strErrorRet, when another process holds the lock or the
- *  file cannot be opened. A second call for the locked file changes nothing. */
+ *  with the reason in strErrorRet, only when another process holds the lock;
+ *  a file that cannot be opened or locked otherwise is logged and passed (the
+ *  load reports an unreadable file). A second call for the locked file
+ *  changes nothing. */
 bool LockWalletFile(const boost::filesystem::path& pathFile, std::string& strErrorRet);
 
 /** RenameOver(pathNew, pathTarget) for a file written whole to replace

@@ -1282,7 +1282,8 @@ std::vector<std::string> FindUnencryptedWalletCopies(const CWallet& wallet)
     boost::system::error_code ec;
     // The network's directory and its folders, named relative to it; the log
     // directory holds no copy. Links to folders are not followed.
-    for (fs::recursive_directory_iterator it(pathDataDir, ec), end; !ec && it != end && nEntries < COPY_SEARCH_ENTRIES;
+    for (fs::recursive_directory_iterator it(pathDataDir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end && nEntries < COPY_SEARCH_ENTRIES;
          it.increment(ec), nEntries++) {
         const fs::path& path = it->path();
         boost::system::error_code ecEntry;

@@ -8,7 +8,6 @@
     QT_TRANSLATE_NOOP("tovrik-core", "Cannot follow the symbolic links of the wallet file %s."),
     QT_TRANSLATE_NOOP("tovrik-core", " (%s leads to it)"),
     QT_TRANSLATE_NOOP("tovrik-core", "Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet."),
-    QT_TRANSLATE_NOOP("tovrik-core", "Cannot lock the wallet file %s%s: %s"),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: The wallet database could not be written (%s). Free disk space, then restart: the database logs keep what was written before."),
     QT_TRANSLATE_NOOP("tovrik-core", "Quorvane"),
     QT_TRANSLATE_NOOP("tovrik-core", "Invalid amount for -paytxfee=<amount>: '%s'"),

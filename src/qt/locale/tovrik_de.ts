@@ -3371,10 +3371,6 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Die Wallet-Datei %s%s kann nicht gesperrt werden: ein anderer Prozess verwendet sie. Quorvane läuft wahrscheinlich bereits mit dieser Wallet.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Die Wallet-Datei %s%s kann nicht gesperrt werden: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Stellen Sie die Wallet-Datei aus einer Sicherung wieder her.</translation>
     </message>

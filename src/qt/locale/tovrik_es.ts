@@ -3371,10 +3371,6 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <translation>No se puede bloquear el archivo del monedero %s%s: otro proceso lo está usando. Probablemente Quorvane ya se está ejecutando con este monedero.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>No se puede bloquear el archivo del monedero %s%s: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Restaure el archivo del monedero desde una copia de seguridad.</translation>
     </message>

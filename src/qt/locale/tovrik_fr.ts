@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
-        <translation>Le fichier du portefeuille n'a pas pu être écrit (%1), comme lorsque le disque est plein. Le mot de passe n'est pas changé : l'ancien reste en vigueur. Libérez de l'espace disque, puis réessayez.</translation>
+        <translation>Le fichier du portefeuille n&apos;a pas pu être écrit (%1), comme lorsque le disque est plein. Le mot de passe n&apos;est pas changé : l&apos;ancien reste en vigueur. Libérez de l&apos;espace disque, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3368,31 +3368,27 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     </message>
     <message>
         <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
-        <translation>Impossible d'obtenir un verrou sur le fichier de portefeuille %s%s : un autre processus l'utilise. Quorvane tourne probablement déjà avec ce portefeuille.</translation>
-    </message>
-    <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Impossible de verrouiller le fichier de portefeuille %s%s : %s</translation>
+        <translation>Impossible d&apos;obtenir un verrou sur le fichier de portefeuille %s%s : un autre processus l&apos;utilise. Quorvane tourne probablement déjà avec ce portefeuille.</translation>
     </message>
     <message>
         <source>Restore the wallet file from a backup.</source>
-        <translation>Restaurez le fichier du portefeuille à partir d'une sauvegarde.</translation>
+        <translation>Restaurez le fichier du portefeuille à partir d&apos;une sauvegarde.</translation>
     </message>
     <message>
         <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
-        <translation>Restaurez le fichier du portefeuille à partir d'une sauvegarde, ou démarrez une fois avec -salvagewallet pour récupérer les clés qu'il contient encore (le fichier endommagé est conservé à côté).</translation>
+        <translation>Restaurez le fichier du portefeuille à partir d&apos;une sauvegarde, ou démarrez une fois avec -salvagewallet pour récupérer les clés qu&apos;il contient encore (le fichier endommagé est conservé à côté).</translation>
     </message>
     <message>
         <source>the disk is full: free space on it</source>
-        <translation>le disque est plein : libérez de l'espace dessus</translation>
+        <translation>le disque est plein : libérez de l&apos;espace dessus</translation>
     </message>
     <message>
         <source>the disk quota is used up: free space or raise the quota</source>
-        <translation>le quota disque est épuisé : libérez de l'espace ou augmentez le quota</translation>
+        <translation>le quota disque est épuisé : libérez de l&apos;espace ou augmentez le quota</translation>
     </message>
     <message>
         <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
-        <translation>l'écriture n'est pas permise : donnez à l'utilisateur qui exécute Quorvane le droit d'y écrire</translation>
+        <translation>l&apos;écriture n&apos;est pas permise : donnez à l&apos;utilisateur qui exécute Quorvane le droit d&apos;y écrire</translation>
     </message>
     <message>
         <source>the file system is read-only: make it writable</source>
@@ -3400,11 +3396,11 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     </message>
     <message>
         <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
-        <translation>Impossible d'ouvrir l'environnement de base de données dans %s (%s), car %s, puis redémarrez. Ne supprimez aucun fichier : les journaux de la base de données dans %s peuvent contenir des modifications qui ne sont pas encore dans %s.</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;environnement de base de données dans %s (%s), car %s, puis redémarrez. Ne supprimez aucun fichier : les journaux de la base de données dans %s peuvent contenir des modifications qui ne sont pas encore dans %s.</translation>
     </message>
     <message>
         <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
-        <translation>Supprimer les journaux de la base de données dans %s fait perdre les modifications qu'ils contiennent et qui ne sont pas encore dans %s (clés, paiements) : gardez la sauvegarde jusqu'à ce que le portefeuille les montre toutes.</translation>
+        <translation>Supprimer les journaux de la base de données dans %s fait perdre les modifications qu&apos;ils contiennent et qui ne sont pas encore dans %s (clés, paiements) : gardez la sauvegarde jusqu&apos;à ce que le portefeuille les montre toutes.</translation>
     </message>
     <message>
         <source>Error loading wallet.dat: %s</source>
@@ -3412,11 +3408,11 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     </message>
     <message>
         <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
-        <translation>Avertissement : le portefeuille n'a pas pu enregistrer les modifications de %u de ses transactions (%s). Il les garde en mémoire et les écrit dès que le disque accepte à nouveau les écritures ; libérez de l'espace disque, puis redémarrez : le redémarrage réexamine les blocs dont elles proviennent.</translation>
+        <translation>Avertissement : le portefeuille n&apos;a pas pu enregistrer les modifications de %u de ses transactions (%s). Il les garde en mémoire et les écrit dès que le disque accepte à nouveau les écritures ; libérez de l&apos;espace disque, puis redémarrez : le redémarrage réexamine les blocs dont elles proviennent.</translation>
     </message>
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
-        <translation>%s ne peut pas être ouvert en écriture (%s) : donnez à l'utilisateur qui exécute Quorvane le droit d'y écrire, ou placez-le là où il peut être écrit.</translation>
+        <translation>%s ne peut pas être ouvert en écriture (%s) : donnez à l&apos;utilisateur qui exécute Quorvane le droit d&apos;y écrire, ou placez-le là où il peut être écrit.</translation>
     </message>
 </context>
 </TS>

@@ -3371,10 +3371,6 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
         <translation>Impossibile ottenere un blocco sul file del portafoglio %s%s: un altro processo lo sta usando. Probabilmente Quorvane è già in esecuzione con questo portafoglio.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Impossibile bloccare il file del portafoglio %s%s: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Ripristinate il file del portafoglio da un backup.</translation>
     </message>
@@ -3392,7 +3388,7 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     </message>
     <message>
         <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
-        <translation>la scrittura non è consentita: date all'utente che esegue Quorvane il permesso di scrivervi</translation>
+        <translation>la scrittura non è consentita: date all&apos;utente che esegue Quorvane il permesso di scrivervi</translation>
     </message>
     <message>
         <source>the file system is read-only: make it writable</source>
@@ -3400,7 +3396,7 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     </message>
     <message>
         <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
-        <translation>Impossibile aprire l'ambiente del database in %s (%s), poiché %s, poi riavviate. Non rimuovete alcun file: i log del database in %s possono contenere modifiche non ancora presenti in %s.</translation>
+        <translation>Impossibile aprire l&apos;ambiente del database in %s (%s), poiché %s, poi riavviate. Non rimuovete alcun file: i log del database in %s possono contenere modifiche non ancora presenti in %s.</translation>
     </message>
     <message>
         <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
@@ -3416,7 +3412,7 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     </message>
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
-        <translation>%s non può essere aperto in scrittura (%s): date all'utente che esegue Quorvane il permesso di scrivervi, oppure mettetelo dove può essere scritto.</translation>
+        <translation>%s non può essere aperto in scrittura (%s): date all&apos;utente che esegue Quorvane il permesso di scrivervi, oppure mettetelo dove può essere scritto.</translation>
     </message>
 </context>
 </TS>

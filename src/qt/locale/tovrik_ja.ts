@@ -3352,10 +3352,6 @@ rpcpassword=%s
         <translation>ウォレットファイル %s%s をロックできません: 別のプロセスが使用しています。Quorvane がこのウォレットですでに実行中と思われます。</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>ウォレットファイル %s%s をロックできません: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>ウォレットファイルをバックアップから復元してください。</translation>
     </message>

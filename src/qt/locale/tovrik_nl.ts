@@ -3371,10 +3371,6 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Kan het portemonneebestand %s%s niet vergrendelen: een ander proces gebruikt het. Quorvane draait waarschijnlijk al met deze portemonnee.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Kan het portemonneebestand %s%s niet vergrendelen: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Zet het portemonneebestand terug vanuit een back-up.</translation>
     </message>

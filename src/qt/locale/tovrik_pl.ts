@@ -3390,10 +3390,6 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
         <translation>Nie można zablokować pliku portfela %s%s: używa go inny proces. Quorvane prawdopodobnie już działa z tym portfelem.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Nie można zablokować pliku portfela %s%s: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Przywróć plik portfela z kopii zapasowej.</translation>
     </message>

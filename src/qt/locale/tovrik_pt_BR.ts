@@ -3371,10 +3371,6 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
         <translation>Não é possível obter um bloqueio no arquivo da carteira %s%s: outro processo o está usando. Provavelmente o Quorvane já está em execução com esta carteira.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Não é possível bloquear o arquivo da carteira %s%s: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Restaure o arquivo da carteira a partir de um backup.</translation>
     </message>

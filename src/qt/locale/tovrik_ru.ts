@@ -3390,10 +3390,6 @@ rpcpassword=%s
         <translation>Не удаётся заблокировать файл бумажника %s%s: его использует другой процесс. Вероятно, Quorvane уже запущен с этим бумажником.</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>Не удаётся заблокировать файл бумажника %s%s: %s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>Восстановите файл бумажника из резервной копии.</translation>
     </message>

@@ -3352,10 +3352,6 @@ rpcpassword=%s
         <translation>无法锁定钱包文件 %s%s：另一个进程正在使用它。Quorvane 可能已在使用此钱包运行。</translation>
     </message>
     <message>
-        <source>Cannot lock the wallet file %s%s: %s</source>
-        <translation>无法锁定钱包文件 %s%s：%s</translation>
-    </message>
-    <message>
         <source>Restore the wallet file from a backup.</source>
         <translation>请从备份恢复钱包文件。</translation>
     </message>
