@@ -1262,11 +1262,11 @@ const size_t COPY_SEARCH_ENTRIES = 20000;
 // was rewritten by the encryption, and the node's own files hold no key.
 bool IsPlainWalletCopy(const CWallet& wallet, const fs::path& path, const fs::path& pathWallet)
 {
+    // Cheapest first: most entries of a large tree fail on their first bytes.
     boost::system::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec)) || fs::equivalent(path, pathWallet, ec) ||
-        IsNodeFilePath(path.string()))
-        return false;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
     if (!IsSalvageBackupName(path.filename().string()) && !IsBerkeleyDbFile(path)) return false;
+    if (fs::equivalent(path, pathWallet, ec) || IsNodeFilePath(path.string())) return false;
     return FileHoldsPlainKeyOf(wallet, path);
 }
 
