@@ -2,10 +2,12 @@
 # Copyright (c) The Quorvane developers
 # Distributed under the MIT software license.
 """Each wallet failure names its cause: a wallet file the node may not write is
-not called corrupted; a damaged one points to -salvagewallet; a refused backup
-says why (a FIFO, a device, a file of the node, a name too long), while a long
-name that fits is backed up; encryptwallet names the plain copies in the
-network's folder, in its subfolders and at the top of -datadir."""
+not called corrupted; a damaged one points to -salvagewallet; database logs
+that cannot be recovered keep the advice to remove them only with what that
+loses; a refused backup says why (a FIFO, a device, a file of the node, a name
+too long), while a long name that fits is backed up; encryptwallet names the
+plain copies in the network's folder, in its subfolders and at the top of
+-datadir."""
 
 import os
 import shutil
@@ -58,6 +60,25 @@ def check_damaged_wallet(node, wallet):
     os.replace(saved, wallet)
 
 
+def check_damaged_logs(node):
+    """Database logs the environment cannot recover from, on a disk with room:
+    the advice of last resort stays, and says what removing the logs loses."""
+    logs = os.path.join(node.netdir, "database")
+    saved = {}
+    for name in os.listdir(logs):
+        path = os.path.join(logs, name)
+        with open(path, "rb") as f:
+            saved[path] = f.read()
+        with open(path, "r+b") as f:
+            f.write(b"\xa5" * min(len(saved[path]), 4096))
+    check(saved, "the node kept a log file")
+    expect_refusal(node, "To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat. "
+                   "Removing the database logs in %s loses the changes they hold that are not yet in wallet.dat" % logs)
+    for path, data in saved.items():
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 def check_backup_refusals(node, framework):
     fifo = os.path.join(framework.tmpdir, "backup.fifo")
     os.mkfifo(fifo)
@@ -84,6 +105,7 @@ def test(framework):
     wallet = os.path.join(node.netdir, "wallet.dat")
     check_unwritable_wallet(node, wallet)
     check_damaged_wallet(node, wallet)
+    check_damaged_logs(node)
 
     node.start()
     check_backup_refusals(node, framework)
