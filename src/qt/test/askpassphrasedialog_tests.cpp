@@ -109,6 +109,15 @@ EncryptionShown EncryptThroughDialog(WalletModel& model)
     return {answerer.boxes, dlg.nQuitRequests, dlg.result() == QDialog::Accepted};
 }
 
+// The change dialog's fields: the right old passphrase, "next" as the new one,
+// and strRepeat as its repeat.
+void EnterChange(QDialog& dlg, const QString& strRepeat)
+{
+    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
+    Edit(dlg, 2)->setText(QStringLiteral("next"));
+    Edit(dlg, 3)->setText(strRepeat);
+}
+
 QPushButton* OkButton(QDialog& dlg)
 {
     return dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
@@ -384,9 +393,7 @@ void AskPassphraseDialogTests::changePassphrase()
     AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
     dlg.setModel(&model);
     dlg.show();
-    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
-    Edit(dlg, 2)->setText(QStringLiteral("next"));
-    Edit(dlg, 3)->setText(QStringLiteral("nExt"));
+    EnterChange(dlg, QStringLiteral("nExt"));
     {
         BoxAnswerer answerer;
         dlg.accept();
@@ -432,9 +439,7 @@ void AskPassphraseDialogTests::changePassphraseTheDiskRefuses()
     AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
     dlg.setModel(&model);
     dlg.show();
-    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
-    Edit(dlg, 2)->setText(QStringLiteral("next"));
-    Edit(dlg, 3)->setText(QStringLiteral("next"));
+    EnterChange(dlg, QStringLiteral("next"));
     {
         HOLD_LOCK(tovdb.cs_dbEnvFiles);
         tovdb.mapResetFailed["wallet.dat"] = ENOSPC;
