@@ -16,15 +16,18 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -100,6 +103,77 @@ bool SyncPathToDisk(const fs::path& path)
     return fSynced;
 }
 
+namespace {
+
+// The wallet file this process has locked (the target of its links) and the
+// descriptor that holds the lock; guarded by mutexWalletFileLock.
+std::mutex mutexWalletFileLock;
+int fdWalletFileLock = -1;
+fs::path pathWalletFileLocked;
+
+// A descriptor on path holding its exclusive lock, or -1 with errno set.
+int OpenLocked(const fs::path& path)
+{
+    const int fd = open(path.string().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int nError = errno;
+        close(fd);
+        errno = nError;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool LockWalletFile(const fs::path& pathFile, std::string& strErrorRet)
+{
+    fs::path pathTarget;
+    if (!FollowFileLinks(pathFile, pathTarget)) {
+        strErrorRet = strprintf(_("Cannot follow the symbolic links of the wallet file %s.").c_str(), pathFile.string().c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutexWalletFileLock);
+    boost::system::error_code ec;
+    if (fdWalletFileLock >= 0 && fs::equivalent(pathTarget, pathWalletFileLocked, ec)) return true;
+    const int fd = OpenLocked(pathTarget);
+    if (fd < 0 && errno == EWOULDBLOCK) {
+        const std::string strLink = pathTarget == pathFile ? "" : strprintf(_(" (%s leads to it)").c_str(), pathFile.string().c_str());
+        strErrorRet = strprintf(_("Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.").c_str(),
+                                pathTarget.string().c_str(), strLink.c_str());
+        return false;
+    }
+    // A file that cannot be read, or a file system without such locks, is no
+    // sign of another node: the load says what is wrong with the file, and a
+    // wallet that started there before starts as it did.
+    if (fd < 0) {
+        OutputDebugStringF("LockWalletFile() : %s is not locked: %s\n", pathTarget.string().c_str(), strerror(errno));
+        return true;
+    }
+    if (fdWalletFileLock >= 0) close(fdWalletFileLock);
+    fdWalletFileLock = fd;
+    pathWalletFileLocked = pathTarget;
+    return true;
+}
+
+bool ReplaceFileKeepingLock(const fs::path& pathNew, const fs::path& pathTarget)
+{
+    std::lock_guard<std::mutex> lock(mutexWalletFileLock);
+    boost::system::error_code ec;
+    if (fdWalletFileLock < 0 || !fs::equivalent(pathTarget, pathWalletFileLocked, ec)) return RenameOver(pathNew, pathTarget);
+    // A new file nobody else knows yet: its lock cannot be held elsewhere.
+    const int fd = OpenLocked(pathNew);
+    if (fd < 0) return error("ReplaceFileKeepingLock() : cannot lock %s: %s", pathNew.string().c_str(), strerror(errno));
+    if (!RenameOver(pathNew, pathTarget)) {
+        close(fd);
+        return false;
+    }
+    close(fdWalletFileLock);
+    fdWalletFileLock = fd;
+    return true;
+}
+
 void ParseSalvageDump(const std::string& strDump, std::vector<SalvagedRecord>& vResult)
 {
     std::istringstream dump(strDump);
@@ -152,10 +226,42 @@ bool CDBEnv::NoteFailure(const char* pszWhat, const std::string& strFile, int re
         strThreadWriteFailure = strError;
     }
     fWriteFailed = true;
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strLastFailure = strError;
+    }
+    ShowWriteWarning();
+    return false;
+}
+
+void CDBEnv::ShowWriteWarning()
+{
+    std::string strError, strWallet;
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strError = strLastFailure;
+        strWallet = strWalletWarning;
+    }
+    if (!strWallet.empty()) return SetMiscWarning(strWallet);
+    if (strError.empty()) return;
     SetMiscWarning(strprintf(_("Warning: The wallet database could not be written (%s). Free disk space, then "
                                "restart: the database logs keep what was written before."),
                              strError.c_str()));
-    return false;
+}
+
+void CDBEnv::SetWalletWarning(const std::string& strWarning)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutexLastFailure);
+        strWalletWarning = strWarning;
+    }
+    ShowWriteWarning();
+}
+
+std::string CDBEnv::LastFailure()
+{
+    std::lock_guard<std::mutex> lock(mutexLastFailure);
+    return strLastFailure;
 }
 
 bool CDBEnv::Open(const fs::path& pathIn)
@@ -199,10 +305,48 @@ bool CDBEnv::Open(const fs::path& pathIn)
         dbenv.reset();
         if (fileErr) fclose(fileErr);
         fileErr = nullptr;
+        nOpenError = ret;
         return error("CDB() : error %s (%d) opening database environment", DbEnv::strerror(ret), ret);
     }
+    nOpenError = 0;
     fEnvOpen = true;
     return true;
+}
+
+namespace {
+
+bool IsDiskCause(int nError)
+{
+    return nError == ENOSPC || nError == EDQUOT || nError == EACCES || nError == EPERM || nError == EROFS;
+}
+
+// The error of creating and writing a page-sized file in pathDir, 0 when it
+// can be written; the file is removed again.
+int ProbeWrite(const fs::path& pathDir)
+{
+    const fs::path pathProbe = pathDir / strprintf(".write-probe-%d", static_cast<int>(getpid()));
+    const int fd = open(pathProbe.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return errno;
+    const std::vector<char> vPage(4096, 0);
+    int nError = 0;
+    if (write(fd, vPage.data(), vPage.size()) != static_cast<ssize_t>(vPage.size()) || fsync(fd) != 0)
+        nError = errno ? errno : EIO;
+    close(fd);
+    unlink(pathProbe.string().c_str());
+    return nError;
+}
+
+} // namespace
+
+int CDBEnv::OpenFailureCause() const
+{
+    if (nOpenError == 0) return 0;
+    if (IsDiskCause(nOpenError)) return nOpenError;
+    for (const fs::path& pathDir : {pathEnvDir / "database", pathEnvDir}) {
+        const int nError = ProbeWrite(pathDir);
+        if (IsDiskCause(nError)) return nError;
+    }
+    return 0;
 }
 
 void CDBEnv::MakeMock(uint64_t nCacheBytes)
@@ -539,7 +683,7 @@ CDB::CDB(const char* pszFile, const char* pszMode)
         pdbHandle = nullptr;
         --tovdb.mapFileUseCount[strFile];
         strFile.clear();
-        throw std::runtime_error(strprintf("CDB() : can't open database file %s, error %d", pszFile, ret));
+        throw CDbFileOpenError(strprintf("CDB() : can't open database file %s, error %d", pszFile, ret), ret);
     }
     if (fCreate && !Exists(std::string("version"))) {
         const bool fReadOnlySaved = fReadOnlyHandle;
@@ -825,7 +969,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip)
                 }
                 // The copy is forced to disk before it replaces the file in one rename.
                 if (fSuccess) {
-                    fSuccess = SyncPathToDisk(pathRes) && RenameOver(pathRes, pathFile);
+                    fSuccess = SyncPathToDisk(pathRes) && ReplaceFileKeepingLock(pathRes, pathFile);
                     if (fSuccess) SyncPathToDisk(pathFile.parent_path());
                 }
                 if (!fSuccess) {

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,22 @@ enum DbVerifyResult {
 /** Forces a file, or the entries of a directory, to disk; false when it cannot
  *  be opened or synced. */
 bool SyncPathToDisk(const boost::filesystem::path& path);
+
+/** Takes a lock (flock) on the file pathFile leads to through its symbolic
+ *  links, held until the process ends, so that no other process runs on that
+ *  file while this one does: two nodes on one wallet file hand out the same
+ *  keys and break each other's records. The data-directory lock cannot see a
+ *  wallet file reached through a link from another data directory. False,
+ *  with the reason in strErrorRet, only when another process holds the lock;
+ *  a file that cannot be opened or locked otherwise is logged and passed (the
+ *  load reports an unreadable file). A second call for the locked file
+ *  changes nothing. */
+bool LockWalletFile(const boost::filesystem::path& pathFile, std::string& strErrorRet);
+
+/** RenameOver(pathNew, pathTarget) for a file written whole to replace
+ *  pathTarget: when pathTarget is the file LockWalletFile locked, pathNew is
+ *  locked before the rename, so the name never leads to an unlocked file. */
+bool ReplaceFileKeepingLock(const boost::filesystem::path& pathNew, const boost::filesystem::path& pathTarget);
 
 /** The records of a salvage dump in the library's format: the lines after
  *  "HEADER=END" taken in pairs (key line, value line, hex with a leading blank)
@@ -90,6 +108,12 @@ public:
      *  path, or after logging "CDB() : error ... opening database environment". Throws a
      *  filesystem error when the log directory cannot be made. */
     bool Open(const boost::filesystem::path& pathIn);
+
+    /** Why the last Open failed, when the disk is the cause: ENOSPC, EDQUOT,
+     *  EACCES (or EPERM) or EROFS, from the library's result or else from a
+     *  small probe file written (and removed) in the log directory and the
+     *  directory itself; 0 when neither names such a cause. */
+    int OpenFailureCause() const;
 
     /** Opens a private environment that keeps its files and logs in memory,
      *  for tests and fuzz targets: each file name is its own in-memory
@@ -192,12 +216,29 @@ public:
      *  does not count it for the thread. Returns false. */
     bool NoteFlushFailure(const char* pszWhat, const std::string& strFile, int ret);
 
+    /** Shows the warning of getinfo and the status bar for the last failure
+     *  NoteWriteFailure or NoteFlushFailure met, or the wallet's warning while
+     *  one is set; nothing when there is neither. */
+    void ShowWriteWarning();
+
+    /** Sets the warning of a wallet whose changes only memory holds, which a
+     *  later failure's warning does not replace; empty clears it. Shows the
+     *  warning (ShowWriteWarning). */
+    void SetWalletWarning(const std::string& strWarning);
+
+    /** The system's text of the last failure noted; empty when none. */
+    std::string LastFailure();
+
     /** Sends the messages of a library handle made outside the environment to
      *  the environment's error file. */
     void UseErrorFile(Db& db) const { db.set_errfile(fileErr); }
 
 private:
     FILE* fileErr; // the error stream handed to the library while open
+    int nOpenError = 0; // the library's result of the last Open that failed
+    std::mutex mutexLastFailure;
+    std::string strLastFailure; // guarded by mutexLastFailure
+    std::string strWalletWarning; // guarded by mutexLastFailure
 
     bool NoteFailure(const char* pszWhat, const std::string& strFile, int ret, bool fLost);
 };
@@ -229,6 +270,16 @@ public:
  *  (the system's text, such as that of ENOSPC); empty when none. */
 std::string LastDbWriteFailureOnThisThread();
 
+/** What CDB throws when the library cannot open a database file: nError is
+ *  the library's result, a system error number (EACCES, EPERM, EROFS ...) where
+ *  the file system refused. */
+class CDbFileOpenError : public std::runtime_error
+{
+public:
+    CDbFileOpenError(const std::string& strWhat, int nErrorIn) : std::runtime_error(strWhat), nError(nErrorIn) {}
+    const int nError;
+};
+
 /** A handle on one database file of tovdb, holding at most one transaction.
  *  Keys and values are serialized for disk at the client version. Mode letters:
  *  'c' creates a missing file (with a "version" record), '+' or 'w' allow
@@ -249,7 +300,8 @@ protected:
 public:
     /** Opens (or shares) strFile's library handle and counts this user; opens
      *  tovdb in the data directory first. Throws std::runtime_error "env open
-     *  failed" or "CDB() : can't open database file ..." on failure. Takes
+     *  failed", or CDbFileOpenError "CDB() : can't open database file ...", on
+     *  failure. Takes
      *  cs_dbEnvFiles. */
     explicit CDB(const char* pszFile, const char* pszMode = "r+");
     ~CDB() { Close(); }

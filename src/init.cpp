@@ -334,6 +334,14 @@ void WriteLogBanner(const std::string& strDataDir)
     OutputDebugStringF("Used data directory %s\n", strDataDir.c_str());
 }
 
+// What a user whose wallet file will not load can do: restore a backup, or,
+// unless that is what failed, salvage the keys the file still holds.
+std::string SalvageAdvice(bool fSalvagedKeys)
+{
+    if (fSalvagedKeys) return _("Restore the wallet file from a backup.");
+    return _("Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).");
+}
+
 // What a salvage of the wallet file did, for the user: an error when the file
 // was left as it was, else a warning naming what was recovered, what was lost
 // and where the damaged file is kept. fOnlyKeys: the salvage -salvagewallet asked for.
@@ -344,9 +352,9 @@ bool ReportSalvage(const CWalletSalvageReport& report, bool fOnlyKeys, const std
                                             : strprintf(_("%s corrupt, salvage failed").c_str(), pszFile);
     if (report.outcome == CWalletSalvageReport::NOTHING_FOUND)
         return ReportStartupError(strPrefix + ": " + (fOnlyKeys ? _("no key could be recovered") : _("no record could be recovered")) +
-                                  _("; the file is left as it was."));
+                                  _("; the file is left as it was.") + " " + SalvageAdvice(true));
     if (report.outcome == CWalletSalvageReport::FAILED)
-        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was."));
+        return ReportStartupError(strPrefix + ": " + report.strError + _("; the file is left as it was.") + " " + SalvageAdvice(fOnlyKeys));
 
     std::string strMessage;
     if (fOnlyKeys)
@@ -375,12 +383,62 @@ bool HeldPublicKey(const CWallet& wallet, CPubKey& pubkeyRet)
     return false;
 }
 
+// Whether the environment's log directory holds log files: they may hold
+// changes that the database files do not have yet.
+bool DatabaseLogsPresent()
+{
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(GetDataDir() / "database", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().compare(0, 4, "log.") == 0) return true;
+    return false;
+}
+
+// The start-up error of a database environment that will not open. A cause
+// of the disk's own is named, with no advice to remove a file; the advice of
+// last resort says what removing the logs loses.
+bool ReportEnvOpenFailure(const std::string& strDataDir)
+{
+    const std::string strLogDir = (GetDataDir() / "database").string();
+    const int nCause = tovdb.OpenFailureCause();
+    std::string strWhy;
+    if (nCause == ENOSPC)
+        strWhy = _("the disk is full: free space on it");
+    else if (nCause == EDQUOT)
+        strWhy = _("the disk quota is used up: free space or raise the quota");
+    else if (nCause == EACCES || nCause == EPERM)
+        strWhy = _("writing is not permitted: give the user that runs Quorvane write access to it");
+    else if (nCause == EROFS)
+        strWhy = _("the file system is read-only: make it writable");
+    if (!strWhy.empty())
+        return ReportStartupError(strprintf(_("Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.").c_str(),
+                                            strDataDir.c_str(), strerror(nCause), strWhy.c_str(), strLogDir.c_str(), strWalletFileName.c_str()));
+    std::string strMessage = strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str());
+    if (DatabaseLogsPresent())
+        strMessage += " " + strprintf(_("Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.").c_str(),
+                                      strLogDir.c_str(), strWalletFileName.c_str());
+    return ReportStartupError(strMessage);
+}
+
+// Refuses a wallet file that another process has open (LockWalletFile); a
+// file still to be made is locked once the load has made it.
+bool LockExistingWalletFile()
+{
+    const fs::path pathWallet = GetDataDir() / strWalletFileName;
+    boost::system::error_code ec;
+    if (!fs::exists(pathWallet, ec)) return true;
+    std::string strError;
+    if (!LockWalletFile(pathWallet, strError)) return ReportStartupError(strError);
+    return true;
+}
+
 // Step 5: the database environment and the check of the wallet file.
 bool OpenDatabases(const std::string& strDataDir)
 {
     uiInterface.InitMessage(_("Verifying database integrity..."));
-    if (!tovdb.Open(GetDataDir()))
-        return ReportStartupError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.").c_str(), strDataDir.c_str()));
+    // Before the environment's recovery can write into it: the file may be
+    // another node's, reached through a link.
+    if (!LockExistingWalletFile()) return false;
+    if (!tovdb.Open(GetDataDir())) return ReportEnvOpenFailure(strDataDir);
 
     // A wallet file kept behind a symbolic link whose target is missing (on a
     // volume not mounted) would be replaced by a new, empty wallet.
@@ -748,9 +806,15 @@ bool LoadMainWallet(std::ostringstream& strErrors)
     bool fFirstRun = true;
     pwalletMain = new CWallet(strWalletFileName);
     const WalletLoadResult nLoadWalletRet = pwalletMain->LoadWallet(fFirstRun);
+    if (!LockExistingWalletFile()) return false;
     if (nLoadWalletRet != WALLET_LOAD_OK) {
-        if (nLoadWalletRet == WALLET_CORRUPT) {
-            QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted"));
+        if (nLoadWalletRet == WALLET_CORRUPT && !pwalletMain->strLoadFailure.empty()) {
+            // Nothing after this can open the file either: said now, before
+            // a later step fails on the same file with a less telling error.
+            QueueError(strErrors, strprintf(_("Error loading wallet.dat: %s").c_str(), pwalletMain->strLoadFailure.c_str()));
+            return ReportStartupError(strErrors.str());
+        } else if (nLoadWalletRet == WALLET_CORRUPT) {
+            QueueError(strErrors, _("Error loading wallet.dat: Wallet corrupted") + ". " + SalvageAdvice(false));
         } else if (nLoadWalletRet == WALLET_NONCRITICAL_ERROR) {
             ReportStartupWarning(_("Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect."));
         } else if (nLoadWalletRet == WALLET_TOO_NEW) {

@@ -268,3 +268,12 @@ bool CCryptoKeyStore::EncryptKeys(const SecureBytes& vMasterKeyIn)
     mapKeySecrets.clear();
     return true;
 }
+
+void CCryptoKeyStore::RestorePlainKeys(const KeyMap& mapPlain)
+{
+    HOLD_LOCK(cs_keyStoreMaps);
+    mapEncryptedKeys.clear();
+    vActiveMasterKey.clear();
+    fKeysEncrypted = false;
+    mapKeySecrets = mapPlain;
+}

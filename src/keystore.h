@@ -125,8 +125,13 @@ public:
     /** Encrypts every plain key under vMasterKeyIn through AddCryptedKey and
      *  forgets the plain secrets; the store ends locked. False when already
      *  encrypted (nothing changed) or on a failure midway, which leaves the store
-     *  unusable: encryption stays on, no rollback. */
+     *  unusable (encryption on) until RestorePlainKeys. */
     bool EncryptKeys(const SecureBytes& vMasterKeyIn);
+
+    /** Undoes an encryption whose keys could not all be stored: the store
+     *  holds mapPlain (its plain keys before EncryptKeys) and no encrypted key,
+     *  and encryption is off again. Takes cs_keyStoreMaps. */
+    void RestorePlainKeys(const KeyMap& mapPlain);
 
     /** Accepts a master key that decrypts the first encrypted key to its own
      *  public key (any key when none is stored) and keeps it. False while plain

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -339,8 +340,14 @@ Value encryptwallet(const Array& params, bool fHelpRequested)
     SecureText strPassphrase = PassphraseFromValue(params[0]);
     if (strPassphrase.empty()) throw std::runtime_error(pszUsage);
 
-    if (!pwalletMain->EncryptWallet(strPassphrase))
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
+    if (!pwalletMain->EncryptWallet(strPassphrase)) {
+        if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
+            throw JSONRPCError(RPCERR_ENCRYPTION_FAILED,
+                               "Error: Failed to encrypt the wallet: the wallet database could not be written (" +
+                                   LastDbWriteFailureOnThisThread() + "). The wallet is unencrypted, as it was.");
         throw JSONRPCError(RPCERR_ENCRYPTION_FAILED, "Error: Failed to encrypt the wallet.");
+    }
 
     std::string strAnswer = "wallet encrypted; Quorvane server stopping, restart to run with encrypted wallet.  The keypool has been flushed, you need to make a new backup.";
     // The encryption reaches the wallet file alone: the user is told of the
@@ -385,8 +392,12 @@ Value backupwallet(const Array& params, bool fHelpRequested)
             "backupwallet <destination>\n"
             "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
 
-    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0])))
-        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed!");
+    std::string strError;
+    if (!BackupWallet(*pwalletMain, FileNameFromValue(params[0]), strError)) {
+        // The cause, as a sentence of its own after the fixed text callers know.
+        if (!strError.empty()) strError[0] = static_cast<char>(toupper(static_cast<unsigned char>(strError[0])));
+        throw JSONRPCError(RPCERR_WALLET_FAILED, "Error: Wallet backup failed! " + strError + ".");
+    }
     return Value();
 }
 

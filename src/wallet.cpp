@@ -6,15 +6,16 @@
 #include "base58.h"
 #include "crypter.h"
 #include "hash.h"
-#include "init.h"
 #include "util.h"
 #include "walletdb.h"
 
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -387,7 +388,8 @@ bool CWalletTx::WriteToDisk() const
 // ---------------------------------------------------------------------------
 // Batches of transaction records
 
-CWalletTxBatch::CWalletTxBatch(CWallet& walletIn) : wallet(walletIn), pOuter(walletIn.pTxBatch)
+CWalletTxBatch::CWalletTxBatch(CWallet& walletIn, bool fKeepInMemoryIn)
+    : wallet(walletIn), pOuter(walletIn.pTxBatch), fKeepInMemory(fKeepInMemoryIn)
 {
     AssertLockHeld(wallet.cs_walletState);
     if (!pOuter && wallet.fHasWalletFile) wallet.pTxBatch = this;
@@ -486,6 +488,17 @@ bool CWalletTxBatch::Failed() const { return pOuter ? pOuter->Failed() : fFailed
 
 void CWalletTxBatch::Restore()
 {
+    if (fKeepInMemory) {
+        // Memory follows the chain; the file catches up later, or the next
+        // start's rescan does it.
+        std::vector<uint256> vHashes;
+        for (const auto& item : mapBefore)
+            if (wallet.mapWallet.count(item.first)) vHashes.push_back(item.first);
+        mapBefore.clear();
+        vPoolKept.clear();
+        wallet.KeepUnwritten(vHashes);
+        return;
+    }
     wallet.setKeyPool.insert(vPoolKept.begin(), vPoolKept.end());
     vPoolKept.clear();
     for (const auto& item : mapBefore) {
@@ -697,7 +710,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
     OutputDebugStringF("AddToWallet %s  %s%s\n", hash.GetHex().substr(0, 10).c_str(), fInsertedNew ? "new" : "",
                        fUpdated ? "update" : "");
 
-    if (fHasWalletFile && (fInsertedNew || fUpdated) && !wtx.WriteToDisk()) {
+    if (fHasWalletFile && (fInsertedNew || fUpdated) && !wtx.WriteToDisk() && !KeepsFailedChanges()) {
         if (fInsertedNew)
             mapWallet.erase(ret.first);
         else
@@ -707,7 +720,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn)
     if (fInsertedNew) IndexWalletTx(wtx);
 
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
-    if (!batch.Commit()) {
+    if (!batch.Commit() && !KeepsFailedChanges()) {
         OutputDebugStringF("AddToWallet() : the record of %s and its spent marks were not written\n",
                            hash.GetHex().substr(0, 10).c_str());
         return false;
@@ -727,13 +740,19 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
     const uint256 hash = tx.GetHash();
     const bool fExisted = mapWallet.count(hash) > 0;
     if (fExisted && !fUpdate) return false;
+    // The chain has made this change: a wallet that could not record it would
+    // otherwise offer coins the chain has spent.
+    CWalletTxBatch batch(*this, true);
+    bool fAdded = false;
     if (fExisted || IsMine(tx) || IsFromMe(tx) || PaysWatched(*this, tx)) {
         CWalletTx wtx(this, tx);
         if (pblock) wtx.SetMerkleBranch(pblock);
-        return AddToWallet(wtx);
+        fAdded = AddToWallet(wtx);
+    } else {
+        WalletUpdateSpent(tx);
     }
-    WalletUpdateSpent(tx);
-    return false;
+    batch.Commit();
+    return fAdded;
 }
 
 void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
@@ -754,7 +773,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
                            wtx.GetHash().GetHex().c_str());
         NoteTxChange(txin.prevout.hash);
         wtx.MarkSpent(nOut);
-        if (fHasWalletFile && !wtx.WriteToDisk()) {
+        if (fHasWalletFile && !wtx.WriteToDisk() && !KeepsFailedChanges()) {
             wtx.MarkUnspent(nOut);
             continue;
         }
@@ -772,7 +791,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
         if (!IsSpentByWallet(COutPoint(hash, i)) && wtx.IsSpent(i)) {
             NoteTxChange(hash);
             wtx.MarkUnspent(i);
-            if (fHasWalletFile && !wtx.WriteToDisk()) {
+            if (fHasWalletFile && !wtx.WriteToDisk() && !KeepsFailedChanges()) {
                 wtx.MarkSpent(i);
                 continue;
             }
@@ -803,8 +822,48 @@ void CWallet::DisableTransaction(const CTransaction& tx)
         CWalletTx& prev = mi->second;
         if (txin.prevout.n >= prev.vout.size() || !IsMine(prev.vout[txin.prevout.n])) continue;
         prev.MarkUnspent(txin.prevout.n);
-        if (fHasWalletFile) prev.WriteToDisk();
+        WriteOrKeepUnwritten(prev);
     }
+}
+
+void CWallet::WriteOrKeepUnwritten(const CWalletTx& wtx)
+{
+    AssertLockHeld(cs_walletState);
+    if (fHasWalletFile && !wtx.WriteToDisk()) KeepUnwritten({wtx.GetHash()});
+}
+
+void CWallet::KeepUnwritten(const std::vector<uint256>& vHashes)
+{
+    AssertLockHeld(cs_walletState);
+    if (vHashes.empty()) return;
+    setTxUnwritten.insert(vHashes.begin(), vHashes.end());
+    OutputDebugStringF("The wallet keeps %zu transaction records in memory that it could not write\n", setTxUnwritten.size());
+    tovdb.SetWalletWarning(strprintf(_("Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.").c_str(),
+                             static_cast<unsigned int>(setTxUnwritten.size()), tovdb.LastFailure().c_str()));
+}
+
+bool CWallet::KeepsFailedChanges() const
+{
+    AssertLockHeld(cs_walletState);
+    return pTxBatch && pTxBatch->KeepsMemory();
+}
+
+bool CWallet::WriteUnwrittenTx()
+{
+    HOLD_LOCK(cs_walletState);
+    if (setTxUnwritten.empty() || !fHasWalletFile) return true;
+    CWalletTxBatch batch(*this);
+    for (const uint256& hash : setTxUnwritten) {
+        auto mi = mapWallet.find(hash);
+        if (mi != mapWallet.end() && !batch.WriteTx(mi->second)) break;
+    }
+    if (!batch.Commit()) return false;
+    OutputDebugStringF("WriteUnwrittenTx() : wrote the %zu transaction records kept in memory\n", setTxUnwritten.size());
+    setTxUnwritten.clear();
+    // What the failure left is the database's own warning: its logs still
+    // hold what a restart recovers.
+    tovdb.SetWalletWarning("");
+    return true;
 }
 
 void CWallet::MarkDirty()
@@ -896,7 +955,15 @@ int64_t CWallet::IncOrderPosNext(CWalletDB* pwalletdb)
     return nRet;
 }
 
-void CWallet::SetBestChain(const CBlockLocator& loc) { CWalletDB(strDbFile).WriteBestBlock(loc); }
+void CWallet::SetBestChain(const CBlockLocator& loc)
+{
+    HOLD_LOCK(cs_walletState);
+    if (!WriteUnwrittenTx()) {
+        OutputDebugStringF("SetBestChain() : the wallet's best block stays behind its unwritten records\n");
+        return;
+    }
+    CWalletDB(strDbFile).WriteBestBlock(loc);
+}
 
 void CWallet::PrintWallet(const CBlock& block)
 {
@@ -1507,7 +1574,29 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
     {
         HOLD_LOCK(cs_walletState);
         const unsigned int nMasterKeyId = nTopMasterKeyId + 1;
+        // What memory held before, for an encryption the file does not take:
+        // the wallet then runs on as it was, as the file still is.
+        KeyMap mapPlainBefore;
+        {
+            HOLD_LOCK(cs_keyStoreMaps);
+            mapPlainBefore = mapKeySecrets;
+        }
+        const std::map<CKeyID, CKeyMetadata> mapKeyMetaBefore = mapKeyMeta;
+        const int nFormatBefore = nWalletFormat;
+        const int nFormatCeilingBefore = nWalletFormatCeiling;
         std::unique_ptr<CWalletDB> pwalletdbEncryption;
+        auto fnUndo = [&](const char* pszWhat) {
+            if (pwalletdbEncryption) pwalletdbEncryption->TxnAbort();
+            pEncryptingDb = nullptr;
+            mapCryptMasterKeys.erase(nMasterKeyId);
+            nTopMasterKeyId = nMasterKeyId - 1;
+            RestorePlainKeys(mapPlainBefore);
+            mapKeyMeta = mapKeyMetaBefore;
+            nWalletFormat = nFormatBefore;
+            nWalletFormatCeiling = nFormatCeilingBefore;
+            OutputDebugStringF("EncryptWallet() : %s; the wallet stays unencrypted\n", pszWhat);
+            return false;
+        };
         if (fHasWalletFile) {
             // The master key reaches memory only once it is in the transaction:
             // an encryption that cannot begin leaves no stray entry behind.
@@ -1523,21 +1612,11 @@ bool CWallet::EncryptWallet(const SecureText& strWalletPassphrase)
         mapCryptMasterKeys[nMasterKeyId] = kMasterKey;
         nTopMasterKeyId = nMasterKeyId;
 
-        if (!EncryptKeys(vMasterKey)) {
-            // Some keys exist only encrypted in memory now; the file still
-            // holds them all in plain, and the next start reads that.
-            if (pwalletdbEncryption) pwalletdbEncryption->TxnAbort();
-            exit(1);
-        }
+        // Nothing of the transaction reaches the file unless it commits.
+        if (!EncryptKeys(vMasterKey)) return fnUndo("the keys could not be encrypted into the file");
         SetMinVersion(WALLET_FORMAT_ENCRYPTION, pEncryptingDb, true);
-        if (pwalletdbEncryption && !pwalletdbEncryption->TxnCommit()) {
-            // The file still holds every key in plain, while memory holds them
-            // encrypted only: the node stops, and the next start reads the file.
-            pEncryptingDb = nullptr;
-            OutputDebugStringF("EncryptWallet() : the encryption could not be committed; stopping\n");
-            StartShutdownForFailure();
-            return false;
-        }
+        if (pwalletdbEncryption && !pwalletdbEncryption->TxnCommit())
+            return fnUndo("the encryption could not be committed");
         if (pwalletdbEncryption) {
             pEncryptingDb = nullptr;
             pwalletdbEncryption.reset();
@@ -1672,6 +1751,12 @@ WalletLoadResult CWallet::LoadWallet(bool& fFirstRunRet)
             FinishPendingRewrite();
         }
         nLoadWalletRet = CWalletDB(strDbFile, "cr+").LoadWallet(this);
+    } catch (const CDbFileOpenError& e) {
+        OutputDebugStringF("LoadWallet() : %s\n", e.what());
+        if (e.nError == EACCES || e.nError == EPERM || e.nError == EROFS)
+            strLoadFailure = strprintf(_("%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.").c_str(),
+                                       strDbFile.c_str(), strerror(e.nError));
+        return WALLET_CORRUPT;
     } catch (const std::exception& e) {
         // The file is no database at all, or the environment cannot open.
         OutputDebugStringF("LoadWallet() : %s\n", e.what());

@@ -299,6 +299,12 @@ public:
     /** The open batch of transaction records, if any; set and cleared by
      *  CWalletTxBatch under cs_walletState. */
     CWalletTxBatch* pTxBatch = nullptr;
+    /** Wallet transactions whose record in memory follows a change the chain
+     *  made but could not be written (a full disk): WriteUnwrittenTx writes
+     *  them, and until then the "bestblock" record stays where the file was
+     *  last in step, so the next start rescans what memory knew. Guarded by
+     *  cs_walletState. */
+    std::set<uint256> setTxUnwritten;
     int nWalletFormat;
     int nWalletFormatCeiling;
 
@@ -357,11 +363,14 @@ public:
      *  writes the record when it is new or changed, updates spent flags and
      *  notifies; the record and the marks it causes go in one batch
      *  (CWalletTxBatch). False when a write fails; memory then stays as the
-     *  file is. Needs cs_main; takes cs_walletState. */
+     *  file is, unless the batch keeps memory (a change of the chain's, see
+     *  CWalletTxBatch): then true. Needs cs_main; takes cs_walletState. */
     bool AddToWallet(const CWalletTx& wtxIn);
     /** Records tx (with its branch in pblock) when it pays to or spends from
      *  the wallet, or refreshes a known one when fUpdate is set; otherwise only
-     *  marks what it spends. Needs cs_main; takes cs_walletState. */
+     *  marks what it spends. The chain has made the change, so memory follows
+     *  it even when the file cannot (the records go to setTxUnwritten). Needs
+     *  cs_main; takes cs_walletState. */
     bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
                                   bool fFindBlock) override;
     /** Marks the wallet's outputs tx spends as spent; with fBlock also marks
@@ -375,6 +384,19 @@ public:
     bool EraseFromWallet(const uint256& hash);
     /** Gives back the coins a coinstake taken off the chain had spent. */
     void DisableTransaction(const CTransaction& tx) override;
+    /** Writes wtx's record after a change that memory keeps whatever the file
+     *  does (the chain's, a repair); a record that cannot be written goes to
+     *  setTxUnwritten. Needs cs_walletState. */
+    void WriteOrKeepUnwritten(const CWalletTx& wtx);
+    /** Notes the records hashes as unwritten (setTxUnwritten) and says so in
+     *  the warning of getinfo and the status bar. Needs cs_walletState. */
+    void KeepUnwritten(const std::vector<uint256>& vHashes);
+    /** Writes the records of setTxUnwritten in one transaction and forgets
+     *  them; true when none is left. Takes cs_walletState. */
+    bool WriteUnwrittenTx();
+    /** Whether the open batch keeps memory when its writes fail. Needs
+     *  cs_walletState. */
+    bool KeepsFailedChanges() const;
     /** Relays the wallet's transactions not yet in the chain, oldest received
      *  first: every one when fForce, otherwise, when the process-wide schedule
      *  is due (CResendSchedule), those received more than 300 s before the best
@@ -458,7 +480,9 @@ public:
     /** The next order position, advanced and written as "orderposnext"
      *  (through pwalletdb, or a handle of its own). Needs cs_walletState. */
     int64_t IncOrderPosNext(CWalletDB* pwalletdb = nullptr);
-    /** Writes loc as "bestblock". */
+    /** Writes loc as "bestblock", once the unwritten records (WriteUnwrittenTx)
+     *  are written: a record ahead of the file would let the next start skip
+     *  the blocks whose changes the file lacks. Takes cs_walletState. */
     void SetBestChain(const CBlockLocator& loc) override;
     /** Logs the wallet's view of the block's reward. Needs cs_main. */
     void PrintWallet(const CBlock& block) override;
@@ -703,9 +727,10 @@ public:
      *  in one database transaction, renews the key pool, locks the wallet,
      *  rewrites the file and drops the logs that held plain keys (a warning
      *  when either cannot be done). False, with nothing changed, when already
-     *  encrypted or when the master key cannot be made or stored. When the
-     *  transaction cannot be committed after the keys were encrypted in memory,
-     *  false and the node stops (the file still holds them in plain). The
+     *  encrypted or when the master key cannot be made or stored; also when a
+     *  key or the commit cannot be written (a full disk): the transaction is
+     *  aborted and memory is put back as it was (plain keys, no new master
+     *  key), as the file still is, and the node runs on. The
      *  transaction also stores the "rewritepending" marker, erased once the
      *  rewrite and the log discard are done: a start that finds it finishes
      *  them first (LoadWallet). */
@@ -734,8 +759,13 @@ public:
      *  without its key pool. A wallet without a file gives 0 and leaves the
      *  flag. A file holding the "rewritepending" marker of an encryption that
      *  did not finish is first rewritten and the logs discarded; the marker
-     *  goes once both are done (a warning while they cannot be). */
+     *  goes once both are done (a warning while they cannot be). A file the
+     *  file system does not let the node write gives WALLET_CORRUPT with the
+     *  reason in strLoadFailure: nothing in it is known to be damaged. */
     WalletLoadResult LoadWallet(bool& fFirstRunRet);
+    /** Why the last LoadWallet failed when the file is not damaged (it cannot
+     *  be opened for writing); empty otherwise. */
+    std::string strLoadFailure;
     /** Erases every "tx" record of the file. */
     WalletLoadResult ZapWalletTx();
 
@@ -807,7 +837,11 @@ public:
 class CWalletTxBatch
 {
 public:
-    explicit CWalletTxBatch(CWallet& walletIn);
+    /** With fKeepInMemoryIn (a change the chain has made, which memory must
+     *  follow whatever the file does), a failed batch leaves memory as it is
+     *  and its records go to the wallet's setTxUnwritten instead of being put
+     *  back. A joined batch keeps memory as its outermost one does. */
+    explicit CWalletTxBatch(CWallet& walletIn, bool fKeepInMemoryIn = false);
     ~CWalletTxBatch();
     CWalletTxBatch(const CWalletTxBatch&) = delete;
     CWalletTxBatch& operator=(const CWalletTxBatch&) = delete;
@@ -828,10 +862,13 @@ public:
      *  writes so far succeeded. False (and everything put back) when a write
      *  or the commit failed. */
     bool Commit();
+    /** Whether a failure keeps memory (see the constructor). */
+    bool KeepsMemory() const { return pOuter ? pOuter->KeepsMemory() : fKeepInMemory; }
 
 private:
     CWallet& wallet;
     CWalletTxBatch* pOuter;
+    const bool fKeepInMemory;
     std::unique_ptr<CWalletDB> pdb;
     std::map<uint256, std::optional<CWalletTx>> mapBefore;
     std::vector<int64_t> vPoolKept; // pool entries erased in the batch

@@ -598,7 +598,7 @@ void CWallet::ReacceptWalletTransactions()
             OutputDebugStringF("ReacceptWalletTransactions found spent coin %s QRV %s\n",
                                FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().GetHex().c_str());
             wtx.MarkDirty();
-            if (fHasWalletFile) wtx.WriteToDisk();
+            WriteOrKeepUnwritten(wtx);
         }
         AcceptInDependencyOrder(txdb, vUnconfirmed);
         // The spenders of those coins may be missing from the wallet.
@@ -612,7 +612,7 @@ void CWallet::ReacceptWalletTransactions()
         OutputDebugStringF("ReacceptWalletTransactions found spent coin %s QRV %s\n",
                            FormatMoney(wtx.GetCredit()).c_str(), item.first.GetHex().c_str());
         wtx.MarkDirty();
-        if (fHasWalletFile) wtx.WriteToDisk();
+        WriteOrKeepUnwritten(wtx);
         NotifyTransactionChanged(this, item.first, CT_UPDATED);
     }
 }
@@ -1047,7 +1047,7 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
                 pcoin->MarkUnspent(n);
             else
                 pcoin->MarkSpent(n);
-            if (fHasWalletFile) pcoin->WriteToDisk();
+            WriteOrKeepUnwritten(*pcoin);
         }
     }
 }

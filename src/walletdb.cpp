@@ -15,7 +15,9 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -744,26 +746,28 @@ bool CopyFileSynced(const fs::path& pathSrc, const fs::path& pathDest, std::stri
 {
     FILE* fileIn = fopen(pathSrc.string().c_str(), "rb");
     if (!fileIn) {
-        strErr = "cannot open " + pathSrc.string();
+        strErr = "cannot open " + pathSrc.string() + ": " + strerror(errno);
         return false;
     }
     const int fdOut = CreatePrivateFile(pathDest);
     FILE* fileOut = fdOut < 0 ? nullptr : fdopen(fdOut, "wb");
     if (!fileOut) {
+        strErr = "cannot create " + pathDest.string() + ": " + strerror(errno);
         if (fdOut >= 0) close(fdOut);
         fclose(fileIn);
-        strErr = "cannot create " + pathDest.string();
         return false;
     }
     bool fOk = true;
     char buf[65536];
     size_t nRead;
+    errno = 0;
     while (fOk && (nRead = fread(buf, 1, sizeof(buf), fileIn)) > 0) fOk = fwrite(buf, 1, nRead, fileOut) == nRead;
     fOk = fOk && !ferror(fileIn) && fflush(fileOut) == 0 && !ferror(fileOut);
     if (fOk) FileCommit(fileOut);
     fOk = fclose(fileOut) == 0 && fOk;
+    const int nError = errno;
     fclose(fileIn);
-    if (!fOk) strErr = "cannot write " + pathDest.string();
+    if (!fOk) strErr = "cannot write " + pathDest.string() + (nError ? std::string(": ") + strerror(nError) : "");
     return fOk;
 }
 
@@ -938,7 +942,7 @@ void CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         report.strError = "cannot write the salvaged records to " + strFileNew;
     } else if (!CopyFileSynced(pathFile, dbenv.pathEnvDir / report.strBackup, report.strError)) {
         OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), report.strBackup.c_str());
-    } else if (!SyncPathToDisk(pathNew) || !RenameOver(pathNew, pathFile)) {
+    } else if (!SyncPathToDisk(pathNew) || !ReplaceFileKeepingLock(pathNew, pathFile)) {
         report.strError = "cannot put the salvaged " + strFileNew + " in place of " + strFile;
         fs::remove(dbenv.pathEnvDir / report.strBackup, ec);
     } else {
@@ -1052,9 +1056,47 @@ void WaitForWalletFlushThread()
     condFlushThread.wait(lock, [] { return flushThreadState != FlushThreadState::RUNNING; });
 }
 
+namespace {
+
+// What the entry at path is when it is no regular file, for a refusal.
+std::string SpecialFileKind(mode_t nMode)
+{
+    if (S_ISFIFO(nMode)) return "a FIFO (named pipe)";
+    if (S_ISCHR(nMode) || S_ISBLK(nMode)) return "a device";
+    if (S_ISSOCK(nMode)) return "a socket";
+    if (S_ISDIR(nMode)) return "a directory";
+    return "not a regular file";
+}
+
+// The temporary file a backup is written to before it is renamed over
+// pathTarget, in the same directory; a short name where the target's own name
+// leaves no room for the suffix within the longest name the system allows.
+fs::path BackupTempPathFor(const fs::path& pathTarget)
+{
+    const fs::path pathTmp = PrivateTempPathFor(pathTarget);
+    if (pathTmp.filename().string().size() <= NAME_MAX) return pathTmp;
+    return PrivateTempPathFor(pathTarget.parent_path() / ".backup");
+}
+
+} // namespace
+
 bool BackupWallet(const CWallet& wallet, const std::string& strDest)
 {
-    if (!wallet.fHasWalletFile || fShutdown) return false;
+    std::string strError;
+    return BackupWallet(wallet, strDest, strError);
+}
+
+bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string& strErrorRet)
+{
+    strErrorRet.clear();
+    if (!wallet.fHasWalletFile) {
+        strErrorRet = "the wallet has no file";
+        return false;
+    }
+    if (fShutdown) {
+        strErrorRet = "the node is shutting down";
+        return false;
+    }
     while (!fShutdown) {
         {
             HOLD_LOCK(tovdb.cs_dbEnvFiles);
@@ -1062,8 +1104,8 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
             if (it == tovdb.mapFileUseCount.end() || it->second == 0) {
                 // A file that could not be detached lacks pages only the logs hold.
                 if (!tovdb.DetachFile(wallet.strDbFile)) {
-                    OutputDebugStringF("error copying wallet.dat to %s - the wallet file could not be written\n",
-                                       strDest.c_str());
+                    strErrorRet = "the wallet file could not be written";
+                    OutputDebugStringF("error copying wallet.dat to %s - %s\n", strDest.c_str(), strErrorRet.c_str());
                     return false;
                 }
 
@@ -1075,23 +1117,25 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
                 // to, so that a link stays a link and its target is the backup.
                 fs::path pathTarget;
                 struct stat st;
-                std::string strErr;
+                std::string& strErr = strErrorRet;
                 // Copying a file onto itself would truncate it before reading it.
-                if (fs::equivalent(pathSrc, pathDest, ec)) {
+                if (pathDest.filename().string().size() > NAME_MAX) {
+                    strErr = strprintf("the destination's file name is longer than the %d bytes a name may have", NAME_MAX);
+                } else if (fs::equivalent(pathSrc, pathDest, ec)) {
                     strErr = "the destination is the wallet file itself";
                 } else if (IsNodeFilePath(pathDest.string())) {
-                    strErr = "the destination is a file of the node";
+                    strErr = "the destination " + pathDest.string() + " is a file of the node itself";
                 } else if (!FollowFileLinks(pathDest, pathTarget)) {
                     strErr = "the destination's symbolic links cannot be followed";
                 } else if (stat(pathTarget.string().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
                     // A device, pipe or socket would be replaced by a file.
-                    strErr = "the destination is not a regular file";
+                    strErr = "the destination " + pathTarget.string() + " is " + SpecialFileKind(st.st_mode) + ", not a file";
                 } else if (IsOwnedByAnotherUser(pathTarget)) {
                     strErr = "the destination belongs to another user";
                 } else {
-                    const fs::path pathTmp = PrivateTempPathFor(pathTarget);
+                    const fs::path pathTmp = BackupTempPathFor(pathTarget);
                     if (CopyFileSynced(pathSrc, pathTmp, strErr) && !RenameOver(pathTmp, pathTarget))
-                        strErr = "cannot rename " + pathTmp.string();
+                        strErr = "cannot rename " + pathTmp.string() + " to " + pathTarget.string();
                     if (!strErr.empty()) fs::remove(pathTmp, ec);
                 }
                 if (!strErr.empty()) {
@@ -1104,6 +1148,7 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    strErrorRet = "the node is shutting down";
     return false;
 }
 
@@ -1204,25 +1249,56 @@ bool FileHoldsPlainKeyOf(const CWallet& wallet, const fs::path& path)
 
 } // namespace
 
+namespace {
+
+// How deep below the network's data directory copies are looked for, and how
+// many entries are looked at in all: a data directory holding a large tree
+// (a mounted backup volume) costs the command a bounded time.
+const int COPY_SEARCH_DEPTH = 4;
+const size_t COPY_SEARCH_ENTRIES = 20000;
+
+// Whether path is a copy of wallet's file that holds one of its keys in the
+// clear; the wallet file itself, under its name or as the target of its link,
+// was rewritten by the encryption, and the node's own files hold no key.
+bool IsPlainWalletCopy(const CWallet& wallet, const fs::path& path, const fs::path& pathWallet)
+{
+    // Cheapest first: most entries of a large tree fail on their first bytes.
+    boost::system::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
+    if (!IsSalvageBackupName(path.filename().string()) && !IsBerkeleyDbFile(path)) return false;
+    if (fs::equivalent(path, pathWallet, ec) || IsNodeFilePath(path.string())) return false;
+    return FileHoldsPlainKeyOf(wallet, path);
+}
+
+} // namespace
+
 std::vector<std::string> FindUnencryptedWalletCopies(const CWallet& wallet)
 {
     std::vector<std::string> vNames;
     if (!wallet.fHasWalletFile) return vNames;
     const fs::path pathDataDir = GetDataDir();
     const fs::path pathWallet = pathDataDir / wallet.strDbFile;
+    size_t nEntries = 0;
     boost::system::error_code ec;
-    for (fs::directory_iterator it(pathDataDir, ec), end; !ec && it != end; it.increment(ec)) {
+    // The network's directory and its folders, named relative to it; the log
+    // directory holds no copy. Links to folders are not followed.
+    for (fs::recursive_directory_iterator it(pathDataDir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end && nEntries < COPY_SEARCH_ENTRIES;
+         it.increment(ec), nEntries++) {
         const fs::path& path = it->path();
-        const std::string strName = path.filename().string();
         boost::system::error_code ecEntry;
-        // Only files kept in the directory itself; the wallet file, under its
-        // name or as the target of its link, was rewritten by the encryption,
-        // and the node's own files (block files, an old block index) hold no key.
-        if (!fs::is_regular_file(fs::symlink_status(path, ecEntry)) || fs::equivalent(path, pathWallet, ecEntry) ||
-            IsNodeFilePath(path.string()))
+        if (fs::is_directory(fs::symlink_status(path, ecEntry))) {
+            if (it.depth() + 1 >= COPY_SEARCH_DEPTH || (it.depth() == 0 && path.filename() == "database")) it.disable_recursion_pending();
             continue;
-        if (!IsSalvageBackupName(strName) && !IsBerkeleyDbFile(path)) continue;
-        if (FileHoldsPlainKeyOf(wallet, path)) vNames.push_back(strName);
+        }
+        if (IsPlainWalletCopy(wallet, path, pathWallet)) vNames.push_back(path.lexically_relative(pathDataDir).generic_string());
+    }
+    // The top of -datadir, where the test network keeps its own folder.
+    const fs::path pathTop = GetDataDir(false);
+    if (!fs::equivalent(pathTop, pathDataDir, ec)) {
+        for (fs::directory_iterator it(pathTop, ec), end; !ec && it != end && nEntries < COPY_SEARCH_ENTRIES;
+             it.increment(ec), nEntries++)
+            if (IsPlainWalletCopy(wallet, it->path(), pathWallet)) vNames.push_back(it->path().string());
     }
     std::sort(vNames.begin(), vNames.end());
     return vNames;

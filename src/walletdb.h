@@ -467,8 +467,11 @@ void WaitForWalletFlushThread();
  *  replaced whole or not at all. A symbolic link at the destination stays: its
  *  target is replaced. Refuses a destination that is the wallet file itself, a
  *  file of the node (IsNodeFilePath), anything but a regular file (a device, a
- *  pipe, a socket) or another user's file. False for a wallet without a file,
- *  during shutdown, or on failure (logged). */
+ *  pipe, a socket), a name longer than the system allows or another user's
+ *  file. False for a wallet without a file, during shutdown, or on failure,
+ *  with the cause (logged) in strErrorRet. */
+bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string& strErrorRet);
+/** BackupWallet for a caller that needs no cause. */
 bool BackupWallet(const CWallet& wallet, const std::string& strDest);
 
 /** The names, in order, of the files in the data directory other than the

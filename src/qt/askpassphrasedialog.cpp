@@ -3,6 +3,7 @@
 #include "askpassphrasedialog.h"
 #include "ui_askpassphrasedialog.h"
 
+#include "db.h"
 #include "wallet.h"
 #include "walletmodel.h"
 
@@ -211,9 +212,17 @@ void AskPassphraseDialog::acceptChangePassphrase(const SecureText& oldPass, cons
         QMessageBox::critical(this, tr("Quorvane encryption failed"), tr("The supplied passwords do not match."));
         return;
     }
+    // A right old password whose successor could not be stored is not called wrong.
+    const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     if (!model->changePassphrase(oldPass, newPass1)) {
-        QMessageBox::critical(this, tr("Quorvane encryption failed"),
-                              tr("The password entered for your Quorvane decryption was incorrect."));
+        if (DbWriteFailuresOnThisThread() != nWriteFailuresBefore)
+            QMessageBox::critical(this, tr("Quorvane encryption failed"),
+                                  tr("The wallet file could not be written (%1), as when the disk is full. The password "
+                                     "is not changed: the old one stays in force. Free disk space, then try again.")
+                                      .arg(QString::fromStdString(LastDbWriteFailureOnThisThread())));
+        else
+            QMessageBox::critical(this, tr("Quorvane encryption failed"),
+                                  tr("The password entered for your Quorvane decryption was incorrect."));
         return;
     }
     wipeFields();

@@ -391,7 +391,9 @@ TEST_F(RpcWalletTest, BackupRefusesTheLiveWalletFile)
     EXPECT_TRUE(CallRPCTable("backupwallet", "[" + Quoted(pathBackups.string()) + "]").is_null());
     EXPECT_TRUE(fs::exists(pathBackups / WALLET));
     for (const fs::path& path : {GetDataDir() / WALLET, GetDataDir(), GetDataDir() / "." / WALLET})
-        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(path.string()) + "]"), "-4 Error: Wallet backup failed!") << path;
+        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(path.string()) + "]"),
+                  "-4 Error: Wallet backup failed! The destination is the wallet file itself.")
+            << path;
 }
 
 // The node's own files keep their contents, whatever the spelling of the
@@ -411,7 +413,9 @@ TEST_F(RpcWalletTest, BackupRefusesTheNodesFiles)
     for (const std::string& strName : vNodeFiles) vRefused.push_back((GetDataDir() / strName).string());
     for (const std::string& strPath : vRefused) {
         CQuietLog quiet;
-        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted(strPath) + "]"), "-4 Error: Wallet backup failed!") << strPath;
+        const std::string strError = ErrorOf("backupwallet", "[" + Quoted(strPath) + "]");
+        EXPECT_EQ(strError.rfind("-4 Error: Wallet backup failed! The destination " + strPath, 0), 0u) << strError;
+        EXPECT_NE(strError.find(" is a file of the node itself."), std::string::npos) << strError;
     }
     for (const std::string& strName : vNodeFiles) EXPECT_EQ(ReadFile(GetDataDir() / strName), "node file " + strName);
     EXPECT_EQ(ReadFile(GetConfigFile()), "# the configuration\n");
@@ -463,13 +467,17 @@ TEST_F(RpcWalletTest, BackupAndDumpKeepWhatIsNoFile)
     ASSERT_EQ(mkfifo((pathDir / "pipe").string().c_str(), 0600), 0);
     ASSERT_TRUE(MakeSocketFile(pathDir / "socket"));
     fs::create_symlink("pipe", pathDir / "link-to-pipe");
-    std::vector<std::string> vNames{"pipe", "socket", "link-to-pipe"};
+    // Each with what the refusal calls it; a link is named by its target.
+    std::vector<std::pair<std::string, std::string>> vNames{
+        {"pipe", "pipe is a FIFO (named pipe)"}, {"socket", "socket is a socket"}, {"link-to-pipe", "pipe is a FIFO (named pipe)"}};
     // Where the test may make devices: a second name of /dev/null.
-    if (mknod((pathDir / "null").string().c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) vNames.push_back("null");
-    for (const std::string& strName : vNames) {
+    if (mknod((pathDir / "null").string().c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        vNames.emplace_back("null", "null is a device");
+    for (const auto& [strName, strCause] : vNames) {
         const char cKind = EntryKind(pathDir / strName);
         CQuietLog quiet;
-        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted((pathDir / strName).string()) + "]"), "-4 Error: Wallet backup failed!")
+        EXPECT_EQ(ErrorOf("backupwallet", "[" + Quoted((pathDir / strName).string()) + "]"),
+                  "-4 Error: Wallet backup failed! The destination " + (pathDir / strCause).string() + ", not a file.")
             << strName;
         EXPECT_EQ(EntryKind(pathDir / strName), cKind) << strName;
     }

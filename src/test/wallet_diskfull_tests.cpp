@@ -295,6 +295,16 @@ TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << strWhere << ": EncryptWallet raised " << e.what();
                 }
+                // An encryption the file did not take leaves memory as it was:
+                // unencrypted, every key usable.
+                if (!fEncrypted) {
+                    EXPECT_FALSE(pwallet->IsEncrypted()) << strWhere;
+                    EXPECT_TRUE(pwallet->mapCryptMasterKeys.empty()) << strWhere;
+                    for (int nStep = 0; nStep < KEYS; nStep++) {
+                        CKey key;
+                        EXPECT_TRUE(pwallet->GetKey(StepKey(nStep).GetPubKey().GetID(), key)) << strWhere << " key " << nStep;
+                    }
+                }
                 pwallet.reset();
                 tovdb.Flush(true);
                 if (CFullDisk::Refused() > 0) ExpectWarned(strWhere);
@@ -324,6 +334,67 @@ TEST(WalletFullDiskTest, EncryptionOnADiskThatFillsLosesNoKey)
         tovdb.Close();
         mapArgs.erase("-keypool");
     }
+}
+
+// A change the chain made while the wallet's writes fail stays in memory: the
+// spender is held and the coin it spends is not offered, the best-block record
+// stays behind it, and once writes succeed again the next tip writes both, so
+// that the next start finds them.
+TEST(WalletFullDiskTest, ChangesOfTheChainStayInMemoryWhileTheDiskIsFull)
+{
+    CWalletTestDir dir("wallet-diskfull-chain");
+    CWriteFailureReset reset;
+    CQuietLog quiet;
+    std::unique_ptr<CWallet> pwallet(new CWallet(WALLET));
+    bool fFirstRun;
+    ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
+    ASSERT_TRUE(WriteStep(*pwallet, 0));
+    const uint256 hashCoin = StepTx(pwallet.get(), 0).GetHash();
+    CTransaction txSpend;
+    txSpend.nTime = 1500000100;
+    txSpend.vin.emplace_back(COutPoint(hashCoin, 0));
+    CScript scriptOther;
+    scriptOther.SetDestination(CKeyID(uint160(4242)));
+    txSpend.vout.emplace_back(900, scriptOther);
+    CBlockLocator locBefore, locAfter;
+    locBefore.vBlockHashes.push_back(uint256(111));
+    locAfter.vBlockHashes.push_back(uint256(222));
+    HOLD_LOCK(cs_main);
+    pwallet->SetBestChain(locBefore);
+
+    auto fnBestBlock = [&]() {
+        CBlockLocator loc;
+        EXPECT_TRUE(CWalletDB(WALLET).ReadBestBlock(loc));
+        return loc.vBlockHashes.empty() ? uint256(0) : loc.vBlockHashes[0];
+    };
+    {
+        CFullDisk full(dir.Path(), 0);
+        EXPECT_TRUE(pwallet->AddToWalletIfInvolvingMe(txSpend, nullptr, true, false));
+        EXPECT_GT(CFullDisk::Refused(), 0);
+        HOLD_LOCK(pwallet->cs_walletState);
+        EXPECT_TRUE(pwallet->mapWallet.count(txSpend.GetHash()));
+        EXPECT_TRUE(pwallet->mapWallet[hashCoin].IsSpent(0));
+        EXPECT_EQ(pwallet->setTxUnwritten.size(), 2u);
+        EXPECT_NE(GetMiscWarning().find("could not record the changes of 2 of its transactions"), std::string::npos)
+            << GetMiscWarning();
+        pwallet->SetBestChain(locAfter);
+        EXPECT_EQ(fnBestBlock(), uint256(111)) << "the record stays behind what memory holds";
+    }
+    pwallet->SetBestChain(locAfter);
+    EXPECT_TRUE(pwallet->setTxUnwritten.empty());
+    EXPECT_EQ(fnBestBlock(), uint256(222));
+    EXPECT_EQ(GetMiscWarning().find("could not record"), std::string::npos) << GetMiscWarning();
+
+    pwallet.reset();
+    tovdb.Flush(true);
+    tovdb.Close();
+    pwallet.reset(new CWallet(WALLET));
+    ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
+    HOLD_LOCK(pwallet->cs_walletState);
+    EXPECT_TRUE(pwallet->mapWallet.count(txSpend.GetHash()));
+    EXPECT_TRUE(pwallet->mapWallet[hashCoin].IsSpent(0));
+    pwallet.reset();
+    tovdb.Close();
 }
 
 // ---------------------------------------------------------------------------
@@ -539,7 +610,10 @@ TEST(WalletFullDiskTest, ChangesThatCannotCommitFailAndChangeNothing)
     {
         CWriteFailureReset reset;
         CFullDisk full(GetDataDir(), 0);
-        EXPECT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result), "-16 Error: Failed to encrypt the wallet.");
+        EXPECT_EQ(Answer("encryptwallet", "[\"full disk passphrase\"]", result),
+                  "-16 Error: Failed to encrypt the wallet: the wallet database could not be written (" + strNoSpace +
+                      "). The wallet is unencrypted, as it was.");
+        EXPECT_FALSE(node.Wallet().IsEncrypted());
         node.Stop();
     }
     ASSERT_TRUE(node.Start());

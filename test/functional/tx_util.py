@@ -8,8 +8,9 @@ import hashlib
 import os
 import struct
 import subprocess
+import time
 
-from framework import check
+from framework import check, check_equal
 
 B58_ALPHABET = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
 
@@ -153,3 +154,16 @@ def received(node, txid):
         return node.rpc("gettransaction", txid)
     except Exception:
         return None
+
+
+def staking_clock(node):
+    """Starts and stops node, which holds a chain, to read its tip: returns
+    (tip height, a libfaketime clock an hour after the tip that runs ten times
+    fast). The fixture coins are old enough then and the chain is current; the
+    staking thread's first-pass wait of a minute and its stake search take
+    seconds."""
+    node.start()
+    tip_height = node.rpc("getblockcount")
+    tip_time = node.rpc("getblock", node.rpc("getbestblockhash"))["time"]
+    check_equal(node.stop(), 0, "exit status")
+    return tip_height, "@" + time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(tip_time + 3600)) + " x10"

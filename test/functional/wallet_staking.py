@@ -6,25 +6,15 @@ libfaketime, the node holding the fixture coins stakes a block that its peer
 accepts; the coinstake is the wallet's generated transaction and is listed
 once, as immature."""
 
-import time
-
 from framework import check, check_equal, run, wait_until
-from tx_util import FIXTURE_KEY
+from tx_util import FIXTURE_KEY, staking_clock
 
 
 def test(framework):
     a, b = framework.add_node(), framework.add_node()
     for node in (a, b):
         node.load_blocks(framework.fixture("chain_main.dat"))
-    a.start()
-    tip_height = a.rpc("getblockcount")
-    tip_time = a.rpc("getblock", a.rpc("getbestblockhash"))["time"]
-    check_equal(a.stop(), 0, "exit status")
-
-    # An hour after the tip: the coins are old enough and the chain is current.
-    # The clock runs ten times fast, so the staking thread's first-pass wait of a
-    # minute and its stake search take seconds.
-    clock = "@" + time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(tip_time + 3600)) + " x10"
+    tip_height, clock = staking_clock(a)
     a.start(faketime=clock)
     b.start(extra_args=["-connect=127.0.0.1:%d" % a.p2p_port], faketime=clock)
     wait_until(lambda: a.rpc("getconnectioncount") == 1, "B connected to A")

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Diese älteren Kopien der Wallet im Datenverzeichnis enthalten ihre Schlüssel noch unverschlüsselt: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Die Wallet-Datei konnte nicht geschrieben werden (%1), wie bei voller Festplatte. Das Passwort ist nicht geändert: das alte bleibt gültig. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Warnung: Ein Block, dem die Wallet abseits der Hauptkette gefolgt war, konnte nicht gelesen werden; ausgegebene Coins sind möglicherweise falsch markiert. Siehe debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Den symbolischen Verknüpfungen der Wallet-Datei %s kann nicht gefolgt werden.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s führt zu ihr)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Die Wallet-Datei %s%s kann nicht gesperrt werden: ein anderer Prozess verwendet sie. Quorvane läuft wahrscheinlich bereits mit dieser Wallet.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Stellen Sie die Wallet-Datei aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Stellen Sie die Wallet-Datei aus einer Sicherung wieder her, oder starten Sie einmal mit -salvagewallet, um die Schlüssel zu retten, die sie noch enthält (die beschädigte Datei wird daneben aufbewahrt).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>die Festplatte ist voll: geben Sie Speicherplatz darauf frei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>das Festplattenkontingent ist aufgebraucht: geben Sie Speicherplatz frei oder erhöhen Sie das Kontingent</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>Schreiben ist nicht erlaubt: geben Sie dem Benutzer, der Quorvane ausführt, Schreibrechte darauf</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>das Dateisystem ist schreibgeschützt: machen Sie es beschreibbar</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Die Datenbankumgebung in %s kann nicht geöffnet werden (%s), denn %s, und starten Sie dann erneut. Entfernen Sie keine Datei: die Datenbankprotokolle in %s können Änderungen enthalten, die noch nicht in %s sind.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Wer die Datenbankprotokolle in %s entfernt, verliert die Änderungen darin, die noch nicht in %s sind (Schlüssel, Zahlungen): bewahren Sie die Sicherung auf, bis die Wallet sie alle zeigt.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Fehler beim Laden von wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Warnung: Die Wallet konnte die Änderungen von %u ihrer Transaktionen nicht speichern (%s). Sie behält sie im Speicher und schreibt sie, sobald die Festplatte wieder Schreibvorgänge annimmt; geben Sie Speicherplatz frei und starten Sie dann neu: der Neustart durchsucht die Blöcke, aus denen sie stammen, erneut.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s kann nicht zum Schreiben geöffnet werden (%s): geben Sie dem Benutzer, der Quorvane ausführt, Schreibrechte darauf, oder legen Sie sie dorthin, wo sie geschrieben werden kann.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Estas copias anteriores del monedero en el directorio de datos aún guardan sus claves sin cifrar: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>No se pudo escribir el archivo del monedero (%1), como cuando el disco está lleno. La contraseña no ha cambiado: la antigua sigue vigente. Libere espacio en disco y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Aviso: no se pudo leer un bloque que el monedero siguió fuera de la cadena principal; las monedas gastadas pueden estar mal marcadas. Consulte debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>No se pueden seguir los enlaces simbólicos del archivo del monedero %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s lleva a él)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>No se puede bloquear el archivo del monedero %s%s: otro proceso lo está usando. Probablemente Quorvane ya se está ejecutando con este monedero.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Restaure el archivo del monedero desde una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Restaure el archivo del monedero desde una copia de seguridad, o inicie una vez con -salvagewallet para recuperar las claves que aún contiene (el archivo dañado se guarda a su lado).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>el disco está lleno: libere espacio en él</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>la cuota de disco se ha agotado: libere espacio o aumente la cuota</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>no se permite escribir: dé al usuario que ejecuta Quorvane permiso de escritura</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>el sistema de archivos es de solo lectura: hágalo escribible</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>No se puede abrir el entorno de la base de datos en %s (%s), ya que %s, y luego inicie de nuevo. No elimine ningún archivo: los registros de la base de datos en %s pueden contener cambios que aún no están en %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Eliminar los registros de la base de datos en %s pierde los cambios que contienen y que aún no están en %s (claves, pagos): conserve la copia de seguridad hasta que el monedero los muestre todos.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Error al cargar wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Aviso: el monedero no pudo guardar los cambios de %u de sus transacciones (%s). Los mantiene en memoria y los escribe en cuanto el disco vuelva a aceptar escrituras; libere espacio en disco y reinicie: el reinicio vuelve a examinar los bloques de los que proceden.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s no se puede abrir para escritura (%s): dé al usuario que ejecuta Quorvane permiso de escritura, o colóquelo donde se pueda escribir.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Ces anciennes copies du portefeuille dans le répertoire de données contiennent encore ses clés non chiffrées&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Le fichier du portefeuille n&apos;a pas pu être écrit (%1), comme lorsque le disque est plein. Le mot de passe n&apos;est pas changé : l&apos;ancien reste en vigueur. Libérez de l&apos;espace disque, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Avertissement&#xa0;: un bloc que le portefeuille avait suivi hors de la chaîne principale est illisible&#xa0;; des pièces dépensées sont peut-être mal marquées. Voir debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Impossible de suivre les liens symboliques du fichier de portefeuille %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s y mène)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Impossible d&apos;obtenir un verrou sur le fichier de portefeuille %s%s : un autre processus l&apos;utilise. Quorvane tourne probablement déjà avec ce portefeuille.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Restaurez le fichier du portefeuille à partir d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Restaurez le fichier du portefeuille à partir d&apos;une sauvegarde, ou démarrez une fois avec -salvagewallet pour récupérer les clés qu&apos;il contient encore (le fichier endommagé est conservé à côté).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>le disque est plein : libérez de l&apos;espace dessus</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>le quota disque est épuisé : libérez de l&apos;espace ou augmentez le quota</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>l&apos;écriture n&apos;est pas permise : donnez à l&apos;utilisateur qui exécute Quorvane le droit d&apos;y écrire</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>le système de fichiers est en lecture seule : rendez-le accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;environnement de base de données dans %s (%s), car %s, puis redémarrez. Ne supprimez aucun fichier : les journaux de la base de données dans %s peuvent contenir des modifications qui ne sont pas encore dans %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Supprimer les journaux de la base de données dans %s fait perdre les modifications qu&apos;ils contiennent et qui ne sont pas encore dans %s (clés, paiements) : gardez la sauvegarde jusqu&apos;à ce que le portefeuille les montre toutes.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Erreur lors du chargement de wallet.dat : %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Avertissement : le portefeuille n&apos;a pas pu enregistrer les modifications de %u de ses transactions (%s). Il les garde en mémoire et les écrit dès que le disque accepte à nouveau les écritures ; libérez de l&apos;espace disque, puis redémarrez : le redémarrage réexamine les blocs dont elles proviennent.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s ne peut pas être ouvert en écriture (%s) : donnez à l&apos;utilisateur qui exécute Quorvane le droit d&apos;y écrire, ou placez-le là où il peut être écrit.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Queste copie precedenti del portafoglio nella cartella dati contengono ancora le sue chiavi non cifrate: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Impossibile scrivere il file del portafoglio (%1), come quando il disco è pieno. La password non è cambiata: resta valida quella vecchia. Liberate spazio su disco, poi riprovate.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Attenzione: un blocco che il portafoglio aveva seguito fuori dalla catena principale è illeggibile; le monete spese potrebbero essere segnate in modo errato. Vedi debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Impossibile seguire i collegamenti simbolici del file del portafoglio %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s porta a esso)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Impossibile ottenere un blocco sul file del portafoglio %s%s: un altro processo lo sta usando. Probabilmente Quorvane è già in esecuzione con questo portafoglio.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Ripristinate il file del portafoglio da un backup.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Ripristinate il file del portafoglio da un backup, oppure avviate una volta con -salvagewallet per recuperare le chiavi che contiene ancora (il file danneggiato viene conservato accanto).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>il disco è pieno: liberate spazio su di esso</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>la quota del disco è esaurita: liberate spazio o aumentate la quota</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>la scrittura non è consentita: date all&apos;utente che esegue Quorvane il permesso di scrivervi</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>il file system è in sola lettura: rendetelo scrivibile</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Impossibile aprire l&apos;ambiente del database in %s (%s), poiché %s, poi riavviate. Non rimuovete alcun file: i log del database in %s possono contenere modifiche non ancora presenti in %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Rimuovere i log del database in %s fa perdere le modifiche che contengono e che non sono ancora in %s (chiavi, pagamenti): conservate il backup finché il portafoglio non le mostra tutte.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Errore durante il caricamento di wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Attenzione: il portafoglio non ha potuto registrare le modifiche di %u delle sue transazioni (%s). Le mantiene in memoria e le scrive appena il disco accetta di nuovo scritture; liberate spazio su disco, poi riavviate: il riavvio riesamina i blocchi da cui provengono.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s non può essere aperto in scrittura (%s): date all&apos;utente che esegue Quorvane il permesso di scrivervi, oppure mettetelo dove può essere scritto.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>データディレクトリにある次の古いウォレットのコピーには、まだ暗号化されていない鍵が残っています: %1。</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>ウォレットファイルを書き込めませんでした (%1)。ディスクがいっぱいのときと同じです。パスワードは変更されていません: 古いパスワードが引き続き有効です。ディスクの空き容量を確保してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3358,6 +3362,62 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>警告: メインチェーンから外れたブロックのうち、ウォレットがたどったものを読み取れませんでした。使用済みコインの印が誤っている可能性があります。debug.log を参照してください。</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>ウォレットファイル %s のシンボリックリンクをたどれません。</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s がこれを指しています)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>ウォレットファイル %s%s をロックできません: 別のプロセスが使用しています。Quorvane がこのウォレットですでに実行中と思われます。</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>ウォレットファイルをバックアップから復元してください。</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>ウォレットファイルをバックアップから復元するか、-salvagewallet を付けて一度起動し、まだ残っている鍵を回収してください (破損したファイルはその横に保存されます)。</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>ディスクがいっぱいです: 空き容量を確保してください</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>ディスククォータを使い切りました: 空き容量を確保するかクォータを増やしてください</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>書き込みが許可されていません: Quorvane を実行するユーザーに書き込み権限を与えてください</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>ファイルシステムが読み取り専用です: 書き込み可能にしてください</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>%s のデータベース環境を開けません (%s)。%s。その後もう一度起動してください。ファイルは削除しないでください: %s のデータベースログには、まだ %s にない変更が含まれている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>%s のデータベースログを削除すると、まだ %s にない変更 (鍵、支払い) が失われます: ウォレットにすべて表示されるまでバックアップを保管してください。</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>wallet.dat の読み込みエラー: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>警告: ウォレットは %u 件の取引の変更を記録できませんでした (%s)。変更はメモリに保持され、ディスクが再び書き込みを受け付けたときに書き込まれます。ディスクの空き容量を確保してから再起動してください: 再起動時に、それらの元のブロックが再走査されます。</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s を書き込み用に開けません (%s): Quorvane を実行するユーザーに書き込み権限を与えるか、書き込める場所に置いてください。</translation>
     </message>
 </context>
 </TS>

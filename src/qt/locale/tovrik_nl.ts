@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Deze oudere kopieën van de portemonnee in de gegevensmap bevatten de sleutels nog onversleuteld: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Het portemonneebestand kon niet worden geschreven (%1), zoals wanneer de schijf vol is. Het wachtwoord is niet gewijzigd: het oude blijft gelden. Maak schijfruimte vrij en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Waarschuwing: een blok dat de portemonnee buiten de hoofdketen volgde kon niet worden gelezen; uitgegeven munten zijn mogelijk verkeerd gemarkeerd. Zie debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>De symbolische koppelingen van het portemonneebestand %s kunnen niet worden gevolgd.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s verwijst ernaar)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Kan het portemonneebestand %s%s niet vergrendelen: een ander proces gebruikt het. Quorvane draait waarschijnlijk al met deze portemonnee.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Zet het portemonneebestand terug vanuit een back-up.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Zet het portemonneebestand terug vanuit een back-up, of start één keer met -salvagewallet om de sleutels te redden die het nog bevat (het beschadigde bestand wordt ernaast bewaard).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>de schijf is vol: maak er ruimte op vrij</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>het schijfquotum is op: maak ruimte vrij of verhoog het quotum</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>schrijven is niet toegestaan: geef de gebruiker die Quorvane uitvoert schrijfrechten</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>het bestandssysteem is alleen-lezen: maak het beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Kan de databaseomgeving in %s niet openen (%s), want %s, en start daarna opnieuw. Verwijder geen enkel bestand: de databaselogs in %s kunnen wijzigingen bevatten die nog niet in %s staan.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Wie de databaselogs in %s verwijdert, verliest de wijzigingen daarin die nog niet in %s staan (sleutels, betalingen): bewaar de back-up tot de portemonnee ze allemaal toont.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Fout bij het laden van wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Waarschuwing: de portemonnee kon de wijzigingen van %u van haar transacties niet vastleggen (%s). Ze houdt ze in het geheugen en schrijft ze zodra de schijf weer schrijfopdrachten aanneemt; maak schijfruimte vrij en herstart: de herstart doorzoekt de blokken waaruit ze komen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s kan niet worden geopend om te schrijven (%s): geef de gebruiker die Quorvane uitvoert schrijfrechten, of zet het op een plek waar het kan worden geschreven.</translation>
     </message>
 </context>
 </TS>

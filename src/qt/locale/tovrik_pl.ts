@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Te starsze kopie portfela w katalogu danych nadal przechowują jego klucze niezaszyfrowane: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Nie udało się zapisać pliku portfela (%1), jak przy pełnym dysku. Hasło nie zostało zmienione: obowiązuje stare. Zwolnij miejsce na dysku i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3396,6 +3400,62 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Uwaga: nie można odczytać bloku, za którym portfel podążał poza głównym łańcuchem; wydane monety mogą być błędnie oznaczone. Zobacz debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Nie można podążyć za dowiązaniami symbolicznymi pliku portfela %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s do niego prowadzi)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Nie można zablokować pliku portfela %s%s: używa go inny proces. Quorvane prawdopodobnie już działa z tym portfelem.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Przywróć plik portfela z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Przywróć plik portfela z kopii zapasowej albo uruchom raz z -salvagewallet, aby odzyskać klucze, które jeszcze zawiera (uszkodzony plik zostaje obok).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>dysk jest pełny: zwolnij na nim miejsce</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>limit dyskowy został wyczerpany: zwolnij miejsce lub zwiększ limit</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>zapis jest niedozwolony: daj użytkownikowi uruchamiającemu Quorvane prawo zapisu</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>system plików jest tylko do odczytu: udostępnij go do zapisu</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Nie można otworzyć środowiska bazy danych w %s (%s), ponieważ %s, a następnie uruchom ponownie. Nie usuwaj żadnego pliku: dzienniki bazy danych w %s mogą zawierać zmiany, których jeszcze nie ma w %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Usunięcie dzienników bazy danych w %s traci zawarte w nich zmiany, których jeszcze nie ma w %s (klucze, płatności): zachowaj kopię zapasową, dopóki portfel nie pokaże ich wszystkich.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Błąd wczytywania wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Uwaga: portfel nie mógł zapisać zmian %u swoich transakcji (%s). Trzyma je w pamięci i zapisze, gdy dysk znów przyjmie zapis; zwolnij miejsce na dysku i uruchom ponownie: ponowne uruchomienie przejrzy bloki, z których pochodzą.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>Nie można otworzyć %s do zapisu (%s): daj użytkownikowi uruchamiającemu Quorvane prawo zapisu albo umieść plik tam, gdzie można go zapisać.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Estas cópias antigas da carteira no diretório de dados ainda guardam as chaves dela sem criptografia: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Não foi possível gravar o arquivo da carteira (%1), como quando o disco está cheio. A senha não foi alterada: a antiga continua valendo. Libere espaço em disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3377,6 +3381,62 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Aviso: um bloco que a carteira seguiu fora da cadeia principal não pôde ser lido; moedas gastas podem estar marcadas incorretamente. Veja o debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Não é possível seguir os links simbólicos do arquivo da carteira %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s leva a ele)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Não é possível obter um bloqueio no arquivo da carteira %s%s: outro processo o está usando. Provavelmente o Quorvane já está em execução com esta carteira.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Restaure o arquivo da carteira a partir de um backup.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Restaure o arquivo da carteira a partir de um backup, ou inicie uma vez com -salvagewallet para recuperar as chaves que ele ainda contém (o arquivo danificado é mantido ao lado).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>o disco está cheio: libere espaço nele</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>a cota de disco se esgotou: libere espaço ou aumente a cota</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>a gravação não é permitida: dê ao usuário que executa o Quorvane permissão de gravação</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>o sistema de arquivos é somente leitura: torne-o gravável</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Não é possível abrir o ambiente do banco de dados em %s (%s), pois %s, e depois inicie novamente. Não remova nenhum arquivo: os logs do banco de dados em %s podem conter alterações que ainda não estão em %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Remover os logs do banco de dados em %s perde as alterações que eles contêm e que ainda não estão em %s (chaves, pagamentos): guarde o backup até que a carteira mostre todas elas.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Erro ao carregar wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Aviso: a carteira não pôde registrar as alterações de %u de suas transações (%s). Ela as mantém na memória e as grava assim que o disco aceitar gravações novamente; libere espaço em disco e reinicie: o reinício reexamina os blocos de onde elas vieram.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s não pode ser aberto para gravação (%s): dê ao usuário que executa o Quorvane permissão de gravação, ou coloque-o onde possa ser gravado.</translation>
     </message>
 </context>
 </TS>

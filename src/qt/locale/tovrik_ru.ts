@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>Эти более старые копии кошелька в каталоге данных всё ещё хранят его ключи незашифрованными: %1.</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>Не удалось записать файл бумажника (%1), как бывает при заполненном диске. Пароль не изменён: старый остаётся в силе. Освободите место на диске и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3396,6 +3400,62 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Внимание: не удалось прочитать блок, за которым кошелёк следовал вне основной цепочки; потраченные монеты могут быть отмечены неверно. См. debug.log.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>Не удаётся пройти по символическим ссылкам файла бумажника %s.</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation> (%s ведёт к нему)</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>Не удаётся заблокировать файл бумажника %s%s: его использует другой процесс. Вероятно, Quorvane уже запущен с этим бумажником.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>Восстановите файл бумажника из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>Восстановите файл бумажника из резервной копии или запустите один раз с -salvagewallet, чтобы спасти ключи, которые он ещё содержит (повреждённый файл сохраняется рядом).</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>диск заполнен: освободите на нём место</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>дисковая квота исчерпана: освободите место или увеличьте квоту</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>запись запрещена: дайте пользователю, от имени которого работает Quorvane, право записи</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>файловая система доступна только для чтения: сделайте её доступной для записи</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>Не удаётся открыть окружение базы данных в %s (%s): %s, затем запустите снова. Не удаляйте ни одного файла: журналы базы данных в %s могут содержать изменения, которых ещё нет в %s.</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>Удаление журналов базы данных в %s теряет содержащиеся в них изменения, которых ещё нет в %s (ключи, платежи): храните резервную копию, пока бумажник не покажет их все.</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>Ошибка при загрузке wallet.dat: %s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>Внимание: бумажнику не удалось сохранить изменения %u своих транзакций (%s). Он держит их в памяти и запишет, как только диск снова будет принимать запись; освободите место на диске и перезапустите: при перезапуске блоки, из которых они пришли, будут просмотрены заново.</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>%s не удаётся открыть для записи (%s): дайте пользователю, от имени которого работает Quorvane, право записи или поместите файл туда, где его можно записывать.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>These older copies of the wallet in the data directory still hold its keys unencrypted: %1.</source>
         <translation>数据目录中的这些旧钱包副本仍以未加密形式保存其密钥：%1。</translation>
     </message>
+    <message>
+        <source>The wallet file could not be written (%1), as when the disk is full. The password is not changed: the old one stays in force. Free disk space, then try again.</source>
+        <translation>无法写入钱包文件 (%1)，如同磁盘已满时一样。密码没有更改：旧密码仍然有效。请释放磁盘空间，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>BlockBrowser</name>
@@ -3358,6 +3362,62 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>警告：无法读取钱包在主链之外跟随过的区块；已花费币的标记可能有误。请参阅 debug.log。</translation>
+    </message>
+    <message>
+        <source>Cannot follow the symbolic links of the wallet file %s.</source>
+        <translation>无法跟随钱包文件 %s 的符号链接。</translation>
+    </message>
+    <message>
+        <source> (%s leads to it)</source>
+        <translation>（%s 指向它）</translation>
+    </message>
+    <message>
+        <source>Cannot obtain a lock on the wallet file %s%s: another process uses it. Quorvane is probably already running with this wallet.</source>
+        <translation>无法锁定钱包文件 %s%s：另一个进程正在使用它。Quorvane 可能已在使用此钱包运行。</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup.</source>
+        <translation>请从备份恢复钱包文件。</translation>
+    </message>
+    <message>
+        <source>Restore the wallet file from a backup, or start once with -salvagewallet to recover the keys it still holds (the damaged file is kept beside it).</source>
+        <translation>请从备份恢复钱包文件，或使用 -salvagewallet 启动一次以找回其中仍保存的密钥（损坏的文件会保留在旁边）。</translation>
+    </message>
+    <message>
+        <source>the disk is full: free space on it</source>
+        <translation>磁盘已满：请释放其上的空间</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up: free space or raise the quota</source>
+        <translation>磁盘配额已用完：请释放空间或提高配额</translation>
+    </message>
+    <message>
+        <source>writing is not permitted: give the user that runs Quorvane write access to it</source>
+        <translation>不允许写入：请给运行 Quorvane 的用户写入权限</translation>
+    </message>
+    <message>
+        <source>the file system is read-only: make it writable</source>
+        <translation>文件系统为只读：请使其可写</translation>
+    </message>
+    <message>
+        <source>Cannot open the database environment in %s (%s), as %s, then start again. Remove no file: the database logs in %s may hold changes that are not yet in %s.</source>
+        <translation>无法打开 %s 中的数据库环境（%s），因为%s，然后重新启动。不要删除任何文件：%s 中的数据库日志可能包含尚未写入 %s 的更改。</translation>
+    </message>
+    <message>
+        <source>Removing the database logs in %s loses the changes they hold that are not yet in %s (keys, payments): keep the backup until the wallet shows all of them.</source>
+        <translation>删除 %s 中的数据库日志会丢失其中尚未写入 %s 的更改（密钥、付款）：请保留备份，直到钱包显示全部更改。</translation>
+    </message>
+    <message>
+        <source>Error loading wallet.dat: %s</source>
+        <translation>加载 wallet.dat 出错：%s</translation>
+    </message>
+    <message>
+        <source>Warning: The wallet could not record the changes of %u of its transactions (%s). It keeps them in memory and writes them once the disk takes writes again; free disk space, then restart: the restart rescans the blocks they came from.</source>
+        <translation>警告：钱包无法记录其 %u 笔交易的更改（%s）。这些更改保留在内存中，待磁盘重新接受写入时写入；请释放磁盘空间，然后重新启动：重新启动会重新扫描这些更改所来自的区块。</translation>
+    </message>
+    <message>
+        <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
+        <translation>无法以写入方式打开 %s（%s）：请给运行 Quorvane 的用户写入权限，或将其放到可写入的位置。</translation>
     </message>
 </context>
 </TS>

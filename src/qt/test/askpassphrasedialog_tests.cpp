@@ -8,6 +8,7 @@
 #include "qttest_util.h"
 
 #include "askpassphrasedialog.h"
+#include "db.h"
 #include "optionsmodel.h"
 #include "test/wallet_fixture.h"
 #include "wallet.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cerrno>
 #include <deque>
 #include <memory>
 
@@ -107,6 +109,15 @@ EncryptionShown EncryptThroughDialog(WalletModel& model)
     return {answerer.boxes, dlg.nQuitRequests, dlg.result() == QDialog::Accepted};
 }
 
+// The change dialog's fields: the right old passphrase, "next" as the new one,
+// and strRepeat as its repeat.
+void EnterChange(QDialog& dlg, const QString& strRepeat)
+{
+    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
+    Edit(dlg, 2)->setText(QStringLiteral("next"));
+    Edit(dlg, 3)->setText(strRepeat);
+}
+
 QPushButton* OkButton(QDialog& dlg)
 {
     return dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
@@ -138,6 +149,7 @@ private slots:
     void encryptNamesTheCopiesThatStillHoldPlainKeys();
     void changePassphrase();
     void changeKeepsStakingOnlyUnlock();
+    void changePassphraseTheDiskRefuses();
     void passphraseHoldingANulIsNeverUsed();
     void withoutModelOkDoesNothing();
     void capsLockWarning();
@@ -382,9 +394,7 @@ void AskPassphraseDialogTests::changePassphrase()
     AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
     dlg.setModel(&model);
     dlg.show();
-    Edit(dlg, 1)->setText(QString::fromUtf8(Pass().c_str()));
-    Edit(dlg, 2)->setText(QStringLiteral("next"));
-    Edit(dlg, 3)->setText(QStringLiteral("nExt"));
+    EnterChange(dlg, QStringLiteral("nExt"));
     {
         BoxAnswerer answerer;
         dlg.accept();
@@ -439,6 +449,46 @@ void AskPassphraseDialogTests::changeKeepsStakingOnlyUnlock()
     }
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(wallet.CheckPassphrase(SecureText("next")));
+}
+
+// A right old password whose successor the wallet file refuses (every write of
+// the file fails, as on a full disk) is not called wrong: the box says the
+// file could not be written and that the old password stays in force, and it
+// still opens the wallet.
+void AskPassphraseDialogTests::changePassphraseTheDiskRefuses()
+{
+    CWalletTestDir dir("askpassphrase_refused");
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    QCOMPARE(int(wallet.LoadWallet(fFirstRun)), int(WALLET_LOAD_OK));
+    QVERIFY(wallet.EncryptWallet(Pass()));
+    WalletModel model(&wallet, optionsModel);
+    AskPassphraseDialog dlg(AskPassphraseDialog::ModeChangePassphrase, nullptr);
+    dlg.setModel(&model);
+    dlg.show();
+    EnterChange(dlg, QStringLiteral("next"));
+    {
+        HOLD_LOCK(tovdb.cs_dbEnvFiles);
+        tovdb.mapResetFailed["wallet.dat"] = ENOSPC;
+    }
+    {
+        BoxAnswerer answerer;
+        dlg.accept();
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Quorvane encryption failed")});
+        QVERIFY2(answerer.boxes[0].text.startsWith(QStringLiteral("The wallet file could not be written (%1)")
+                                                       .arg(QString::fromStdString(DbEnv::strerror(ENOSPC)))),
+                 qPrintable(answerer.boxes[0].text));
+        QVERIFY(answerer.boxes[0].text.contains(QLatin1String("the old one stays in force")));
+    }
+    QVERIFY(dlg.isVisible());
+    {
+        HOLD_LOCK(tovdb.cs_dbEnvFiles);
+        tovdb.mapResetFailed.clear();
+    }
+    tovdb.fWriteFailed = false;
+    SetMiscWarning("");
+    QVERIFY(model.setWalletLocked(false, Pass()));
+    QVERIFY(!wallet.CheckPassphrase(SecureText("next")));
 }
 
 void AskPassphraseDialogTests::withoutModelOkDoesNothing()
