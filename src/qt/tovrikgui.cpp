@@ -843,9 +843,12 @@ void TovrikGUI::backupWallet()
     const QString saveDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString filename = GUIUtil::getSaveFileName(this, tr("Backup Quorvane"), saveDir, tr("Wallet Data (*.dat)"));
     if (filename.isEmpty()) return;
-    if (!walletModel->backupWallet(filename))
+    // The cause is the node's own text, as the RPC server gives it.
+    QString strCause;
+    if (!walletModel->backupWallet(filename, &strCause))
         QMessageBox::warning(this, tr("Backup Failed"),
-                             tr("There was an error trying to save the Quorvane data to the new location."));
+                             tr("There was an error trying to save the Quorvane data to the new location.") +
+                                 (strCause.isEmpty() ? QString() : QStringLiteral("\n\n") + strCause));
 }
 
 void TovrikGUI::changePassphrase()

@@ -249,9 +249,15 @@ bool WalletModel::changePassphraseStakingOnly(const SecureText& oldPass, const S
     return false;
 }
 
-bool WalletModel::backupWallet(const QString& filename)
+bool WalletModel::backupWallet(const QString& filename, QString* pstrCause)
 {
-    return BackupWallet(*wallet, filename.toLocal8Bit().toStdString());
+    std::string strCause;
+    if (BackupWallet(*wallet, filename.toLocal8Bit().toStdString(), strCause)) return true;
+    if (pstrCause) {
+        *pstrCause = QString::fromLocal8Bit(strCause.c_str());
+        if (!pstrCause->isEmpty()) *pstrCause = pstrCause->left(1).toUpper() + pstrCause->mid(1) + QLatin1Char('.');
+    }
+    return false;
 }
 
 namespace {

@@ -133,8 +133,9 @@ public:
      *  wallet unlocked for staking only is not locked: it stays so unlocked
      *  whatever the answer (a wrong passphrase, a write that fails). */
     bool changePassphrase(const SecureText& oldPass, const SecureText& newPass);
-    /** Copies the wallet file to filename; true on success. */
-    bool backupWallet(const QString& filename);
+    /** Copies the wallet file to filename; true on success. On failure
+     *  *pstrCause, when given, says why, as a sentence of its own. */
+    bool backupWallet(const QString& filename, QString* pstrCause = nullptr);
     /** Stores the stake-for-charity settings in the wallet file, then in the
      *  wallet. When the file cannot be written the wallet's settings stay as
      *  they were and the answer is false, so the caller can tell the user. */

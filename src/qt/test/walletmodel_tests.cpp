@@ -18,6 +18,7 @@
 #include "walletmodel.h"
 
 #include <QSignalSpy>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -72,6 +73,7 @@ private slots:
     void pollAnnouncesChangedBalancesOnly();
     void getOutputsSkipsUnknownAndUnplaced();
     void coinLockingLocksNothing();
+    void backupFailureNamesItsCause();
     void stakeForCharityStoredInFile();
     void stakeForCharityWriteFailureReported();
 
@@ -479,6 +481,26 @@ std::optional<std::pair<std::string, int>> ReadCharityRecord(const std::string& 
 }
 
 } // namespace
+
+// A refused backup says why, for the window's box: here a named pipe, which
+// is never replaced by a file.
+void WalletModelTests::backupFailureNamesItsCause()
+{
+    CWalletTestDir dir("walletmodel_backup");
+    CWallet wallet("wallet.dat");
+    { CWalletDB create("wallet.dat", "cr+"); }
+    WalletModel model(&wallet, optionsModel);
+    const boost::filesystem::path pathPipe = GetDataDir() / "pipe";
+    QCOMPARE(mkfifo(pathPipe.string().c_str(), 0600), 0);
+    QString strCause;
+    QVERIFY(!model.backupWallet(QString::fromStdString(pathPipe.string()), &strCause));
+    QVERIFY2(strCause.startsWith(QLatin1String("The destination ")) && strCause.contains(QLatin1String("FIFO")) &&
+                 strCause.endsWith(QLatin1Char('.')),
+             qPrintable(strCause));
+    strCause.clear();
+    QVERIFY(model.backupWallet(QString::fromStdString((GetDataDir() / "copy.dat").string()), &strCause));
+    QVERIFY(strCause.isEmpty());
+}
 
 void WalletModelTests::stakeForCharityStoredInFile()
 {
