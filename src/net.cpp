@@ -540,10 +540,12 @@ void CNode::CloseSocketDisconnect()
     OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
     CloseSocket(hPeerSocket);
     // A message thread working on the queue stops at the disconnect flag; the
-    // bytes go with the record then.
+    // bytes go with the record then. The storage goes now, not only the
+    // bytes: the record may outlive the pass by a while, and the room it
+    // held is given to others at once.
     TRY_HOLD_LOCK(cs_recvQueue, lockRecv);
     if (lockRecv) {
-        ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+        ssRecvQueue = CDataStream(ssRecvQueue.type(), ssRecvQueue.version());
         CountRecvQueue(true);
     }
 }
@@ -1156,10 +1158,12 @@ void DropAndDeletePeers()
         pnode->outboundSlot.Release();
         pnode->CloseSocketDisconnect();
         {
-            // What it had queued for sending goes now, not with the record.
+            // What it had queued for sending goes now, storage and all, not
+            // with the record.
             TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
             if (lockSend && pnode->nHeaderStart < 0) {
-                pnode->ssSendQueue.erase(pnode->ssSendQueue.begin(), pnode->ssSendQueue.end());
+                pnode->ssSendQueue = CDataStream(pnode->ssSendQueue.type(), pnode->ssSendQueue.version());
+                pnode->nSendQueueDrained = 0;
                 pnode->CountSendQueue();
             }
         }
