@@ -824,6 +824,44 @@ TEST_F(P2PCostTest, DownloadWaitsOnlyForThoseAheadOfIt)
     for (std::thread& sender : vSenders) sender.join();
 }
 
+// Inbound peers that fill their part of the pool with unfinished messages,
+// and more of them waiting in line than the outbound part holds, leave a
+// peer this node connected to its own room: its large message is read while
+// they still hold and wait.
+TEST_F(P2PCostTest, OutboundPeerIsReadWhileInboundPeersFillTheirPart)
+{
+    unsigned short nPortConnect = 0;
+    const int fdListen = ListenOnLoopback(nPortConnect);
+    const std::string strConnect = strprintf("127.0.0.1:%u", nPortConnect);
+    mapMultiArgs["-connect"] = {strConnect};
+    Start({{"-connect", strConnect}});
+    struct pollfd pfd = {fdListen, POLLIN, 0};
+    ASSERT_EQ(poll(&pfd, 1, 10000), 1);
+    std::unique_ptr<CScriptedPeer> peerOutbound = CScriptedPeer::Wrap(accept(fdListen, nullptr, nullptr));
+    ASSERT_TRUE(peerOutbound->WaitFor("version"));
+    ASSERT_TRUE(peerOutbound->Send("version", VersionPayload(0, 1300)) && peerOutbound->WaitFor("verack") &&
+                peerOutbound->Send("verack"));
+
+    const size_t nWaiting = OUTBOUND_QUEUE_MESSAGES + 1;
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(INBOUND_QUEUE_MESSAGES + nWaiting, 1301);
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
+    ASSERT_TRUE(WaitUntil([&] { return HoldersAndWaiters(true) == std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting); }, 60000));
+
+    std::thread sender([&] {
+        peerOutbound->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
+        peerOutbound->Send("ping", Payload(uint64_t(1399)));
+    });
+    CSentMessage msg;
+    EXPECT_TRUE(peerOutbound->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(uint64_t(1399)));
+    EXPECT_EQ(HoldersAndWaiters(true), std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting));
+    node.reset();
+    sender.join();
+    for (std::thread& thread : vSenders) thread.join();
+    mapMultiArgs.erase("-connect");
+    close(fdListen);
+}
+
 // A message granted room from the pool must be whole by its deadline: its grace
 // and its size at the least rate. One second later the peer is dropped.
 TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
