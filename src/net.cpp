@@ -1097,18 +1097,20 @@ bool DroppedPeersHoldRoom(const std::vector<CNode*>& vNodesCopy)
 // pool has room.
 void EvictSlowQueueHolder(const std::vector<CNode*>& vNodesCopy)
 {
-    bool fWaits = false, fSendWaits = false, fOutboundRoomHelps = false;
+    bool fWaits = false, fRoomFree = false, fSendWaits = false, fOutboundRoomHelps = false;
     {
         HOLD_LOCK(cs_queueBudget);
         for (const std::pair<const uint64_t, CNode*>& waiter : mapQueueWaiters) {
             const CNode* pnode = waiter.second;
             if (pnode->fDisconnectRequested) continue;
             fWaits = true;
+            const size_t nWaitsFor = WaitsFor(pnode, waiter.first);
             if (waiter.first == pnode->nSendWaitTicket) fSendWaits = true;
-            if (!pnode->fInboundConn || nSharedInUse + WaitsFor(pnode, waiter.first) > SharedQueueBudget())
-                fOutboundRoomHelps = true;
+            // Room a waiter has not taken up yet is not made twice.
+            if (FitsBudget(pnode, pnode->nSharedDrawn + nWaitsFor, waiter.first)) fRoomFree = true;
+            if (!pnode->fInboundConn || nSharedInUse + nWaitsFor > SharedQueueBudget()) fOutboundRoomHelps = true;
         }
-        if (fWaits && DroppedPeersHoldRoom(vNodesCopy)) fWaits = false;
+        if (fWaits && (fRoomFree || DroppedPeersHoldRoom(vNodesCopy))) fWaits = false;
     }
     if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
     if (!fWaits) return;

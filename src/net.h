@@ -83,7 +83,8 @@ static const size_t PEER_SEND_ALLOWANCE = 128 * 1024;
  *  inbound peers together, and OUTBOUND_QUEUE_MESSAGES more that only the
  *  peers this node chose may use, so that inbound peers cannot hold up its own
  *  download. With the default options and 125 connections the queues hold at
- *  most 125 x 256 KB of allowances and 20 x 10 MB of pool, about 233 MB. */
+ *  most 125 x 256 KB of allowances and 20 x 10 MB of pool, about 233 MB, and
+ *  the message thread holds one more block while it reads one for an answer. */
 static const size_t INBOUND_QUEUE_MESSAGES = 16;
 static const size_t OUTBOUND_QUEUE_MESSAGES = 4;
 /** ReceiveFloodSize() + 1: a message the receive limit lets in, or the first
