@@ -15,6 +15,8 @@ unread answers. Slow peers of each kind:
   deaf      asks for two blocks of ~10 MB and reads nothing;
   idle      only shakes hands (what a connection costs by itself).
 
+A run "reader+sender:10" starts ten of each.
+
 Usage (from the source root, after a build):
   QUORVANE_TEST_MINER=build/test_miner contrib/p2p-queue-attack.py \\
       --quorvaned build/quorvaned [--runs reader:1,reader:10,...] [--memory]
@@ -67,7 +69,6 @@ class SlowPeer(threading.Thread):
         self.read_rate, self.send_rate = read_rate, send_rate
         self.stopped = threading.Event()
         self.ready = threading.Event()
-        self.dropped = False
         self.sock = None
 
     def connect(self):
@@ -95,7 +96,7 @@ class SlowPeer(threading.Thread):
             self.ready.set()
             getattr(self, "run_" + self.kind)()
         except OSError:
-            self.dropped = not self.stopped.is_set()
+            pass
         finally:
             self.ready.set()
 
@@ -213,8 +214,10 @@ def honest_relay(a, chain, nonce, timeout):
 
 
 def start_slow_peers(a, kind, count, hashes, options, first_nonce):
-    peers = [SlowPeer(a.p2p_port, kind, first_nonce + i, hashes, options.read_rate, options.send_rate)
-             for i in range(count)]
+    # "reader+sender" starts count of each.
+    kinds = [k for k in kind.split("+") for _ in range(count)]
+    peers = [SlowPeer(a.p2p_port, k, first_nonce + i, hashes, options.read_rate, options.send_rate)
+             for i, k in enumerate(kinds)]
     for peer in peers:
         peer.start()
     for peer in peers:
@@ -233,13 +236,15 @@ def run_delay(framework, a, chain, hashes, kind, count, options, nonce):
     time.sleep(options.settle)
     download = honest_download(framework, a, options.timeout)
     relay = honest_relay(a, chain, nonce + 5000, options.timeout)
-    dropped = sum(1 for peer in peers if peer.dropped or not peer.is_alive())
+    # The honest peers have gone by now (or are about to).
+    time.sleep(1)
+    held = a.rpc("getconnectioncount")
     stop_slow_peers(a, peers)
 
     def shown(seconds):
         return "%6.2f s" % seconds if seconds is not None else "> %d s" % options.timeout
-    print("%-10s x%-3d honest download %s, honest relay %s, slow peers dropped %d of %d"
-          % (kind if count else "none", count, shown(download), shown(relay), dropped, count), flush=True)
+    print("%-10s x%-3d honest download %s, honest relay %s, slow peers still connected %d of %d"
+          % (kind if count else "none", count, shown(download), shown(relay), held, len(peers)), flush=True)
 
 
 def run_memory(a, hashes, kind, count, options, nonce):
