@@ -73,12 +73,17 @@ std::atomic<int> nNetThreadsAlive(0);
 const int64_t MICROS_PER_SECOND = 1000000;
 
 // What the peers draw on the shared queue budget, all and inbound ones, with
-// copies the socket thread's poll reads without the lock.
+// copies read without the lock.
 CRecursiveLock cs_queueBudget("cs_queueBudget");
 size_t nSharedInUse = 0;
 size_t nInboundInUse = 0;
 std::atomic<size_t> nSharedInUseSeen{0};
 std::atomic<size_t> nInboundInUseSeen{0};
+// The peers waiting for room in the pool, by their place in line (a wait of
+// a peer's receive side or of its send side), and the last place given.
+// Under cs_queueBudget.
+std::map<uint64_t, CNode*> mapQueueWaiters;
+uint64_t nLastWaitTicket = 0;
 
 // What pnode draws on the shared budget by its counted receive queue and its
 // granted message, by its counted send queue and its reservations, and by
@@ -97,18 +102,84 @@ size_t SendDrawOf(const CNode* pnode)
 
 size_t DrawOf(const CNode* pnode) { return RecvDrawOf(pnode) + SendDrawOf(pnode); }
 
-// Whether pnode may draw nDraw in all. Needs cs_queueBudget.
-bool FitsBudget(const CNode* pnode, size_t nDraw)
+// The bytes a waiter in line waits for. Needs cs_queueBudget.
+size_t WaitsFor(const CNode* pnode, uint64_t nTicket)
 {
-    if (nDraw <= pnode->nSharedDrawn) return true;
-    if (nSharedInUse - pnode->nSharedDrawn + nDraw > SharedQueueBudget()) return false;
-    return !pnode->fInboundConn || nInboundInUse - pnode->nSharedDrawn + nDraw <= InboundQueueBudget();
+    return nTicket == pnode->nRecvWaitTicket ? pnode->nRecvWaitsFor.load() : pnode->nSendWaitsFor;
 }
 
-// Brings the totals up to pnode's draw now. Needs cs_queueBudget.
+// Whether pnode may draw nDraw in all, leaving the room that the peers ahead
+// of it in line (before nTicket; all of them when it has no place yet) wait
+// for. An outbound peer does not wait behind inbound ones, which may be
+// waiting for the inbound part of the pool only. Needs cs_queueBudget.
+bool FitsBudget(const CNode* pnode, size_t nDraw, uint64_t nTicket)
+{
+    if (nDraw <= pnode->nSharedDrawn) return true;
+    size_t nAhead = 0, nInboundAhead = 0;
+    for (const std::pair<const uint64_t, CNode*>& waiter : mapQueueWaiters) {
+        if (nTicket != 0 && waiter.first >= nTicket) break;
+        const CNode* pwaiter = waiter.second;
+        if (pwaiter == pnode || pwaiter->fDisconnectRequested) continue;
+        if (pwaiter->fInboundConn) {
+            nInboundAhead += WaitsFor(pwaiter, waiter.first);
+            if (!pnode->fInboundConn) continue;
+        }
+        nAhead += WaitsFor(pwaiter, waiter.first);
+    }
+    const size_t nMore = nDraw - pnode->nSharedDrawn;
+    if (nSharedInUse + nAhead + nMore > SharedQueueBudget()) return false;
+    return !pnode->fInboundConn || nInboundInUse + nInboundAhead + nMore <= InboundQueueBudget();
+}
+
+// pnode waits for nBytes more of the pool to read its next message, or to
+// queue an answer; it keeps its place in line when it waited already. Needs
+// cs_queueBudget.
+void TakePlaceInLine(CNode* pnode, uint64_t& nTicket)
+{
+    if (nTicket != 0) return;
+    nTicket = ++nLastWaitTicket;
+    mapQueueWaiters[nTicket] = pnode;
+}
+
+void WaitToRead(CNode* pnode, size_t nBytes)
+{
+    pnode->nRecvWaitsFor = std::max<size_t>(nBytes, 1);
+    TakePlaceInLine(pnode, pnode->nRecvWaitTicket);
+}
+
+void WaitToSend(CNode* pnode, size_t nBytes)
+{
+    pnode->nSendWaitsFor = std::max<size_t>(nBytes, 1);
+    TakePlaceInLine(pnode, pnode->nSendWaitTicket);
+    pnode->fSendWaitsForBudget = true;
+}
+
+// pnode no longer waits on that side. Needs cs_queueBudget.
+void LeaveLine(uint64_t& nTicket)
+{
+    if (nTicket == 0) return;
+    mapQueueWaiters.erase(nTicket);
+    nTicket = 0;
+}
+
+void StopWaitingToRead(CNode* pnode)
+{
+    pnode->nRecvWaitsFor = 0;
+    LeaveLine(pnode->nRecvWaitTicket);
+}
+
+void StopWaitingToSend(CNode* pnode)
+{
+    pnode->nSendWaitsFor = 0;
+    LeaveLine(pnode->nSendWaitTicket);
+}
+
+// Brings the totals up to pnode's draw now; a peer that begins to draw starts
+// its schedule now. Needs cs_queueBudget.
 void Redraw(CNode* pnode)
 {
     const size_t nDraw = DrawOf(pnode);
+    if (pnode->nSharedDrawn == 0 && nDraw > 0) pnode->nQueueScheduleTime = GetTime() * MICROS_PER_SECOND;
     nSharedInUse = nSharedInUse - pnode->nSharedDrawn + nDraw;
     if (pnode->fInboundConn) nInboundInUse = nInboundInUse - pnode->nSharedDrawn + nDraw;
     pnode->nSharedDrawn = nDraw;
@@ -134,9 +205,11 @@ int GetBanScore()
 
 unsigned int SendBufferSize() { return 1000u * static_cast<unsigned int>(GetArg("-maxsendbuffer", static_cast<int64_t>(1000))); }
 
-size_t InboundQueueBudget() { return static_cast<size_t>(ReceiveFloodSize()) + 1; }
+size_t LargestQueuedMessage() { return static_cast<size_t>(ReceiveFloodSize()) + 1; }
 
-size_t SharedQueueBudget() { return InboundQueueBudget() + MAX_BLOCK_SIZE + CMessageHeader::HEADER_SIZE; }
+size_t InboundQueueBudget() { return INBOUND_QUEUE_MESSAGES * LargestQueuedMessage(); }
+
+size_t SharedQueueBudget() { return (INBOUND_QUEUE_MESSAGES + OUTBOUND_QUEUE_MESSAGES) * LargestQueuedMessage(); }
 
 size_t SharedQueueBytesInUse() { return nSharedInUseSeen; }
 
@@ -228,8 +301,9 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
       nPeerStartHeight(-1), setAddrKnownByPeer(MAX_ADDR_KNOWN), fAddrRequested(false), hashCheckpointSeen(0),
       setInvKnown(SendBufferSize() / 1000), pindexGetBlocksAnswering(nullptr), hashGetBlocksAnsweringStop(0),
       fRecvPaused(false), nRecvCounted(0), nSendCounted(0), nRecvGranted(0),
-      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueProgressTime(0), nQueueBytesMoved(0), nRecvWaitsFor(0),
-      fSendWaitsForBudget(false), nMisbehaviourScore(0), nUndecodedMessages(0), nSendQueueDrained(0),
+      nSendReserved(0), nSharedDrawn(0), nRecvDeadline(0), nQueueScheduleTime(0), nRecvWaitsFor(0),
+      fSendWaitsForBudget(false), nSendWaitsFor(0), nRecvWaitTicket(0), nSendWaitTicket(0), nMisbehaviourScore(0),
+      nUndecodedMessages(0), nSendQueueDrained(0),
       nRefCount(0)
 {
     // Messages go out as they are queued: with Nagle's algorithm a run of small
@@ -246,6 +320,8 @@ CNode::~CNode()
 {
     {
         HOLD_LOCK(cs_queueBudget);
+        StopWaitingToRead(this);
+        StopWaitingToSend(this);
         nRecvCounted = nSendCounted = nRecvGranted = nSendReserved = 0;
         Redraw(this);
     }
@@ -570,10 +646,12 @@ void CNode::CloseSocketDisconnect()
     OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
     CloseSocket(hPeerSocket);
     // A message thread working on the queue stops at the disconnect flag; the
-    // bytes go with the record then.
+    // bytes go with the record then. The storage goes now, not only the
+    // bytes: the record may outlive the pass by a while, and the room it
+    // held is given to others at once.
     TRY_HOLD_LOCK(cs_recvQueue, lockRecv);
     if (lockRecv) {
-        ssRecvQueue.erase(ssRecvQueue.begin(), ssRecvQueue.end());
+        ssRecvQueue = CDataStream(ssRecvQueue.type(), ssRecvQueue.version());
         CountRecvQueue(true);
     }
 }
@@ -632,13 +710,19 @@ size_t CNode::SendQueueSize()
 void CNode::CountRecvQueue(bool fMessageTaken)
 {
     AssertLockHeld(cs_recvQueue);
-    HOLD_LOCK(cs_queueBudget);
-    nRecvCounted = ssRecvQueue.size();
-    if (fMessageTaken) {
-        nRecvGranted = 0;
-        nRecvDeadline = 0;
+    bool fRoomFreed = false;
+    {
+        HOLD_LOCK(cs_queueBudget);
+        nRecvCounted = ssRecvQueue.size();
+        if (fMessageTaken) {
+            fRoomFreed = nRecvGranted > 0 && !mapQueueWaiters.empty();
+            nRecvGranted = 0;
+            nRecvDeadline = 0;
+        }
+        Redraw(this);
     }
-    Redraw(this);
+    // A read that waits for the room is tried again at once.
+    if (fRoomFreed) WakeSocketHandler();
 }
 
 void CNode::CountSendQueue()
@@ -653,14 +737,14 @@ bool CNode::ReserveSend(size_t nBytes)
 {
     HOLD_LOCK(cs_queueBudget);
     nSendReserved += nBytes;
-    if (!FitsBudget(this, DrawOf(this))) {
+    const size_t nDraw = DrawOf(this);
+    if (!FitsBudget(this, nDraw, nSendWaitTicket)) {
         nSendReserved -= nBytes;
-        fSendWaitsForBudget = true;
+        WaitToSend(this, nDraw - std::min(nDraw, nSharedDrawn));
         return false;
     }
-    // The stall clock starts when the peer begins to draw on the budget.
-    if (nSharedDrawn == 0 && DrawOf(this) > 0) nQueueProgressTime = GetTime();
     Redraw(this);
+    StopWaitingToSend(this);
     fSendWaitsForBudget = false;
     return true;
 }
@@ -675,12 +759,18 @@ void CNode::ReleaseSendReservation(size_t nBytes)
 bool CNode::SendQueueHasRoom()
 {
     const size_t nQueued = SendQueueSize();
-    if (nQueued >= SendBufferSize()) return false;
-    if (nQueued < PEER_SEND_ALLOWANCE) return true;
     HOLD_LOCK(cs_queueBudget);
+    // At its threshold the peer waits for its own reading, not for the pool.
+    if (nQueued >= SendBufferSize()) {
+        StopWaitingToSend(this);
+        return false;
+    }
     // Room for one byte more: an answer may pass the budget by its own size.
-    if (FitsBudget(this, DrawOf(this) + 1)) return true;
-    fSendWaitsForBudget = true;
+    if (nQueued < PEER_SEND_ALLOWANCE || FitsBudget(this, DrawOf(this) + 1, nSendWaitTicket)) {
+        StopWaitingToSend(this);
+        return true;
+    }
+    WaitToSend(this, DrawOf(this) + 1 - std::min(DrawOf(this) + 1, nSharedDrawn));
     return false;
 }
 
@@ -1058,21 +1148,26 @@ void WakeSocketHandler() { wakeSockets.Wake(); }
 
 // Whether the peer's receive queue holds a message to take or getdata items
 // wait to be served, and from now on whether the socket thread leaves the
-// peer's socket alone. Needs cs_recvQueue.
+// peer's socket alone; a paused peer asks for no room. Needs cs_recvQueue.
 bool UpdateRecvPause(CNode* pnode)
 {
     pnode->fRecvPaused = !pnode->vGetDataQueue.empty() || RecvQueueHoldsMessage(pnode->ssRecvQueue);
+    if (pnode->fRecvPaused && pnode->nRecvWaitsFor > 0) {
+        HOLD_LOCK(cs_queueBudget);
+        StopWaitingToRead(pnode);
+    }
     return pnode->fRecvPaused;
 }
 
-// Socket thread: nBytes of the peer's queues moved. A few bytes now and then
-// do not count as progress: a peer could hold its room for ever that way.
+// Socket thread: nBytes of what the peer holds room for moved (read in while
+// it has a message granted, written out of a send queue above its
+// allowance). Its schedule moves on by the time they take at the least rate,
+// up to now: a peer cannot bank time by a burst and then hold its room idle.
 void NoteQueueProgress(CNode* pnode, size_t nBytes)
 {
-    pnode->nQueueBytesMoved += nBytes;
-    if (pnode->nQueueBytesMoved < PEER_QUEUE_PROGRESS_BYTES) return;
-    pnode->nQueueBytesMoved = 0;
-    pnode->nQueueProgressTime = GetTime();
+    const int64_t nNow = GetTime() * MICROS_PER_SECOND;
+    const int64_t nTaken = static_cast<int64_t>(nBytes) * MICROS_PER_SECOND / PEER_QUEUE_MIN_RATE;
+    pnode->nQueueScheduleTime = std::min(nNow, pnode->nQueueScheduleTime + nTaken);
 }
 
 // Whether the peer's turn ended before its messages or getdata items were all
@@ -1085,71 +1180,70 @@ bool HasWorkLeft(CNode* pnode)
     return pnode->SendQueueSize() < SendBufferSize();
 }
 
-// Set by the socket thread from each round's peers: an answer of a peer that
-// draws nothing on the shared budget waits for it, an inbound peer's or an
-// outbound one's.
-std::atomic<bool> fInboundAnswerWaits{false};
-std::atomic<bool> fOutboundAnswerWaits{false};
-
-// Whether pnode's read must leave the room it would be granted to an answer
-// that waits: else peers that send messages they never finish take the room
-// in turn, each until it is dropped as stalled, and a peer that downloads
-// waits behind all of them.
-bool AnswerGoesFirst(const CNode* pnode) { return fOutboundAnswerWaits || (pnode->fInboundConn && fInboundAnswerWaits); }
-
-// Whether a peer whose read waits for the budget might get it now; without it
-// its socket is left out of the poll, which would otherwise report it ready
-// again and again.
-bool MayGetBudget(const CNode* pnode)
+// Whether peers that have been dropped still draw on the pool: their room
+// comes free within a pass or two, so no holder is dropped for it meanwhile.
+// Socket thread only (lstDisconnectedPeers).
+bool DroppedPeersHoldRoom(const std::vector<CNode*>& vNodesCopy)
 {
-    const size_t nWaitsFor = pnode->nRecvWaitsFor;
-    if (nWaitsFor == 0) return true;
-    if (AnswerGoesFirst(pnode)) return false;
-    if (nSharedInUseSeen + nWaitsFor > SharedQueueBudget()) return false;
-    return !pnode->fInboundConn || nInboundInUseSeen + nWaitsFor <= InboundQueueBudget();
+    AssertLockHeld(cs_queueBudget);
+    for (const CNode* pnode : vNodesCopy)
+        if (pnode->fDisconnectRequested && pnode->nSharedDrawn > 0) return true;
+    for (const CNode* pnode : lstDisconnectedPeers)
+        if (pnode->nSharedDrawn > 0) return true;
+    return false;
 }
 
-// While a peer waits for the shared budget, disconnects the one that draws the
-// most on it without progress for PEER_QUEUE_STALL_SECONDS: by answers it does
-// not read, or by a message it does not finish sending (a whole message that
-// waits for the message thread is not its doing). Wakes the message thread
-// for answers that wait once there is room again.
-void EvictStalledQueueHolder(const std::vector<CNode*>& vNodesCopy)
+// While a peer waits for room in the pool, disconnects the holder that is
+// furthest behind its schedule, once it is more than PEER_QUEUE_GRACE_SECONDS
+// behind: it reads its answers, or sends the message it was granted room
+// for, slower than PEER_QUEUE_MIN_RATE (a whole message that waits for the
+// message thread is not its doing). An outbound holder goes only for a
+// waiter that its room would help: an outbound one, or one the whole pool
+// is too full for. Wakes the message thread for answers that wait while the
+// pool has room.
+void EvictSlowQueueHolder(const std::vector<CNode*>& vNodesCopy)
 {
-    bool fRecvWaits = false, fSendWaits = false, fInboundFirst = false, fOutboundFirst = false;
+    bool fWaits = false, fRoomFree = false, fSendWaits = false, fOutboundRoomHelps = false;
     {
         HOLD_LOCK(cs_queueBudget);
-        for (const CNode* pnode : vNodesCopy) {
-            if (pnode->nRecvWaitsFor > 0) fRecvWaits = true;
-            if (!pnode->fSendWaitsForBudget) continue;
-            fSendWaits = true;
-            if (pnode->fDisconnectRequested || pnode->nSharedDrawn > 0) continue;
-            (pnode->fInboundConn ? fInboundFirst : fOutboundFirst) = true;
+        for (const std::pair<const uint64_t, CNode*>& waiter : mapQueueWaiters) {
+            const CNode* pnode = waiter.second;
+            if (pnode->fDisconnectRequested) continue;
+            fWaits = true;
+            const size_t nWaitsFor = WaitsFor(pnode, waiter.first);
+            if (waiter.first == pnode->nSendWaitTicket) fSendWaits = true;
+            // Room a waiter has not taken up yet is not made twice.
+            if (FitsBudget(pnode, pnode->nSharedDrawn + nWaitsFor, waiter.first)) fRoomFree = true;
+            if (!pnode->fInboundConn || nSharedInUse + nWaitsFor > SharedQueueBudget()) fOutboundRoomHelps = true;
         }
+        if (fWaits && (fRoomFree || DroppedPeersHoldRoom(vNodesCopy))) fWaits = false;
     }
-    fInboundAnswerWaits = fInboundFirst;
-    fOutboundAnswerWaits = fOutboundFirst;
     if (fSendWaits && SharedQueueBytesInUse() < SharedQueueBudget()) WakeMessageHandler();
-    if (!fRecvWaits && !fSendWaits) return;
-    const int64_t nNow = GetTime();
-    CNode* pnodeStalled = nullptr;
+    if (!fWaits) return;
+    const int64_t nNow = GetTime() * MICROS_PER_SECOND;
+    CNode* pnodeSlow = nullptr;
+    int64_t nBehind = PEER_QUEUE_GRACE_SECONDS * MICROS_PER_SECOND;
     size_t nDrawn = 0;
     {
         HOLD_LOCK(cs_queueBudget);
         for (CNode* pnode : vNodesCopy) {
-            if (pnode->fDisconnectRequested || pnode->nSharedDrawn <= nDrawn) continue;
-            if (nNow - pnode->nQueueProgressTime < PEER_QUEUE_STALL_SECONDS) continue;
+            if (pnode->fDisconnectRequested || pnode->nSharedDrawn == 0) continue;
+            if (!pnode->fInboundConn && !fOutboundRoomHelps) continue;
             if (SendDrawOf(pnode) == 0 && pnode->fRecvPaused) continue;
-            pnodeStalled = pnode;
+            const int64_t nLate = nNow - pnode->nQueueScheduleTime;
+            if (nLate <= nBehind) continue;
+            pnodeSlow = pnode;
+            nBehind = nLate;
             nDrawn = pnode->nSharedDrawn;
         }
     }
-    if (pnodeStalled == nullptr) return;
-    CLogLimitScope logLimit(pnodeStalled);
-    OutputDebugStringF("socket queue budget: %s held %zu bytes for %lld s without progress while others waited; disconnecting\n",
-                       pnodeStalled->addrPeer.ToString().c_str(), nDrawn,
-                       static_cast<long long>(nNow - pnodeStalled->nQueueProgressTime));
-    pnodeStalled->fDisconnectRequested = true;
+    if (pnodeSlow == nullptr) return;
+    CLogLimitScope logLimit(pnodeSlow);
+    OutputDebugStringF("socket queue budget: %s held %zu bytes and fell %lld s behind %lld bytes/s while others waited; "
+                       "disconnecting\n",
+                       pnodeSlow->addrPeer.ToString().c_str(), nDrawn, static_cast<long long>(nBehind / MICROS_PER_SECOND),
+                       static_cast<long long>(PEER_QUEUE_MIN_RATE));
+    pnodeSlow->fDisconnectRequested = true;
 }
 
 bool IgnoredSocketError(int nErr) { return nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EMSGSIZE || nErr == EINTR || nErr == EINPROGRESS; }
@@ -1172,10 +1266,12 @@ void DropAndDeletePeers()
         pnode->outboundSlot.Release();
         pnode->CloseSocketDisconnect();
         {
-            // What it had queued for sending goes now, not with the record.
+            // What it had queued for sending goes now, storage and all, not
+            // with the record.
             TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
             if (lockSend && pnode->nHeaderStart < 0) {
-                pnode->ssSendQueue.erase(pnode->ssSendQueue.begin(), pnode->ssSendQueue.end());
+                pnode->ssSendQueue = CDataStream(pnode->ssSendQueue.type(), pnode->ssSendQueue.version());
+                pnode->nSendQueueDrained = 0;
                 pnode->CountSendQueue();
             }
         }
@@ -1269,9 +1365,9 @@ void AcceptConnection(SOCKET hListenSocket)
 
 // How many bytes of the peer may be read now: up to its allowance, then to the
 // end of a larger message once the message's whole size has been granted from
-// the shared budget (then nothing past its end, so that no second message
-// rides on the grant). 0 while the peer waits for the budget. A message above
-// the receive limit is read to one byte past it, where flood control ends it.
+// the pool (then nothing past its end, so that no second message rides on the
+// grant). 0 while the peer waits in line for the pool. A message above the
+// receive limit is read to one byte past it, where flood control ends it.
 // Needs cs_recvQueue.
 size_t RecvRoom(CNode* pnode)
 {
@@ -1282,29 +1378,27 @@ size_t RecvRoom(CNode* pnode)
         CDataStream ssHeader(ss.begin(), ss.begin() + nHeaderSize, ss.type(), ss.version());
         CMessageHeader hdr;
         ssHeader >> hdr;
-        if (hdr.IsValid(false)) nMessage = std::min<size_t>(nHeaderSize + hdr.nMessageSize, InboundQueueBudget());
+        if (hdr.IsValid(false)) nMessage = std::min<size_t>(nHeaderSize + hdr.nMessageSize, LargestQueuedMessage());
     }
     HOLD_LOCK(cs_queueBudget);
     if (nMessage <= PEER_RECV_ALLOWANCE || (pnode->nRecvGranted != nMessage && ss.size() < PEER_RECV_ALLOWANCE)) {
-        pnode->nRecvWaitsFor = 0;
+        StopWaitingToRead(pnode);
         return ss.size() < PEER_RECV_ALLOWANCE ? PEER_RECV_ALLOWANCE - ss.size() : 0;
     }
     if (pnode->nRecvGranted != nMessage) {
         const size_t nGrantedBefore = pnode->nRecvGranted;
         pnode->nRecvGranted = nMessage;
         const size_t nDraw = DrawOf(pnode);
-        if (!FitsBudget(pnode, nDraw) || AnswerGoesFirst(pnode)) {
+        if (!FitsBudget(pnode, nDraw, pnode->nRecvWaitTicket)) {
             pnode->nRecvGranted = nGrantedBefore;
-            pnode->nRecvWaitsFor = std::max<size_t>(nDraw - std::min(nDraw, pnode->nSharedDrawn), 1);
+            WaitToRead(pnode, nDraw - std::min(nDraw, pnode->nSharedDrawn));
             return 0;
         }
-        const int64_t nNow = GetTime();
-        if (pnode->nSharedDrawn == 0) pnode->nQueueProgressTime = nNow;
         Redraw(pnode);
+        StopWaitingToRead(pnode);
         // Storage of the granted size at once, not twice it by doubling.
         pnode->ssRecvQueue.reserve(nMessage);
-        pnode->nRecvWaitsFor = 0;
-        pnode->nRecvDeadline = nNow + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(nMessage) / RECV_MESSAGE_MIN_RATE;
+        pnode->nRecvDeadline = GetTime() + RECV_MESSAGE_GRACE_SECONDS + static_cast<int64_t>(nMessage) / RECV_MESSAGE_MIN_RATE;
     }
     return nMessage > ss.size() ? nMessage - ss.size() : 0;
 }
@@ -1334,7 +1428,8 @@ bool ReceiveFromPeer(CNode* pnode)
             pnode->ssRecvQueue.write(pchBuf, static_cast<int>(nBytes));
             pnode->CountRecvQueue();
             pnode->nLastRecvTime = GetTime();
-            NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
+            // nRecvGranted changes only under cs_recvQueue, held here.
+            if (pnode->nRecvGranted > 0) NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
             fWholeMessage = UpdateRecvPause(pnode);
         } else if (nBytes == 0) {
             if (!pnode->fDisconnectRequested) OutputDebugStringF("socket closed\n");
@@ -1363,7 +1458,7 @@ bool SendToPeer(CNode* pnode)
     const ssize_t nBytes = send(pnode->hPeerSocket, &ss[0], ss.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (nBytes > 0) {
         const bool fWasFull = ss.size() >= SendBufferSize();
-        NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
+        if (ss.size() > PEER_SEND_ALLOWANCE) NoteQueueProgress(pnode, static_cast<size_t>(nBytes));
         if (static_cast<size_t>(nBytes) == ss.size()) {
             ss.erase(ss.begin(), ss.end());
             // A queue that held a large answer gives its storage back.
@@ -1457,7 +1552,9 @@ void ThreadSocketHandler2()
             HOLD_LOCK(cs_vNodes);
             for (CNode* pnode : vNodes) {
                 if (pnode->hPeerSocket == INVALID_SOCKET) continue;
-                short nEvents = pnode->fRecvPaused || !MayGetBudget(pnode) ? 0 : POLLIN;
+                // A peer waiting in line for the pool is tried every pass
+                // instead: the poll would report it ready again and again.
+                short nEvents = pnode->fRecvPaused || pnode->nRecvWaitsFor > 0 ? 0 : POLLIN;
                 TRY_HOLD_LOCK(pnode->cs_sendQueue, lockSend);
                 if (lockSend && !pnode->ssSendQueue.empty()) nEvents |= POLLOUT;
                 // Nothing asked of a paused socket: an error or hang-up it
@@ -1501,13 +1598,13 @@ void ThreadSocketHandler2()
             CLogLimitScope logLimit(pnode);
             std::map<SOCKET, short>::const_iterator it = mapEvents.find(pnode->hPeerSocket);
             const short nEvents = it == mapEvents.end() ? 0 : it->second;
-            if ((nEvents & (POLLIN | POLLERR | POLLHUP)) && !pnode->fDisconnectRequested && !ReceiveFromPeer(pnode))
-                fQueueHeld = true;
+            const bool fRead = (nEvents & (POLLIN | POLLERR | POLLHUP)) || pnode->nRecvWaitsFor > 0;
+            if (fRead && !pnode->fDisconnectRequested && !ReceiveFromPeer(pnode)) fQueueHeld = true;
             if (pnode->hPeerSocket == INVALID_SOCKET) continue;
             if ((nEvents & POLLOUT) && !SendToPeer(pnode)) fQueueHeld = true;
             ApplyIdleRules(pnode);
         }
-        EvictStalledQueueHolder(snapshot.vNodesCopy);
+        EvictSlowQueueHolder(snapshot.vNodesCopy);
         // A socket whose queue the message thread holds stays ready: a short
         // pause instead of spinning on it, ended when the queue is let go.
         if (fQueueHeld) {
@@ -1535,6 +1632,11 @@ void ThreadMessageHandler2()
                         const size_t nQueued = pnode->ssRecvQueue.size();
                         ProcessMessages(pnode);
                         pnode->CountRecvQueue(pnode->ssRecvQueue.size() < nQueued);
+                        // An answer that no longer waits leaves the line.
+                        if (!pnode->fSendWaitsForBudget) {
+                            HOLD_LOCK(cs_queueBudget);
+                            StopWaitingToSend(pnode);
+                        }
                         // The socket thread reads the peer again at once.
                         if (!UpdateRecvPause(pnode) && fWasPaused) WakeSocketHandler();
                         if (HasWorkLeft(pnode)) fWorkLeft = true;

@@ -64,34 +64,50 @@ unsigned int ReceiveFloodSize();
 
 /** What the peers' byte queues may hold in memory. Each peer holds up to its
  *  allowances on its own: room for every message an honest peer exchanges but
- *  blocks and long lists. Beyond them a peer draws on one budget shared by all:
- *  an incoming message larger than the allowance is read only once its whole
+ *  blocks and long lists. Beyond them a peer draws on a pool shared by all: an
+ *  incoming message larger than the allowance is read only once its whole
  *  size has been granted, and an answer that would pass the send allowance is
- *  queued only when it fits. A peer that waits for the budget is not read (or
- *  not served) meanwhile, which costs it nothing but time. An answer that waits
- *  while its peer draws nothing gets the room before any further incoming
- *  message of the peers it shares it with. */
+ *  queued only when it fits. A peer draws for one incoming message at a time
+ *  (its reading stops while a whole message waits to be taken) and for the
+ *  answers that fill its send queue up to SendBufferSize() (serving it stops
+ *  there), so each peer is bounded on its own, and its excess pauses only it.
+ *  The pool holds many peers' largest messages at once, so that slow peers
+ *  holding their shares leave room for the others; when it is full, peers get
+ *  room in the order they began to wait for it (a holder's next message or
+ *  answer queues behind those waiting already), and a peer that waits is not
+ *  read (or not served) meanwhile, which costs it nothing but time. */
 static const size_t PEER_RECV_ALLOWANCE = 128 * 1024;
 static const size_t PEER_SEND_ALLOWANCE = 128 * 1024;
-/** The shared budget: the largest message a peer may send (ReceiveFloodSize()
- *  + 1, one block of the largest size by default) for the inbound peers
- *  together, and one more block message that only the peers this node chose
- *  may use, so that inbound peers cannot hold up its own download. */
+/** The pool: INBOUND_QUEUE_MESSAGES of the largest message a peer may send
+ *  (LargestQueuedMessage(), one block of the largest size by default) for the
+ *  inbound peers together, and OUTBOUND_QUEUE_MESSAGES more that only the
+ *  peers this node chose may use, so that inbound peers cannot hold up its own
+ *  download. With the default options and 125 connections the queues hold at
+ *  most 125 x 256 KB of allowances and 20 x 10 MB of pool, about 233 MB, and
+ *  the message thread holds one more block while it reads one for an answer. */
+static const size_t INBOUND_QUEUE_MESSAGES = 16;
+static const size_t OUTBOUND_QUEUE_MESSAGES = 4;
+/** ReceiveFloodSize() + 1: a message the receive limit lets in, or the first
+ *  byte too many of one it does not. */
+size_t LargestQueuedMessage();
 size_t SharedQueueBudget();
 size_t InboundQueueBudget();
-/** Bytes of the shared budget the peers draw now, all and inbound ones. */
+/** Bytes of the pool the peers draw now, all and inbound ones. */
 size_t SharedQueueBytesInUse();
 size_t InboundQueueBytesInUse();
-/** A peer that draws on the shared budget and moves fewer than
- *  PEER_QUEUE_PROGRESS_BYTES of its queues for this long (reads next to none of
- *  its answers, sends next to none of its message) while another peer waits
- *  for the budget is disconnected. A whole message that waits for the message
- *  thread is not its doing. */
-static const int64_t PEER_QUEUE_STALL_SECONDS = 5;
-static const size_t PEER_QUEUE_PROGRESS_BYTES = 64 * 1024;
-/** A message granted the shared budget must arrive within this grace plus its
+/** While a peer waits for the pool, each peer that draws on it must move what
+ *  it holds at PEER_QUEUE_MIN_RATE bytes per second (send the message it was
+ *  granted room for, read the answers queued beyond its allowance), counted
+ *  from when it began to draw. One that falls more than
+ *  PEER_QUEUE_GRACE_SECONDS behind is disconnected, the one furthest behind
+ *  first; moving faster banks no time for later. A whole message that waits
+ *  for the message thread is not its doing. */
+static const int64_t PEER_QUEUE_GRACE_SECONDS = 5;
+static const int64_t PEER_QUEUE_MIN_RATE = 1000 * 1000;
+/** A message granted room from the pool must arrive within this grace plus its
  *  size at RECV_MESSAGE_MIN_RATE bytes per second from the grant (a block of
- *  the largest size: 560 seconds), or the peer is disconnected. */
+ *  the largest size: 560 seconds), whether others wait or not, or the peer is
+ *  disconnected. */
 static const int64_t RECV_MESSAGE_GRACE_SECONDS = 60;
 static const int64_t RECV_MESSAGE_MIN_RATE = 20000;
 
@@ -294,23 +310,26 @@ public:
      *  thread's poll without it. */
     std::atomic<bool> fRecvPaused;
     /** The peer's share of the queue budget (under cs_queueBudget): the queue
-     *  sizes last counted, the size of the incoming message granted shared
-     *  room (0: none), bytes reserved for an answer being queued, and what the
-     *  peer draws on the shared budget. */
+     *  sizes last counted, the size of the incoming message granted room from
+     *  the pool (0: none), bytes reserved for an answer being queued, and what
+     *  the peer draws on the pool. */
     size_t nRecvCounted, nSendCounted, nRecvGranted, nSendReserved, nSharedDrawn;
     /** Socket thread: when the incoming message of nRecvGranted bytes must be
      *  whole. */
     std::atomic<int64_t> nRecvDeadline;
-    /** The last time PEER_QUEUE_PROGRESS_BYTES of the peer's queues moved (read
-     *  in, written out), or bytes were granted; socket thread: the bytes moved
-     *  since. */
-    std::atomic<int64_t> nQueueProgressTime;
-    size_t nQueueBytesMoved;
-    /** Bytes of shared budget a refused read of the peer waits for (0: none),
-     *  and whether an answer to it waits for the budget (as found in the
-     *  peer's last turn of the message thread). */
+    /** Microseconds: the time up to which the peer has moved what it holds at
+     *  PEER_QUEUE_MIN_RATE since it began to draw on the pool; never later
+     *  than now. Advanced by the socket thread. */
+    std::atomic<int64_t> nQueueScheduleTime;
+    /** Bytes of the pool a refused read of the peer waits for (0: none), and
+     *  whether an answer to it waits for the pool (as found in the peer's last
+     *  turn of the message thread). */
     std::atomic<size_t> nRecvWaitsFor;
     std::atomic<bool> fSendWaitsForBudget;
+    /** Under cs_queueBudget: the bytes of the pool that answer waits for, and
+     *  the places in line of the two waits (0: not waiting). */
+    size_t nSendWaitsFor;
+    uint64_t nRecvWaitTicket, nSendWaitTicket;
     std::atomic<int32_t> nMisbehaviourScore;
     /** Messages of this peer that failed to decode; see MAX_UNDECODED_MESSAGES.
      *  Message thread only. */
@@ -410,13 +429,15 @@ public:
     void CountSendQueue();
     /** Whether an answer of nBytes may be queued now within the budget; when it
      *  may, the bytes are reserved until ReleaseSendReservation, when not the
-     *  peer waits (fSendWaitsForBudget) until the budget has room. */
+     *  peer waits (fSendWaitsForBudget) in line until the pool has room for it
+     *  and for those that began to wait before it. */
     bool ReserveSend(size_t nBytes);
     void ReleaseSendReservation(size_t nBytes);
     /** Whether answers of sizes not known beforehand may be queued now: while
      *  the send queue is below its allowance, or below the send threshold and
-     *  the budget has room for more. When not, the peer waits as for
-     *  ReserveSend. Takes cs_sendQueue. */
+     *  the pool has room for more. When not, the peer waits as for
+     *  ReserveSend (in line only when the pool is what it waits for). Takes
+     *  cs_sendQueue. */
     bool SendQueueHasRoom();
     /** Socket thread: bytes of the send queue already written since it was last
      *  emptied or compacted. Guarded by cs_sendQueue. */

@@ -477,6 +477,8 @@ public:
 
     /** Every command read so far, in order. */
     std::vector<std::string> vReceived;
+    /** Bytes read from the node so far. */
+    size_t nBytesRead = 0;
 
 private:
     int fd;
@@ -499,6 +501,7 @@ private:
             return false;
         }
         vchBuffer.insert(vchBuffer.end(), buf, buf + n);
+        nBytesRead += static_cast<size_t>(n);
         return true;
     }
 };

@@ -38,6 +38,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +127,9 @@ protected:
         HOLD_LOCK(cs_vNodes);
         return vNodes.size();
     }
+    // Slow readers (or senders), one and then ten, hold their share while an
+    // honest peer downloads and another relays a block.
+    void ServeHonestPeersWhileSlowPeersHold(bool fSlowSenders);
 };
 
 // Blocks of the given sizes on the tip, in order; their inventory items.
@@ -674,23 +678,73 @@ std::vector<size_t> QueueSizes(bool fRecv)
     return vSizes;
 }
 
+// Listed peers that hold more than their allowance of the receive (or send)
+// queue, and those that wait for room to do so; a peer whose queue a network
+// thread holds at the moment counts in neither.
+std::pair<size_t, size_t> HoldersAndWaiters(bool fRecv)
+{
+    size_t nHolders = 0, nWaiters = 0;
+    HOLD_LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (fRecv ? pnode->nRecvWaitsFor > 0 : pnode->fSendWaitsForBudget.load()) {
+            nWaiters++;
+            continue;
+        }
+        TRY_HOLD_LOCK(fRecv ? pnode->cs_recvQueue : pnode->cs_sendQueue, lockQueue);
+        if (!lockQueue) continue;
+        const size_t nQueued = fRecv ? pnode->ssRecvQueue.size() : pnode->ssSendQueue.size();
+        if (nQueued > (fRecv ? PEER_RECV_ALLOWANCE : PEER_SEND_ALLOWANCE)) nHolders++;
+    }
+    return std::make_pair(nHolders, nWaiters);
+}
+
+// A slow reader: asks for vInv, reads a few kilobytes of its answers every
+// 100 ms (its receive buffer is small) and asks again every second, until
+// fStop or the node drops it.
+void ReadSlowly(CScriptedPeer& peer, const std::vector<CInv>& vInv, const std::atomic<bool>& fStop)
+{
+    for (int nRound = 0; !fStop; nRound++) {
+        if (nRound % 10 == 0 && !peer.Send("getdata", Payload(vInv))) return;
+        peer.ReadAvailable(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// A slow sender: the header of a block message of the largest size and a
+// little more than the receive allowance of it, then 4 KB more every 100 ms,
+// until fStop or the node drops it.
+void SendSlowly(CScriptedPeer& peer, const std::atomic<bool>& fStop)
+{
+    CDataStream ss(SERTYPE_NETWORK, PROTOCOL_VERSION);
+    ss << CMessageHeader("block", MAX_BLOCK_SIZE);
+    Bytes vch = StreamBytes(ss);
+    vch.resize(vch.size() + PEER_RECV_ALLOWANCE + 64 * 1024, 0x42);
+    if (!peer.SendRaw(vch)) return;
+    while (!fStop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!peer.SendRaw(Bytes(4096, 0x42))) return;
+    }
+}
+
 // Peers that each send the header of a block of the largest size and all of it
-// but its last byte hold no more together than one such message beyond their
-// allowances: one is read on, the others wait at their allowance, still
-// connected and answered. The one read on, stalled while others wait, is
-// dropped after PEER_QUEUE_STALL_SECONDS (not before), and the next is read on.
-TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
+// but its last byte hold no more together than the pool beyond their
+// allowances: INBOUND_QUEUE_MESSAGES are read on, the one more waits at its
+// allowance, still connected and answered. While it waits, a holder that
+// moves nothing is dropped once it is more than PEER_QUEUE_GRACE_SECONDS
+// behind the least rate (not before), and only one of them: the waiting one
+// is read on in its place.
+TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersStayWithinThePool)
 {
     Start();
-    const size_t nPeers = 5;
+    const size_t nPeers = INBOUND_QUEUE_MESSAGES + 1;
     const Bytes vchAllButOne = UnfinishedBlockMessage();
     std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 800);
     const size_t nHeapBefore = HeapBytesInUse();
     std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
 
-    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
-    vExpected.push_back(vchAllButOne.size());
-    EXPECT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+    std::vector<size_t> vExpected(nPeers - 1, vchAllButOne.size());
+    vExpected.insert(vExpected.begin(), PEER_RECV_ALLOWANCE);
+    EXPECT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 60000));
     const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
     std::fprintf(stderr, "%zu peers sent %zu bytes each: heap grew by %zu bytes\n", nPeers, vchAllButOne.size(), nGrowth);
     EXPECT_LE(SharedQueueBytesInUse(), InboundQueueBudget());
@@ -699,7 +753,7 @@ TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
     EXPECT_TRUE(Answers(*peerHonest, 1));
 
     std::string strLog = CaptureLog([&] {
-        SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS - 1);
+        SetMockTime(GetTime() + PEER_QUEUE_GRACE_SECONDS);
         EXPECT_TRUE(Answers(*peerHonest, 2));
         WaitUntil([] { return PeerCount() < nPeers + 1; }, 500);
     });
@@ -714,36 +768,41 @@ TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersShareOneBudget)
     strLog = CaptureLog([&] {
         SetMockTime(GetTime() + 1);
         EXPECT_TRUE(WaitUntil([] { return PeerCount() == nPeers; }));
+        // The room goes to the one that waited, and then nobody waits.
+        EXPECT_TRUE(WaitUntil([&] {
+            std::vector<size_t> vSizes = QueueSizes(true);
+            vSizes.erase(std::remove(vSizes.begin(), vSizes.end(), size_t(0)), vSizes.end()); // the honest peer's
+            return vSizes == std::vector<size_t>(nPeers - 1, vchAllButOne.size());
+        }, 30000));
+        WaitUntil([&] { return PeerCount() < nPeers; }, 500);
     });
-    EXPECT_NE(strLog.find(strprintf("held %zu bytes for %lld s without progress while others waited; disconnecting",
-                                    vchAllButOne.size() + 1 - PEER_RECV_ALLOWANCE, static_cast<long long>(PEER_QUEUE_STALL_SECONDS))),
+    EXPECT_EQ(PeerCount(), nPeers);
+    EXPECT_EQ(CountOf(strLog, "queue budget"), 1u) << strLog;
+    EXPECT_NE(strLog.find(strprintf("held %zu bytes and fell %lld s behind %lld bytes/s while others waited; disconnecting",
+                                    vchAllButOne.size() + 1 - PEER_RECV_ALLOWANCE, static_cast<long long>(PEER_QUEUE_GRACE_SECONDS + 1),
+                                    static_cast<long long>(PEER_QUEUE_MIN_RATE))),
               std::string::npos)
         << strLog;
-    vExpected.erase(vExpected.begin());
-    EXPECT_TRUE(WaitUntil([&] {
-        std::vector<size_t> vSizes = QueueSizes(true);
-        vSizes.erase(std::remove(vSizes.begin(), vSizes.end(), size_t(0)), vSizes.end()); // the honest peer's
-        return vSizes == vExpected;
-    }, 30000));
     node.reset();
     for (std::thread& sender : vSenders) sender.join();
 }
 
-// A peer that downloads blocks of the largest size while many peers hold
-// messages of that size unfinished gets each block once the one holder ahead
-// of it is dropped: the room goes to the waiting answer, not to the next of
-// them, so it does not wait for every one of them in turn.
-TEST_F(P2PCostTest, DownloadWaitsForOneUnfinishedMessageNotForAll)
+// A peer that downloads blocks of the largest size while the pool is full of
+// unfinished messages, and more of them wait before it, gets each block within
+// one step of the clock past the holders' grace: the room goes in turn to those
+// that waited first, then to the download, each time from the holder furthest
+// behind, and the download does not wait for every holder in turn.
+TEST_F(P2PCostTest, DownloadWaitsOnlyForThoseAheadOfIt)
 {
     const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
     Start();
-    const size_t nPeers = 6;
+    const size_t nPeers = INBOUND_QUEUE_MESSAGES + 2;
     const Bytes vchAllButOne = UnfinishedBlockMessage();
     std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(nPeers, 1000);
     std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
-    std::vector<size_t> vExpected(nPeers - 1, PEER_RECV_ALLOWANCE);
-    vExpected.push_back(vchAllButOne.size());
-    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 30000));
+    std::vector<size_t> vExpected(nPeers - 2, vchAllButOne.size());
+    vExpected.insert(vExpected.begin(), 2, PEER_RECV_ALLOWANCE);
+    ASSERT_TRUE(WaitUntil([&] { return QueueSizes(true) == vExpected; }, 60000));
 
     std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(1099);
     ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
@@ -754,20 +813,56 @@ TEST_F(P2PCostTest, DownloadWaitsForOneUnfinishedMessageNotForAll)
     size_t nBlocks = 0;
     {
         CQuietLog quiet;
-        for (size_t nRound = 0; nRound < nPeers && nBlocks < vInv.size(); nRound++) {
-            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
-            CSentMessage msg;
-            while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 3000)) nBlocks++;
-        }
+        SetMockTime(GetTime() + PEER_QUEUE_GRACE_SECONDS + 1);
+        CSentMessage msg;
+        while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 30000)) nBlocks++;
     }
     EXPECT_EQ(nBlocks, vInv.size());
-    // At most one holder dropped for each block.
-    EXPECT_GE(PeerCount(), nPeers - vInv.size() + 1);
+    // A holder dropped for each of the two ahead and for each block at most.
+    EXPECT_GE(PeerCount(), nPeers + 1 - 2 - vInv.size());
     node.reset();
     for (std::thread& sender : vSenders) sender.join();
 }
 
-// A message granted the shared budget must be whole by its deadline: its grace
+// Inbound peers that fill their part of the pool with unfinished messages,
+// and more of them waiting in line than the outbound part holds, leave a
+// peer this node connected to its own room: its large message is read while
+// they still hold and wait.
+TEST_F(P2PCostTest, OutboundPeerIsReadWhileInboundPeersFillTheirPart)
+{
+    unsigned short nPortConnect = 0;
+    const int fdListen = ListenOnLoopback(nPortConnect);
+    const std::string strConnect = strprintf("127.0.0.1:%u", nPortConnect);
+    mapMultiArgs["-connect"] = {strConnect};
+    Start({{"-connect", strConnect}});
+    struct pollfd pfd = {fdListen, POLLIN, 0};
+    ASSERT_EQ(poll(&pfd, 1, 10000), 1);
+    std::unique_ptr<CScriptedPeer> peerOutbound = CScriptedPeer::Wrap(accept(fdListen, nullptr, nullptr));
+    ASSERT_TRUE(peerOutbound->WaitFor("version"));
+    ASSERT_TRUE(peerOutbound->Send("version", VersionPayload(0, 1300)) && peerOutbound->WaitFor("verack") &&
+                peerOutbound->Send("verack"));
+
+    const size_t nWaiting = OUTBOUND_QUEUE_MESSAGES + 1;
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
+    std::vector<std::unique_ptr<CScriptedPeer>> vPeers = HandshakenPeers(INBOUND_QUEUE_MESSAGES + nWaiting, 1301);
+    std::vector<std::thread> vSenders = SendToEach(vPeers, vchAllButOne);
+    ASSERT_TRUE(WaitUntil([&] { return HoldersAndWaiters(true) == std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting); }, 60000));
+
+    std::thread sender([&] {
+        peerOutbound->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
+        peerOutbound->Send("ping", Payload(uint64_t(1399)));
+    });
+    CSentMessage msg;
+    EXPECT_TRUE(peerOutbound->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(uint64_t(1399)));
+    EXPECT_EQ(HoldersAndWaiters(true), std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting));
+    node.reset();
+    sender.join();
+    for (std::thread& thread : vSenders) thread.join();
+    mapMultiArgs.erase("-connect");
+    close(fdListen);
+}
+
+// A message granted room from the pool must be whole by its deadline: its grace
 // and its size at the least rate. One second later the peer is dropped.
 TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
 {
@@ -790,27 +885,24 @@ TEST_F(P2PCostTest, UnfinishedMessageIsDroppedAtItsDeadline)
 }
 
 // Peers that ask for blocks of the largest size and read nothing hold no more
-// together than one such block beyond their allowances; a peer that reads gets
-// both blocks, once the stalled holders ahead of it have been dropped.
-TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
+// together than the pool beyond their allowances: INBOUND_QUEUE_MESSAGES get a
+// block queued, the one more waits. A peer that reads gets both blocks once
+// the holders ahead of it, past their grace, have been dropped.
+TEST_F(P2PCostTest, AnswersUnreadByManyPeersStayWithinThePool)
 {
     const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE});
     Start();
-    const size_t nPeers = 4;
+    const size_t nPeers = INBOUND_QUEUE_MESSAGES + 1;
+    // Their connections' buffers are small, so that what the node queues for
+    // them stays in its queues.
     std::vector<std::unique_ptr<CScriptedPeer>> vPeers;
     for (size_t i = 0; i < nPeers; i++) {
-        vPeers.push_back(CScriptedPeer::Connect(node->nPort, 4096));
+        vPeers.push_back(CScriptedPeer::Adopt(strprintf("203.0.113.%u", 150 + static_cast<unsigned int>(i)), 4096));
         ASSERT_TRUE(vPeers.back()->Handshake(0, 910 + i));
     }
     const size_t nHeapBefore = HeapBytesInUse();
     for (std::unique_ptr<CScriptedPeer>& peer : vPeers) ASSERT_TRUE(peer->Send("getdata", Payload(vInv)));
-    // One block is queued for one of them; the others wait.
-    EXPECT_TRUE(WaitUntil([&] {
-        HOLD_LOCK(cs_vNodes);
-        size_t nWaiting = 0;
-        for (CNode* pnode : vNodes) nWaiting += pnode->fSendWaitsForBudget ? 1 : 0;
-        return nWaiting == nPeers - 1 && SharedQueueBytesInUse() > 0;
-    }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return HoldersAndWaiters(false) == std::make_pair(nPeers - 1, size_t(1)); }, 60000));
     size_t nQueued = 0;
     for (size_t nSize : QueueSizes(false)) nQueued += nSize;
     const size_t nGrowth = HeapBytesInUse() - std::min(HeapBytesInUse(), nHeapBefore);
@@ -819,13 +911,13 @@ TEST_F(P2PCostTest, AnswersUnreadByManyPeersShareOneBudget)
     EXPECT_LE(nQueued, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE);
     EXPECT_LT(nGrowth, InboundQueueBudget() + nPeers * PEER_SEND_ALLOWANCE + 8 * 1000 * 1000);
 
-    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(920);
+    std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(940);
     ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
     size_t nBlocks = 0;
     {
         CQuietLog quiet;
         for (int nRound = 0; nRound < 20 && nBlocks < vInv.size(); nRound++) {
-            SetMockTime(GetTime() + PEER_QUEUE_STALL_SECONDS);
+            SetMockTime(GetTime() + PEER_QUEUE_GRACE_SECONDS);
             CSentMessage msg;
             while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 2000)) {
                 CBlock block;
@@ -869,55 +961,76 @@ TEST_F(P2PCostTest, LargeMessageBehindRequestsForLargeBlocksIsReadOnceTheyAreSer
     sender.join();
 }
 
-// A peer that reads (next to) nothing of what it asked for is dropped once it
-// has held shared room for PEER_QUEUE_STALL_SECONDS while another waits,
-// whatever its own requests still wait for and however often it reads a few
-// bytes. Its connection's buffers are small, so that what the node queues for
-// it stays in the node's queue.
-TEST_F(P2PCostTest, StalledHolderIsDroppedWhateverItsRequestsWaitFor)
+// While a peer waits for the pool, a holder that reads its answers slower than
+// the least rate is dropped once it is more than its grace behind, whatever
+// else it asked for and however often it reads a few bytes; one that reads at
+// the least rate keeps its room, and so do the holders still within their
+// grace. The holder's connection buffers are small, so that what the node
+// queues for it stays in the node's queue; the pool is filled after it by
+// unfinished messages, and the peer that waits sends one more.
+TEST_F(P2PCostTest, HolderSlowerThanTheLeastRateGivesWay)
 {
     const std::vector<CInv> vInv = AddLargeBlocks({900 * 1000, MAX_BLOCK_SIZE});
     struct Case
     {
         const char* pszWhat;
         std::vector<CInv> vRequested;
-        bool fReadsALittle;
+        size_t nReadPerSecond;
+        bool fDropped;
     };
     const Case vCases[] = {
-        // The larger block waits for room that the smaller one, unread, holds.
-        {"reads nothing", vInv, false},
-        {"reads a few kilobytes a second", {vInv[1]}, true},
+        {"reads nothing", vInv, 0, true},
+        {"reads a few kilobytes a second", {vInv[1]}, 4096, true},
+        {"reads at the least rate", {vInv[1]}, static_cast<size_t>(PEER_QUEUE_MIN_RATE), false},
     };
+    const Bytes vchAllButOne = UnfinishedBlockMessage();
     uint64_t nNonce = 940;
     for (const Case& test : vCases) {
         SCOPED_TRACE(test.pszWhat);
         Start();
-        std::unique_ptr<CScriptedPeer> peerStalled = CScriptedPeer::Adopt("203.0.113.94", 4096);
-        ASSERT_TRUE(peerStalled->Handshake(0, ++nNonce));
-        ASSERT_TRUE(peerStalled->Send("getdata", Payload(test.vRequested)));
-        ASSERT_TRUE(peerStalled->Send("ping", Payload(++nNonce)));
-        ASSERT_TRUE(WaitUntil([] { return SharedQueueBytesInUse() > 0; }, 30000));
+        std::unique_ptr<CScriptedPeer> peerHolder = CScriptedPeer::Adopt("203.0.113.94", 4096);
+        ASSERT_TRUE(peerHolder->Handshake(0, ++nNonce));
+        ASSERT_TRUE(peerHolder->Send("getdata", Payload(test.vRequested)));
+        ASSERT_TRUE(WaitUntil([&] { return HoldersAndWaiters(false).first == 1; }, 30000));
+        const size_t nReadBefore = peerHolder->nBytesRead;
+        SetMockTime(GetTime() + 3);
 
-        // The other peer's large message waits for the room the stalled one holds.
-        std::unique_ptr<CScriptedPeer> peerHonest = HandshakenPeer(++nNonce);
-        const uint64_t nHonestNonce = ++nNonce;
+        std::vector<std::unique_ptr<CScriptedPeer>> vFillers = HandshakenPeers(INBOUND_QUEUE_MESSAGES - 1, nNonce + 100);
+        nNonce += 100 + INBOUND_QUEUE_MESSAGES;
+        std::vector<std::thread> vSenders = SendToEach(vFillers, vchAllButOne);
+        ASSERT_TRUE(WaitUntil([&] { return HoldersAndWaiters(true).first == vFillers.size(); }, 60000));
+        std::unique_ptr<CScriptedPeer> peerWaiting = HandshakenPeer(++nNonce);
+        const uint64_t nWaitingNonce = ++nNonce;
         std::thread sender([&] {
-            peerHonest->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
-            peerHonest->Send("ping", Payload(nHonestNonce));
+            peerWaiting->SendRaw(FramedMessage("filler", Bytes(MAX_BLOCK_SIZE, 0x42)));
+            peerWaiting->Send("ping", Payload(nWaitingNonce));
         });
+        ASSERT_TRUE(WaitUntil([&] { return HoldersAndWaiters(true).second == 1; }, 30000));
+
+        // The clock to one second past the holder's grace, a second at a time,
+        // the holder reading its share of each.
+        const size_t nPeers = PeerCount();
         {
             CQuietLog quiet;
-            for (int nSecond = 0; nSecond < 60 && PeerCount() == 2; nSecond++) {
+            for (int64_t nSecond = 1; nSecond <= PEER_QUEUE_GRACE_SECONDS + 1 - 3; nSecond++) {
                 SetMockTime(GetTime() + 1);
-                if (test.fReadsALittle) peerStalled->ReadAvailable(100);
-                WaitUntil([] { return PeerCount() < 2; }, 100);
+                const size_t nTarget = nReadBefore + static_cast<size_t>(nSecond + 3) * test.nReadPerSecond;
+                while (peerHolder->nBytesRead < nTarget && peerHolder->ReadAvailable(1000)) {
+                }
             }
+            WaitUntil([&] { return PeerCount() < nPeers; }, test.fDropped ? 10000 : 1000);
         }
-        CSentMessage msg;
-        EXPECT_TRUE(peerHonest->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(nHonestNonce));
-        EXPECT_TRUE(peerStalled->WaitClosed());
+        EXPECT_EQ(PeerCount(), test.fDropped ? nPeers - 1 : nPeers);
+        if (test.fDropped) {
+            EXPECT_TRUE(peerHolder->WaitClosed());
+            CSentMessage msg;
+            EXPECT_TRUE(peerWaiting->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(nWaitingNonce));
+        } else {
+            EXPECT_EQ(HoldersAndWaiters(true).second, 1u);
+        }
         node.reset();
         sender.join();
+        for (std::thread& thread : vSenders) thread.join();
     }
 }
 
@@ -977,6 +1090,63 @@ TEST_F(P2PCostTest, UnreadAnswersOfEveryKindShareOneBudget)
         for (std::thread& sender : vSenders) sender.join();
     }
 }
+
+// Slow peers that each stay within the rules and hold their share of the
+// queues: readers that ask for blocks of the largest size and read a few
+// kilobytes of them at a time, or senders of an unfinished block message of
+// the largest size. While they hold it (the clock stands still, so no rule
+// drops them), an honest peer downloads its blocks and another has the block
+// it relays accepted: neither waits for the room the slow ones hold.
+void P2PCostTest::ServeHonestPeersWhileSlowPeersHold(bool fSlowSenders)
+{
+    const std::vector<CInv> vInv = AddLargeBlocks({MAX_BLOCK_SIZE, MAX_BLOCK_SIZE - 10000});
+    uint64_t nNonce = 1200;
+    int nExtra = 100;
+    for (size_t nAttackers : {size_t(1), size_t(10)}) {
+        SCOPED_TRACE(strprintf("%zu slow %s", nAttackers, fSlowSenders ? "senders" : "readers"));
+        Start();
+        std::atomic<bool> fStop{false};
+        std::vector<std::unique_ptr<CScriptedPeer>> vAttackers;
+        for (size_t i = 0; i < nAttackers; i++) {
+            vAttackers.push_back(CScriptedPeer::Connect(node->nPort, 4096));
+            ASSERT_TRUE(vAttackers.back()->Handshake(0, ++nNonce));
+        }
+        std::vector<std::thread> vThreads;
+        for (std::unique_ptr<CScriptedPeer>& peer : vAttackers) {
+            CScriptedPeer* ppeer = peer.get();
+            vThreads.emplace_back([&, ppeer] { fSlowSenders ? SendSlowly(*ppeer, fStop) : ReadSlowly(*ppeer, vInv, fStop); });
+        }
+        EXPECT_TRUE(WaitUntil([&] {
+            const std::pair<size_t, size_t> counts = HoldersAndWaiters(fSlowSenders);
+            return counts.first > 0 && counts.first + counts.second == nAttackers;
+        }, 30000));
+
+        const CBlock blockNew = LargeChainFixtureBlock(1000 * 1000, ++nExtra);
+        std::unique_ptr<CScriptedPeer> peerReader = HandshakenPeer(++nNonce);
+        std::unique_ptr<CScriptedPeer> peerRelay = HandshakenPeer(++nNonce);
+        ASSERT_TRUE(peerReader->Send("getdata", Payload(vInv)));
+        std::thread relay([&] { peerRelay->Send("block", Payload(blockNew)); });
+        size_t nBlocks = 0;
+        CSentMessage msg;
+        while (nBlocks < vInv.size() && peerReader->WaitFor("block", msg, 30000)) nBlocks++;
+        EXPECT_EQ(nBlocks, vInv.size());
+        EXPECT_TRUE(WaitUntil([&] {
+            HOLD_LOCK(cs_main);
+            return hashBestChain == blockNew.GetHash();
+        }, 30000));
+        // The slow ones are all still there, each holding its share.
+        EXPECT_EQ(PeerCount(), nAttackers + 2);
+        EXPECT_TRUE(WaitUntil([&] { return HoldersAndWaiters(fSlowSenders).first == nAttackers; }));
+        fStop = true;
+        node.reset();
+        relay.join();
+        for (std::thread& thread : vThreads) thread.join();
+    }
+}
+
+TEST_F(P2PCostTest, HonestPeersAreServedWhileSlowReadersHoldTheirShare) { ServeHonestPeersWhileSlowPeersHold(false); }
+
+TEST_F(P2PCostTest, HonestPeersAreServedWhileSlowSendersHoldTheirShare) { ServeHonestPeersWhileSlowPeersHold(true); }
 
 // Bans that have ended leave the list.
 TEST_F(P2PCostTest, ExpiredBansAreRemoved)
