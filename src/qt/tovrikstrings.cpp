@@ -157,6 +157,7 @@
     QT_TRANSLATE_NOOP("tovrik-core", "To rebuild the index: make a new data directory, copy %s into it, run Quorvane once with -datadir=<the new directory>%s, then start it normally on the new directory."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: Please check that your computer's date and time are correct! If your clock is wrong Quorvane will not work properly."),
     QT_TRANSLATE_NOOP("tovrik-core", "Warning: The wallet file could not be rewritten after encryption; unencrypted keys may remain on disk."),
+    QT_TRANSLATE_NOOP("tovrik-core", "Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first."),
     QT_TRANSLATE_NOOP("tovrik-core", "Error: Wallet locked, unable to create transaction  "),
     QT_TRANSLATE_NOOP("tovrik-core", "Error: Wallet unlocked for staking only, unable to create transaction."),
     QT_TRANSLATE_NOOP("tovrik-core", "Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  "),

@@ -470,8 +470,11 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
         CWalletTx wtx;
         CReserveKey keyChange(wallet);
         int64_t nFeeRequired = 0;
-        if (!wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, coinControl)) {
-            if (nTotal + nFeeRequired > nBalance) {
+        CreateTxRefusal refusal = CREATE_TX_REFUSED_OTHER;
+        if (!wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, coinControl, &refusal)) {
+            if (refusal == CREATE_TX_TOO_MANY_INPUTS) {
+                result.status = SendCoinsTooManyInputs;
+            } else if (nTotal + nFeeRequired > nBalance) {
                 result.status = SendCoinsOverBalanceWithFee;
                 result.requiredFee = nFeeRequired;
             } else {
