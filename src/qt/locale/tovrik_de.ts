@@ -1295,6 +1295,10 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>&amp;Clear All</source>
         <translation>Alle &amp;leeren</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fehler: Für die Zahlung werden zu viele Eingänge benötigt; senden Sie einen kleineren Betrag oder fassen Sie Ihre Coins zuerst zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Warnung: Ein Block, dem die Wallet abseits der Hauptkette gefolgt war, konnte nicht gelesen werden; ausgegebene Coins sind möglicherweise falsch markiert. Siehe debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fehler: Für die Zahlung werden zu viele Eingänge benötigt; senden Sie einen kleineren Betrag oder fassen Sie Ihre Coins zuerst zusammen.</translation>
     </message>
 </context>
 </TS>

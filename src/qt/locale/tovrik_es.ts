@@ -1295,6 +1295,10 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>&amp;Clear All</source>
         <translation>&amp;Borrar todo</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Error: el pago necesita demasiadas entradas; envíe una cantidad menor o consolide primero sus monedas.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Aviso: no se pudo leer un bloque que el monedero siguió fuera de la cadena principal; las monedas gastadas pueden estar mal marcadas. Consulte debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Error: el pago necesita demasiadas entradas; envíe una cantidad menor o consolide primero sus monedas.</translation>
     </message>
 </context>
 </TS>

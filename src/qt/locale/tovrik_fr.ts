@@ -1295,6 +1295,10 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>&amp;Clear All</source>
         <translation>&amp;Tout effacer</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erreur : le paiement nécessite trop d&apos;entrées ; envoyez un montant plus petit ou regroupez d&apos;abord vos pièces.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Avertissement&#xa0;: un bloc que le portefeuille avait suivi hors de la chaîne principale est illisible&#xa0;; des pièces dépensées sont peut-être mal marquées. Voir debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erreur : le paiement nécessite trop d&apos;entrées ; envoyez un montant plus petit ou regroupez d&apos;abord vos pièces.</translation>
     </message>
 </context>
 </TS>

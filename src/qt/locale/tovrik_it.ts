@@ -1295,6 +1295,10 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>&amp;Clear All</source>
         <translation>&amp;Cancella tutto</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Errore: il pagamento richiede troppi input; invia un importo minore o consolida prima le tue monete.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Attenzione: un blocco che il portafoglio aveva seguito fuori dalla catena principale è illeggibile; le monete spese potrebbero essere segnate in modo errato. Vedi debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Errore: il pagamento richiede troppi input; invia un importo minore o consolida prima le tue monete.</translation>
     </message>
 </context>
 </TS>

@@ -1295,6 +1295,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>すべてクリア(&amp;C)</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>エラー: この支払いには入力が多すぎます。金額を減らすか、先にコインをまとめてください。</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3334,6 +3338,10 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>警告: メインチェーンから外れたブロックのうち、ウォレットがたどったものを読み取れませんでした。使用済みコインの印が誤っている可能性があります。debug.log を参照してください。</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>エラー: この支払いには入力が多すぎます。金額を減らすか、先にコインをまとめてください。</translation>
     </message>
 </context>
 </TS>

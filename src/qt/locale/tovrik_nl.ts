@@ -1295,6 +1295,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>&amp;Clear All</source>
         <translation>Alles &amp;wissen</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fout: de betaling heeft te veel inputs nodig; verstuur een kleiner bedrag of voeg eerst uw munten samen.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Waarschuwing: een blok dat de portemonnee buiten de hoofdketen volgde kon niet worden gelezen; uitgegeven munten zijn mogelijk verkeerd gemarkeerd. Zie debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fout: de betaling heeft te veel inputs nodig; verstuur een kleiner bedrag of voeg eerst uw munten samen.</translation>
     </message>
 </context>
 </TS>

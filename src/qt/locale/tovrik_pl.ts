@@ -1295,6 +1295,10 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>&amp;Clear All</source>
         <translation>Wyczyść &amp;wszystko</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Błąd: płatność wymaga zbyt wielu wejść; wyślij mniejszą kwotę lub najpierw scal swoje monety.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3372,6 +3376,10 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Uwaga: nie można odczytać bloku, za którym portfel podążał poza głównym łańcuchem; wydane monety mogą być błędnie oznaczone. Zobacz debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Błąd: płatność wymaga zbyt wielu wejść; wyślij mniejszą kwotę lub najpierw scal swoje monety.</translation>
     </message>
 </context>
 </TS>

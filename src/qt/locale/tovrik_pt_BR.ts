@@ -1295,6 +1295,10 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>&amp;Clear All</source>
         <translation>Limpar &amp;tudo</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erro: o pagamento precisa de entradas demais; envie um valor menor ou consolide suas moedas primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3353,6 +3357,10 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Aviso: um bloco que a carteira seguiu fora da cadeia principal não pôde ser lido; moedas gastas podem estar marcadas incorretamente. Veja o debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erro: o pagamento precisa de entradas demais; envie um valor menor ou consolide suas moedas primeiro.</translation>
     </message>
 </context>
 </TS>

@@ -1295,6 +1295,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>Очистить &amp;всё</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Ошибка: для платежа нужно слишком много входов; отправьте меньшую сумму или сначала объедините монеты.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3372,6 +3376,10 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>Внимание: не удалось прочитать блок, за которым кошелёк следовал вне основной цепочки; потраченные монеты могут быть отмечены неверно. См. debug.log.</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Ошибка: для платежа нужно слишком много входов; отправьте меньшую сумму или сначала объедините монеты.</translation>
     </message>
 </context>
 </TS>

@@ -1295,6 +1295,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>全部清除(&amp;C)</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>错误：此付款需要的输入过多；请发送较小的金额，或先合并您的币。</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3334,6 +3338,10 @@ rpcpassword=%s
     <message>
         <source>Warning: a block the wallet followed off the main chain could not be read; its spent coins may be marked wrongly. See debug.log.</source>
         <translation>警告：无法读取钱包在主链之外跟随过的区块；已花费币的标记可能有误。请参阅 debug.log。</translation>
+    </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>错误：此付款需要的输入过多；请发送较小的金额，或先合并您的币。</translation>
     </message>
 </context>
 </TS>
