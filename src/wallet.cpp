@@ -337,23 +337,28 @@ bool CWalletTx::IsTrusted(CTrustMemo& memo, bool fUseCache) const
             continue;
         }
         const size_t nStack = vStack.size();
-        const std::optional<bool> fDecided = pwtx->DecideTrust(memo, fUseCache, vStack);
-        if (!fDecided) continue;
-        memo[hash] = *fDecided;
+        const std::optional<TrustDecision> decided = pwtx->DecideTrust(memo, fUseCache, vStack);
+        if (!decided) continue;
+        memo[hash] = *decided;
         // A decision may leave behind what it pushed before deciding.
         vStack.resize(nStack - 1);
     }
-    return memo[hashThis];
+    return memo[hashThis] == TrustDecision::TRUSTED;
 }
 
-std::optional<bool> CWalletTx::DecideTrust(const CTrustMemo& memo, bool fUseCache,
-                                           std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const
+TrustDecision CWalletTx::DecideTrustByWalk(bool fUseCache) const
 {
-    if (!IsFinal()) return false;
+    return IsTrustedByWalk(fUseCache) ? TrustDecision::TRUSTED : TrustDecision::UNTRUSTED_BY_ITS_LIST;
+}
+
+std::optional<TrustDecision> CWalletTx::DecideTrust(const CTrustMemo& memo, bool fUseCache,
+                                                    std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const
+{
+    if (!IsFinal()) return TrustDecision::UNTRUSTED;
     const int nDepth = fUseCache ? GetDepthInMainChainCached() : GetDepthInMainChain();
-    if (nDepth >= 1) return true;
-    if (nDepth < 0) return false;
-    if (fConfChange || vin.empty() || GetDebit() <= 0) return false;
+    if (nDepth >= 1) return TrustDecision::TRUSTED;
+    if (nDepth < 0) return TrustDecision::UNTRUSTED;
+    if (fConfChange || vin.empty() || GetDebit() <= 0) return TrustDecision::UNTRUSTED;
 
     // AddSupportingTransactions takes the previous transactions themselves
     // first and reverses its list, so they are its last entries; a list in
@@ -366,26 +371,31 @@ std::optional<bool> CWalletTx::DecideTrust(const CTrustMemo& memo, bool fUseCach
         const uint256 hash = it->GetHash();
         if (setPrevIds.count(hash)) mapPrev[hash] = &*it;
     }
-    if (mapPrev.size() < setPrevIds.size()) return IsTrustedByWalk(fUseCache);
+    if (mapPrev.size() < setPrevIds.size()) return DecideTrustByWalk(fUseCache);
 
+    // What this list's copy of a previous transaction says (its depth may be
+    // older than the wallet's record) decides for this transaction, but a
+    // descendant judges its own copy: such a refusal is the list's.
     const size_t nPendingBefore = vPending.size();
     for (const auto& [hash, pprev] : mapPrev) {
-        if (!pprev->IsFinal()) return false;
+        if (!pprev->IsFinal()) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
         const int nPrevDepth = pprev->GetDepthInMainChain();
         if (nPrevDepth >= 1) continue;
-        if (nPrevDepth < 0) return false;
-        if (pOwnerWallet->GetDebit(*pprev) <= 0) return false;
+        if (nPrevDepth < 0) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
+        if (pOwnerWallet->GetDebit(*pprev) <= 0) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
         // Its own ancestors are judged through its wallet record's decision.
         auto mi = pOwnerWallet->mapWallet.find(hash);
-        if (mi == pOwnerWallet->mapWallet.end()) return IsTrustedByWalk(fUseCache);
+        if (mi == pOwnerWallet->mapWallet.end()) return DecideTrustByWalk(fUseCache);
         auto itMemo = memo.find(hash);
         if (itMemo == memo.end())
             vPending.emplace_back(hash, &mi->second);
-        else if (!itMemo->second)
-            return false;
+        else if (itMemo->second == TrustDecision::UNTRUSTED)
+            return TrustDecision::UNTRUSTED;
+        else if (itMemo->second == TrustDecision::UNTRUSTED_BY_ITS_LIST)
+            return DecideTrustByWalk(fUseCache);
     }
     if (vPending.size() > nPendingBefore) return std::nullopt;
-    return true;
+    return TrustDecision::TRUSTED;
 }
 
 bool CWalletTx::IsTrustedByWalk(bool fUseCache) const

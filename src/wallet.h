@@ -42,9 +42,16 @@
 class CReserveKey;
 class CWallet;
 
-/** Trust decisions of wallet transactions by id, kept through one pass over a
- *  wallet (CWalletTx::IsTrusted). */
-typedef std::map<uint256, bool> CTrustMemo;
+/** A trust decision kept through one pass over a wallet (CWalletTx::IsTrusted). */
+enum class TrustDecision : unsigned char {
+    UNTRUSTED,
+    TRUSTED,
+    // Untrusted by a walk through its own supporting transactions, which may
+    // lack ancestors that a descendant's supporting transactions hold.
+    UNTRUSTED_BY_ITS_LIST,
+};
+/** Trust decisions of wallet transactions by id. */
+typedef std::map<uint256, TrustDecision> CTrustMemo;
 
 class CWalletTxBatch;
 
@@ -181,9 +188,11 @@ public:
      *  GetDepthInMainChainCached. Needs cs_main and the owner's lock.
      *  An unconfirmed previous transaction that is itself a wallet transaction
      *  stands for its own ancestors through its own decision, each decided
-     *  once in memo: a pass over the wallet that judges every transaction with
-     *  one memo (valid only while both locks stay held, with one fUseCache)
-     *  costs time linear in its unconfirmed transactions. */
+     *  once in memo (a transaction whose own supporting transactions lack an
+     *  ancestor is walked through its descendant's instead): a pass over the
+     *  wallet that judges every transaction with one memo (valid only while
+     *  both locks stay held, with one fUseCache) costs time linear in its
+     *  unconfirmed transactions. */
     bool IsTrusted(bool fUseCache = true) const;
     bool IsTrusted(CTrustMemo& memo, bool fUseCache = true) const;
 
@@ -253,8 +262,10 @@ private:
     void RefreshDepthCache() const;
     /** One step of IsTrusted: the decision, or none after pushing onto vPending
      *  the undecided wallet transactions it waits for. */
-    std::optional<bool> DecideTrust(const CTrustMemo& memo, bool fUseCache,
-                                    std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const;
+    std::optional<TrustDecision> DecideTrust(const CTrustMemo& memo, bool fUseCache,
+                                             std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const;
+    /** IsTrustedByWalk as a decision. */
+    TrustDecision DecideTrustByWalk(bool fUseCache) const;
     /** The decision from a walk through every unconfirmed ancestor among the
      *  supporting transactions, each tested once. */
     bool IsTrustedByWalk(bool fUseCache) const;
