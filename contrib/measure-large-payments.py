@@ -24,9 +24,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test", "functional"))
 
 import framework  # noqa: E402
-from chain_sync import import_fixture  # noqa: E402
 from framework import RPCError, check, check_equal, wait_until  # noqa: E402
-from raw_transactions import spendable_fixture_coins, work_when_ready  # noqa: E402
+from raw_transactions import spendable_fixture_coins, start_fixture_pair, work_when_ready  # noqa: E402
 from tx_util import COIN, FIXTURE_KEY, MULTISIG_KEYS, address_script, solve_work, tx_bytes  # noqa: E402
 
 BEFORE = None
@@ -112,12 +111,7 @@ def unconfirmed_chain(node, label):
 
 
 def test(fw):
-    a = fw.add_node()
-    import_fixture(a, fw)
-    a.start(extra_args=["-staking=0"])
-    c = fw.add_node()
-    c.start(extra_args=["-staking=0", "-connect=127.0.0.1:%d" % a.p2p_port])
-    wait_until(lambda: a.rpc("getconnectioncount") == 1, "connected")
+    a, c = start_fixture_pair(fw)
     own_a, own_c = a.rpc("getnewaddress"), c.rpc("getnewaddress")
     coins = spendable_fixture_coins(a)[:4]
     small = [(COIN // 100, address_script(own_a))] * 6000

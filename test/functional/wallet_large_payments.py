@@ -10,9 +10,8 @@ transaction, with its own error."""
 
 import time
 
-from chain_sync import import_fixture
 from framework import check, check_equal, expect_rpc_error, run, wait_until
-from raw_transactions import spendable_fixture_coins, work_when_ready
+from raw_transactions import spendable_fixture_coins, start_fixture_pair, work_when_ready
 from tx_util import COIN, FIXTURE_KEY, MULTISIG_KEYS, address_script, solve_work, tx_bytes
 
 SMALL_COINS = 5200
@@ -41,13 +40,7 @@ def fund_small_coins(node, address):
 
 
 def test(framework):
-    node = framework.add_node()
-    import_fixture(node, framework)
-    node.start(extra_args=["-staking=0"])
-    # A peer, without which the node hands out no work.
-    peer = framework.add_node()
-    peer.start(extra_args=["-staking=0", "-connect=127.0.0.1:%d" % node.p2p_port])
-    wait_until(lambda: node.rpc("getconnectioncount") == 1, "the peer connected")
+    node, peer = start_fixture_pair(framework)
     own = node.rpc("getnewaddress")
     funding_id = fund_small_coins(node, own)
     balance = SMALL_COINS * SMALL_VALUE / COIN
