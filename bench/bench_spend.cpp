@@ -107,4 +107,48 @@ void StakeWeightOfTenThousand(benchmark::State& state)
 }
 BENCHMARK(StakeWeightOfTenThousand)->Unit(benchmark::kMillisecond);
 
+// The balance of a wallet whose last state.range(0) payments wait in the
+// memory pool, each spending the change of the one before, with the
+// supporting transactions the wallet gives a payment (all its unconfirmed
+// ancestors). Each transaction's trust rests on all of its ancestors: decided
+// once per pass the balance grows with the chain, walked per transaction it
+// grew with its square. Items are balance queries.
+void BalanceOfUnconfirmedChain(benchmark::State& state)
+{
+    CSpendFixture fixture("bench-trust");
+    CWallet& wallet = fixture.Wallet();
+    std::vector<COutput> vCoins;
+    wallet.AvailableCoins(vCoins);
+    if (vCoins.empty()) {
+        state.SkipWithError("no coin");
+        return;
+    }
+    {
+        HOLD_LOCK(cs_main);
+        HOLD_LOCK(wallet.cs_walletState);
+        CTxDB txdb("r");
+        COutPoint prevout(vCoins[0].pwtx->GetHash(), vCoins[0].nOut);
+        int64_t nValue = vCoins[0].Value();
+        for (int64_t i = 0; i < state.range(0); i++) {
+            CTransaction tx;
+            tx.nTime = vCoins[0].pwtx->nTime;
+            tx.vin.emplace_back(prevout);
+            nValue -= MIN_TX_FEE;
+            tx.vout.emplace_back(nValue, ChainFixturePayScript());
+            {
+                HOLD_LOCK(mempool.cs_pool);
+                mempool.addUnchecked(tx.GetHash(), tx);
+            }
+            CWalletTx& wtx = wallet.mapWallet[tx.GetHash()];
+            wtx = CWalletTx(&wallet, tx);
+            wtx.fSentByMe = true;
+            wtx.AddSupportingTransactions(txdb);
+            prevout = COutPoint(tx.GetHash(), 0);
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(wallet.GetBalance());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BalanceOfUnconfirmedChain)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace

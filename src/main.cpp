@@ -881,17 +881,34 @@ unsigned int CTransaction::GetP2SHSigOpCount(const PrevTxMap& inputs) const
     return nSigOps;
 }
 
-unsigned int CTransaction::GetSigCheckBound(const PrevTxMap& inputs) const
+uint64_t CTransaction::GetBlankedSize() const
 {
-    if (IsCoinBase()) return 0;
-    unsigned int nChecks = 0;
-    for (const CTxIn& txin : vin) nChecks += ::GetSigCheckBound(txin.scriptSig, GetOutputFor(txin, inputs).scriptPubKey);
-    return nChecks;
+    uint64_t nSize = ::GetSerializeSize(*this, SERTYPE_NETWORK, PROTOCOL_VERSION);
+    for (const CTxIn& txin : vin) nSize -= ::GetSerializeSize(txin.scriptSig, SERTYPE_NETWORK, PROTOCOL_VERSION) - 1;
+    return nSize;
+}
+
+CSigCheckCost CTransaction::GetSigCheckCost(const PrevTxMap& inputs) const
+{
+    CSigCheckCost cost;
+    if (IsCoinBase()) return cost;
+    const uint64_t nBlankedSize = GetBlankedSize();
+    for (const CTxIn& txin : vin)
+        cost += ::GetSigCheckCost(txin.scriptSig, GetOutputFor(txin, inputs).scriptPubKey, nBlankedSize);
+    return cost;
+}
+
+bool IsPoolSigCheckCostAllowed(const CSigCheckCost& cost)
+{
+    return cost.nChecks <= MAX_POOL_TX_SIG_CHECKS && cost.nHashedBytes <= MAX_POOL_TX_SIGHASH_BYTES;
 }
 
 bool IsPoolSigCheckCostAllowed(uint64_t nChecks, uint64_t nSize)
 {
-    return nChecks <= MAX_POOL_TX_SIG_CHECKS && nChecks * nSize <= MAX_POOL_TX_SIGHASH_BYTES;
+    CSigCheckCost cost;
+    cost.nChecks = nChecks;
+    cost.nHashedBytes = nChecks * nSize;
+    return IsPoolSigCheckCostAllowed(cost);
 }
 
 // The index database is not read: every record needed comes with the inputs.
@@ -1122,10 +1139,11 @@ bool CTxMemPool::accept(CTxDB& txdb, const CTransaction& tx, bool fCheckInputs, 
         // The test network's scripts may run many checks each: their cost is
         // bounded from the scripts before any of them runs.
         const unsigned int nSize = ::GetSerializeSize(tx, STREAM_TYPE_NETWORK, PROTOCOL_VERSION);
-        const unsigned int nSigChecks = tx.GetSigCheckBound(mapInputs);
-        if (!IsPoolSigCheckCostAllowed(nSigChecks, nSize))
-            return error("CTxMemPool::accept() : too many signature checks %s, %u checks over %u bytes",
-                         Id10(hash).c_str(), nSigChecks, nSize);
+        const CSigCheckCost cost = tx.GetSigCheckCost(mapInputs);
+        if (!IsPoolSigCheckCostAllowed(cost))
+            return error("CTxMemPool::accept() : too many signature checks %s, %llu checks hashing %llu bytes",
+                         Id10(hash).c_str(), static_cast<unsigned long long>(cost.nChecks),
+                         static_cast<unsigned long long>(cost.nHashedBytes));
 
         // CheckTransaction bounded the outputs and FetchInputs found every spent
         // output, so neither call throws here.

@@ -52,13 +52,15 @@ static const unsigned int MAX_BLOCK_SIZE = 10000000;
 static const unsigned int MAX_BLOCK_SIGOPS = MAX_BLOCK_SIZE / 50;
 /** What one loose transaction's signature checks may cost the memory pool: at
  *  most this many checks (an ECDSA verification each), and at most this many
- *  checks times its serialized size, since every check hashes a copy of the
- *  whole transaction. Together about a second of one core; the policy of both
- *  networks, which blocks are not held to. */
+ *  bytes hashed by them together (CSigCheckCost: each check hashes the
+ *  transaction with the other inputs' scripts blanked). Together about a second
+ *  of one core; the policy of both networks, which blocks are not held to. The
+ *  wallet and raw signing refuse before signing what these would refuse. */
 static const unsigned int MAX_POOL_TX_SIG_CHECKS = 10000;
 static const uint64_t MAX_POOL_TX_SIGHASH_BYTES = 1000000000;
-/** Whether nChecks signature checks of a transaction of nSize bytes lie within
- *  both bounds above. */
+/** Whether a cost lies within both bounds above. */
+bool IsPoolSigCheckCostAllowed(const CSigCheckCost& cost);
+/** The same for nChecks checks hashing nSize bytes each. */
 bool IsPoolSigCheckCostAllowed(uint64_t nChecks, uint64_t nSize);
 /** Below this a lock time is a block height, from it on a time in seconds. */
 static const unsigned int LOCKTIME_THRESHOLD = 500000000;
@@ -328,9 +330,13 @@ public:
      *  inputs; throws as GetOutputFor. */
     unsigned int GetP2SHSigOpCount(const PrevTxMap& inputs) const;
 
-    /** The most signature checks verifying every input can run (GetSigCheckBound
-     *  of each input and the output it spends); throws as GetOutputFor. */
-    unsigned int GetSigCheckBound(const PrevTxMap& inputs) const;
+    /** The serialized size with every signature script emptied, the part of the
+     *  transaction each signature check hashes (GetSigCheckCost). */
+    uint64_t GetBlankedSize() const;
+
+    /** What verifying every input can cost (GetSigCheckCost of each input and
+     *  the output it spends); throws as GetOutputFor. */
+    CSigCheckCost GetSigCheckCost(const PrevTxMap& inputs) const;
 
     /** Checks the fetched inputs (inputs must come from FetchInputs) and marks each
      *  spent output with posSpendingTx in its own copy of inputs (a caller that

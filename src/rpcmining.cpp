@@ -604,6 +604,7 @@ Value submitblock(const Array& params, bool fHelpRequested)
             "[optional-params-obj] parameter is currently ignored.\n"
             "Attempts to submit new block to network.");
 
+    // Decoded before the locks are taken: the text may be long.
     CDataStream ssBlock(ParseHex(params[0].get_str()), SERTYPE_NETWORK, PROTOCOL_VERSION);
     CBlock block;
     try {
@@ -611,6 +612,8 @@ Value submitblock(const Array& params, bool fHelpRequested)
     } catch (const std::exception&) {
         throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "Block decode failed");
     }
-    if (!ProcessBlock(nullptr, &block)) return "rejected";
-    return Value();
+    return CallWithChainAndWalletLocks([&]() -> Value {
+        if (!ProcessBlock(nullptr, &block)) return "rejected";
+        return Value();
+    });
 }

@@ -294,23 +294,24 @@ Value sendrawtransaction(const Array& params, bool fHelpRequested)
             "Submits raw transaction (serialized, hex-encoded) to local node and network.");
 
     RPCTypeCheck(params, {str_type});
+    // Decoded before the locks are taken: the text may be long.
     const CTransaction tx = DecodeHexTx(params[0].get_str());
     const uint256 hashTx = tx.GetHash();
-
-    CTransaction existingTx;
-    uint256 hashBlock = 0;
-    if (GetTransaction(hashTx, existingTx, hashBlock)) {
-        if (hashBlock != 0)
-            throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "transaction already in block " + hashBlock.GetHex());
-        // In the pool already: announced again below, not submitted twice.
-    } else {
-        CTxDB txdb("r");
-        if (!tx.AcceptToMemoryPool(txdb, true))
-            throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "TX rejected");
-        SyncWithWallets(tx, nullptr, true);
-    }
-    RelayTransaction(tx, hashTx);
-    return hashTx.GetHex();
+    return CallWithChainAndWalletLocks([&]() -> Value {
+        CTransaction existingTx;
+        uint256 hashBlock = 0;
+        if (GetTransaction(hashTx, existingTx, hashBlock)) {
+            if (hashBlock != 0)
+                throw JSONRPCError(RPCERR_BAD_ADDRESS_OR_KEY, "transaction already in block " + hashBlock.GetHex());
+            // In the pool already: announced again below, not submitted twice.
+        } else {
+            CTxDB txdb("r");
+            if (!tx.AcceptToMemoryPool(txdb, true)) throw JSONRPCError(RPCERR_DECODE_OR_REJECT, "TX rejected");
+            SyncWithWallets(tx, nullptr, true);
+        }
+        RelayTransaction(tx, hashTx);
+        return hashTx.GetHex();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -331,19 +332,24 @@ std::vector<CTransaction> DecodeHexTxVariants(const std::string& strHex)
 }
 
 // The output scripts the node knows for the inputs of tx: the transaction index
-// and the memory pool. Previous transactions it lacks are no error.
+// and the memory pool, each previous transaction read once however many inputs
+// spend it. Previous transactions it lacks are no error. Needs cs_main.
 void FetchKnownPrevOutputs(const CTransaction& tx, std::map<COutPoint, CScript>& mapPrevOut)
 {
     CTxDB txdb("r");
     const std::map<uint256, CTxIndex> mapUnused;
+    PrevTxMap mapPrevTx;
     for (const CTxIn& txin : tx.vin) {
-        CTransaction tempTx;
-        tempTx.vin.push_back(txin);
-        PrevTxMap mapPrevTx;
-        bool fInvalid = false;
-        tempTx.FetchInputs(txdb, mapUnused, false, false, mapPrevTx, fInvalid);
         auto mi = mapPrevTx.find(txin.prevout.hash);
-        if (mi == mapPrevTx.end()) continue;
+        if (mi == mapPrevTx.end()) {
+            // An unknown one stays in the map as a transaction without outputs.
+            CTransaction tempTx;
+            tempTx.vin.push_back(txin);
+            bool fInvalid = false;
+            tempTx.FetchInputs(txdb, mapUnused, false, false, mapPrevTx, fInvalid);
+            mi = mapPrevTx.find(txin.prevout.hash);
+            if (mi == mapPrevTx.end()) continue;
+        }
         const std::vector<CTxOut>& vout = mi->second.second.vout;
         if (txin.prevout.n < vout.size()) mapPrevOut[txin.prevout] = vout[txin.prevout.n].scriptPubKey;
     }
@@ -415,6 +421,33 @@ int ParseSigHashType(const std::string& strHashType)
     return mi->second;
 }
 
+// Refuses, with -8, a transaction whose signing would cost more than the
+// memory pool lets its verification cost: each input known is judged with the
+// longest of the signature scripts it may be verified with (a placeholder for
+// what the keys can sign, and each copy's), so that the refusal comes before
+// any signing and honest transactions the pool takes are signed.
+void ThrowIfSigningWorkTooLarge(const CTransaction& tx, const std::vector<CTransaction>& txVariants,
+                                const std::map<COutPoint, CScript>& mapPrevOut, const CKeyStore& keystore)
+{
+    const uint64_t nBlankedSize = tx.GetBlankedSize();
+    CSigCheckCost cost;
+    for (unsigned int i = 0; i < tx.vin.size(); i++) {
+        auto mi = mapPrevOut.find(tx.vin[i].prevout);
+        if (mi == mapPrevOut.end()) continue;
+        CScript scriptLongest;
+        ProduceSignaturePlaceholder(keystore, mi->second, scriptLongest);
+        for (const CTransaction& txv : txVariants)
+            if (i < txv.vin.size() && txv.vin[i].scriptSig.size() > scriptLongest.size())
+                scriptLongest = txv.vin[i].scriptSig;
+        cost += GetSigCheckCost(scriptLongest, mi->second, nBlankedSize);
+        if (IsPoolSigCheckCostAllowed(cost)) continue;
+        throw JSONRPCError(RPCERR_BAD_PARAMETER,
+                           strprintf("Transaction needs more signature work than the memory pool accepts (more than "
+                                     "%u signature checks or %llu hashed bytes); sign fewer inputs at once",
+                                     MAX_POOL_TX_SIG_CHECKS, static_cast<unsigned long long>(MAX_POOL_TX_SIGHASH_BYTES)));
+    }
+}
+
 } // namespace
 
 Value signrawtransaction(const Array& params, bool fHelpRequested)
@@ -436,26 +469,38 @@ Value signrawtransaction(const Array& params, bool fHelpRequested)
 
     RPCTypeCheck(params, {str_type, array_type, array_type, str_type}, true);
 
+    // Runs without the dispatcher's locks: decoding, signing and verifying
+    // grow with the transaction, and only the reading of the node's previous
+    // outputs and of the wallet's state holds the chain and wallet locks.
     const std::vector<CTransaction> txVariants = DecodeHexTxVariants(params[0].get_str());
     // The first copy is the base: only the signature scripts of its inputs change.
     CTransaction mergedTx(txVariants[0]);
 
-    std::map<COutPoint, CScript> mapPrevOut;
-    FetchKnownPrevOutputs(mergedTx, mapPrevOut);
-    if (params.size() > 1 && !params[1].is_null()) AddClientPrevOutputs(params[1].get_array(), mapPrevOut);
-
     const bool fGivenKeys = params.size() > 2 && !params[2].is_null();
+    std::map<COutPoint, CScript> mapPrevOut;
+    CallWithChainAndWalletLocks([&] {
+        FetchKnownPrevOutputs(mergedTx, mapPrevOut);
+        return Value();
+    });
+    if (params.size() > 1 && !params[1].is_null()) AddClientPrevOutputs(params[1].get_array(), mapPrevOut);
+    if (!fGivenKeys && pwalletMain) {
+        CallWithChainAndWalletLocks([] {
+            EnsureWalletIsUnlocked();
+            return Value();
+        });
+    }
+
     CBasicKeyStore tempKeystore;
-    if (fGivenKeys)
-        AddClientKeys(params[2].get_array(), tempKeystore);
-    else if (pwalletMain)
-        EnsureWalletIsUnlocked();
-    // A node without a wallet signs with no key at all.
+    if (fGivenKeys) AddClientKeys(params[2].get_array(), tempKeystore);
+    // A node without a wallet signs with no key at all. The wallet's key store
+    // guards its own maps; a wallet locked meanwhile signs nothing more.
     const CKeyStore& keystore = fGivenKeys || !pwalletMain ? static_cast<const CKeyStore&>(tempKeystore) : *pwalletMain;
 
     int nHashType = SIGHASH_ALL;
     if (params.size() > 3 && !params[3].is_null()) nHashType = ParseSigHashType(params[3].get_str());
     const bool fHashSingle = (nHashType & ~SIGHASH_ANYONECANPAY) == SIGHASH_SINGLE;
+
+    ThrowIfSigningWorkTooLarge(mergedTx, txVariants, mapPrevOut, keystore);
 
     bool fComplete = true;
     for (unsigned int i = 0; i < mergedTx.vin.size(); i++) {

@@ -859,8 +859,9 @@ int64_t GetAllAccountsBalance(int nMinDepth, bool fUseCache)
     // Received, less sent and fees, over all trusted transactions; the
     // accounting entries cancel out across accounts.
     int64_t nBalance = 0;
+    CTrustMemo memo;
     for (const auto& [hash, wtx] : pwalletMain->mapWallet) {
-        if (!wtx.IsTrusted(fUseCache)) continue;
+        if (!wtx.IsTrusted(memo, fUseCache)) continue;
         int64_t allFee;
         std::string strSentAccount;
         std::list<std::pair<CPayDestination, int64_t>> listReceived, listSent;
@@ -1445,7 +1446,9 @@ Value sendmany(const Array& params, bool fHelpRequested)
 
     CReserveKey keyChange(pwalletMain);
     int64_t nFeeRequired = 0;
-    if (!pwalletMain->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired)) {
+    CreateTxRefusal refusal = CREATE_TX_REFUSED_OTHER;
+    if (!pwalletMain->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, nullptr, &refusal)) {
+        if (refusal != CREATE_TX_REFUSED_OTHER) throw JSONRPCError(RPCERR_WALLET_FAILED, CreateTxRefusalText(refusal));
         if (nTotalAmount + nFeeRequired > pwalletMain->GetBalance())
             throw JSONRPCError(RPCERR_INSUFFICIENT_FUNDS, "Insufficient funds");
         throw JSONRPCError(RPCERR_WALLET_FAILED, "Transaction creation failed");

@@ -369,11 +369,28 @@ unsigned int CScript::GetSigOpCount(const CScript& scriptSig) const
     return subscript.GetSigOpCount(true);
 }
 
-unsigned int GetSigCheckBound(const CScript& scriptSig, const CScript& scriptPubKey)
+CSigCheckCost& CSigCheckCost::operator+=(const CSigCheckCost& other)
 {
-    unsigned int n = scriptSig.GetSigOpCount(true) + scriptPubKey.GetSigOpCount(true);
-    if (scriptPubKey.IsPayToScriptHash()) n += scriptPubKey.GetSigOpCount(scriptSig);
-    return n;
+    nChecks += other.nChecks;
+    nHashedBytes += other.nHashedBytes;
+    return *this;
+}
+
+CSigCheckCost GetSigCheckCost(const CScript& scriptSig, const CScript& scriptPubKey, uint64_t nBlankedTxBytes)
+{
+    CSigCheckCost cost;
+    // A check hashes the blanked transaction with the script it runs in put in
+    // place of the input's empty one, and the four bytes of the hash type.
+    auto Add = [&](unsigned int nChecks, const CScript& scriptCode) {
+        cost.nChecks += nChecks;
+        cost.nHashedBytes += static_cast<uint64_t>(nChecks) *
+                             (nBlankedTxBytes - 1 + ::GetSerializeSize(scriptCode, SERTYPE_HASH, 0) + 4);
+    };
+    // A redeem script is a push of the signature script, so no longer than it.
+    const unsigned int nRedeemChecks = scriptPubKey.IsPayToScriptHash() ? scriptPubKey.GetSigOpCount(scriptSig) : 0;
+    Add(scriptSig.GetSigOpCount(true) + nRedeemChecks, scriptSig);
+    Add(scriptPubKey.GetSigOpCount(true), scriptPubKey);
+    return cost;
 }
 
 int CScript::FindAndDelete(const CScript& b)
@@ -1230,37 +1247,46 @@ uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int
         OutputDebugStringF("ERROR: SignatureHash() : nIn=%d out of range\n", nIn);
         return uint256(1);
     }
-    CTransaction txTmp(txTo);
+    const int nBaseType = nHashType & 0x1f;
+    const bool fNone = nBaseType == SIGHASH_NONE;
+    const bool fSingle = nBaseType == SIGHASH_SINGLE;
+    const bool fAnyoneCanPay = (nHashType & SIGHASH_ANYONECANPAY) != 0;
+    if (fSingle && nIn >= txTo.vout.size()) {
+        OutputDebugStringF("ERROR: SignatureHash() : nOut=%d out of range\n", nIn);
+        return uint256(1);
+    }
 
     // A separator cannot be part of what is signed: it only marks where the
     // signed code starts.
     scriptCode.FindAndDelete(CScript(OP_CODESEPARATOR));
 
-    for (CTxIn& txin : txTmp.vin) txin.scriptSig.clear();
-    txTmp.vin[nIn].scriptSig = scriptCode;
-
-    if ((nHashType & 0x1f) == SIGHASH_NONE) {
-        txTmp.vout.clear();
-        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
-            if (i != nIn) txTmp.vin[i].nSequence = 0;
-    } else if ((nHashType & 0x1f) == SIGHASH_SINGLE) {
-        if (nIn >= txTmp.vout.size()) {
-            OutputDebugStringF("ERROR: SignatureHash() : nOut=%d out of range\n", nIn);
-            return uint256(1);
-        }
-        txTmp.vout.resize(nIn + 1);
-        for (unsigned int i = 0; i < nIn; i++) txTmp.vout[i].SetNull();
-        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
-            if (i != nIn) txTmp.vin[i].nSequence = 0;
-    }
-
-    if (nHashType & SIGHASH_ANYONECANPAY) {
-        txTmp.vin[0] = txTmp.vin[nIn];
-        txTmp.vin.resize(1);
-    }
-
+    // The signed form is written field by field instead of from an edited copy
+    // of the transaction: the other inputs' scripts, which the form blanks, are
+    // neither copied nor hashed, so a check costs the bytes it hashes.
     CHashWriter ss(SERTYPE_HASH, 0);
-    ss << txTmp << nHashType;
+    ss << txTo.nVersion << txTo.nTime;
+    WriteCompactSize(ss, fAnyoneCanPay ? 1 : txTo.vin.size());
+    for (unsigned int i = 0; i < txTo.vin.size(); i++) {
+        if (fAnyoneCanPay && i != nIn) continue;
+        const CTxIn& txin = txTo.vin[i];
+        ss << txin.prevout;
+        if (i == nIn)
+            ss << scriptCode;
+        else
+            WriteCompactSize(ss, 0);
+        // NONE and SINGLE let the other inputs be replaced.
+        const uint32_t nSequence = (i != nIn && (fNone || fSingle)) ? 0 : txin.nSequence;
+        ss << nSequence;
+    }
+    const size_t nOutputs = fNone ? 0 : fSingle ? nIn + 1 : txTo.vout.size();
+    WriteCompactSize(ss, nOutputs);
+    for (size_t i = 0; i < nOutputs; i++) {
+        if (fSingle && i != nIn)
+            ss << CTxOut();
+        else
+            ss << txTo.vout[i];
+    }
+    ss << txTo.nLockTime << nHashType;
     return ss.GetHash();
 }
 
@@ -1524,6 +1550,43 @@ bool SignSignature(const CKeyStore& keystore, const CScript& fromPubKey, CTransa
 
     // Hash type 0: each signature is checked under its own hash-type byte.
     return VerifyScript(txin.scriptSig, fromPubKey, txTo, nIn, 0);
+}
+
+bool ProduceSignaturePlaceholder(const CKeyStore& keystore, const CScript& scriptPubKey, CScript& scriptSigRet)
+{
+    scriptSigRet.clear();
+    std::vector<valtype> vSolutions;
+    txnouttype whichType;
+    if (!Solver(scriptPubKey, whichType, vSolutions)) return false;
+
+    // As long as the longest signature Sign1 writes: 72 DER bytes and the hash type.
+    const valtype vchSig(73, 0);
+    switch (whichType) {
+    case TX_NONSTANDARD: return false;
+    case TX_PUBKEY:
+        if (!keystore.HaveKey(PubKeyID(vSolutions[0]))) return false;
+        scriptSigRet << vchSig;
+        return true;
+    case TX_PUBKEYHASH: {
+        CPubKey vch;
+        if (!keystore.GetPubKey(CKeyID(uint160(vSolutions[0])), vch)) return false;
+        scriptSigRet << vchSig << vch;
+        return true;
+    }
+    case TX_SCRIPTHASH: {
+        CScript subscript;
+        if (!keystore.GetCScript(CScriptID(uint160(vSolutions[0])), subscript)) return false;
+        if (subscript.IsPayToScriptHash() || !ProduceSignaturePlaceholder(keystore, subscript, scriptSigRet))
+            return false;
+        scriptSigRet << static_cast<const valtype&>(subscript);
+        return true;
+    }
+    case TX_MULTISIG:
+        scriptSigRet << OP_0;
+        for (int i = 0; i < vSolutions.front()[0]; i++) scriptSigRet << vchSig;
+        return true;
+    }
+    return false;
 }
 
 bool SignSignature(const CKeyStore& keystore, const CTransaction& txFrom, CTransaction& txTo, unsigned int nIn,

@@ -429,11 +429,29 @@ bool SignSignature(const CKeyStore& keystore, const CScript& fromPubKey, CTransa
 bool SignSignature(const CKeyStore& keystore, const CTransaction& txFrom, CTransaction& txTo, unsigned int nIn,
                    int nHashType = SIGHASH_ALL);
 
-/** The most signature checks VerifyScript can run for scriptSig spending
- *  scriptPubKey, known before either runs: both scripts counted as
- *  GetSigOpCount(true) counts them (a multisig check at its key count, since no
- *  script loops), and a pay-to-script-hash output's redeem script as well. */
-unsigned int GetSigCheckBound(const CScript& scriptSig, const CScript& scriptPubKey);
+/** What verifying one input can cost, known before its scripts run: the most
+ *  signature checks (both scripts counted as GetSigOpCount(true) counts them, a
+ *  multisig check at its key count, since no script loops, and a
+ *  pay-to-script-hash output's redeem script as well), and the most bytes those
+ *  checks hash together. */
+struct CSigCheckCost {
+    uint64_t nChecks = 0;
+    uint64_t nHashedBytes = 0;
+
+    CSigCheckCost& operator+=(const CSigCheckCost& other);
+};
+/** The cost of scriptSig spending scriptPubKey in a transaction whose
+ *  serialization with every signature script emptied takes nBlankedTxBytes
+ *  (at least 1): a check hashes that form with its own script in the input's
+ *  place (SignatureHash). */
+CSigCheckCost GetSigCheckCost(const CScript& scriptSig, const CScript& scriptPubKey, uint64_t nBlankedTxBytes);
+
+/** Writes in scriptSigRet a signature script of the size SignSignature would
+ *  write for scriptPubKey, with placeholder signatures of the longest form, from
+ *  the store's public keys and redeem scripts alone: what a payment will cost
+ *  before it is signed. False where SignSignature could not sign (an unknown
+ *  template or key). */
+bool ProduceSignaturePlaceholder(const CKeyStore& keystore, const CScript& scriptPubKey, CScript& scriptSigRet);
 
 /** Runs scriptSig, then scriptPubKey on the stack it left, and for a
  *  pay-to-script-hash output the redeem script on a push-only scriptSig. True

@@ -286,10 +286,12 @@ namespace {
 // Table order is the order commands are registered in; help lists them by name.
 // Besides the commands that take their own locks, the four that read neither
 // the chain nor a wallet (verifymessage and the three that build or decode
-// transactions and scripts from their arguments alone) run without locks: the
-// decoding of a large argument never holds up the chain or another caller.
+// transactions and scripts from their arguments alone) run without locks, and
+// the three that decode a raw transaction or block (signrawtransaction,
+// sendrawtransaction, submitblock) take them only after decoding (and signing):
+// the work on a large argument never holds up the chain or another caller.
 const CRPCCommand vRPCCommands[] = {
-    //  name       handler  allowedInSafeMode  runsWithoutLocks
+    //  name       handler  allowedInSafeMode  runsWithoutLocks  [locksItself]
     {"help", &help, true, true},
     {"stop", &stop, true, true},
     {"getinfo", &getinfo, true, false},
@@ -341,7 +343,7 @@ const CRPCCommand vRPCCommands[] = {
     {"listaccounts", &listaccounts, false, false},
     {"settxfee", &settxfee, false, false},
     {"getblocktemplate", &getblocktemplate, true, false},
-    {"submitblock", &submitblock, false, false},
+    {"submitblock", &submitblock, false, false, true},
     {"listsinceblock", &listsinceblock, false, false},
     {"dumpprivkey", &dumpprivkey, false, false},
     {"dumpwallet", &dumpwallet, true, false},
@@ -352,8 +354,8 @@ const CRPCCommand vRPCCommands[] = {
     {"createrawtransaction", &createrawtransaction, false, true},
     {"decoderawtransaction", &decoderawtransaction, false, true},
     {"decodescript", &decodescript, false, true},
-    {"signrawtransaction", &signrawtransaction, false, false},
-    {"sendrawtransaction", &sendrawtransaction, false, false},
+    {"signrawtransaction", &signrawtransaction, false, false, true},
+    {"sendrawtransaction", &sendrawtransaction, false, false, true},
     {"getcheckpoint", &getcheckpoint, true, false},
     {"reservebalance", &reservebalance, false, true},
     {"checkwallet", &checkwallet, false, true},
@@ -364,17 +366,15 @@ const CRPCCommand vRPCCommands[] = {
     {"importaddress", &importaddress, false, false},
 };
 
-// Runs a command that is not lock-free with the chain lock and the main
-// wallet's lock held across the call, in the order of sync.h.
-Value CallWithChainAndWalletLocks(const CRPCCommand& cmd, const Array& params)
+} // namespace
+
+Value CallWithChainAndWalletLocks(const std::function<Value()>& fn)
 {
     HOLD_LOCK(cs_main);
-    if (!pwalletMain) return cmd.handler(params, false);
+    if (!pwalletMain) return fn();
     HOLD_LOCK(pwalletMain->cs_walletState);
-    return cmd.handler(params, false);
+    return fn();
 }
-
-} // namespace
 
 CRPCTable::CRPCTable() : CRPCTable(std::begin(vRPCCommands), std::end(vRPCCommands)) {}
 
@@ -432,7 +432,9 @@ Value CRPCTable::execute(const std::string& strMethod, const Array& params) cons
     // after a commit is no such failure: the logs hold what was committed.
     const unsigned int nWriteFailuresBefore = DbWriteFailuresOnThisThread();
     try {
-        Value result = pcmd->runsWithoutLocks ? pcmd->handler(params, false) : CallWithChainAndWalletLocks(*pcmd, params);
+        Value result = pcmd->runsWithoutLocks || pcmd->locksItself
+                           ? pcmd->handler(params, false)
+                           : CallWithChainAndWalletLocks([&] { return pcmd->handler(params, false); });
         ThrowIfDbWriteFailedSince(nWriteFailuresBefore);
         return result;
     } catch (const std::exception& e) {

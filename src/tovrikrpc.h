@@ -14,6 +14,7 @@
 #include "uint256.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -150,6 +151,10 @@ public:
     bool allowedInSafeMode;
     /** Called with no lock held; the handler takes what it needs itself. */
     bool runsWithoutLocks;
+    /** Reads chain or wallet state, but is called with no lock held all the
+     *  same: it decodes (and signs) a large argument first and then takes
+     *  cs_main and the wallet lock itself (CallWithChainAndWalletLocks). */
+    bool locksItself = false;
 };
 
 /** The commands by name. Built once during static initialisation and immutable
@@ -182,7 +187,8 @@ public:
      *  fails with ThrowIfDbWriteFailedSince's error; a checkpoint or detach
      *  that fails after a commit does not count. Around every command that is not lock-free it
      *  holds cs_main, then the main wallet's cs_walletState (once the node has a
-     *  wallet); a lock-free command runs with no lock taken. */
+     *  wallet); a lock-free command, or one that locks itself, runs with no lock
+     *  taken. */
     json::Value execute(const std::string& strMethod, const json::Array& params) const;
 
 private:
@@ -191,6 +197,11 @@ private:
 
 /** The process's command table. */
 extern const CRPCTable tableRPC;
+
+/** Runs fn with cs_main, then the main wallet's cs_walletState (once the node
+ *  has a wallet) held, as the dispatcher runs a command that is not lock-free;
+ *  for lock-free commands once their work on a large argument is done. */
+json::Value CallWithChainAndWalletLocks(const std::function<json::Value()>& fn);
 
 /** The RPC user name, ":" and the RPC password that HTTP Basic authorization must
  *  carry; empty until the RPC listener sets it at its start, read-only after. */

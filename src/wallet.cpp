@@ -319,8 +319,88 @@ int CWalletTx::GetBlocksToMaturityCached() const
 
 bool CWalletTx::IsTrusted(bool fUseCache) const
 {
+    CTrustMemo memo;
+    return IsTrusted(memo, fUseCache);
+}
+
+bool CWalletTx::IsTrusted(CTrustMemo& memo, bool fUseCache) const
+{
     AssertLockHeld(cs_main);
     AssertLockHeld(pOwnerWallet->cs_walletState);
+    // Depth first: a transaction is decided once the wallet transactions it
+    // spends are. The stack, not recursion, carries long unconfirmed chains.
+    const uint256 hashThis = GetHash();
+    std::vector<std::pair<uint256, const CWalletTx*>> vStack{{hashThis, this}};
+    while (!vStack.empty()) {
+        const auto [hash, pwtx] = vStack.back();
+        if (memo.count(hash)) {
+            vStack.pop_back();
+            continue;
+        }
+        const size_t nStack = vStack.size();
+        const std::optional<TrustDecision> decided = pwtx->DecideTrust(memo, fUseCache, vStack);
+        if (!decided) continue;
+        memo[hash] = *decided;
+        // A decision may leave behind what it pushed before deciding.
+        vStack.resize(nStack - 1);
+    }
+    return memo[hashThis] == TrustDecision::TRUSTED;
+}
+
+TrustDecision CWalletTx::DecideTrustByWalk(bool fUseCache) const
+{
+    return IsTrustedByWalk(fUseCache) ? TrustDecision::TRUSTED : TrustDecision::UNTRUSTED_BY_ITS_LIST;
+}
+
+std::optional<TrustDecision> CWalletTx::DecideTrust(const CTrustMemo& memo, bool fUseCache,
+                                                    std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const
+{
+    if (!IsFinal()) return TrustDecision::UNTRUSTED;
+    const int nDepth = fUseCache ? GetDepthInMainChainCached() : GetDepthInMainChain();
+    if (nDepth >= 1) return TrustDecision::TRUSTED;
+    if (nDepth < 0) return TrustDecision::UNTRUSTED;
+    if (fConfChange || vin.empty() || GetDebit() <= 0) return TrustDecision::UNTRUSTED;
+
+    // AddSupportingTransactions takes the previous transactions themselves
+    // first and reverses its list, so they are its last entries; a list in
+    // another order is walked in full.
+    std::set<uint256> setPrevIds;
+    for (const CTxIn& txin : vin) setPrevIds.insert(txin.prevout.hash);
+    std::map<uint256, const CMerkleTx*> mapPrev;
+    for (auto it = vSupportingTxs.rbegin();
+         it != vSupportingTxs.rend() && static_cast<size_t>(it - vSupportingTxs.rbegin()) < setPrevIds.size(); ++it) {
+        const uint256 hash = it->GetHash();
+        if (setPrevIds.count(hash)) mapPrev[hash] = &*it;
+    }
+    if (mapPrev.size() < setPrevIds.size()) return DecideTrustByWalk(fUseCache);
+
+    // What this list's copy of a previous transaction says (its depth may be
+    // older than the wallet's record) decides for this transaction, but a
+    // descendant judges its own copy: such a refusal is the list's.
+    const size_t nPendingBefore = vPending.size();
+    for (const auto& [hash, pprev] : mapPrev) {
+        if (!pprev->IsFinal()) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
+        const int nPrevDepth = pprev->GetDepthInMainChain();
+        if (nPrevDepth >= 1) continue;
+        if (nPrevDepth < 0) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
+        if (pOwnerWallet->GetDebit(*pprev) <= 0) return TrustDecision::UNTRUSTED_BY_ITS_LIST;
+        // Its own ancestors are judged through its wallet record's decision.
+        auto mi = pOwnerWallet->mapWallet.find(hash);
+        if (mi == pOwnerWallet->mapWallet.end()) return DecideTrustByWalk(fUseCache);
+        auto itMemo = memo.find(hash);
+        if (itMemo == memo.end())
+            vPending.emplace_back(hash, &mi->second);
+        else if (itMemo->second == TrustDecision::UNTRUSTED)
+            return TrustDecision::UNTRUSTED;
+        else if (itMemo->second == TrustDecision::UNTRUSTED_BY_ITS_LIST)
+            return DecideTrustByWalk(fUseCache);
+    }
+    if (vPending.size() > nPendingBefore) return std::nullopt;
+    return TrustDecision::TRUSTED;
+}
+
+bool CWalletTx::IsTrustedByWalk(bool fUseCache) const
+{
     if (!IsFinal()) return false;
     const int nDepth = fUseCache ? GetDepthInMainChainCached() : GetDepthInMainChain();
     if (nDepth >= 1) return true;
@@ -759,25 +839,39 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock)
 {
     AssertLockHeld(cs_main);
     HOLD_LOCK(cs_walletState);
+    // A transaction that spends many outputs of one wallet transaction has it
+    // written and told once, not once per output: its record may be large.
+    struct CMarked {
+        uint256 hash;
+        CWalletTx* pwtx;
+        std::vector<unsigned int> vOut;
+    };
+    std::vector<CMarked> vMarked;
+    std::map<uint256, size_t> mapMarkedPos;
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
         CWalletTx& wtx = mi->second;
         const unsigned int nOut = txin.prevout.n;
         if (nOut >= wtx.vout.size()) {
-            OutputDebugStringF("WalletUpdateSpent: bad wtx %s\n", wtx.GetHash().GetHex().c_str());
+            OutputDebugStringF("WalletUpdateSpent: bad wtx %s\n", txin.prevout.hash.GetHex().c_str());
             continue;
         }
         if (wtx.IsSpent(nOut) || !IsMine(wtx.vout[nOut])) continue;
         OutputDebugStringF("WalletUpdateSpent found spent coin %s QRV %s\n", FormatMoney(wtx.GetCredit()).c_str(),
-                           wtx.GetHash().GetHex().c_str());
+                           txin.prevout.hash.GetHex().c_str());
         NoteTxChange(txin.prevout.hash);
         wtx.MarkSpent(nOut);
-        if (fHasWalletFile && !wtx.WriteToDisk() && !KeepsFailedChanges()) {
-            wtx.MarkUnspent(nOut);
+        auto itPos = mapMarkedPos.emplace(txin.prevout.hash, vMarked.size()).first;
+        if (itPos->second == vMarked.size()) vMarked.push_back({txin.prevout.hash, &wtx, {}});
+        vMarked[itPos->second].vOut.push_back(nOut);
+    }
+    for (const CMarked& marked : vMarked) {
+        if (fHasWalletFile && !marked.pwtx->WriteToDisk() && !KeepsFailedChanges()) {
+            for (unsigned int nOut : marked.vOut) marked.pwtx->MarkUnspent(nOut);
             continue;
         }
-        NotifyTransactionChanged(this, txin.prevout.hash, CT_UPDATED);
+        NotifyTransactionChanged(this, marked.hash, CT_UPDATED);
     }
 
     if (!fBlock) return;
@@ -1090,8 +1184,9 @@ int64_t CWallet::GetBalance() const
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
     int64_t nTotal = 0;
+    CTrustMemo memo;
     for (const auto& item : mapWallet)
-        if (item.second.IsTrusted()) nTotal += item.second.GetAvailableCredit();
+        if (item.second.IsTrusted(memo)) nTotal += item.second.GetAvailableCredit();
     return nTotal;
 }
 
@@ -1100,8 +1195,9 @@ int64_t CWallet::GetBalancePlain() const
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
     int64_t nTotal = 0;
+    CTrustMemo memo;
     for (const auto& item : mapWallet)
-        if (item.second.IsTrusted(false)) nTotal += item.second.GetAvailableCredit(false);
+        if (item.second.IsTrusted(memo, false)) nTotal += item.second.GetAvailableCredit(false);
     return nTotal;
 }
 
@@ -1110,8 +1206,9 @@ int64_t CWallet::GetUnconfirmedBalance() const
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
     int64_t nTotal = 0;
+    CTrustMemo memo;
     for (const auto& item : mapWallet)
-        if (!item.second.IsFinal() || !item.second.IsTrusted()) nTotal += item.second.GetAvailableCredit();
+        if (!item.second.IsFinal() || !item.second.IsTrusted(memo)) nTotal += item.second.GetAvailableCredit();
     return nTotal;
 }
 

@@ -41,6 +41,18 @@
 
 class CReserveKey;
 class CWallet;
+
+/** A trust decision kept through one pass over a wallet (CWalletTx::IsTrusted). */
+enum class TrustDecision : unsigned char {
+    UNTRUSTED,
+    TRUSTED,
+    // Untrusted by a walk through its own supporting transactions, which may
+    // lack ancestors that a descendant's supporting transactions hold.
+    UNTRUSTED_BY_ITS_LIST,
+};
+/** Trust decisions of wallet transactions by id. */
+typedef std::map<uint256, TrustDecision> CTrustMemo;
+
 class CWalletTxBatch;
 
 /** The node's file-backed wallet; null until start-up builds it. */
@@ -171,10 +183,18 @@ public:
 
     /** Whether unconfirmed value may count as the wallet's: final, and
      *  confirmed, or sent by the wallet with every unconfirmed ancestor among
-     *  the supporting transactions, final and the wallet's own (each walked
-     *  once). Never with -confchange. With fUseCache its own depth comes from
-     *  GetDepthInMainChainCached. Needs cs_main and the owner's lock. */
+     *  the supporting transactions, final and the wallet's own. Never with
+     *  -confchange. With fUseCache its own depth comes from
+     *  GetDepthInMainChainCached. Needs cs_main and the owner's lock.
+     *  An unconfirmed previous transaction that is itself a wallet transaction
+     *  stands for its own ancestors through its own decision, each decided
+     *  once in memo (a transaction whose own supporting transactions lack an
+     *  ancestor is walked through its descendant's instead): a pass over the
+     *  wallet that judges every transaction with one memo (valid only while
+     *  both locks stay held, with one fUseCache) costs time linear in its
+     *  unconfirmed transactions. */
     bool IsTrusted(bool fUseCache = true) const;
+    bool IsTrusted(CTrustMemo& memo, bool fUseCache = true) const;
 
     /** Spent flags of output n; n beyond the outputs throws std::runtime_error. */
     bool IsSpent(unsigned int nOut) const;
@@ -240,6 +260,15 @@ private:
     }
     /** Computes the depth cache when it is not valid for the chain now. */
     void RefreshDepthCache() const;
+    /** One step of IsTrusted: the decision, or none after pushing onto vPending
+     *  the undecided wallet transactions it waits for. */
+    std::optional<TrustDecision> DecideTrust(const CTrustMemo& memo, bool fUseCache,
+                                             std::vector<std::pair<uint256, const CWalletTx*>>& vPending) const;
+    /** IsTrustedByWalk as a decision. */
+    TrustDecision DecideTrustByWalk(bool fUseCache) const;
+    /** The decision from a walk through every unconfirmed ancestor among the
+     *  supporting transactions, each tested once. */
+    bool IsTrustedByWalk(bool fUseCache) const;
     /** The bookkeeping the stored form keeps in the extras map. */
     void PackExtras(std::map<std::string, std::string>& mapPacked) const;
     void UnpackExtras(char fAnySpent);
@@ -291,6 +320,15 @@ typedef std::multimap<int64_t, TxPair> TxItems;
  *  master keys are written through to the wallet file at once (unless the
  *  wallet has no file), and the chain's and the peer-to-peer node's view of a
  *  wallet (CWalletInterface). Built empty; LoadWallet fills it. */
+/** Why CreateTransaction refused a payment. */
+enum CreateTxRefusal {
+    CREATE_TX_REFUSED_OTHER = 0, // funds, fee, size, change key or a signature
+    CREATE_TX_TOO_MANY_INPUTS,   // more signature work than the memory pool takes
+};
+/** The translated error text of a refusal (CREATE_TX_REFUSED_OTHER: that the
+ *  creation failed). */
+std::string CreateTxRefusalText(CreateTxRefusal refusal);
+
 class CWallet : public CCryptoKeyStore, public CWalletInterface
 {
 public:
@@ -567,11 +605,16 @@ public:
      *  the money range), with change to coinControl's destination or a key of
      *  reservekey, raising the fee until it covers the size. False, with the fee
      *  of the last attempt in nFeeRet and no coin marked, when it cannot be
-     *  made. Takes cs_main, then cs_walletState. */
+     *  made; then, when given, pRefusal says whether the selected coins made a
+     *  transaction beyond the memory pool's signature-work bound. That bound and
+     *  the size are judged before any input is signed. Takes cs_main, then
+     *  cs_walletState. */
     bool CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& vecSend, CWalletTx& wtxNew,
-                           CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
+                           CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl = nullptr,
+                           CreateTxRefusal* pRefusal = nullptr);
     bool CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, CReserveKey& reservekey,
-                           int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
+                           int64_t& nFeeRet, const CCoinControl* coinControl = nullptr,
+                           CreateTxRefusal* pRefusal = nullptr);
     /** Submits wtxNew to the memory pool, then stores it, marks its coins spent,
      *  keeps the change key and relays it. False, with the wallet and its file
      *  as they were and nothing relayed, when the pool refuses it or its record

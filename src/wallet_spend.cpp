@@ -28,7 +28,38 @@ const unsigned int MAX_CREATED_TX_BYTES = 1000000;
 
 bool IsReward(const CTransaction& tx) { return tx.IsCoinBase() || tx.IsCoinStake(); }
 
+// Whether the payment tx (inputs in the order of setCoins, not yet signed)
+// stays, once signed, below the size limit and within the memory pool's
+// signature-work bound, judged with placeholder signatures as long as real ones
+// can be: a payment refused for either costs no signing. A coin the keys cannot
+// sign is left to the signing, which refuses it as before.
+bool JudgeUnsignedPayment(const CKeyStore& keystore, CTransaction tx, const SelectedCoinSet& setCoins,
+                          CreateTxRefusal& refusal)
+{
+    std::vector<const CScript*> vPrevScripts;
+    vPrevScripts.reserve(setCoins.size());
+    for (const auto& coin : setCoins) {
+        const CScript& scriptPubKey = coin.first->vout[coin.second].scriptPubKey;
+        ProduceSignaturePlaceholder(keystore, scriptPubKey, tx.vin[vPrevScripts.size()].scriptSig);
+        vPrevScripts.push_back(&scriptPubKey);
+    }
+    if (::GetSerializeSize(tx, SERTYPE_NETWORK, PROTOCOL_VERSION) >= MAX_CREATED_TX_BYTES) return false;
+    const uint64_t nBlankedSize = tx.GetBlankedSize();
+    CSigCheckCost cost;
+    for (size_t i = 0; i < tx.vin.size(); i++) cost += GetSigCheckCost(tx.vin[i].scriptSig, *vPrevScripts[i], nBlankedSize);
+    if (IsPoolSigCheckCostAllowed(cost)) return true;
+    refusal = CREATE_TX_TOO_MANY_INPUTS;
+    return false;
+}
+
 } // namespace
+
+std::string CreateTxRefusalText(CreateTxRefusal refusal)
+{
+    if (refusal == CREATE_TX_TOO_MANY_INPUTS)
+        return _("Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.");
+    return _("Error: Transaction creation failed  ");
+}
 
 unsigned int nStakeSplitAge = 24 * 60 * 60;
 int64_t nStakeCombineThreshold = 1000 * UNITS_PER_COIN;
@@ -109,10 +140,11 @@ void CWallet::ListUnspentCoins(std::vector<COutput>& vCoins, const std::function
 
 void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyTrusted, const CCoinControl* coinControl) const
 {
+    CTrustMemo memo;
     ListUnspentCoins(
         vCoins,
         [&](const CWalletTx& wtx) {
-            if (fOnlyTrusted && !wtx.IsTrusted()) return -1;
+            if (fOnlyTrusted && !wtx.IsTrusted(memo)) return -1;
             if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) return -1;
             return wtx.GetDepthInMainChain();
         },
@@ -244,8 +276,10 @@ bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, i
 // Payments
 
 bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& vecSend, CWalletTx& wtxNew,
-                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl)
+                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl,
+                                CreateTxRefusal* pRefusal)
 {
+    if (pRefusal) *pRefusal = CREATE_TX_REFUSED_OTHER;
     // Every amount must be a payment: nothing at or below zero, and no sum a
     // transaction could not carry.
     int64_t nValue = 0;
@@ -294,6 +328,12 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
         }
 
         for (const auto& coin : setCoins) wtxNew.vin.emplace_back(COutPoint(coin.first->GetHash(), coin.second));
+        // A higher fee only selects more: a refusal here is final.
+        CreateTxRefusal refusal = CREATE_TX_REFUSED_OTHER;
+        if (!JudgeUnsignedPayment(*this, wtxNew, setCoins, refusal)) {
+            if (pRefusal) *pRefusal = refusal;
+            return false;
+        }
         unsigned int nIn = 0;
         for (const auto& coin : setCoins)
             if (!SignSignature(*this, *coin.first, wtxNew, nIn++)) return false;
@@ -314,11 +354,12 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
 }
 
 bool CWallet::CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew,
-                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl)
+                                CReserveKey& reservekey, int64_t& nFeeRet, const CCoinControl* coinControl,
+                                CreateTxRefusal* pRefusal)
 {
     std::vector<std::pair<CScript, int64_t>> vecSend;
     vecSend.emplace_back(scriptPubKey, nValue);
-    return CreateTransaction(vecSend, wtxNew, reservekey, nFeeRet, coinControl);
+    return CreateTransaction(vecSend, wtxNew, reservekey, nFeeRet, coinControl, pRefusal);
 }
 
 bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
@@ -339,6 +380,8 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
         // The record and the spent marks of its coins go in together.
         CWalletTxBatch batch(*this);
         bool fWritten = AddToWallet(wtxNew);
+        // Told once per coin's transaction, however many of its outputs are spent.
+        std::set<uint256> setTold;
         for (const CTxIn& txin : wtxNew.vin) {
             if (!fWritten) break;
             auto mi = mapWallet.find(txin.prevout.hash);
@@ -346,11 +389,11 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey)
             CWalletTx& coin = mi->second;
             coin.BindWallet(this);
             if (!coin.IsSpent(txin.prevout.n)) {
-                NoteTxChange(coin.GetHash());
+                NoteTxChange(txin.prevout.hash);
                 coin.MarkSpent(txin.prevout.n);
                 if (fHasWalletFile && !coin.WriteToDisk()) fWritten = false;
             }
-            NotifyTransactionChanged(this, coin.GetHash(), CT_UPDATED);
+            if (setTold.insert(txin.prevout.hash).second) NotifyTransactionChanged(this, txin.prevout.hash, CT_UPDATED);
         }
         // The change key leaves the pool in the same transaction: a stored
         // payment never leaves it behind to be handed out again, and one that
@@ -378,7 +421,9 @@ std::string CWallet::SendMoney(const CScript& scriptPubKey, int64_t nValue, CWal
     if (IsLocked()) return fnRefuse(_("Error: Wallet locked, unable to create transaction  "));
     if (fWalletUnlockStakingOnly)
         return fnRefuse(_("Error: Wallet unlocked for staking only, unable to create transaction."));
-    if (!CreateTransaction(scriptPubKey, nValue, wtxNew, reservekey, nFeeRequired)) {
+    CreateTxRefusal refusal = CREATE_TX_REFUSED_OTHER;
+    if (!CreateTransaction(scriptPubKey, nValue, wtxNew, reservekey, nFeeRequired, nullptr, &refusal)) {
+        if (refusal != CREATE_TX_REFUSED_OTHER) return fnRefuse(CreateTxRefusalText(refusal));
         if (nValue + nFeeRequired > GetBalance())
             return fnRefuse(strprintf(_("Error: This transaction requires a transaction fee of at least %s because of "
                                         "its amount, complexity, or use of recently received funds  ")
@@ -947,9 +992,10 @@ std::map<CPayDestination, int64_t> CWallet::GetAddressBalances()
     std::map<CPayDestination, int64_t> mapBalances;
     HOLD_LOCK(cs_main);
     HOLD_LOCK(cs_walletState);
+    CTrustMemo memo;
     for (const auto& item : mapWallet) {
         const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || !wtx.IsTrusted()) continue;
+        if (!wtx.IsFinal() || !wtx.IsTrusted(memo)) continue;
         if (IsReward(wtx) && wtx.GetBlocksToMaturity() > 0) continue;
         if (wtx.GetDepthInMainChain() < (wtx.GetDebit() > 0 ? 0 : 1)) continue;
         for (unsigned int i = 0; i < wtx.vout.size(); i++) {

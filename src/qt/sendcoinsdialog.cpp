@@ -176,6 +176,8 @@ QString SendCoinsDialog::sendCoinsMessage(int status, qint64 requiredFee)
         return tr("Error: The transaction was rejected. This might happen if some of the coins in your wallet were "
                   "already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not "
                   "marked as spent here.");
+    case SendCoinsTooManyInputs:
+        return tr("Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.");
     default: // success, or the fee declined: nothing to tell
         return QString();
     }

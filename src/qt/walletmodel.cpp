@@ -459,8 +459,11 @@ qint64 SpendableBalance(const CWallet& wallet, const CCoinControl* coinControl)
 bool CreatePayment(CWallet& wallet, const PayeeList& vecSend, qint64 nTotal, const CCoinControl* coinControl,
                    CWalletTx& wtx, CReserveKey& keyChange, int64_t& nFee, SendCoinsResult& result)
 {
-    if (wallet.CreateTransaction(vecSend, wtx, keyChange, nFee, coinControl)) return true;
-    if (nTotal + nFee > SpendableBalance(wallet, coinControl)) {
+    CreateTxRefusal refusal = CREATE_TX_REFUSED_OTHER;
+    if (wallet.CreateTransaction(vecSend, wtx, keyChange, nFee, coinControl, &refusal)) return true;
+    if (refusal == CREATE_TX_TOO_MANY_INPUTS) {
+        result.status = SendCoinsTooManyInputs;
+    } else if (nTotal + nFee > SpendableBalance(wallet, coinControl)) {
         result.status = SendCoinsOverBalanceWithFee;
         result.requiredFee = nFee;
     } else {

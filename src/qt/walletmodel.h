@@ -44,7 +44,8 @@ enum SendCoinsStatus {
     SendCoinsDuplicateAddress,   // one address in two recipients
     SendCoinsCreateFailed,
     SendCoinsCommitFailed,
-    SendCoinsCancelled // the fee question was answered no
+    SendCoinsCancelled,    // the fee question was answered no
+    SendCoinsTooManyInputs // the coins it needs are beyond the memory pool's signature-work bound
 };
 
 /** What sendCoins answers: the status, the fee that made the total too large

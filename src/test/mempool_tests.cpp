@@ -448,3 +448,46 @@ TEST_F(AcceptTest, SignatureCheckCostIsBoundedBeforeScriptsRun)
         mempool.clear();
     }
 }
+
+// The signature-work bound counts what each check hashes: the transaction with
+// the other inputs' scripts blanked. Standard payments the wallet builds pass
+// up to about 4,900 inputs; scripts that run many checks, or checks over large
+// outputs, are refused as before.
+TEST(SigCheckBoundTest, StandardPaymentsPassAndHeavyChecksAreRefused)
+{
+    const CScript scriptPayToKeyHash = CScript() << OP_DUP << OP_HASH160 << valtype(20, 0x5a) << OP_EQUALVERIFY
+                                                 << OP_CHECKSIG;
+    // nChecks checks of the one signature its spender pushes.
+    auto ScriptChecking = [](int nChecks) {
+        CScript script;
+        for (int i = 1; i < nChecks; i++) script << OP_2DUP << OP_CHECKSIGVERIFY;
+        return script << OP_CHECKSIG;
+    };
+    const struct {
+        const char* pszName;
+        int nInputs;
+        CScript scriptPubKey;
+        size_t nPad; // bytes of an extra data output
+        bool fOk;
+    } cases[] = {
+        {"2,700 standard inputs", 2700, scriptPayToKeyHash, 0, true},
+        {"4,900 standard inputs", 4900, scriptPayToKeyHash, 0, true},
+        {"5,000 standard inputs", 5000, scriptPayToKeyHash, 0, false},
+        {"2,000 inputs of 61 checks", 2000, ScriptChecking(61), 0, false},
+        {"1,000 inputs of 10 checks over 100,000 bytes", 1000, ScriptChecking(10), 100000, false},
+        {"1,000 inputs of 10 checks", 1000, ScriptChecking(10), 0, true},
+    };
+    for (const auto& c : cases) {
+        CTransaction tx;
+        for (int i = 0; i < c.nInputs; i++)
+            tx.vin.emplace_back(COutPoint(uint256(i + 1), 0), CScript() << valtype(72, 0x30) << valtype(33, 0x02));
+        tx.vout.emplace_back(COIN, scriptPayToKeyHash);
+        tx.vout.emplace_back(COIN, scriptPayToKeyHash);
+        if (c.nPad) tx.vout.emplace_back(1, CScript() << valtype(c.nPad, 0x5a));
+        const uint64_t nBlanked = tx.GetBlankedSize();
+        CSigCheckCost cost;
+        for (const CTxIn& txin : tx.vin) cost += GetSigCheckCost(txin.scriptSig, c.scriptPubKey, nBlanked);
+        EXPECT_EQ(IsPoolSigCheckCostAllowed(cost), c.fOk)
+            << c.pszName << ": " << cost.nChecks << " checks hashing " << cost.nHashedBytes << " bytes";
+    }
+}

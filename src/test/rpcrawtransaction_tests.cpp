@@ -652,3 +652,79 @@ TEST_F(RawTransactionTest, UsageFlagsAndParameterCounts)
     EXPECT_EQ(tableRPC.help("signrawtransaction").substr(tableRPC.help("signrawtransaction").rfind('\n')),
               "\n  complete : 1 if transaction has a complete set of signature (0 if not)");
 }
+
+namespace {
+
+// A key store's own lock, which the store takes around every read of a key.
+CRecursiveLock& KeyStoreLock(const CKeyStore& keystore)
+{
+    struct Access : CKeyStore {
+        static CRecursiveLock CKeyStore::*Member() { return &Access::cs_keyStoreMaps; }
+    };
+    return const_cast<CRecursiveLock&>(keystore.*Access::Member());
+}
+
+} // namespace
+
+// Signing holds neither the chain lock nor the wallet's: while the command
+// waits for a key of the wallet, another caller takes both.
+TEST_F(RawTransactionTest, SigningHoldsNoChainOrWalletLock)
+{
+    const COutPoint coin = MatureCoins().at(0);
+    CTransaction tx;
+    tx.vin.emplace_back(coin);
+    tx.vout.emplace_back(OutputOf(coin).nValue - 10 * MIN_TX_FEE, ChainFixturePayScript());
+    const std::string strHex = TxHex(tx);
+
+    CRecursiveLock& csKeys = KeyStoreLock(*pwalletMain);
+    csKeys.lock();
+    auto futureReply = std::async(std::launch::async, [&] { return Sign(strHex); });
+    // The command reaches the wallet's keys: it waits for them now.
+    for (int i = 0; i < 120000 && !csKeys.HasWaiters(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool fWaiting = csKeys.HasWaiters();
+    bool fChainFree = false, fWalletFree = false;
+    {
+        TRY_HOLD_LOCK(cs_main, fChain);
+        fChainFree = static_cast<bool>(fChain);
+    }
+    {
+        TRY_HOLD_LOCK(pwalletMain->cs_walletState, fWallet);
+        fWalletFree = static_cast<bool>(fWallet);
+    }
+    csKeys.unlock();
+    EXPECT_TRUE(fWaiting);
+    EXPECT_TRUE(fChainFree) << "the chain lock was held while signing";
+    EXPECT_TRUE(fWalletFree) << "the wallet lock was held while signing";
+    EXPECT_TRUE(Complete(futureReply.get()));
+}
+
+// A transaction whose signing would cost more signature work than the memory
+// pool lets a transaction cost is refused before anything is signed; one just
+// inside is signed (here: verified, since no key of it is given).
+TEST_F(RawTransactionTest, SigningWorkIsBoundedLikeThePool)
+{
+    const std::string strRefusal =
+        ErrorText(RPCERR_BAD_PARAMETER, "Transaction needs more signature work than the memory pool accepts (more than "
+                                        "10000 signature checks or 1000000000 hashed bytes); sign fewer inputs at once");
+    // nInputs inputs spending outputs of scriptPubKey that the client describes.
+    auto Call = [&](int nInputs, const CScript& scriptPubKey) {
+        CTransaction tx;
+        std::string strPrevOuts;
+        for (int i = 0; i < nInputs; i++) {
+            tx.vin.emplace_back(COutPoint(uint256(i + 1), 0));
+            strPrevOuts += (i ? "," : "") + strprintf("{\"txid\":\"%s\",\"vout\":0,\"scriptPubKey\":\"%s\"}",
+                                                      uint256(i + 1).GetHex().c_str(), ScriptHex(scriptPubKey).c_str());
+        }
+        tx.vout.emplace_back(1000, ChainFixturePayScript());
+        return CallRPCTableError("signrawtransaction", "[" + Quoted(TxHex(tx)) + ",[" + strPrevOuts + "],[]]");
+    };
+    auto ScriptChecking = [](int nChecks) {
+        CScript script;
+        for (int i = 0; i < nChecks; i++) script << OP_CHECKSIG;
+        return script;
+    };
+    EXPECT_EQ(Call(100, ScriptChecking(100)), "");
+    EXPECT_EQ(Call(100, ScriptChecking(101)), strRefusal);
+    EXPECT_EQ(Call(2000, ChainFixturePayScript()), "");
+    EXPECT_EQ(Call(5000, ChainFixturePayScript()), strRefusal);
+}

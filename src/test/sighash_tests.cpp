@@ -14,6 +14,7 @@
 #include <openssl/bn.h>
 #include <openssl/ecdsa.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -290,4 +291,117 @@ TEST(SighashTest, SignatureCacheBound)
     const valtype vchGood = SignWith(key, SignatureHash(scriptCode, tx, 2, SIGHASH_ALL), SIGHASH_ALL);
     EXPECT_TRUE(CheckSig(vchGood, key.GetPubKey().Raw(), scriptCode, tx, 2, 0));
     EXPECT_TRUE(CheckSig(vchGood, key.GetPubKey().Raw(), scriptCode, tx, 2, 0));
+}
+
+namespace {
+
+// The signed form as an edited copy of the transaction, the way it is defined:
+// the other inputs' scripts emptied, the code in the signed input's place, then
+// the edits of NONE, SINGLE and ANYONECANPAY.
+uint256 SignatureHashOfCopy(CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType,
+                            size_t* pnHashedBytes = nullptr)
+{
+    if (nIn >= txTo.vin.size()) return uint256(1);
+    CTransaction txTmp(txTo);
+    scriptCode.FindAndDelete(CScript(OP_CODESEPARATOR));
+    for (CTxIn& txin : txTmp.vin) txin.scriptSig.clear();
+    txTmp.vin[nIn].scriptSig = scriptCode;
+    if ((nHashType & 0x1f) == SIGHASH_NONE) {
+        txTmp.vout.clear();
+        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
+            if (i != nIn) txTmp.vin[i].nSequence = 0;
+    } else if ((nHashType & 0x1f) == SIGHASH_SINGLE) {
+        if (nIn >= txTmp.vout.size()) return uint256(1);
+        txTmp.vout.resize(nIn + 1);
+        for (unsigned int i = 0; i < nIn; i++) txTmp.vout[i].SetNull();
+        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
+            if (i != nIn) txTmp.vin[i].nSequence = 0;
+    }
+    if (nHashType & SIGHASH_ANYONECANPAY) {
+        txTmp.vin[0] = txTmp.vin[nIn];
+        txTmp.vin.resize(1);
+    }
+    CDataStream ss(SERTYPE_HASH, 0);
+    ss << txTmp << nHashType;
+    if (pnHashedBytes) *pnHashedBytes = ss.size();
+    return Hash(ss.begin(), ss.end());
+}
+
+} // namespace
+
+// The signed form is written field by field; it must hash exactly what the
+// edited copy holds, for every hash type, input position and shape.
+TEST(SighashTest, WrittenFormEqualsTheEditedCopy)
+{
+    // Fixed seed: a failure names a case that comes back.
+    std::mt19937 rng(49);
+    auto Bytes = [&](size_t nMax) {
+        valtype vch(rng() % nMax);
+        for (unsigned char& c : vch) c = static_cast<unsigned char>(rng());
+        return vch;
+    };
+    const int nHashTypes[] = {0, SIGHASH_ALL, SIGHASH_NONE, SIGHASH_SINGLE, 0x10, 0x1f, 0x20,
+                              SIGHASH_ALL | SIGHASH_ANYONECANPAY, SIGHASH_NONE | SIGHASH_ANYONECANPAY,
+                              SIGHASH_SINGLE | SIGHASH_ANYONECANPAY, -1, 0x7fffff83};
+    for (int nCase = 0; nCase < 200; nCase++) {
+        CTransaction tx;
+        tx.nVersion = static_cast<int32_t>(rng());
+        tx.nTime = static_cast<uint32_t>(rng());
+        tx.nLockTime = static_cast<uint32_t>(rng());
+        const int nInputs = 1 + static_cast<int>(rng() % 6);
+        for (int i = 0; i < nInputs; i++) {
+            const valtype vchScript = Bytes(300);
+            tx.vin.push_back(CTxIn(COutPoint(HashOf(nCase * 10 + i), static_cast<uint32_t>(rng())),
+                                   CScript(vchScript.begin(), vchScript.end()), static_cast<uint32_t>(rng())));
+        }
+        const int nOutputs = static_cast<int>(rng() % 6);
+        for (int i = 0; i < nOutputs; i++) {
+            const valtype vchScript = Bytes(300);
+            tx.vout.push_back(CTxOut(static_cast<int64_t>((static_cast<uint64_t>(rng()) << 32) | rng()), CScript(vchScript.begin(), vchScript.end())));
+        }
+        const valtype vchCode = Bytes(80);
+        const CScript scriptCode = CScript(vchCode.begin(), vchCode.end()) << OP_CODESEPARATOR << OP_CHECKSIG;
+        for (int nHashType : nHashTypes)
+            for (int nIn = 0; nIn <= nInputs; nIn++)
+                ASSERT_EQ(SignatureHash(scriptCode, tx, nIn, nHashType), SignatureHashOfCopy(scriptCode, tx, nIn, nHashType))
+                    << "case " << nCase << " input " << nIn << " type " << nHashType;
+    }
+}
+
+// The cost of an input is its checks times the bytes each of them hashes: the
+// transaction with the other scripts blanked and the check's code in place.
+TEST(SighashTest, SigCheckCostIsTheBytesTheChecksHash)
+{
+    const CScript scriptPubKey = CScript() << OP_DUP << OP_HASH160 << valtype(20, 0x33) << OP_EQUALVERIFY << OP_CHECKSIG;
+    CTransaction tx = SampleTx();
+    for (CTxIn& txin : tx.vin) txin.scriptSig = CScript() << valtype(72, 0x30) << valtype(33, 0x02);
+    const uint64_t nBlanked = tx.GetBlankedSize();
+    CTransaction blanked = tx;
+    for (CTxIn& txin : blanked.vin) txin.scriptSig.clear();
+    EXPECT_EQ(nBlanked, ::GetSerializeSize(blanked, SERTYPE_NETWORK, PROTOCOL_VERSION));
+    for (unsigned int nIn = 0; nIn < tx.vin.size(); nIn++) {
+        size_t nHashed = 0;
+        SignatureHashOfCopy(scriptPubKey, tx, nIn, SIGHASH_ALL, &nHashed);
+        const CSigCheckCost cost = GetSigCheckCost(tx.vin[nIn].scriptSig, scriptPubKey, nBlanked);
+        EXPECT_EQ(cost.nChecks, 1u);
+        EXPECT_EQ(cost.nHashedBytes, nHashed) << nIn;
+    }
+
+    // Checks in the signature script hash it as their code; a redeem script's
+    // checks are counted at the signature script's length, which holds it; a
+    // multisig check counts each of its keys.
+    const CScript scriptMulti = CScript() << OP_2 << valtype(33, 2) << valtype(33, 3) << valtype(33, 4) << OP_3
+                                          << OP_CHECKMULTISIG;
+    const CScript scriptSigP2SH = CScript() << OP_0 << valtype(72, 0x30) << valtype(72, 0x30)
+                                            << static_cast<const valtype&>(scriptMulti);
+    CScript scriptP2SH;
+    scriptP2SH.SetDestination(CScriptID(Sha256Ripemd160(scriptMulti.begin(), scriptMulti.end())));
+    const uint64_t nSigBytes = ::GetSerializeSize(scriptSigP2SH, SERTYPE_HASH, 0);
+    const CSigCheckCost costP2SH = GetSigCheckCost(scriptSigP2SH, scriptP2SH, 1000);
+    EXPECT_EQ(costP2SH.nChecks, 3u);
+    EXPECT_EQ(costP2SH.nHashedBytes, 3 * (1000 - 1 + nSigBytes + 4));
+    const CScript scriptSigChecking = CScript() << OP_1 << OP_CHECKSIG << OP_CHECKSIG;
+    const CSigCheckCost costSig = GetSigCheckCost(scriptSigChecking, CScript() << OP_1, 500);
+    EXPECT_EQ(costSig.nChecks, 2u);
+    EXPECT_EQ(costSig.nHashedBytes, 2 * (500 - 1 + ::GetSerializeSize(scriptSigChecking, SERTYPE_HASH, 0) + 4));
 }

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,6 +266,157 @@ TEST_F(WalletChainTest, TrustOfDiamondAncestry)
     wtxLast.vSupportingTxs = vChain;
     fConfChange = true;
     EXPECT_FALSE(wtxLast.IsTrusted());
+}
+
+namespace {
+
+// Trust as a walk from the transaction through every unconfirmed ancestor
+// among its own supporting transactions: the answers a faster decision must give.
+bool TrustedByWalkingTheList(const CWallet& wallet, const CWalletTx& wtx, bool fUseCache)
+{
+    if (!wtx.IsFinal()) return false;
+    const int nDepth = fUseCache ? wtx.GetDepthInMainChainCached() : wtx.GetDepthInMainChain();
+    if (nDepth >= 1) return true;
+    if (nDepth < 0) return false;
+    if (fConfChange || wtx.vin.empty() || wtx.GetDebit() <= 0) return false;
+    std::map<uint256, const CMerkleTx*> mapSupporting;
+    for (const CMerkleTx& tx : wtx.vSupportingTxs) mapSupporting[tx.GetHash()] = &tx;
+    std::set<uint256> setQueued{wtx.GetHash()};
+    std::vector<const CMerkleTx*> vQueue{&wtx};
+    for (size_t i = 0; i < vQueue.size(); i++) {
+        const CMerkleTx& tx = *vQueue[i];
+        if (!tx.IsFinal()) return false;
+        const int nTxDepth = tx.GetDepthInMainChain();
+        if (nTxDepth >= 1) continue;
+        if (nTxDepth < 0 || wallet.GetDebit(tx) <= 0) return false;
+        for (const CTxIn& txin : tx.vin) {
+            auto mi = mapSupporting.find(txin.prevout.hash);
+            if (mi == mapSupporting.end()) return false;
+            if (setQueued.insert(txin.prevout.hash).second) vQueue.push_back(mi->second);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Unconfirmed payments of the wallet's own in a random web, with the
+// supporting transactions the wallet gives them, then spoiled here and there
+// as a wallet finds them: a record without its list, one dropped from the
+// pool, one confirmed after its descendants copied it unconfirmed, a
+// non-final one, one from a foreign coin. Every decision, alone or in one pass
+// over the wallet in either order, is the walk's.
+TEST_F(WalletChainTest, TrustDecidedOncePerPassAnswersAsTheWalk)
+{
+    const std::vector<CBlock>& vMain = MainChain();
+    Feed(vMain);
+    const CTransaction* ptxCoin = UnspentMatureCoinBase(vMain, static_cast<int>(vMain.size()));
+    ASSERT_NE(ptxCoin, nullptr);
+
+    HOLD_LOCK(cs_main);
+    HOLD_LOCK(pwallet->cs_walletState);
+    CQuietLog quiet;
+    CTxDB txdb("r");
+    const CScript scriptMine = ChainFixturePayScript();
+    std::mt19937 rng(49);
+    // Made as the wallet makes a payment: pooled, recorded, given its list.
+    auto Make = [&](const std::vector<COutPoint>& vPrevouts, int nOutputs, uint32_t nLockTime = 0) {
+        CTransaction tx;
+        tx.nTime = vMain.back().nTime;
+        tx.nLockTime = nLockTime;
+        for (const COutPoint& prevout : vPrevouts) tx.vin.emplace_back(prevout, CScript(), nLockTime ? 0 : 0xffffffff);
+        for (int n = 0; n < nOutputs; n++) tx.vout.emplace_back(1000000, scriptMine);
+        {
+            HOLD_LOCK(mempool.cs_pool);
+            mempool.addUnchecked(tx.GetHash(), tx);
+        }
+        CWalletTx& wtx = pwallet->mapWallet[tx.GetHash()];
+        wtx = CWalletTx(pwallet.get(), tx);
+        wtx.AddSupportingTransactions(txdb);
+        return tx.GetHash();
+    };
+    // A branch of nTxs payments, each spending one or two of the branch's
+    // latest outputs; the ids in order.
+    struct Branch {
+        std::vector<COutPoint> vUnspent;
+        std::vector<uint256> vMade;
+    };
+    auto Grow = [&](Branch& branch, int nTxs, uint32_t nLockTime = 0) {
+        for (int i = 0; i < nTxs; i++) {
+            std::vector<COutPoint> vPrevouts;
+            const int nInputs = 1 + static_cast<int>(rng() % 2);
+            for (int j = 0; j < nInputs && !branch.vUnspent.empty(); j++) {
+                const size_t nPick = branch.vUnspent.size() - 1 - rng() % std::min<size_t>(branch.vUnspent.size(), 4);
+                vPrevouts.push_back(branch.vUnspent[nPick]);
+                branch.vUnspent.erase(branch.vUnspent.begin() + nPick);
+            }
+            const uint256 hash = Make(vPrevouts, 2, nLockTime);
+            branch.vMade.push_back(hash);
+            for (uint32_t n = 0; n < 2; n++) branch.vUnspent.emplace_back(hash, n);
+        }
+    };
+    const int BRANCHES = 6;
+    const uint256 hashSplit = Make({COutPoint(ptxCoin->GetHash(), 0)}, BRANCHES);
+    std::vector<Branch> vBranches(BRANCHES);
+    for (int k = 0; k < BRANCHES; k++) {
+        vBranches[k].vUnspent.emplace_back(hashSplit, k);
+        Grow(vBranches[k], 4);
+    }
+    // 0 stays as made. 1: a record received without its list, then more.
+    pwallet->mapWallet.at(vBranches[1].vMade[1]).vSupportingTxs.clear();
+    // 2: one confirmed after its descendants copied it unconfirmed; those made
+    // since copy it confirmed, as a real block's branch gives it.
+    const uint256 hashConfirmed = vBranches[2].vMade[1];
+    {
+        CWalletTx& wtx = pwallet->mapWallet.at(hashConfirmed);
+        wtx.hashBlock = vMain.back().GetHash();
+        wtx.nIndexInBlock = 0;
+        wtx.fPathVerified = true;
+        wtx.MarkDirty();
+        mempool.remove(wtx);
+    }
+    // 3: a non-final one. 4: a foreign coin spent with own ones. 5: one
+    // dropped from the pool.
+    Grow(vBranches[3], 1, 2000000000);
+    {
+        CTransaction txForeign;
+        txForeign.vin.emplace_back(COutPoint(uint256(77), 0));
+        txForeign.vout.emplace_back(1000000, scriptMine);
+        HOLD_LOCK(mempool.cs_pool);
+        mempool.addUnchecked(txForeign.GetHash(), txForeign);
+        pwallet->mapWallet[txForeign.GetHash()] = CWalletTx(pwallet.get(), txForeign);
+        vBranches[4].vUnspent.emplace_back(txForeign.GetHash(), 0);
+    }
+    mempool.remove(pwallet->mapWallet.at(vBranches[5].vMade[2]));
+    for (Branch& branch : vBranches) Grow(branch, 5);
+    for (size_t i = vBranches[2].vMade.size() - 5; i < vBranches[2].vMade.size(); i++)
+        for (CMerkleTx& tx : pwallet->mapWallet.at(vBranches[2].vMade[i]).vSupportingTxs)
+            if (tx.GetHash() == hashConfirmed) tx = pwallet->mapWallet.at(hashConfirmed);
+    // And payments that join branches.
+    for (int k = 0; k + 1 < BRANCHES; k++) {
+        Branch joined;
+        joined.vUnspent = {vBranches[k].vUnspent.back(), vBranches[k + 1].vUnspent.back()};
+        Grow(joined, 1);
+    }
+
+    for (bool fUseCache : {true, false}) {
+        int nTrusted = 0, nUntrusted = 0;
+        CTrustMemo memoForward, memoBackward;
+        std::vector<const CWalletTx*> vAll;
+        for (const auto& item : pwallet->mapWallet) vAll.push_back(&item.second);
+        std::map<const CWalletTx*, bool> mapBackward;
+        for (auto it = vAll.rbegin(); it != vAll.rend(); ++it) mapBackward[*it] = (*it)->IsTrusted(memoBackward, fUseCache);
+        for (const CWalletTx* pwtx : vAll) {
+            const bool fExpected = TrustedByWalkingTheList(*pwallet, *pwtx, fUseCache);
+            EXPECT_EQ(pwtx->IsTrusted(fUseCache), fExpected) << pwtx->GetHash().GetHex();
+            EXPECT_EQ(pwtx->IsTrusted(memoForward, fUseCache), fExpected) << pwtx->GetHash().GetHex();
+            EXPECT_EQ(mapBackward[pwtx], fExpected) << pwtx->GetHash().GetHex();
+            (fExpected ? nTrusted : nUntrusted)++;
+        }
+        // The web is spoiled in parts only: both answers occur.
+        EXPECT_GT(nTrusted, 10);
+        EXPECT_GT(nUntrusted, 10);
+    }
 }
 
 TEST_F(WalletChainTest, KeyBirthTimes)

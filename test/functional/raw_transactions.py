@@ -35,6 +35,20 @@ def spendable_fixture_coins(node):
     return [c for c in coins if (c[0], c[1]) not in spent]
 
 
+def start_fixture_pair(framework):
+    """Node A on the long fixture chain and node B connected to it, neither
+    staking: once A's wallet holds the fixture key it could stake a block while
+    the test miner solves A's work, which would make that work stale. A hands
+    out work only while it has a peer."""
+    a = framework.add_node()
+    import_fixture(a, framework)
+    a.start(extra_args=["-staking=0"])
+    b = framework.add_node()
+    b.start(extra_args=["-staking=0", "-connect=127.0.0.1:%d" % a.p2p_port])
+    wait_until(lambda: a.rpc("getconnectioncount") == 1, "B connected to A")
+    return a, b
+
+
 def work_when_ready(node):
     """getwork, or None while the node still counts as downloading."""
     try:
@@ -151,13 +165,7 @@ def check_bad_input(node, coin):
 
 
 def test(framework):
-    # No staking: once A's wallet holds the fixture key it could stake a block
-    # while the test miner solves A's work, which would make that work stale.
-    a = framework.add_node()
-    import_fixture(a, framework)
-    a.start(extra_args=["-staking=0"])
-    b = framework.add_node()
-    b.start(extra_args=["-staking=0", "-connect=127.0.0.1:%d" % a.p2p_port])
+    a, b = start_fixture_pair(framework)
     tip_hash = a.rpc("getbestblockhash")
     wait_until(lambda: b.rpc("getbestblockhash") == tip_hash, "B reaches A's tip")
 

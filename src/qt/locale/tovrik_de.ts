@@ -1303,6 +1303,10 @@ Diese Bezeichnung wird rot, wenn die Priorität kleiner als „mittel“ ist.
         <source>&amp;Clear All</source>
         <translation>Alle &amp;leeren</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fehler: Für die Zahlung werden zu viele Eingänge benötigt; senden Sie einen kleineren Betrag oder fassen Sie Ihre Coins zuerst zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s kann nicht zum Schreiben geöffnet werden (%s): geben Sie dem Benutzer, der Quorvane ausführt, Schreibrechte darauf, oder legen Sie sie dorthin, wo sie geschrieben werden kann.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fehler: Für die Zahlung werden zu viele Eingänge benötigt; senden Sie einen kleineren Betrag oder fassen Sie Ihre Coins zuerst zusammen.</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>&amp;Clear All</source>
         <translation>&amp;Borrar todo</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Error: el pago necesita demasiadas entradas; envíe una cantidad menor o consolide primero sus monedas.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s no se puede abrir para escritura (%s): dé al usuario que ejecuta Quorvane permiso de escritura, o colóquelo donde se pueda escribir.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Error: el pago necesita demasiadas entradas; envíe una cantidad menor o consolide primero sus monedas.</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ Cette étiquette devient rouge si la priorité est inférieure à «&#xa0;moyenn
         <source>&amp;Clear All</source>
         <translation>&amp;Tout effacer</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erreur : le paiement nécessite trop d&apos;entrées ; envoyez un montant plus petit ou regroupez d&apos;abord vos pièces.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ par exemple&#xa0;: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; adm
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s ne peut pas être ouvert en écriture (%s) : donnez à l&apos;utilisateur qui exécute Quorvane le droit d&apos;y écrire, ou placez-le là où il peut être écrit.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erreur : le paiement nécessite trop d&apos;entrées ; envoyez un montant plus petit ou regroupez d&apos;abord vos pièces.</translation>
     </message>
 </context>
 </TS>

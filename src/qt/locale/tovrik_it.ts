@@ -1303,6 +1303,10 @@ Questa etichetta diventa rossa se la priorità è inferiore a &quot;media&quot;.
         <source>&amp;Clear All</source>
         <translation>&amp;Cancella tutto</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Errore: il pagamento richiede troppi input; invia un importo minore o consolida prima le tue monete.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo.
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s non può essere aperto in scrittura (%s): date all&apos;utente che esegue Quorvane il permesso di scrivervi, oppure mettetelo dove può essere scritto.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Errore: il pagamento richiede troppi input; invia un importo minore o consolida prima le tue monete.</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>すべてクリア(&amp;C)</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>エラー: この支払いには入力が多すぎます。金額を減らすか、先にコインをまとめてください。</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3418,6 +3422,8 @@ rpcpassword=%s
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s を書き込み用に開けません (%s): Quorvane を実行するユーザーに書き込み権限を与えるか、書き込める場所に置いてください。</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>エラー: この支払いには入力が多すぎます。金額を減らすか、先にコインをまとめてください。</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>&amp;Clear All</source>
         <translation>Alles &amp;wissen</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fout: de betaling heeft te veel inputs nodig; verstuur een kleiner bedrag of voeg eerst uw munten samen.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s kan niet worden geopend om te schrijven (%s): geef de gebruiker die Quorvane uitvoert schrijfrechten, of zet het op een plek waar het kan worden geschreven.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Fout: de betaling heeft te veel inputs nodig; verstuur een kleiner bedrag of voeg eerst uw munten samen.</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>&amp;Clear All</source>
         <translation>Wyczyść &amp;wszystko</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Błąd: płatność wymaga zbyt wielu wejść; wyślij mniejszą kwotę lub najpierw scal swoje monety.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3456,6 +3460,8 @@ na przykład: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@fo
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>Nie można otworzyć %s do zapisu (%s): daj użytkownikowi uruchamiającemu Quorvane prawo zapisu albo umieść plik tam, gdzie można go zapisać.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Błąd: płatność wymaga zbyt wielu wejść; wyślij mniejszą kwotę lub najpierw scal swoje monety.</translation>
     </message>
 </context>
 </TS>

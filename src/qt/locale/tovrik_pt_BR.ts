@@ -1303,6 +1303,10 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>&amp;Clear All</source>
         <translation>Limpar &amp;tudo</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erro: o pagamento precisa de entradas demais; envie um valor menor ou consolide suas moedas primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3437,6 +3441,8 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;Quorvane Alert&quot; admin@foo
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s não pode ser aberto para gravação (%s): dê ao usuário que executa o Quorvane permissão de gravação, ou coloque-o onde possa ser gravado.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Erro: o pagamento precisa de entradas demais; envie um valor menor ou consolide suas moedas primeiro.</translation>
     </message>
 </context>
 </TS>

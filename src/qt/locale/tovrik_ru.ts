@@ -1303,6 +1303,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>Очистить &amp;всё</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Ошибка: для платежа нужно слишком много входов; отправьте меньшую сумму или сначала объедините монеты.</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3456,6 +3460,8 @@ rpcpassword=%s
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>%s не удаётся открыть для записи (%s): дайте пользователю, от имени которого работает Quorvane, право записи или поместите файл туда, где его можно записывать.</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>Ошибка: для платежа нужно слишком много входов; отправьте меньшую сумму или сначала объедините монеты.</translation>
     </message>
 </context>
 </TS>

@@ -1303,6 +1303,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>&amp;Clear All</source>
         <translation>全部清除(&amp;C)</translation>
     </message>
+    <message>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>错误：此付款需要的输入过多；请发送较小的金额，或先合并您的币。</translation>
+    </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
@@ -3418,6 +3422,8 @@ rpcpassword=%s
     <message>
         <source>%s cannot be opened for writing (%s): give the user that runs Quorvane write access to it, or put it where it can be written.</source>
         <translation>无法以写入方式打开 %s（%s）：请给运行 Quorvane 的用户写入权限，或将其放到可写入的位置。</translation>
+        <source>Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first.</source>
+        <translation>错误：此付款需要的输入过多；请发送较小的金额，或先合并您的币。</translation>
     </message>
 </context>
 </TS>

@@ -499,6 +499,8 @@ void SendCoinsTests::sendErrorTexts()
          "spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent "
          "here."},
         {SendCoinsCancelled, 0, ""},
+        {SendCoinsTooManyInputs, 0,
+         "Error: The payment needs too many inputs; send a smaller amount or consolidate your coins first."},
     };
     for (const auto& c : cases) QCOMPARE(SendCoinsDialog::sendCoinsMessage(c.status, c.nFee), QString(c.pszText));
 }
