@@ -390,9 +390,11 @@ TEST(WalletFullDiskTest, ChangesOfTheChainStayInMemoryWhileTheDiskIsFull)
     tovdb.Close();
     pwallet.reset(new CWallet(WALLET));
     ASSERT_EQ(pwallet->LoadWallet(fFirstRun), WALLET_LOAD_OK);
-    HOLD_LOCK(pwallet->cs_walletState);
-    EXPECT_TRUE(pwallet->mapWallet.count(txSpend.GetHash()));
-    EXPECT_TRUE(pwallet->mapWallet[hashCoin].IsSpent(0));
+    {
+        HOLD_LOCK(pwallet->cs_walletState);
+        EXPECT_TRUE(pwallet->mapWallet.count(txSpend.GetHash()));
+        EXPECT_TRUE(pwallet->mapWallet[hashCoin].IsSpent(0));
+    }
     pwallet.reset();
     tovdb.Close();
 }

@@ -108,10 +108,19 @@ def free_port():
     raise TestFailure("no free loopback port")
 
 
+def allow_database_failure_leaks():
+    """Tells the sanitizer of the nodes started from now on that the database
+    library keeps some of its allocations when its writes or its recovery fail
+    (lsan_db_failures.supp)."""
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_db_failures.supp")
+    os.environ["LSAN_OPTIONS"] = os.environ.get("LSAN_OPTIONS", "") + ":suppressions=%s:print_suppressions=0" % suppressions
+
+
 def preload_full_disk(flag, paths):
     """Makes the nodes started from now on fail their writes into files below
     paths with ENOSPC while the file flag exists, as a full volume would (the
     preloaded library src/test/full_disk_preload.cpp)."""
+    allow_database_failure_leaks()
     os.environ["LD_PRELOAD"] = os.environ["QUORVANE_FULL_DISK_PRELOAD"]
     # The library is preloaded ahead of the sanitizer runtime.
     os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"

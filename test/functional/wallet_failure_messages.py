@@ -13,7 +13,7 @@ import os
 import shutil
 import subprocess
 
-from framework import check, check_equal, expect_rpc_error, run
+from framework import allow_database_failure_leaks, check, check_equal, expect_rpc_error, run
 from tx_util import FIXTURE_KEY, base58check_decode
 
 # The 32 secret bytes of the fixture key (after the version byte).
@@ -72,6 +72,7 @@ def check_damaged_logs(node):
         with open(path, "r+b") as f:
             f.write(b"\xa5" * min(len(saved[path]), 4096))
     check(saved, "the node kept a log file")
+    allow_database_failure_leaks()
     expect_refusal(node, "To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat. "
                    "Removing the database logs in %s loses the changes they hold that are not yet in wallet.dat" % logs)
     for path, data in saved.items():
