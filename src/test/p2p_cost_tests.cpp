@@ -88,6 +88,7 @@ protected:
         chain.reset();
         ResetNetState();
         mapArgs.erase("-maxreceivebuffer");
+        SetMockTime(0);
     }
 
     void Start(const std::vector<std::pair<std::string, std::string>>& vOptions = {})
@@ -735,6 +736,9 @@ void SendSlowly(CScriptedPeer& peer, const std::atomic<bool>& fStop)
 // is read on in its place.
 TEST_F(P2PCostTest, UnfinishedMessagesOfManyPeersStayWithinThePool)
 {
+    // The clock stands still but where the test moves it, so a slow machine
+    // puts no holder behind the least rate.
+    SetMockTime(GetTime());
     Start();
     const size_t nPeers = INBOUND_QUEUE_MESSAGES + 1;
     const Bytes vchAllButOne = UnfinishedBlockMessage();
@@ -834,6 +838,9 @@ TEST_F(P2PCostTest, OutboundPeerIsReadWhileInboundPeersFillTheirPart)
     const int fdListen = ListenOnLoopback(nPortConnect);
     const std::string strConnect = strprintf("127.0.0.1:%u", nPortConnect);
     mapMultiArgs["-connect"] = {strConnect};
+    // The clock stands still, so the inbound holders stay within the least
+    // rate however long a slow machine takes to fill and read the pool.
+    SetMockTime(GetTime());
     Start({{"-connect", strConnect}});
     struct pollfd pfd = {fdListen, POLLIN, 0};
     ASSERT_EQ(poll(&pfd, 1, 10000), 1);
