@@ -861,7 +861,10 @@ TEST_F(P2PCostTest, OutboundPeerIsReadWhileInboundPeersFillTheirPart)
     });
     CSentMessage msg;
     EXPECT_TRUE(peerOutbound->WaitFor("pong", msg, 30000) && msg.vchPayload == Payload(uint64_t(1399)));
-    EXPECT_EQ(HoldersAndWaiters(true), std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting));
+    // The count tries each peer's queue lock, so a pass may miss a holder whose
+    // queue a network thread holds; a holder really dropped would let a waiter
+    // in and change the pair for good.
+    EXPECT_TRUE(WaitUntil([&] { return HoldersAndWaiters(true) == std::make_pair(INBOUND_QUEUE_MESSAGES, nWaiting); }, 30000));
     node.reset();
     sender.join();
     for (std::thread& thread : vSenders) thread.join();
